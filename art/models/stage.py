@@ -1,0 +1,31 @@
+"""Scenery is drawn in picture units and then set at a depth in front of the game's camera.
+
+In picture units the view is 16 high, with Y = 0 at its bottom edge, and X reaches 3.7 (tallest screen) to 5 (widest).
+"""
+
+import numpy as np
+
+from kit import card, merge, oval
+
+CAMERA = np.array([0, 6, -10])
+BACKDROP_Z = 20
+
+
+def picture_unit(z):
+    return 2 * np.tan(np.radians(30)) * (z - CAMERA[2]) / 16
+
+
+def spot(x, y, z):
+    """The world position at depth z that is seen at (x, y) of the picture."""
+    return x * picture_unit(z), CAMERA[1] + (y - 8) * picture_unit(z), z
+
+
+def stage(mesh, z):
+    return mesh.scale(picture_unit(z)).move(*spot(0, 0, z))
+
+
+def puffs(discs, shadow, light, sides=16):
+    """A two-tone cluster of (x, y, radius) discs, lit from the upper left."""
+    return merge(
+        card(oval(r * 0.87, sides=sides, at=(x - r * 0.05, y + r * 0.11)), light, -0.02) +
+        card(oval(r, sides=sides, at=(x, y)), shadow) for x, y, r in discs)
