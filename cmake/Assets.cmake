@@ -1,0 +1,13 @@
+# Programs look for assets next to their bin/ folder: ours in assets/, those from Debian packages in packaged/.
+file(CREATE_LINK ${PROJECT_SOURCE_DIR}/assets ${PROJECT_BINARY_DIR}/assets SYMBOLIC)
+
+function(tarvo_package_files pattern package destination)
+    file(GLOB files ${pattern})
+    if(NOT files)
+        message(FATAL_ERROR "The package ${package} is missing. Run ./play or ./check, which install it.")
+    endif()
+    file(COPY ${files} DESTINATION ${PROJECT_BINARY_DIR}/packaged/${destination} FOLLOW_SYMLINK_CHAIN)
+endfunction()
+
+tarvo_package_files(/usr/share/fonts/opentype/lemonada/*.otf fonts-lemonada fonts)
+tarvo_package_files(/usr/share/flags/countries/16x11/??.png famfamfam-flag-png pictures/countries)
