@@ -1,0 +1,45 @@
+#pragma once
+
+#include "backend/Protocol.h"
+#include "platform/online/BackendData.h"
+
+#include <optional>
+
+namespace Tarvo {
+
+struct BackendLeaderboardRow {
+    std::int64_t rank = 0;
+    std::string userId;
+    std::string userName;
+    std::string country; ///< Two capital letters, or empty.
+    BackendData data;    ///< Holds "SCORE", as a text.
+};
+
+/// The answer to any request. Fields that its kind of request does not fill stay empty.
+struct BackendResponse {
+    std::string requestId;
+
+    /// Empty on success; otherwise one of `Protocol::Error`. A currency request that failed, even by
+    /// timing out, counts as never made: send its amounts again.
+    std::string error;
+
+    /// Holds "TIMESTAMP_UTC", "YESTERDAY_UTC", "TODAY_UTC" and "TOMORROW_UTC" whenever the backend itself
+    /// answered, also with an error. They lie between the years 1970 and 9999.
+    BackendData scriptData;
+
+    // Sign-ins.
+    std::string userId;
+    std::string displayName; ///< Empty for a player who has none yet.
+    bool newPlayer = false;
+
+    // Leaderboards.
+    std::string leaderboardShortCode;
+    std::optional<std::vector<BackendLeaderboardRow>> entries;
+    std::vector<BackendLeaderboardRow> first;
+    std::vector<BackendLeaderboardRow> last;
+
+    bool HasErrors() const { return !error.empty(); }
+    bool TimedOut() const { return error == Protocol::Error::Timeout; }
+};
+
+} // namespace Tarvo
