@@ -132,9 +132,9 @@ def drive(x, amount):
     return np.tanh(unit(x) * amount) / np.tanh(amount)
 
 
-def speed(x, factor):
+def speed(x, factor, looping=False):
     """Plays the signal faster or slower, like a tape."""
-    return signal.resample_poly(x, 100, int(round(100 * factor)))
+    return signal.resample_poly(x, 100, int(round(100 * factor)), padtype="wrap" if looping else "constant")
 
 
 def mix(*layers):
