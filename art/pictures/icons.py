@@ -16,9 +16,12 @@ def medal(metal=GOLD, ribbon=RED, face=None):
     return strap + at(0, 14, solid(oval(0, 0, 29), metal, line(oval(0, 0, 23), 2, dark(metal)), shade=4), face, gleam('M-23-6Q-20-19-8-23', 4))
 
 
-def stone(x, y, r, colour='#A9A6B8'):
-    return shape(oval(x, y, r), colour, flat(oval(x + r * .3, y + r * .1, r * .17) + oval(x - r * .2, y + r * .42, r * .11), dark(colour)),
-                 flat(oval(x - r * .36, y - r * .42, r * .24, r * .17), WHITE, .9), ink=4.2, shade=r * .26)
+def pumpkin(x, y, r, ink=4.2):
+    """The slingshot's shot. It is drawn at a radius of 30, so `ink` is rescaled to stay as given."""
+    ink *= 30 / r
+    ribs = brush('M-6-24Q-24 0-8 27M7-24Q24 0 9 27', 3.6, dark(dark(ORANGE)))
+    body = shape('M0-22C20-34 34-16 33 2C32 22 16 31 0 27C-16 31-32 22-33 2C-34-16-20-34 0-22Z', ORANGE, ribs, gleam('M-26 0Q-26-14-17-19', 5), ink=ink, shade=6)
+    return at(x, y, body, shape('M-5-20Q-5-32 1-38L10-34Q4-28 5-20Z', '#4FA53A', ink=ink * .7, shade=2), s=r / 30)
 
 
 def bomb():
@@ -27,15 +30,19 @@ def bomb():
             + shape(star(33, -31, 15, 7, 7), ORANGE, flat(oval(33, -31, 5), NOTE), ink=2.4, shade=0))
 
 
+def _bow(colour):
+    return both(bar('M0-20C-8-48-40-36-20-22', 6, colour))
+
+
 def crate():
-    planks = line('M-12-36V36M12-36V36', 2, dark(dark(WOOD)))
-    return (solid(box(-38, -36, 76, 72, 5), '#E5A95C', shade=4) + shape(box(-27, -25, 54, 50, 2), WOOD, planks, ink=2.4, shade=0)
-            + shape(star(0, 1, 22, 11), NOTE, ink=3, shade=3) + flat(''.join(oval(x, y, 2.2) for x in (-32, 32) for y in (-30, 30)), INK))
+    bolt = flat('M8-6L-14 17H-2L-8 35L15 10H3Z', NOTE)
+    return (solid(box(-34, -14, 68, 56, 4), '#E5A95C', shade=4) + shape(box(-23, -8, 46, 43), STAMP, bolt, ink=2.4, shade=0)
+            + _bow(NOTE) + solid(box(-39, -21, 78, 14, 4), '#E5A95C', flat(box(-7, -24, 14, 26), NOTE), shade=3))
 
 
 def slingshot():
     return (bar('M0 42V12M-25-34Q-26 8 0 12Q26 8 25-34', 13, WOOD) + line('M-6 25L6 22M-6 32L6 29M-6 39L6 36', 3.4, CREAM)
-            + tube('M-30-28L-20-28Q0-2 20-28L30-28', 4.5, RED, 3) + stone(0, -17, 9))
+            + tube('M-30-28L-20-28Q0-2 20-28L30-28', 4.5, RED, 3) + pumpkin(0, -20, 12, 3))
 
 
 def stopwatch(colour=RED):
@@ -46,6 +53,10 @@ def stopwatch(colour=RED):
 
 def heart(colour=RED):
     return solid('M0 39C-62-2-36-56 0-21C36-56 62-2 0 39Z', colour, gleam('M-31-8Q-30-24-16-23', 6))
+
+
+def padlock():
+    return bar('M-18-4V-18A18 18 0 0 1 18-18V-4', 9, STEEL) + solid(box(-32, -7, 64, 48, 9), GOLD, flat(oval(0, 11, 7) + 'M-3 12L-5 29H5L3 12Z', INK))
 
 
 def trophy():
@@ -94,7 +105,7 @@ def _glyphs():
         'trophy': trophy(),
         'leaderboard': solid(box(-42, 8, 28, 32, 3), STEEL, shade=4) + solid(box(14, 18, 28, 22, 3), '#E08D4E', shade=4) + solid(box(-15, -6, 30, 46, 3), GOLD, shade=4) + shape(star(0, -27, 19, 10), NOTE, ink=4, shade=3),
         'medal': medal(),
-        'lock': bar('M-18-4V-18A18 18 0 0 1 18-18V-4', 9, STEEL) + solid(box(-32, -7, 64, 48, 9), GOLD, flat(oval(0, 11, 7) + 'M-3 12L-5 29H5L3 12Z', INK)),
+        'lock': padlock(),
         'clock': stopwatch(),
         'hourglass': solid('M-24-34H24Q24-10 6 0Q24 10 24 34H-24Q-24 10-6 0Q-24-10-24-34Z', HORIZON, flat('M-22-18H22L2 2V16L26 34H-26L-2 16V2Z', MEDAL), shade=3) + bar('M-28-37H28M-28 37H28', 8, WOOD),
         'music': quaver,
@@ -110,7 +121,7 @@ def _glyphs():
         'friends': at(-18, -8, person, s=.66) + at(16, 9, person, s=.76),
         'link': at(0, 0, bar(box(-42, -13, 46, 26, 13), 7, STEEL), bar(box(-4, -13, 46, 26, 13), 7, GOLD), r=-42, s=.95),
         'story': solid('M0-26Q20-40 43-31V32Q20 24 0 37Q-20 24-43 32V-31Q-20-40 0-26Z', CREAM, shape('M-35-23Q-20-27-8-19V0Q-20-6-35-3Z', SKY, ink=2, shade=0), shape(star(22, -3, 17, 9, 7), RED, ink=2, shade=0), line('M0-26V37M-34 8Q-20 5-9 11M-34 18Q-20 15-9 21', 3), shade=4),
-        'gift': solid(box(-32, -6, 64, 46, 4), RED, flat(box(-7, -9, 14, 52), NOTE)) + both(bar('M0-20C-8-48-40-36-20-22', 6, NOTE)) + solid(box(-38, -21, 76, 19, 4), RED, flat(box(-8, -24, 16, 26), NOTE), shade=4),
+        'gift': solid(box(-32, -6, 64, 46, 4), RED, flat(box(-7, -9, 14, 52), NOTE)) + _bow(NOTE) + solid(box(-38, -21, 76, 19, 4), RED, flat(box(-8, -24, 16, 26), NOTE), shade=4),
         'video': bar('M-16-41L0-24L19-41', 3, STEEL) + solid(box(-41, -24, 82, 63, 12), ORANGE) + shape(box(-31, -15, 52, 44, 9), HORIZON, ink=3, shade=4) + shape('M-13-5L8 7L-13 19Z', RED, ink=2.4, shade=0) + flat(oval(31, -5, 3.6) + oval(31, 8, 3.6), INK),
         'online': _signal(GRASS),
         'offline': _signal(STEEL) + slash,
@@ -133,15 +144,16 @@ def _bonuses():
 
     barrels = ''.join(solid(box(-8, y, 44, 9, 3), STEEL, shade=2.5) for y in (-15, 6, -4.5))
     gun = (shape(star(39, 0, 20, 10, 7), NOTE, ink=3, shade=0) + bar('M-26 10L-31 31', 11, WOOD) + barrels + solid(box(18, -18, 8, 36, 3), SLATE, shade=2)
-           + solid(box(-42, -20, 42, 40, 10), ORANGE, flat(star(-21, 0, 12), CREAM)))
+           + solid(box(-42, -20, 42, 40, 10), KHAKI, flat(box(-27, -22, 11, 44), NOTE)))
+    ball = solid(oval(0, -14, 29), WHITE, flat('M-9-27L-40-14L-24 14ZM-9-27Q-6 0 4 18L30 4Q16-18-9-27ZM-9-27L14-50L36-26Z', ROSE), flat(oval(-9, -27, 8), NOTE))
     spring = bar('M-16 39H16L-16 29L16 21L-12 12', 5, STEEL)
     return {
         'machine_gun': at(-2, 0, gun, r=-24, s=.86),
-        'stacks_x3': bar('M0 42V-6M-7 42L-24 12M7 42L24 12', 4, NOTE) + stone(-28, 2, 16, SKY) + stone(28, 2, 16, SKY) + stone(0, -24, 18, SKY),
+        'stacks_x3': pumpkin(0, -15, 22) + pumpkin(-22, 21, 21) + pumpkin(22, 21, 21),
         'bomb': bomb(),
-        'bouncy': spring + stone(0, -15, 27, '#FF6FB1') + line('M-25-8Q0 6 25-8', 5, CREAM) + brush('M-34 6Q-44-10-37-28M34 6Q44-10 37-28', 5),
+        'bouncy': spring + ball + brush('M-34 6Q-44-10-37-28M34 6Q44-10 37-28', 5),
         'force_field': solid(oval(0, 0, 42), BEAM, line(oval(0, 0, 34), 2.4, WHITE), shade=5) + shape('M0-26Q10-19 22-19Q24 15 0 28Q-24 15-22-19Q-10-19 0-26Z', BLUE, flat(star(0, -1, 13), CREAM), ink=3.4, shade=4) + gleam('M-35-8Q-31-29-11-35', 6),
-        'king_size': stone(0, 13, 31) + at(3, -24, solid('M-22 10L-28-15L-12-4L0-20L12-4L28-15L22 10Q0 15-22 10Z', GOLD, flat(oval(0, 3, 4.4), RED), shade=3), r=8),
+        'king_size': pumpkin(0, 13, 33) + at(3, -24, solid('M-22 10L-28-15L-12-4L0-20L12-4L28-15L22 10Q0 15-22 10Z', GOLD, flat(oval(0, 3, 4.4), RED), shade=3), r=8),
         'score_x2': multiplier('x2', BLUE),
         'score_x3': multiplier('x3', PURPLE),
         'time': at(-4, -1, stopwatch(SKY), s=.94) + tube('M16 28H40M28 16V40', 9, GRASS, 3.6),

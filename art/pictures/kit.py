@@ -15,6 +15,7 @@ GRASS, ALIEN, BEAM, SPACE = '#7CC242', '#9BE52E', '#7DF9FF', '#17123A'
 WHITE, CREAM, KRAFT, WOOD = '#FFFFFF', '#FFFBF0', '#DDB679', '#B9773C'
 STEEL, SLATE, KHAKI, GOLD = '#C3CEDD', '#59607A', '#7F9147', '#FFC629'
 RED, ORANGE, PINK, PURPLE, BLUE = '#EE4B3A', '#FF8A2B', '#FFA3B5', '#9658DC', '#3D8BE0'
+ROSE = '#FF6FAE'
 
 
 # The register
@@ -241,8 +242,14 @@ def contour(width, colour, *parts):
 
 
 def tinted(colour, amount, *parts):
-    """The parts under coloured light or haze."""
+    """The parts behind a coloured haze."""
     return _filtered(f'<feFlood flood-color="{colour}" flood-opacity="{amount}"/><feComposite in2="SourceGraphic" operator="atop"/>', parts, 10)
+
+
+def lit(colour, *parts):
+    """The parts in light of a colour: at night, or at dusk."""
+    red, green, blue = _rgb(colour)
+    return _filtered(f'<feColorMatrix values="{red} 0 0 0 .02 0 {green} 0 0 0 0 .1 {blue} 0 .08 0 0 0 1 0"/>', parts, 10)
 
 
 def _noise(frequency, alpha, operator):

@@ -20,7 +20,7 @@ def draw():
     sprite('smoke', 64, 64, 'Smoke puff.', _billow(puff(0, 0, 22, 21, 7)), brush('M-12 4Q-8 13 2 10M3-10Q12-11 13-2', 2.6, GREY))
     sprite('smoke_soft', 64, 64, 'Soft smoke or dust.', blur(3, _billow(puff(0, 0, 18, 17, 6, 1))))
     sprite('puff_ring', 128, 128, 'The dust that a stamp raises.',
-           *(_billow(puff(*polar(0, 0, 46, a), 7 + a % 80 / 13, 7 + a % 80 / 14, 6, a)) for a in range(0, 360, 40)))
+           *(_billow(puff(*polar(0, 0, 44, a), 9 + a % 90 / 15, 9 + a % 90 / 15, 6, a)) for a in range(0, 360, 30)))
     sprite('spark', 48, 48, 'Four-pointed glint.', glow(0, 0, 15, WHITE, .7), flat(twinkle(0, 0, 23), WHITE))
     sprite('streak', 16, 64, 'Upright streak, for sparks and speed.', brush('M0-31L0 31', 9, WHITE))
     sprite('ring', 128, 128, 'Shock wave.', flat(oval(0, 0, 60), radial((.6, WHITE, 0), (1, WHITE, .5))), line(oval(0, 0, 59), 6, WHITE))
