@@ -1,0 +1,80 @@
+#pragma once
+
+#include "engine/math/Geometry.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace Tarvo {
+
+/// Looks along its object's +Z. Screen points are pixels and viewport points 0..1, both from the bottom left; their z
+/// is the distance ahead of the camera, in world units. The conversions also work while it is disabled.
+class Camera final : public Component {
+public:
+    /// The one that the player looks through: of the live cameras that draw to the screen, the last to be enabled.
+    static Handle<Camera> Main();
+
+    /// Projection matrices as cameras use them.
+    static Mat4 Perspective(float fieldOfView, float aspect, float nearPlane, float farPlane);
+    static Mat4 Orthographic(float left, float right, float bottom, float top, float nearPlane, float farPlane);
+
+    void Describe(Fields& fields) override;
+    void onEnable() override;
+    void onDisable() override;
+
+    /// Of the target texture, or else of the screen.
+    Vec2 PixelSize() const;
+    float Aspect() const;
+
+    Mat4 View() const;
+    Mat4 Projection() const;
+    /// Holds, whatever the fields say, until ResetProjection.
+    void SetProjection(const Mat4& matrix) { projectionOverride = matrix; }
+    void ResetProjection() { projectionOverride.reset(); }
+    Frustum GetFrustum() const { return Frustum::FromMatrix(Projection() * View()); }
+
+    Vec3 WorldToViewport(const Vec3& point) const;
+    Vec3 WorldToScreen(const Vec3& point) const;
+    Vec3 ViewportToWorld(const Vec3& point) const;
+    Vec3 ScreenToWorld(const Vec3& point) const;
+    /// Starts on the near plane.
+    Ray ViewportToRay(Vec2 point) const;
+    Ray ScreenToRay(Vec2 point) const { return ViewportToRay(point / PixelSize()); }
+
+    /// Vertical, in degrees.
+    float fieldOfView = 60;
+    float nearPlane = 0.3f;
+    float farPlane = 1000;
+    bool orthographic = false;
+    /// Half the height of an orthographic view.
+    float orthographicSize = 5;
+    Color background = Colors::BLACK;
+    /// One bit for each layer that it draws.
+    std::uint32_t layerMask = ~0u;
+    /// While this is set it draws into the texture, ahead of the main camera.
+    Handle<Texture> targetTexture;
+
+private:
+    std::optional<Mat4> projectionOverride;
+};
+
+/// While enabled, blurs the picture of the camera on its object.
+class BlurEffect final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// As a fraction of the picture's height.
+    float radius = 0.012f;
+};
+
+/// While enabled, changes the colours of the camera on its object.
+class ColorCorrection final : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    /// 0 is black and white.
+    float saturation = 1;
+};
+
+} // namespace Tarvo

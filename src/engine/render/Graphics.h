@@ -1,0 +1,58 @@
+#pragma once
+
+#include "engine/base/Signal.h"
+#include "engine/render/Overlay.h"
+
+#include <memory>
+
+namespace Tarvo {
+
+class Camera;
+class CameraTransition;
+class Compositor;
+class Renderer;
+
+struct FrameStats {
+    int drawCalls = 0;
+    int triangles = 0;
+};
+
+/// The system that draws: `The<Graphics>()`. In each frame that is drawn it paints the cameras and then the overlay
+/// into the default framebuffer. Until Attach it draws nothing and needs no graphics context.
+class Graphics final : public virtual Object {
+public:
+    Graphics();
+    ~Graphics() override;
+
+    /// Starts drawing with the OpenGL ES 3.0 context that is current on this thread, which must outlive the engine.
+    /// Its framebuffer should be RGBA8 and have no depth and no multisampling: the cameras bring their own.
+    void Attach();
+    bool IsAttached() const { return compositor != nullptr; }
+
+    /// Where the picture goes in the framebuffer, from the bottom left; the rest is black. It should be as large as
+    /// Engine::screen. By default it is that, in the corner.
+    void SetViewport(const PixelRect& value) { viewport = value; }
+    PixelRect Viewport() const;
+
+    /// Compiles the shaders and uploads what the renderers of all scenes use, also the inactive ones, so that nothing
+    /// stalls on first use. Call it behind a loading screen; it is cheap to repeat, and does nothing before Attach.
+    void WarmUp();
+
+    /// Draws the game as it stands. Phase::Draw calls this.
+    void Draw();
+    /// The viewport as it was last drawn. In a window, call this before the buffers are swapped.
+    Image ReadPicture() const;
+    /// Waits until the driver has finished the picture, for timing.
+    void Finish() const;
+    /// Of the last frame that was drawn.
+    FrameStats Stats() const;
+
+    /// Sent in every drawn frame, after the cameras, also when there is none.
+    Signal<OverlayPainter&> overlay;
+
+private:
+    std::optional<PixelRect> viewport;
+    std::unique_ptr<Compositor> compositor;
+};
+
+} // namespace Tarvo

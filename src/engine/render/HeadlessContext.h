@@ -1,0 +1,23 @@
+#pragma once
+
+namespace Tarvo {
+
+/// An OpenGL ES 3.0 context with a framebuffer in memory, which needs no display. It is current on the thread that
+/// made it for as long as it lives. Make it before the engine, then call Graphics::Attach.
+class HeadlessContext {
+public:
+    /// Throws std::runtime_error when the system has no driver for it.
+    HeadlessContext(int width, int height);
+    ~HeadlessContext();
+    HeadlessContext(const HeadlessContext&) = delete;
+    HeadlessContext& operator=(const HeadlessContext&) = delete;
+
+private:
+    void release();
+
+    void* display = nullptr;
+    void* surface = nullptr;
+    void* context = nullptr;
+};
+
+} // namespace Tarvo

@@ -1,0 +1,54 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/render/GpuObject.h"
+#include "engine/render/Image.h"
+
+#include <span>
+
+namespace Tarvo {
+
+class Assets;
+class Device;
+
+/// A picture for shaders, filtered linearly. Coordinate (0, 0) is its top left corner and (1, 1) its bottom right.
+/// It needs no graphics context: its pixels wait in main memory until it is first drawn, and then leave it.
+class Texture final : public Asset {
+public:
+    static constexpr std::string_view EXTENSION = ".png";
+    static std::unique_ptr<Asset> LoadAsset(Assets& assets, const std::string& file);
+
+    /// A texture made at run time belongs to whoever holds it, or to Assets::Adopt.
+    explicit Texture(Image image);
+    /// All zeroes.
+    Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
+
+    int Width() const { return image.width; }
+    int Height() const { return image.height; }
+    PixelFormat Format() const { return image.format; }
+
+    /// Replaces an area, counted from the top left, with tightly packed rows in the texture's format.
+    void Update(const PixelRect& area, std::span<const std::uint8_t> pixels);
+    void Update(int x, int y, const Image& part) { Update({x, y, part.width, part.height}, part.pixels); }
+
+    /// Beyond 0..1 the picture repeats, or else its edge is drawn out, which is the default.
+    void SetRepeats(bool value) { repeats = value; }
+    /// Keeps smaller copies for when it is drawn far below its size. On for files, off for textures made at run time.
+    void SetMipmapped(bool value) { isMipmapped = value; }
+
+    /// The driver's texture, brought up to date.
+    unsigned Upload(Device& device);
+
+private:
+    /// Has no pixels once they are uploaded, nor while they are all zeroes.
+    Image image;
+    GpuObject gpu;
+    bool repeats = false;
+    bool isMipmapped = false;
+    bool areMipmapsStale = true;
+    /// What the driver was last told.
+    int wrapMode = 0;
+    int filterMode = 0;
+};
+
+} // namespace Tarvo
