@@ -18,9 +18,9 @@ def logo():
     t = _letter('M-37-46L37-48L36-19L15-19L16 44L-16 45L-14-18L-36-17Z', NOTE, lower, gleam('M-30-38L8-40', 4))
     a = _letter('M-16-46L16-47L40 44L11 45L8 29H-9L-12 45L-40 44ZM0-16L-6 8H6Z', NOTE, lower, gleam('M-11-38L-21 0', 4))
     r = _letter('M-33-46H4C42-46 44-4 21 7L39 43L8 46L-3 15V45H-32ZM-4-23V-5C14-3 14-25-4-23Z', NOTE, lower, gleam('M-25-38L-25 0', 4))
-    fork = 'M-50-58Q-36-70-20-62L0 4L20-62Q36-70 50-58L17 50Q0 57-17 50Z'
-    v = (_letter(fork, '#E9A04F', brush('M-36-34Q-28-4-16 22M34-28Q26 2 14 30M-4 24L-2 44', 2.4, dark(WOOD)))
-         + tube('M-45-44L-19-52L-10-58M45-44L19-52L10-58', 6, RED, 2) + icons.pumpkin(0, -66, 16, 2.6))
+    fork = 'M-53-56Q-42-67-28-61L0 16L28-61Q42-67 53-56L15 51Q0 57-15 51Z'
+    v = (_letter(fork, '#E9A04F', brush('M-34-30Q-26-4-15 24M33-26Q25 2 13 32M-4 32L-2 46', 2.4, dark(WOOD)))
+         + tube('M-48-42L-26-50L-10-56M48-42L26-50L10-56', 6, RED, 2) + icons.pumpkin(0, -62, 16, 2.6))
     patches = flat(puff(-27, -26, 14, 13, 5) + puff(30, 6, 12, 16, 5, 1) + puff(-16, 40, 14, 9, 5, 2) + oval(16, -38, 7, 6), cast.HIDE)
     horns = both(shape('M14-42Q28-46 28-62Q42-46 28-32Z', cast.HORN, shade=2))
     o = horns + _letter(oval(0, 0, 38, 45) + 'M-10 0a10 18 0 1 1 20 0a10 18 0 1 1-20 0Z', WHITE, patches)
@@ -66,12 +66,12 @@ def _batches():
 
     picture('hud/batch_todo', 36, 36, 'A batch to come.', token(cast.INDIGO, at(0, 4, cast.abductor_head(), s=.29)))
     picture('hud/batch_done', 36, 36, 'A finished batch.', token(GRASS, tube('M-7 0L-2 6L7-6', 4.4, CREAM, 1.6)))
-    picture('hud/batch_last', 48, 48, 'The last batch.', at(24, 22, contour(1.2, INK, at(0, 0, cast.boss(), s=.28))))
+    picture('hud/batch_last', 48, 48, 'The last batch.', at(24, 21.5, contour(1.2, INK, at(0, 0, cast.boss(), s=.26))))
     picture('hud/cow', 48, 44, 'A life.', contour(1.2, INK, at(24, 25, cast.cow_head(), s=.32)))
 
 
 def draw():
-    picture('logo/title', 420, 230, 'The title.', at(208, 134, logo()))
+    picture('logo/title', 420, 230, 'The title.', at(208, 130, logo()))
     tile = box(4, 4, 120, 119, 28)
     picture('logo/window_icon', 128, 128, 'Window icon.', shape(tile, SKY, rays(64, 70, 110, 12, WHITE, .25), at(64, -14, scenery.beam(20, 62, 150)),
             at(64, 66, cast.cow_head(True), s=.8, r=-8), ink=3, shade=0))

@@ -41,7 +41,7 @@ def crate():
 
 
 def slingshot():
-    return (bar('M0 42V12M-25-34Q-26 8 0 12Q26 8 25-34', 13, WOOD) + line('M-6 25L6 22M-6 32L6 29M-6 39L6 36', 3.4, CREAM)
+    return (bar('M0 38V12M-25-34Q-26 8 0 12Q26 8 25-34', 13, WOOD) + line('M-6 25L6 22M-6 32L6 29M-6 39L6 36', 3.4, CREAM)
             + tube('M-30-28L-20-28Q0-2 20-28L30-28', 4.5, RED, 3) + pumpkin(0, -20, 12, 3))
 
 
@@ -183,5 +183,5 @@ def draw():
     for rank, (metal, ribbon) in enumerate(((GOLD, RED), (STEEL, BLUE), ('#E08D4E', GRASS)), 1):
         tails = both(solid('M4 10L28 2L40 38L26 35L17 45Z', ribbon, shade=4))
         picture(f'medal/rank_{rank}', 44, 44, 'Leaderboard rank, with its numeral.',
-                at(22, 21.6, tails, solid(star(0, -8, 37, 32, 14), metal, shade=4), at(0, -9, lettering(rank, 40, CREAM, 3.6)), s=.44))
+                at(22, 21.6, tails, solid(star(0, -8, 37, 32, 14), metal, shade=4), at(0, -9, lettering(rank, 40, CREAM, 3.6)), s=.42))
     _flags()

@@ -58,7 +58,7 @@ def _splashes():
             *(icons.pumpkin(x, y, r, 2.6) for x, y, r in ((108, 712, 24), (82, 742, 26), (134, 746, 22))), _foreground())
     picture('splash/night', SCREEN_WIDTH, SCREEN_HEIGHT, purpose, flat(box(0, 0, 500, 720), scenery.NIGHT), scenery.stars(500, 600, 150, 4), scenery.moon(396, 440, 44),
             scenery.cloud(60, 540, 1.1, '#6A4FA8'), at(0, 680, lit(scenery.MOONLIGHT, scenery.farm())), at(256, 450, scenery.beam(30, 140, 310)),
-            at(256, 420, cast.saucer(at(0, -31, cast.abductor_head('laughing'), s=1.08)), s=1, r=-5), at(268, 612, cast.cow(True), s=1.05, r=-14),
+            at(256, 428, cast.saucer(at(0, -31, cast.abductor_head('laughing'), s=1.08)), s=1, r=-5), at(268, 612, cast.cow(True), s=1.05, r=-14),
             scenery.flying_pumpkin(128, 500, 21, 40), at(250, 236, emblems.logo(), s=.9), lit(scenery.MOONLIGHT, _foreground()))
 
 

@@ -16,7 +16,7 @@ def pointer():
 
 def _lessons():
     def lesson(name, purpose, *parts):
-        window = box(3, 3, 194, 143, 14)
+        window = box(3, 3, 193, 143, 14)
         meadow = flat('M0 124Q100 108 200 124V150H0Z', GRASS)
         picture(f'tutorial/{name}', 200, 150, purpose, shape(window, SKY, flat(window, scenery.DAY), scenery.cloud(36, 70, .4), scenery.cloud(168, 92, .5), meadow, *parts, ink=2.6, shade=0))
 
