@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/canvas/UiRect.h"
+
+namespace Tarvo {
+
+/// The root of a user interface. It covers the screen and scales what is under it from canvas units to pixels.
+/// Sibling order is drawing order. What is under no canvas neither draws nor takes touches.
+class Canvas final : public UiComponent {
+public:
+    static constexpr int EXECUTION_ORDER = UiRect::EXECUTION_ORDER - 1;
+    /// The canvas is at least this large, and exactly so along one axis.
+    static constexpr Vec2 REFERENCE_SIZE{450, 800};
+
+    static float PixelsPerUnit();
+    /// In canvas units.
+    static Vec2 Size();
+
+    /// A canvas of a higher order lies on top.
+    int order = 0;
+
+    void Describe(Fields& fields) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    friend class CanvasSystem;
+
+    void coverScreen();
+};
+
+/// Fades all that is on and under its object, and can shut it off from touches.
+class AlphaGroup final : public UiComponent {
+public:
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = Clamp01(value); }
+    /// When false, touches go through to whatever lies behind.
+    bool TakesTouches() const { return takesTouches; }
+    void SetTakesTouches(bool value) { takesTouches = value; }
+
+    void Describe(Fields& fields) override;
+    void onEnable() override;
+    void onDisable() override;
+
+private:
+    float alpha = 1;
+    bool takesTouches = true;
+};
+
+/// Cuts its children, and their touches, to its rectangle.
+class Mask final : public UiComponent {
+public:
+    void onEnable() override;
+    void onDisable() override;
+};
+
+} // namespace Tarvo

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/canvas/Control.h"
+
+namespace Tarvo {
+
+class Canvas;
+class Graphic;
+
+/// A control that a touch would reach right now.
+struct ReachableControl {
+    Handle<Control> control;
+    /// Its object's name.
+    std::string name;
+    /// A pixel at which it is uncovered.
+    Vec2 point;
+};
+
+/// Lays out the canvases, hands touches to their controls and draws them. Reach it with The<CanvasSystem>().
+class CanvasSystem : public virtual Object {
+public:
+    CanvasSystem();
+    ~CanvasSystem() override;
+
+    /// The topmost graphic that takes touches at that pixel, whatever its alpha.
+    Handle<Graphic> GraphicAt(Vec2 pixel) const;
+    bool IsOverGraphic(Vec2 pixel) const;
+    /// The interactable controls that are visible, on the screen and uncovered, from back to front.
+    std::vector<ReachableControl> ReachableControls() const;
+    /// Where the latest touch on a control is or ended, in pixels.
+    Vec2 TouchPosition() const;
+};
+
+} // namespace Tarvo

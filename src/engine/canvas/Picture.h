@@ -1,0 +1,38 @@
+#pragma once
+
+#include "engine/base/Enum.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/Sprite.h"
+
+namespace Tarvo {
+
+/// The way in which a picture grows with its fill amount. The round ones start at the top.
+TARVO_ENUM(FillDirection, NONE, RIGHT, LEFT, UP, DOWN, CLOCKWISE, COUNTERCLOCKWISE);
+/// STRETCH keeps the sprite's borders; the others keep its proportions, inside the rectangle or cut to it.
+TARVO_ENUM(PictureFit, STRETCH, CONTAIN, COVER);
+
+/// Shows a sprite, or without one a plain rectangle in its colour.
+class Picture final : public Graphic {
+public:
+    Handle<Sprite> GetSprite() const { return sprite; }
+    void SetSprite(Handle<Sprite> value);
+
+    float FillAmount() const { return amount; }
+    /// Clamped to 0..1.
+    void SetFillAmount(float value);
+
+    /// The part of the sprite that is shown, in fractions of it. Beyond 0..1 the sprite repeats.
+    Rect UvRect() const { return uv; }
+    void SetUvRect(const Rect& value);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Handle<Sprite> sprite;
+    PictureFit fit = PictureFit::STRETCH;
+    FillDirection fill = FillDirection::NONE;
+    float amount = 1;
+    Rect uv{{0, 0}, {1, 1}};
+};
+
+} // namespace Tarvo

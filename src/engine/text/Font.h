@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/Asset.h"
+#include "engine/math/Math.h"
+
+#include <memory>
+#include <vector>
+
+namespace Tarvo {
+
+class Assets;
+
+/// One glyph of a shaped line. Lengths are in ems, so that one shaping serves every size.
+struct ShapedGlyph {
+    std::uint32_t id = 0;
+    /// The index of the first character that it stands for.
+    std::uint32_t character = 0;
+    Vec2 offset;
+    float advance = 0;
+};
+
+/// A glyph's coverage, one byte a pixel, top row first.
+struct GlyphBitmap {
+    glm::ivec2 size;
+    /// From the pen to the bottom left corner, y up.
+    glm::ivec2 corner;
+    std::vector<std::uint8_t> coverage;
+};
+
+/// A typeface: it shapes text and rasterises glyphs.
+class Font final : public Asset {
+public:
+    static constexpr std::string_view EXTENSION = ".otf";
+    static std::unique_ptr<Asset> LoadAsset(Assets& assets, const std::string& file);
+
+    /// Takes the contents of a font file. Throws when they are damaged.
+    explicit Font(std::string bytes);
+    ~Font() override;
+
+    bool HasGlyph(char32_t character) const;
+    /// The height of capital letters, in ems.
+    float CapHeight() const;
+
+    /// Joins and orders one line. The glyphs come from left to right.
+    std::vector<ShapedGlyph> Shape(std::u32string_view line, bool isRightToLeft) const;
+    /// `outline` grows the glyph by that many pixels on every side.
+    GlyphBitmap Rasterize(std::uint32_t glyph, float pixelsPerEm, float outline) const;
+
+private:
+    struct Face;
+
+    std::unique_ptr<Face> face;
+};
+
+} // namespace Tarvo
