@@ -69,7 +69,7 @@ private:
 
     const Data* record = nullptr;
     const FieldContext* context = nullptr;
-    std::vector<std::string_view> listed;
+    std::vector<std::string> listed;
     std::string_view wantedHandler;
     std::any foundHandler;
 };

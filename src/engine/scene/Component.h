@@ -90,14 +90,14 @@ private:
 
     SceneObject* owner = nullptr;
     const ComponentType* type = nullptr;
-    /// Counts up in order of creation; it breaks ties between equal execution orders.
+    /// Breaks ties between equal execution orders. It counts up as components are made: children before their parent.
     std::uint64_t serial = 0;
     /// How many routines and delayed calls the scheduler holds for it, at most.
     std::uint32_t scheduled = 0;
     bool isEnabled = true;
     bool isLive = false;
     bool hasWoken = false;
-    bool hasStarted = false;
+    bool isWaking = false;
     bool isListed = false;
     bool isDestroyed = false;
 };

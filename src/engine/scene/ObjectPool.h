@@ -9,6 +9,9 @@ namespace Tarvo {
 /// they hang by then. Instances wake when they are made; the preloaded ones are made when the pool starts.
 class ObjectPool final : public Component {
 public:
+    /// Ahead of the components that look pools up when they wake.
+    static constexpr int EXECUTION_ORDER = -500;
+
     static Handle<ObjectPool> Find(std::string_view poolName);
 
     const std::string& PoolName() const { return poolName; }
