@@ -10,7 +10,7 @@ function(tarvo_precompiled name)
 endfunction()
 
 set(TARVO_COMMON_HEADERS <algorithm> <any> <array> <cmath> <coroutine> <filesystem> <functional> <map> <memory> <mutex>
-    <optional> <ranges> <set> <span> <string> <typeindex> <unordered_map> <variant> <vector> <fmt/format.h>
+    <optional> <ranges> <set> <span> <string> <typeindex> <unordered_map> <utility> <variant> <vector> <fmt/format.h>
     <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 tarvo_precompiled(precompiled ${TARVO_COMMON_HEADERS})
 

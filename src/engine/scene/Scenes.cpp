@@ -27,7 +27,7 @@ Handle<SceneObject> findActive(std::span<const std::unique_ptr<SceneObject>> obj
 }
 
 /// Destroys what the scenes hold, and then whatever the destroy hooks have put there.
-void empty(std::span<const Scene* const> scenes) {
+void destroyObjectsOf(std::span<const Scene* const> scenes) {
     while (true) {
         std::vector<SceneObject*> tops;
         for (const Scene* scene : scenes)
@@ -111,7 +111,7 @@ bool Scenes::loadNow(const std::string& name, LoadMode mode) {
     if (mode == LoadMode::Single) {
         while (scenes.size() > BUILT_IN_SCENES)
             unloadNow(*scenes.back());
-        empty(std::array{&fallback()});
+        destroyObjectsOf(std::array{&fallback()});
     }
     Scene& scene = *scenes.emplace_back(std::make_unique<Scene>(name));
     if (mode == LoadMode::Single)
@@ -125,7 +125,7 @@ void Scenes::unloadNow(Scene& scene) {
     const std::string name = scene.name;
     if (active == &scene)
         active = &fallback();
-    empty(std::array{&scene});
+    destroyObjectsOf(std::array{&scene});
     std::erase_if(scenes, [&](const auto& other) { return other.get() == &scene; });
     unloaded.CallGuarded(name);
 }
@@ -134,7 +134,7 @@ void Scenes::destroyAll() {
     std::vector<const Scene*> all;
     for (const auto& scene : scenes)
         all.push_back(scene.get());
-    empty(all);
+    destroyObjectsOf(all);
     requests.clear();
     active = &fallback();
     scenes.resize(BUILT_IN_SCENES);
