@@ -106,11 +106,11 @@ const SoundGroup* SoundMixer::FindGroup(std::string_view name) const {
     return found != groups.end() && found->second.bus ? &found->second : nullptr;
 }
 
-Fader& SoundMixer::Group(std::string_view name) {
+MixLevel& SoundMixer::Group(std::string_view name) {
     return named(groups, "group", name);
 }
 
-Fader& SoundMixer::Bus(std::string_view name) {
+MixLevel& SoundMixer::Bus(std::string_view name) {
     return named(buses, "bus", name);
 }
 
@@ -174,21 +174,21 @@ bool SoundMixer::IsPlaying(std::string_view name) const {
 }
 
 void SoundMixer::FadeOutGroup(std::string_view name, float seconds) {
-    const Fader& group = Group(name);
+    const MixLevel& group = Group(name);
     for (const auto& voice : voices)
         if (voice->group == &group)
             PlayingSound(*voice).FadeOut(seconds);
 }
 
 void SoundMixer::SetGroupPaused(std::string_view name, bool paused) {
-    const Fader& group = Group(name);
+    const MixLevel& group = Group(name);
     for (const auto& voice : voices)
         if (voice->group == &group)
             voice->isPaused = paused;
 }
 
 void SoundMixer::SetBusPaused(std::string_view name, bool paused) {
-    const Fader& bus = Bus(name);
+    const MixLevel& bus = Bus(name);
     for (const auto& voice : voices)
         if (voice->group && voice->group->bus == &bus)
             voice->isPaused = paused;

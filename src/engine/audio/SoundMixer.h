@@ -9,7 +9,7 @@
 namespace Tarvo {
 
 /// The level controls of a group, a bus or a playlist controller.
-class Fader {
+class MixLevel {
 public:
     float Volume() const { return volume.Value(); }
     /// Volumes are clamped to 0..1. Setting one ends a fade.
@@ -29,7 +29,7 @@ private:
 };
 
 /// One effect, with the clips that are its variations.
-class SoundGroup : public Fader {
+class SoundGroup : public MixLevel {
 public:
     const std::string& BusName() const { return busName; }
     std::span<const Handle<SoundClip>> Clips() const { return clips; }
@@ -38,7 +38,7 @@ private:
     friend class SoundMixer;
 
     std::string busName;
-    Fader* bus = nullptr;
+    MixLevel* bus = nullptr;
     std::vector<Handle<SoundClip>> clips;
     bool loops = false;
     /// One more cuts off the oldest.
@@ -53,7 +53,7 @@ struct Playlist {
 };
 
 /// Plays one playlist at a time. Its volume stays as it is from one to the next.
-class PlaylistController : public Fader {
+class PlaylistController : public MixLevel {
 public:
     /// Empty while it is stopped.
     std::string_view PlaylistName() const { return playlist ? std::string_view(playlistName) : std::string_view(); }
@@ -108,8 +108,8 @@ public:
 
     /// Null, without a warning, when the bank has none of that name.
     const SoundGroup* FindGroup(std::string_view name) const;
-    Fader& Group(std::string_view name);
-    Fader& Bus(std::string_view name);
+    MixLevel& Group(std::string_view name);
+    MixLevel& Bus(std::string_view name);
     PlaylistController& Controller(std::string_view name);
 
     bool IsPlaying(std::string_view group) const;
@@ -128,9 +128,9 @@ public:
     void FadeAllPlaylists(float volume, float seconds);
 
     /// Over everything.
-    Fader master;
+    MixLevel master;
     /// Over all playlists.
-    Fader music;
+    MixLevel music;
 
     /// The name of each group, playlist or clip as it is asked for, and the group's bus, the controller, or nothing.
     Signal<std::string_view, std::string_view> played;
@@ -150,7 +150,7 @@ private:
 
     std::unique_ptr<SoundOutput> output;
     ByName<SoundGroup> groups;
-    ByName<Fader> buses;
+    ByName<MixLevel> buses;
     ByName<Playlist> playlists;
     ByName<PlaylistController> controllers;
     PlaylistController* lastStarted = nullptr;
