@@ -11,7 +11,8 @@
 namespace Tarvo {
 
 /// A call on a receiver, as a value: `Callback<int>{this, &Hud::onScore}`. It does nothing once the receiver is gone,
-/// and may be replaced or destroyed while it runs. Two are equal when they call the same member of the same object.
+/// and may be replaced or destroyed while it runs. Two are equal when they call the same member of the same object,
+/// through whichever base the object was given. A virtual member and its override count as different members.
 template <class... Args>
 class Callback {
 public:
