@@ -1,0 +1,115 @@
+#pragma once
+
+#include "core/ComponentBase.h"
+#include "core/commands/GameCommand.h"
+#include "core/text/Encrypter.h"
+#include "flow/api/QualityBundleType.h"
+#include "presentation/api/ShadingMode.h"
+#include "services/api/BackendSettings.h"
+
+namespace Tarvo {
+
+// Settings records are only declared here, so that a change to one does not rebuild the whole game.
+class ContinueFlowSettings;
+
+/// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
+/// a file of its own, and may be absent.
+class CoreGameConfig final : public ComponentBase {
+public:
+    static constexpr std::string_view TEMPLATE_PATH = "templates/CoreGameConfig";
+
+    /// Found in the loaded scenes or else made from the template. Empty, with an error logged, when that fails.
+    static Handle<CoreGameConfig> Instance();
+
+    void Describe(Fields& fields) override;
+    void onWake() override;
+
+    // Quality
+    QualityBundleType currentBundleQuality = QualityBundleType::HD;
+    int vSyncCount = 0;
+    int targetFrameRate = 60;
+
+    // Asset paths. A folder ends in '/'.
+    std::string uiTemplatesRootPath;
+    std::string uiFullScreenLoaderPath;
+    std::string uiLoadingScreenPath;
+    std::string materialsRootPath;
+    std::string uiToastErrorPoolPath;
+    std::string flagsResourcesPath;
+    const std::string& UITemplatesRootPath() const { return uiTemplatesRootPath; }
+    const std::string& UIFullScreenLoaderPath() const { return uiFullScreenLoaderPath; }
+    const std::string& UILoadingScreenPath() const { return uiLoadingScreenPath; }
+    const std::string& MaterialsRootPath() const { return materialsRootPath; }
+    const std::string& UIToastErrorPoolPath() const { return uiToastErrorPoolPath; }
+    const std::string& FlagsResourcesPath() const { return flagsResourcesPath; }
+
+    // Asset commands
+    std::vector<GameCommandBinding> gameCommands;
+    std::span<const GameCommandBinding> GameCommandBindings() const { return gameCommands; }
+
+    // Backend and login
+    BackendEnvironment backendEnvironment = BackendEnvironment::PROD;
+    BackendAuthenticationMode authenticationMode = BackendAuthenticationMode::NONE;
+    bool preAuthenticateDevice = true;
+    std::vector<BackendSettings> backendSettings{{BackendEnvironment::PREPROD}, {BackendEnvironment::PROD}};
+    BackendAuthenticationMode AuthenticationMode() const { return authenticationMode; }
+    bool PreAuthenticateDevice() const { return preAuthenticateDevice; }
+    /// The current environment's; null when that is NONE or has no record.
+    const BackendSettings* GetBackendSettings() const;
+
+    // Saves
+    float localSaveCheckDelay = 60; ///< Seconds.
+    int saveQueueMaxSize = 10;
+    float LocalSaveCheckDelay() const { return localSaveCheckDelay; }
+    int SaveQueueMaxSize() const { return saveQueueMaxSize; }
+
+    // Currencies
+
+    // Continues
+    Handle<Tarvo::ContinueFlowSettings> continueSettings;
+    Handle<Tarvo::ContinueFlowSettings> ContinueFlowSettings() const { return continueSettings; }
+
+    // Ads and attribution
+    std::string androidAdsGameId;
+    std::string iosAdsGameId;
+    std::string attributionDeveloperKey;
+
+    // Leaderboards
+
+    // Achievements
+
+    // Input
+    bool isSwipeActive = true;
+    bool isTapActive = false;
+    bool isDragActive = false;
+
+    // Scores
+
+    // Steps
+
+    // Levels
+
+    // Difficulty
+
+    // Props graphics and fog
+
+    // Combined meshes
+    int defaultIndicesCount = 0;
+    int defaultRenderQ = 0;
+    ShadingMode defaultShadingMode = ShadingMode::OPAQUE;
+    /// A whole number of triangles, and never negative.
+    int DefaultIndicesCount() const;
+    int DefaultRenderQ() const { return std::abs(defaultRenderQ); }
+    ShadingMode DefaultShadingMode() const { return defaultShadingMode; }
+
+    // Roads and runners
+    bool isKeshRunnerEnabled = false;
+    bool isNaturalRoadsEnabled = true;
+    bool isKeshRunnerProcedural = false;
+    CipherSettings cipherSettings;
+    bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
+    bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
+    bool IsKeshRunnerProcedural() const { return isKeshRunnerProcedural; }
+};
+
+} // namespace Tarvo
