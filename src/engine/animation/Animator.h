@@ -43,14 +43,16 @@ private:
     void play(float seconds);
     void applyTracks();
     void callHandler(const std::string& name);
+    bool hasStates() const;
     const AnimatorState& state() const;
     AnimatedObject& animated(const std::string& path);
 
     Handle<AnimatorController> controller;
     bool useRealTime = false;
 
-    /// Nothing until the default state is entered.
-    std::optional<size_t> stateIndex;
+    size_t stateIndex = 0;
+    /// How often a state has been entered: it tells when a handler has restarted the animator.
+    std::uint32_t entryCount = 0;
     /// Seconds into the state's clip.
     float time = 0;
     size_t nextCall = 0;

@@ -4,8 +4,6 @@
 #include "engine/math/Math.h"
 #include "engine/scene/Component.h"
 
-#include <optional>
-
 namespace Tarvo {
 
 /// Forces and accelerations act throughout the next step; an impulse is a change of momentum at its start.
@@ -143,8 +141,8 @@ private:
     /// After the last step, and before it.
     Pose pose;
     Pose previousPose;
-    /// Where the body was before the game moved it, if it has done so since the last step.
-    std::optional<Vec3> movedFrom;
+    /// By the game, since the last step.
+    bool wasMoved = false;
 
     /// The object's placement as physics last saw it. Any other was made by the game.
     Pose shown;
