@@ -23,6 +23,10 @@ inline constexpr std::string_view Medals = "MEDALS";
 inline constexpr std::string_view RewardMedals = "REWARD_MEDALS";
 inline constexpr std::int64_t StartingMedals = 3;
 
+constexpr bool IsCountryCode(std::string_view text) {
+    return text.size() == 2 && text.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ") == std::string_view::npos;
+}
+
 /// Values of a request's "type".
 namespace Type {
 inline constexpr std::string_view DeviceAuthentication = "deviceAuthentication";

@@ -1,24 +1,33 @@
 #pragma once
 
+#include "engine/base/Callback.h"
+
+#include <deque>
 #include <functional>
-#include <utility>
-#include <vector>
 
 namespace Tarvo {
+
+/// Calls the game's code: what that throws is logged, and the platform goes on.
+template <class... Parameters, class... Args>
+void CallGame(const Callback<Parameters...>& callback, Args&&... args) {
+    Guarded(callback.Receiver(), "a platform callback", [&] { callback(std::forward<Args>(args)...); });
+}
 
 /// Work put off until the next frame, so that no service answers inside the call that asked it.
 class FrameQueue {
 public:
-    void Post(std::function<void()> work) { waiting.push_back(std::move(work)); }
+    void Post(std::function<void()> work);
 
-    /// Runs what was posted before this call, in order.
-    void Run() {
-        for (const auto& work : std::exchange(waiting, {}))
-            work();
-    }
+    /// Runs what was posted in earlier frames, in order.
+    void Run();
 
 private:
-    std::vector<std::function<void()>> waiting;
+    struct Posted {
+        std::int64_t frame;
+        std::function<void()> work;
+    };
+
+    std::deque<Posted> waiting;
 };
 
 } // namespace Tarvo

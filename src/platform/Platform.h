@@ -29,7 +29,8 @@ class Platform : public virtual Object {
 
 public:
     /// Joins the current engine's input phase.
-    /// Throws `DataFolderInUse`, with a message for the player, when another game runs on the same folder.
+    /// Throws `DataFolderInUse`, with a message for the player, when another game runs on the same folder,
+    /// and `std::invalid_argument` for a malformed backend address.
     explicit Platform(PlatformOptions options);
 
     /// The device's clock, in UTC milliseconds.

@@ -54,11 +54,13 @@ public:
     Signal<bool> showingChanged;
 
 private:
+    void end(AdResult result);
+
     FrameQueue& nextFrame;
     bool isInitialized = false;
     bool isLoaded = false;
     std::optional<ShowingAd> showing;
-    std::optional<AdResult> earlyResult;
+    bool isEnding = false; ///< The result is settled, and will be given in the next frame.
     Callback<AdResult> resultCallback;
 };
 

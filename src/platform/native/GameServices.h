@@ -70,6 +70,7 @@ private:
     std::optional<std::string> profileSecret;
     std::vector<AchievementDescription> registered;
     SaveEntries progress; ///< Percentages by platform id.
+    bool isProgressUnsaved = false;
     bool isViewShowing = false;
 };
 

@@ -58,6 +58,7 @@ public:
 
 private:
     std::vector<LocalNotification> takeDue();
+    void markUnsaved() { secondsUnsaved = secondsUnsaved.value_or(0); }
     void save();
 
     const PlatformOptions& options;

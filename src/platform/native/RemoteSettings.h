@@ -42,6 +42,7 @@ private:
     std::string fileText; ///< As last read.
     std::map<std::string, std::variant<bool, double>, std::less<>> values;
     Signal<> updated;
+    Signal<> newcomers; ///< Subscribers that have yet to get their first notice.
     float secondsSinceRead = 0;
 };
 

@@ -6,11 +6,12 @@
 #include "platform/online/BackendResponse.h"
 
 #include <deque>
+#include <future>
 #include <memory>
 
 namespace Tarvo {
 
-class BackendWorker;
+class BackendTransport;
 class DataFolder;
 class SaveFiles;
 struct PlatformOptions;
@@ -25,7 +26,7 @@ struct BackendApplication {
 
 /// The game's end of the backend, whether that is embedded, remote or switched off.
 ///
-/// Every request is answered exactly once, in the order of sending, from a later `Pump`. While the
+/// Every request is answered exactly once, in the order of sending, in a later frame. While the
 /// backend is out of reach the answer is the error "timeout". The client keeps the session itself.
 class BackendClient {
 public:
@@ -41,7 +42,7 @@ public:
     /// request is sent, looking only opens a connection and sends nothing.
     void Connect() { wantsConnection = true; }
 
-    bool IsAvailable() const { return isAvailable; }
+    bool IsAvailable() const { return isReportedAvailable; }
 
     void Send(BackendRequest request, AnswerCallback onSuccess, AnswerCallback onError);
 
@@ -67,11 +68,13 @@ private:
         AnswerCallback onSuccess;
         AnswerCallback onError;
         std::string id;
+        std::int64_t frame = 0; ///< When it was sent.
         std::string session;
         std::string changeId;            ///< Set when the request changes a balance.
         std::vector<std::string> voided; ///< The changes in doubt that it voids.
     };
     enum class Activity { Idle, Probing, Exchanging };
+    enum class Reach { Unknown, Reached, Lost };
 
     void collect();
     void startNext();
@@ -80,7 +83,9 @@ private:
     void saveDoubts();
     void answerOldest(BackendResponse response);
     void failOldest(std::string_view error);
-    void setAvailable(bool available);
+    void setReach(Reach found);
+    bool isOldestDue() const;
+    std::string_view doubtsTag() const;
 
     const PlatformOptions& options;
     DataFolder& folder;
@@ -88,7 +93,9 @@ private:
     const std::string country;
     BackendApplication application;
 
-    std::unique_ptr<BackendWorker> worker; ///< Null when offline.
+    std::unique_ptr<BackendTransport> transport; ///< Null when offline.
+    /// The one call into the transport that runs on another thread. It gives nothing when it got nowhere.
+    std::future<std::optional<std::string>> inFlight;
     Activity activity = Activity::Idle;
     std::deque<Pending> queue; ///< Only the oldest is ever in flight.
     std::int64_t sentCount = 0;
@@ -98,7 +105,9 @@ private:
     std::vector<std::string> doubts;
 
     bool wantsConnection = false;
-    bool isAvailable = false;
+    bool isReportedAvailable = false;
+    bool hasSentAnything = false;
+    Reach reach = Reach::Unknown;
     float secondsUntilProbe = 0;
 };
 

@@ -24,7 +24,7 @@ struct BackendResponse {
     std::string error;
 
     /// Holds "TIMESTAMP_UTC", "YESTERDAY_UTC", "TODAY_UTC" and "TOMORROW_UTC" whenever the backend itself
-    /// answered, also with an error. They lie between the years 1970 and 9999.
+    /// answered, also with an error. None lies before the last day of 1969 or after the year 9999.
     BackendData scriptData;
 
     // Sign-ins.
@@ -37,6 +37,10 @@ struct BackendResponse {
     std::optional<std::vector<BackendLeaderboardRow>> entries;
     std::vector<BackendLeaderboardRow> first;
     std::vector<BackendLeaderboardRow> last;
+
+    /// Takes any text. One that is not a well-formed answer gives the error "badAnswer".
+    /// The token of a session that it opens goes to `session`, and never into the response.
+    static BackendResponse Parse(std::string_view text, std::string& session);
 
     bool HasErrors() const { return !error.empty(); }
     bool TimedOut() const { return error == Protocol::Error::Timeout; }
