@@ -27,7 +27,7 @@ Address parseAddress(const std::string& text) {
     return {host, int(*port)};
 }
 
-void serve(const std::string& databaseFile, const Address& address, const Tarvo::BackendServiceOptions& options) {
+void serve(const std::string& databaseFile, const Address& address, const Tarvo::BackendServiceOptions& options, std::chrono::hours clockShift) {
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -36,7 +36,7 @@ void serve(const std::string& databaseFile, const Address& address, const Tarvo:
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Tarvo::BackendService service(databaseFile, options);
-    const Tarvo::BackendServer server(service, address.host, address.port);
+    const Tarvo::BackendServer server(service, address.host, address.port, [clockShift] { return Tarvo::SystemUtcNow() + std::chrono::milliseconds(clockShift).count(); });
     const bool isIpv6 = address.host.find(':') != std::string::npos;
     fmt::print("Listening on http://{}:{}\n", isIpv6 ? "[" + address.host + "]" : address.host, server.Port());
     std::fflush(stdout);
@@ -51,6 +51,7 @@ int main(int argc, char** argv) {
     std::string databaseFile;
     std::string address = "127.0.0.1:8470";
     std::int64_t eventEnd = 0;
+    int clockShift = 0;
     Tarvo::BackendServiceOptions options;
 
     CLI::App app("Accounts, leaderboards and medals for the players of Tarvo.");
@@ -60,6 +61,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--live-version", options.liveVersion, "Ask games older than this to update")->type_name("VERSION");
     app.add_option("--event-end", eventEnd, "When the timed event ends, in UTC milliseconds")->type_name("TIME");
+    app.add_option("--shift-clock", clockShift, "Run the clock ahead or behind, to try out the daily board")->type_name("HOURS");
     app.footer("If TARVO_API_KEY or TARVO_API_SECRET is set, only games that carry the same can sign in.");
     CLI11_PARSE(app, argc, argv);
 
@@ -71,7 +73,7 @@ int main(int argc, char** argv) {
         options.apiSecret = secret;
 
     try {
-        serve(databaseFile, parseAddress(address), options);
+        serve(databaseFile, parseAddress(address), options, std::chrono::hours(clockShift));
         return EXIT_SUCCESS;
     } catch (const Tarvo::SqlError& error) {
         fmt::print(stderr, "Cannot use the database {}: {}\n", databaseFile, error.what());
