@@ -27,7 +27,8 @@ Address parseAddress(const std::string& text) {
     return {host, int(*port)};
 }
 
-void serve(const std::string& databaseFile, const Address& address, const Tarvo::BackendServiceOptions& options, std::chrono::hours clockShift) {
+void serve(const std::string& databaseFile, const Address& address, const Tarvo::BackendServiceOptions& options,
+           std::chrono::hours clockShift) {
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -36,7 +37,9 @@ void serve(const std::string& databaseFile, const Address& address, const Tarvo:
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Tarvo::BackendService service(databaseFile, options);
-    const Tarvo::BackendServer server(service, address.host, address.port, [clockShift] { return Tarvo::SystemUtcNow() + std::chrono::milliseconds(clockShift).count(); });
+    const Tarvo::BackendServer server(service, address.host, address.port, [clockShift] {
+        return Tarvo::SystemUtcNow() + std::chrono::milliseconds(clockShift).count();
+    });
     const bool isIpv6 = address.host.find(':') != std::string::npos;
     fmt::print("Listening on http://{}:{}\n", isIpv6 ? "[" + address.host + "]" : address.host, server.Port());
     std::fflush(stdout);
@@ -61,7 +64,8 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--live-version", options.liveVersion, "Ask games older than this to update")->type_name("VERSION");
     app.add_option("--event-end", eventEnd, "When the timed event ends, in UTC milliseconds")->type_name("TIME");
-    app.add_option("--shift-clock", clockShift, "Run the clock ahead or behind, to try out the daily board")->type_name("HOURS");
+    app.add_option("--shift-clock", clockShift, "Run the clock ahead or behind, to try out the daily board")
+        ->type_name("HOURS");
     app.footer("If TARVO_API_KEY or TARVO_API_SECRET is set, only games that carry the same can sign in.");
     CLI11_PARSE(app, argc, argv);
 

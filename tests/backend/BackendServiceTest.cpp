@@ -70,7 +70,8 @@ protected:
 
     /// Medals, then reward medals.
     std::vector<int> balances(const std::string& session) {
-        return ask(session, updateAll(Json::array({"MEDALS", "REWARD_MEDALS"}), {0, 0}, {0, 0}))["scriptData"]["BALANCE"];
+        return ask(session,
+                   updateAll(Json::array({"MEDALS", "REWARD_MEDALS"}), {0, 0}, {0, 0}))["scriptData"]["BALANCE"];
     }
 
     ScratchFolder folder;

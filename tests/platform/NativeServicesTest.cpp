@@ -104,7 +104,8 @@ TEST_F(NativeServices, TheJournalStaysSmallAndHoldsNoKey) {
     platform.journal.LogAppEvent("spent", 2, {{"item", "MEDALS"}});
 
     const std::string journal = contentOf(folder() / "journal.jsonl");
-    EXPECT_THAT(journal, testing::EndsWith(R"("name":"spent","value":2.0,"parameters":{"item":"MEDALS"}})" "\n"));
+    EXPECT_THAT(journal, testing::EndsWith(R"("name":"spent","value":2.0,"parameters":{"item":"MEDALS"}})"
+                                           "\n"));
     EXPECT_THAT(journal, testing::Not(HasSubstr("theDeveloperKey")));
     EXPECT_LE(journal.size() + file_size(folder() / "journal.old.jsonl"), 2 * EventJournal::MaxFileBytes);
 }
@@ -127,14 +128,15 @@ TEST_F(NativeServices, TheLaunchLinksQueryLandsInItsPreference) {
     struct Case {
         std::string link, bet, association;
     };
-    for (const Case& c : std::vector<Case>{{"wagerly.org.tarvo.game://bet?id=7&random_seed=42#top", "id=7&random_seed=42"},
-                                           {"wagerly://random_seed=42", "random_seed=42"},
-                                           {"back=https://x&random_seed=1", "back=https://x&random_seed=1"},
-                                           {"wagerly://associate?user=3", "", "user=3"},
-                                           {"wagerly://bet?"},
-                                           {"https://elsewhere/?random_seed=42"},
-                                           {"wagerly://bet?a=1\r\nforged=line"},
-                                           {"wagerly://bet?a=" + std::string(5000, '1')}}) {
+    for (const Case& c :
+         std::vector<Case>{{"wagerly.org.tarvo.game://bet?id=7&random_seed=42#top", "id=7&random_seed=42"},
+                           {"wagerly://random_seed=42", "random_seed=42"},
+                           {"back=https://x&random_seed=1", "back=https://x&random_seed=1"},
+                           {"wagerly://associate?user=3", "", "user=3"},
+                           {"wagerly://bet?"},
+                           {"https://elsewhere/?random_seed=42"},
+                           {"wagerly://bet?a=1\r\nforged=line"},
+                           {"wagerly://bet?a=" + std::string(5000, '1')}}) {
         std::filesystem::remove_all(folder());
         PlatformOptions options = optionsFor();
         options.launchLink = c.link;
@@ -169,8 +171,10 @@ TEST_F(NativeServices, TheDeviceIdLastsAndIsNotTheSignInSecret) {
     options.deterministic = false;
     const std::string id = Platform(options).device.DeviceId();
     Platform platform(options);
-    EXPECT_THAT(platform.device.SystemProperties(), testing::Contains(testing::FieldsAre("deviceUniqueIdentifier", id)));
-    EXPECT_THAT(platform.device.ApplicationProperties(), testing::Contains(testing::FieldsAre("systemLanguage", "French")));
+    EXPECT_THAT(platform.device.SystemProperties(),
+                testing::Contains(testing::FieldsAre("deviceUniqueIdentifier", id)));
+    EXPECT_THAT(platform.device.ApplicationProperties(),
+                testing::Contains(testing::FieldsAre("systemLanguage", "French")));
     EXPECT_NE(platform.dataFolder.Secret("install.secret"), id);
 }
 

@@ -28,11 +28,12 @@ BackendRequest sync(int debit, int credit) {
 }
 
 BackendRequest collect(int medals) {
-    return BackendRequest::Event("COLLECT_REWARD_REQUEST",
-                                 BackendData()
-                                     .Set("KEY", BackendData().Set("KEYS", Texts{"MEDALS"}))
-                                     .Set("KEY_REWARD", BackendData().Set("REWARD_CURRENCY_IDS", Texts{"REWARD_MEDALS"}))
-                                     .Set("CREDIT", BackendData().Set("CREDITS", Numbers{medals})));
+    return BackendRequest::Event(
+        "COLLECT_REWARD_REQUEST",
+        BackendData()
+            .Set("KEY", BackendData().Set("KEYS", Texts{"MEDALS"}))
+            .Set("KEY_REWARD", BackendData().Set("REWARD_CURRENCY_IDS", Texts{"REWARD_MEDALS"}))
+            .Set("CREDIT", BackendData().Set("CREDITS", Numbers{medals})));
 }
 
 Numbers balancesOf(const BackendResponse& response) {
@@ -180,7 +181,9 @@ TEST_F(Online, AnswersComeOnceInOrderAndOnFixedFrames) {
         Platform player(options);
         Texts seen;
         std::int64_t start = 0;
-        const auto note = [&](const std::string& what) { seen.push_back(fmt::format("{} {}", Time().frame - start, what)); };
+        const auto note = [&](const std::string& what) {
+            seen.push_back(fmt::format("{} {}", Time().frame - start, what));
+        };
         player.backend.availabilityChanged.Add({this, [&](bool available) { note(available ? "available" : "lost"); }});
         game.RunFrames(10);
 

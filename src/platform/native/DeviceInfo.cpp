@@ -47,7 +47,8 @@ std::string systemValue(const char* file, std::string_view label = {}) {
 /// -1 without a battery.
 std::string batteryLevel() {
     int percent = 0;
-    return std::ifstream("/sys/class/power_supply/BAT0/capacity") >> percent ? fmt::format("{}", percent / 100.0) : "-1";
+    return std::ifstream("/sys/class/power_supply/BAT0/capacity") >> percent ? fmt::format("{}", percent / 100.0)
+                                                                             : "-1";
 }
 
 std::string reachability() {
@@ -151,7 +152,8 @@ std::vector<DeviceInfo::Property> DeviceInfo::SystemProperties() const {
         {"maxCubemapSize", std::to_string(graphics.maxCubemapSize)},
         {"maxTextureSize", std::to_string(graphics.maxTextureSize)},
         {"npotSupport", draws ? "Full" : "None"},
-        {"operatingSystem", unlessDeterministic(fmt::format("{} {} {}", system.sysname, system.release, system.machine))},
+        {"operatingSystem",
+         unlessDeterministic(fmt::format("{} {} {}", system.sysname, system.release, system.machine))},
         {"operatingSystemFamily", "Linux"},
         {"processorCount", unlessDeterministic(std::to_string(std::thread::hardware_concurrency()))},
         {"processorFrequency", unlessDeterministic(megahertz.substr(0, megahertz.find('.')))},
@@ -174,7 +176,8 @@ std::vector<DeviceInfo::Property> DeviceInfo::SystemProperties() const {
         {"supportsShadows", guaranteed},
         {"supportsSparseTextures", False},
         {"supportsVibration", False},
-        {"systemMemorySize", unlessDeterministic(std::to_string(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / bytesPerMegabyte))},
+        {"systemMemorySize",
+         unlessDeterministic(std::to_string(sysconf(_SC_PHYS_PAGES) * sysconf(_SC_PAGESIZE) / bytesPerMegabyte))},
         {"usesReversedZBuffer", False},
     };
 }

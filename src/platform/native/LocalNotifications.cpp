@@ -19,8 +19,15 @@ constexpr float SecondsBeforeSaving = 1;
 enum Field { FireDate, Repeat, HasAction, Title, Body, Ticker, SoundName, LargeIcon, AlertAction, FieldCount };
 
 std::vector<std::string> toTexts(const LocalNotification& n) {
-    std::vector<std::string> texts{std::to_string(n.fireDate), std::to_string(int(n.repeat)), n.hasAction ? "1" : "0",
-                                   n.title, n.body, n.ticker, n.sound, n.largeIcon, n.alertAction};
+    std::vector<std::string> texts{std::to_string(n.fireDate),
+                                   std::to_string(int(n.repeat)),
+                                   n.hasAction ? "1" : "0",
+                                   n.title,
+                                   n.body,
+                                   n.ticker,
+                                   n.sound,
+                                   n.largeIcon,
+                                   n.alertAction};
     for (const auto& [key, value] : n.userInfo)
         texts.insert(texts.end(), {key, value});
     return texts;
@@ -33,8 +40,16 @@ std::optional<LocalNotification> fromTexts(const std::string& id, const std::vec
     const std::int64_t repeat = ParseDecimal(texts[Repeat]).value_or(-1);
     if (fireDate < 0 || repeat < 0 || repeat > int(NotificationRepeat::Year))
         return std::nullopt;
-    LocalNotification notification{id, fireDate, NotificationRepeat(repeat), texts[Title], texts[Body], texts[Ticker],
-                                   texts[SoundName], texts[LargeIcon], texts[HasAction] == "1", texts[AlertAction]};
+    LocalNotification notification{id,
+                                   fireDate,
+                                   NotificationRepeat(repeat),
+                                   texts[Title],
+                                   texts[Body],
+                                   texts[Ticker],
+                                   texts[SoundName],
+                                   texts[LargeIcon],
+                                   texts[HasAction] == "1",
+                                   texts[AlertAction]};
     for (std::size_t i = FieldCount; i + 1 < texts.size(); i += 2)
         notification.userInfo[texts[i]] = texts[i + 1];
     return notification;

@@ -33,7 +33,7 @@ bool RemoteSettings::GetBool(std::string_view key, bool fallback) const {
 int RemoteSettings::GetInt(std::string_view key, int fallback) const {
     const double* value = find<double>(key);
     return value && *value == std::trunc(*value) && std::abs(*value) <= std::numeric_limits<int>::max() ? int(*value)
-                                                                                                       : fallback;
+                                                                                                        : fallback;
 }
 
 float RemoteSettings::GetFloat(std::string_view key, float fallback) const {

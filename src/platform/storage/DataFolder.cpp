@@ -30,7 +30,7 @@ DataFolder::Content readFile(const fs::path& path) {
     const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
     if (!file)
         return {errno == ENOENT || errno == ENOTDIR ? Missing : Failed, {}};
-    struct stat status {};
+    struct stat status{};
     if (::fstat(file.Number(), &status) != 0 || !S_ISREG(status.st_mode) || status.st_size > MaxFileBytes)
         return {Failed, {}};
 
