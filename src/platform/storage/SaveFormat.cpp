@@ -142,6 +142,9 @@ bool readEntry(Reader& file, SaveEntries& entries) {
     Reader body;
     if (!file.Skip(EntryStart) || !file.Read(tag) || !file.Read(length) || !file.Take(length, body.rest))
         return false;
+    // A tag whose length was damaged can run on into a later entry, taking in the zeros of its own length field.
+    if (tag.find('\0') != std::string_view::npos)
+        return false;
 
     const bool isList = body.Skip(ListMark);
     std::uint32_t type = 0;

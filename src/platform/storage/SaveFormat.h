@@ -14,7 +14,7 @@ namespace Tarvo {
 using SaveValue = std::variant<bool, std::int32_t, std::int64_t, float, std::string, std::vector<std::int32_t>,
                                std::vector<std::string>>;
 
-/// Values by tag.
+/// Values by tag. A tag holds no zero byte.
 using SaveEntries = std::map<std::string, SaveValue, std::less<>>;
 
 /// Nothing when the tag is missing or holds another kind.
