@@ -158,11 +158,12 @@ void BackendClient::settleDoubts(const Pending& pending, const BackendResponse& 
 }
 
 void BackendClient::saveDoubts() {
-    files.Commit(DoubtsFile, {{std::string(doubtsTag()), doubts}});
+    files.Commit(DoubtsFile, {{doubtsTag(), doubts}});
 }
 
-std::string_view BackendClient::doubtsTag() const {
-    return options.backend == BackendKind::Remote ? std::string_view(options.backendUrl) : "embedded";
+/// Only the backend that a change went to can void it.
+std::string BackendClient::doubtsTag() const {
+    return options.backend == BackendKind::Remote ? Secrets::Hash(options.backendUrl) : "embedded";
 }
 
 bool BackendClient::isOldestDue() const {

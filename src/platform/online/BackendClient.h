@@ -85,7 +85,7 @@ private:
     void failOldest(std::string_view error);
     void setReach(Reach found);
     bool isOldestDue() const;
-    std::string_view doubtsTag() const;
+    std::string doubtsTag() const;
 
     const PlatformOptions& options;
     DataFolder& folder;

@@ -32,6 +32,12 @@ bool SaveFiles::Commit(std::string_view file, const SaveEntries& batch) {
 }
 
 bool SaveFiles::Replace(std::string_view name, SaveEntries entries) {
+    for (const auto& [tag, value] : entries) {
+        if (!SaveFormat::IsValidTag(tag)) {
+            Log::Error("Cannot save \"{}\" in {}: a tag may hold neither '~' nor '{{'", tag, name);
+            return false;
+        }
+    }
     File& file = open(name);
     if (file.isUnreadable) {
         folder.ReportWriteFailure(name, "it could not be read, so it is left as it is");

@@ -142,8 +142,7 @@ bool readEntry(Reader& file, SaveEntries& entries) {
     Reader body;
     if (!file.Skip(EntryStart) || !file.Read(tag) || !file.Read(length) || !file.Take(length, body.rest))
         return false;
-    // A tag whose length was damaged can run on into a later entry, taking in the zeros of its own length field.
-    if (tag.find('\0') != std::string_view::npos)
+    if (!IsValidTag(tag))
         return false;
 
     const bool isList = body.Skip(ListMark);
@@ -156,6 +155,10 @@ bool readEntry(Reader& file, SaveEntries& entries) {
 }
 
 } // namespace
+
+bool IsValidTag(std::string_view tag) {
+    return tag.find(EntryStart) == std::string_view::npos && tag.find(EntryEnd) == std::string_view::npos;
+}
 
 std::string Encode(const SaveEntries& entries) {
     std::string file;

@@ -14,7 +14,7 @@ namespace Tarvo {
 using SaveValue = std::variant<bool, std::int32_t, std::int64_t, float, std::string, std::vector<std::int32_t>,
                                std::vector<std::string>>;
 
-/// Values by tag. A tag holds no zero byte.
+/// Values by tag.
 using SaveEntries = std::map<std::string, SaveValue, std::less<>>;
 
 /// Nothing when the tag is missing or holds another kind.
@@ -32,6 +32,10 @@ struct Decoded {
     SaveEntries entries;
     bool isDamaged = false; ///< Some bytes belonged to no readable entry.
 };
+
+/// A tag holds neither "~" nor "{", the marks between entries. That is how the reader knows a tag whose
+/// damaged length has it run on into the next entry.
+bool IsValidTag(std::string_view tag);
 
 std::string Encode(const SaveEntries& entries);
 
