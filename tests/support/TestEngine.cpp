@@ -1,25 +1,12 @@
 #include "support/TestEngine.h"
 
-#include <cstdlib>
 #include <fstream>
 
 namespace Tarvo {
 
-ScratchFolder::ScratchFolder() {
-    std::string pattern = std::filesystem::temp_directory_path() / "tarvo-test-XXXXXX";
-    if (!mkdtemp(pattern.data()))
-        throw std::runtime_error("cannot create " + pattern);
-    path = pattern;
-}
-
-ScratchFolder::~ScratchFolder() {
-    std::error_code ignored;
-    std::filesystem::remove_all(path, ignored);
-}
-
 void ScratchFolder::Write(const std::filesystem::path& file, std::string_view bytes) const {
-    create_directories((path / file).parent_path());
-    std::ofstream(path / file, std::ios::binary) << bytes;
+    create_directories((Path() / file).parent_path());
+    std::ofstream(Path() / file, std::ios::binary) << bytes;
 }
 
 LogCapture::LogCapture()

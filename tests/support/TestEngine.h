@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Log.h"
+#include "engine/base/TemporaryFolder.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
@@ -13,19 +14,10 @@
 
 namespace Tarvo {
 
-/// A new, empty folder that is removed again with all that it holds.
-class ScratchFolder {
+/// A temporary folder that a test fills with files.
+class ScratchFolder : public TemporaryFolder {
 public:
-    ScratchFolder();
-    ~ScratchFolder();
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::filesystem::path& Path() const { return path; }
     void Write(const std::filesystem::path& file, std::string_view bytes) const;
-
-private:
-    std::filesystem::path path;
 };
 
 /// Collects the log. Errors that the test has not taken by the end fail it.

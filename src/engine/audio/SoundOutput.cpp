@@ -199,7 +199,7 @@ public:
     }
 
     void SetSuspended(bool suspended) override {
-        if (!recorder)
+        if (!recorder && suspended != std::exchange(isSuspended, suspended))
             (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
     }
 
@@ -246,6 +246,7 @@ private:
     std::vector<Handle<const SoundClip>> unprepared;
     std::vector<std::int16_t> mixed;
     double framesOwed = 0;
+    bool isSuspended = false;
 };
 
 std::unique_ptr<SoundOutput> outputOn(ALCdevice* device, std::vector<ALCint> attributes,

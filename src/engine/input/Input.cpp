@@ -32,12 +32,16 @@ void Input::Release(Vec2 position, int finger) {
     fingerQueue.push_back({finger, TouchPhase::Ended, position});
 }
 
-void Input::Interrupt() {
+void Input::SetFocus(bool focused) {
+    if (focused == Engine::Current().HasFocus())
+        return;
     fingerQueue.clear();
     for (const Touch& touch : touches)
         fingerQueue.push_back({touch.finger, TouchPhase::Cancelled, touch.position});
     keyboardQueue.clear();
     held.reset();
+    queuedWheel = 0;
+    Engine::Current().SetFocus(focused);
 }
 
 void Input::update() {

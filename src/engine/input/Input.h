@@ -80,8 +80,8 @@ public:
     void ReleaseKey(Key key) { keyboardQueue.emplace_back(KeyChange{key, false}); }
     void Type(std::string text) { keyboardQueue.emplace_back(std::move(text)); }
     void Scroll(float notches) { queuedWheel += notches; }
-    /// Cancels every touch and lets go of every key.
-    void Interrupt();
+    /// Passes it on to the engine. A change also cancels every touch and lets go of every key.
+    void SetFocus(bool focused);
 
     std::function<std::string()> readClipboard;
     std::function<void(const std::string&)> writeClipboard;
