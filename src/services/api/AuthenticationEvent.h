@@ -17,6 +17,8 @@ struct AuthenticationEvent : IEventData {
     static constexpr std::string_view EVT_CTR_GAME_SERVICES_AUTH_FAILED = "EVT_CTR_GAME_SERVICES_AUTH_FAILED";
     static constexpr std::string_view EVT_ON_AUTH_CHANGED = "EVT_ON_AUTH_CHANGED";
     static constexpr std::string_view EVT_ACCOUNT_DETAILS_UPDATED = "EVT_ACCOUNT_DETAILS_UPDATED";
+    /// On the service: a change of name was refused, or could not be sent.
+    static constexpr std::string_view EVT_ACCOUNT_DETAILS_UPDATE_FAILED = "EVT_ACCOUNT_DETAILS_UPDATE_FAILED";
     static constexpr std::string_view EVT_DID_HARD_LOG_OUT = "EVT_DID_HARD_LOG_OUT";
     static constexpr std::string_view EVT_DID_START_LOGIN = "EVT_DID_START_LOGIN";
     static constexpr std::string_view EVT_PROFILE_PICTURE_UPDATED = "EVT_PROFILE_PICTURE_UPDATED";
