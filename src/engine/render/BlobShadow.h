@@ -11,7 +11,7 @@ public:
 
     void Describe(Fields& fields) override;
     Box Bounds() const override;
-    void Build(Geometry& geometry) const override;
+    void Build(TriangleBatch& batch) const override;
 
     Color color = Color::FromRgb(0x2B2233).WithAlpha(0.4f);
     /// Along the world's X and Z, times the object's scale.

@@ -11,7 +11,7 @@ public:
 
     void Describe(Fields& fields) override;
     Box Bounds() const override;
-    void Build(Geometry& geometry) const override;
+    void Build(TriangleBatch& batch) const override;
 
     Color color;
     /// The halo is `range * sizePerRange` world units across.

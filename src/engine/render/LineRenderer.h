@@ -18,7 +18,7 @@ protected:
     RibbonRenderer() : Renderer("materials/transparent") {}
 
     Box boundsAround(std::span<const Vec3> points, const Mat4& toWorld) const;
-    void buildThrough(std::span<const Vec3> points, const Mat4& toWorld, Geometry& geometry) const;
+    void buildThrough(std::span<const Vec3> points, const Mat4& toWorld, TriangleBatch& batch) const;
 };
 
 /// A band through given points.
@@ -27,7 +27,7 @@ public:
     void Describe(Fields& fields) override;
 
     Box Bounds() const override { return boundsAround(points, toWorld()); }
-    void Build(Geometry& geometry) const override { buildThrough(points, toWorld(), geometry); }
+    void Build(TriangleBatch& batch) const override { buildThrough(points, toWorld(), batch); }
     bool IsEmpty() const override { return points.size() < 2; }
 
     std::vector<Vec3> points;
@@ -53,7 +53,7 @@ public:
     void Clear();
 
     Box Bounds() const override { return boundsAround(points, Mat4(1)); }
-    void Build(Geometry& geometry) const override { buildThrough(points, Mat4(1), geometry); }
+    void Build(TriangleBatch& batch) const override { buildThrough(points, Mat4(1), batch); }
     bool IsEmpty() const override { return points.size() < 2; }
 
     /// Scaled seconds for which a point stays.

@@ -41,7 +41,7 @@ public:
     void SetStartColor(const Color& color) { settings.startColor = color; }
 
     Box Bounds() const override;
-    void Build(Geometry& geometry) const override;
+    void Build(TriangleBatch& batch) const override;
     bool IsEmpty() const override { return particles.empty(); }
 
     ParticleSettings settings;

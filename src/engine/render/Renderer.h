@@ -7,7 +7,7 @@
 
 namespace Tarvo {
 
-class Geometry;
+class TriangleBatch;
 class Mesh;
 
 /// A component that cameras draw while it is live.
@@ -31,7 +31,7 @@ public:
     /// The mesh that is drawn at the object's placement, if that is how this renderer draws.
     virtual Mesh* PlacedMesh() const { return nullptr; }
     /// Otherwise: adds its triangles, in the world's frame.
-    virtual void Build(Geometry&) const {}
+    virtual void Build(TriangleBatch&) const {}
     virtual bool IsEmpty() const { return false; }
 
     /// Used when the material has no main texture, so that one material serves many pictures.

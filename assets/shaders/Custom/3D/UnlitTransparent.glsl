@@ -1,0 +1,5 @@
+#pragma alpha_blend
+#define TRANSITION
+#define FOG
+#define BEND
+#include "unlit.inc"

@@ -1,0 +1,4 @@
+#pragma alpha_blend
+#define TRANSITION
+#define FOG
+#include "unlit.inc"

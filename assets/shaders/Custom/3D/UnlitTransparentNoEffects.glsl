@@ -1,0 +1,3 @@
+#pragma alpha_blend
+#define TRANSITION
+#include "unlit.inc"

@@ -1,0 +1,3 @@
+#pragma additive_blend
+#pragma two_sided
+#include "unlit.inc"

@@ -1,0 +1,2 @@
+#define GLYPHS
+#include "screen/overlay.glsl"

@@ -1,0 +1,3 @@
+#define PICTURE
+#define GLYPHS
+#include "screen/overlay.glsl"

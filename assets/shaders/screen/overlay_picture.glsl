@@ -1,0 +1,2 @@
+#define PICTURE
+#include "screen/overlay.glsl"

@@ -1,0 +1,3 @@
+// The toon look, with an ink line around it.
+#pragma outline
+#include "toon.glsl"

@@ -1,0 +1,3 @@
+#pragma alpha_blend
+#pragma two_sided
+#include "unlit.inc"

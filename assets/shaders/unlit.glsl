@@ -1,0 +1,1 @@
+#include "unlit.inc"

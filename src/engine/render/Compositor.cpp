@@ -1,0 +1,175 @@
+#include "engine/render/Compositor.h"
+
+#include "engine/render/CameraTransition.h"
+#include "engine/render/Program.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+
+#include <GLES3/gl3.h>
+
+namespace Tarvo {
+
+namespace {
+
+const int SAMPLES = getenv("SAMPLES") ? atoi(getenv("SAMPLES")) : 4;
+/// A blur works on a picture of this height, so that it costs and looks the same in any window.
+constexpr int BLUR_HEIGHT = 240;
+
+template <class Effect>
+const Effect* enabledEffect(const Camera& camera) {
+    const Effect* effect = camera.Owner().Get<Effect>();
+    return effect && effect->IsEnabled() ? effect : nullptr;
+}
+
+} // namespace
+
+Compositor::Compositor()
+    : coverBuffers(device, sizeof(Vec2), {{Attribute::Position, 2, 0}}),
+      textureFramebuffer(device.Create(GpuObject::Kind::Framebuffer)) {}
+
+void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay) {
+    viewport = area;
+    device.stats = {};
+    const Stage& stage = The<Stage>();
+    for (const Camera* camera : stage.cameras)
+        if (camera->targetTexture)
+            drawIntoTexture(*camera);
+
+    const Camera* main = Camera::Main();
+    const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
+    // A camera covers its whole viewport, and a viewport in the corner has no bars around it.
+    if (!main || isInTransition || viewport.x != 0 || viewport.y != 0) {
+        bindScreen();
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    if (isInTransition)
+        drawTransition(*stage.transition);
+    else if (main)
+        show(main, {});
+
+    bindScreen();
+    overlayPass.Begin(viewport);
+    overlay.CallGuarded(overlayPass);
+}
+
+void Compositor::WarmUp(const PixelRect& area) {
+    viewport = area;
+    for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
+        if (texture)
+            texture->Upload(device);
+
+    scene.Bind(device, viewport.width, viewport.height, SAMPLES);
+    scenePass.WarmUp();
+    Texture& picture = resolve();
+    for (Texture* source : {&picture, &blur(picture, 0)})
+        for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
+            present(source, grade);
+    overlayPass.Begin(viewport);
+    overlayPass.WarmUp();
+}
+
+void Compositor::drawIntoTexture(const Camera& camera) {
+    Texture& texture = *camera.targetTexture;
+    textureScene.Bind(device, texture.Width(), texture.Height(), 1);
+    scenePass.Draw(camera);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textureFramebuffer.Name());
+    glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Upload(device), 0);
+    // Turned over, since a texture's first row is its top.
+    glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, texture.Height(), texture.Width(), 0,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+}
+
+void Compositor::drawTransition(const CameraTransition& transition) {
+    const float t = transition.Progress();
+    // 0 at both ends and 1 in the middle.
+    const float depth = glm::smoothstep(0.0f, 1.0f, 1 - std::abs(2 * t - 1));
+    if (transition.effect == TransitionEffect::FADE_TO_COLOR) {
+        show(t < 0.5f ? transition.from : transition.to, {.veil = transition.color.WithAlpha(depth)});
+        return;
+    }
+
+    // A fade to grey swaps the pictures only while they have little colour.
+    const bool isGrey = transition.effect == TransitionEffect::FADE_TO_GRAYSCALE;
+    const float swapped = isGrey ? glm::smoothstep(0.35f, 0.65f, t) : glm::smoothstep(0.0f, 1.0f, t);
+    const float saturation = isGrey ? 1 - depth : 1;
+    if (swapped < 1)
+        show(transition.from, {.saturation = saturation});
+    if (swapped > 0)
+        show(transition.to, {.saturation = saturation, .opacity = swapped});
+}
+
+void Compositor::show(const Camera* camera, Grade grade) {
+    if (!camera) {
+        grade.veil = Lerp(Colors::BLACK, grade.veil, grade.veil.a).WithAlpha(1);
+        present(nullptr, grade);
+        return;
+    }
+
+    scene.Bind(device, viewport.width, viewport.height, SAMPLES);
+    scenePass.Draw(*camera);
+    if (const auto* correction = enabledEffect<ColorCorrection>(*camera))
+        grade.saturation *= correction->saturation;
+    const auto* blurEffect = enabledEffect<BlurEffect>(*camera);
+
+    if (!blurEffect && grade == Grade{} && viewport.x == 0 && viewport.y == 0) {
+        // The usual frame saves a copy. Drivers refuse this when the screen's format is not ours.
+        glGetError();
+        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+        glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height,
+                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        if (glGetError() == GL_NO_ERROR)
+            return;
+    }
+    present(blurEffect ? &blur(resolve(), blurEffect->radius) : &resolve(), grade);
+}
+
+Texture& Compositor::resolve() {
+    resolved.Bind(device, viewport.width, viewport.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
+    glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    return *resolved.GetTexture();
+}
+
+Texture& Compositor::blur(Texture& picture, float radius) {
+    const int width = std::max(1, BLUR_HEIGHT * viewport.width / viewport.height);
+    const Vec2 reach(radius * BLUR_HEIGHT / static_cast<float>(width), radius);
+    Texture* source = &picture;
+    for (int axis = 0; axis < 2; ++axis) {
+        blurred[axis].Bind(device, width, BLUR_HEIGHT);
+        Vec4 step(0);
+        step[axis] = reach[axis];
+        properties.SetVector("_Reach", step);
+        cover(blurShader, source);
+        source = blurred[axis].GetTexture();
+    }
+    return *source;
+}
+
+void Compositor::present(Texture* picture, const Grade& grade) {
+    bindScreen();
+    properties.SetFloat("_Saturation", grade.saturation);
+    properties.SetColor("_Veil", grade.veil);
+    properties.SetFloat(Property::ALPHA, grade.opacity);
+    cover(grade == Grade{} ? copyShader : gradeShader, picture, grade.opacity < 1);
+}
+
+void Compositor::cover(Shader* shader, Texture* picture, bool blends) {
+    Program* program = shader ? shader->Compile(device, false) : nullptr;
+    if (!program)
+        return;
+    device.SetState({blends ? Blend::Alpha : Blend::None, false, false, false});
+    program->Use(device, {&properties}, picture);
+    constexpr std::array<Vec2, 4> CORNERS{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
+    constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
+    coverBuffers.Draw(device, std::as_bytes(std::span(CORNERS)), INDICES);
+}
+
+void Compositor::bindScreen() {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(viewport.x, viewport.y, viewport.width, viewport.height);
+}
+
+} // namespace Tarvo

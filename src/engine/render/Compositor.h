@@ -1,0 +1,57 @@
+#pragma once
+
+#include "engine/render/OverlayPass.h"
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ScenePass.h"
+
+namespace Tarvo {
+
+/// Puts a frame together: the cameras, their effects, the transition between two of them, and the overlay.
+class Compositor {
+public:
+    Compositor();
+
+    void Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay);
+    void WarmUp(const PixelRect& area);
+    FrameStats Stats() const { return device.stats; }
+
+private:
+    /// What happens to a camera's picture on its way to the screen.
+    struct Grade {
+        float saturation = 1;
+        /// Painted over it, as strongly as its alpha says.
+        Color veil = Colors::CLEAR;
+        /// Against what is on the screen already.
+        float opacity = 1;
+
+        bool operator==(const Grade&) const = default;
+    };
+
+    void drawIntoTexture(const Camera& camera);
+    void drawTransition(const CameraTransition& transition);
+    void show(const Camera* camera, Grade grade);
+    /// Makes a texture of what the scene target holds.
+    Texture& resolve();
+    Texture& blur(Texture& picture, float radius);
+    void present(Texture* picture, const Grade& grade);
+    void cover(Shader* shader, Texture* picture, bool blends = false);
+    void bindScreen();
+
+    Device device;
+    ScenePass scenePass{device};
+    OverlayPass overlayPass{device};
+    StreamBuffers coverBuffers;
+    Handle<Shader> copyShader = Shader::Find("screen/copy");
+    Handle<Shader> gradeShader = Shader::Find("screen/grade");
+    Handle<Shader> blurShader = Shader::Find("screen/blur");
+    ShaderProperties properties;
+
+    PixelRect viewport;
+    RenderTarget scene;
+    RenderTarget resolved;
+    RenderTarget textureScene;
+    GpuObject textureFramebuffer;
+    std::array<RenderTarget, 2> blurred;
+};
+
+} // namespace Tarvo

@@ -1,0 +1,74 @@
+#include "engine/render/Device.h"
+
+#include <GLES3/gl3.h>
+
+namespace Tarvo {
+
+namespace {
+
+void setCapability(GLenum capability, bool on) {
+    (on ? glEnable : glDisable)(capability);
+}
+
+} // namespace
+
+Device::Device() {
+    glFrontFace(GL_CW);
+    glDepthFunc(GL_LEQUAL);
+    glDisable(GL_DITHER);
+    glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+}
+
+void Device::SetLayout(size_t stride, std::initializer_list<AttributeLayout> attributes) {
+    constexpr std::array<GLenum, 3> TYPES{GL_FLOAT, GL_UNSIGNED_BYTE, GL_BYTE};
+    for (const AttributeLayout& layout : attributes) {
+        const auto location = static_cast<GLuint>(layout.attribute);
+        glEnableVertexAttribArray(location);
+        glVertexAttribPointer(location, layout.components, TYPES[static_cast<size_t>(layout.type)],
+                              layout.type != AttributeLayout::Type::Float, static_cast<GLsizei>(stride),
+                              reinterpret_cast<const void*>(layout.offset));
+    }
+}
+
+void Device::BindTexture(int unit, unsigned name) {
+    glActiveTexture(GL_TEXTURE0 + unit);
+    glBindTexture(GL_TEXTURE_2D, name);
+}
+
+void Device::SetState(const DrawState& next) {
+    if (state == next)
+        return;
+    state = next;
+    setCapability(GL_CULL_FACE, next.cullsBackFaces);
+    setCapability(GL_DEPTH_TEST, next.testsDepth);
+    glDepthMask(next.writesDepth);
+    setCapability(GL_BLEND, next.blend != Blend::None);
+    // Shaders give colours that are already multiplied by their alpha.
+    glBlendFunc(GL_ONE, next.blend == Blend::Additive ? GL_ONE : GL_ONE_MINUS_SRC_ALPHA);
+}
+
+void Device::DrawIndexed(int indexCount) {
+    glDrawElements(GL_TRIANGLES, indexCount, GL_UNSIGNED_INT, nullptr);
+    ++stats.drawCalls;
+    stats.triangles += indexCount / 3;
+}
+
+StreamBuffers::StreamBuffers(Device& device, size_t stride, std::initializer_list<AttributeLayout> attributes)
+    : layout(device.Create(GpuObject::Kind::VertexArray)), vertexBuffer(device.Create(GpuObject::Kind::Buffer)),
+      indexBuffer(device.Create(GpuObject::Kind::Buffer)) {
+    glBindVertexArray(layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+    Device::SetLayout(stride, attributes);
+}
+
+void StreamBuffers::Draw(Device& device, std::span<const std::byte> vertices,
+                         std::span<const std::uint32_t> indices) const {
+    glBindVertexArray(layout.Name());
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices), vertices.data(), GL_STREAM_DRAW);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::ssize(std::as_bytes(indices)), indices.data(), GL_STREAM_DRAW);
+    device.DrawIndexed(static_cast<int>(indices.size()));
+}
+
+} // namespace Tarvo

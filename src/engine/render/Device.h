@@ -1,0 +1,66 @@
+#pragma once
+
+#include "engine/render/Graphics.h"
+#include "engine/render/Shader.h"
+
+#include <initializer_list>
+#include <optional>
+#include <span>
+
+namespace Tarvo {
+
+/// The locations of the vertex inputs, as shaders/common.inc declares them.
+enum class Attribute { Position, Normal, Color, Uv, SecondUv };
+
+/// Where one input lies in a vertex.
+struct AttributeLayout {
+    enum class Type { Float, UnsignedByte, SignedByte };
+
+    Attribute attribute;
+    int components;
+    size_t offset;
+    Type type = Type::Float;
+};
+
+/// The graphics context: it makes the driver's objects, skips state changes that change nothing, and counts the draws.
+class Device {
+public:
+    /// Textures are changed on this unit, so that those bound for drawing stay.
+    static constexpr int UPLOAD_UNIT = 7;
+
+    Device();
+
+    GpuObject Create(GpuObject::Kind kind) const { return {kind, lifetime}; }
+    /// Describes the bound vertex buffer to the bound vertex array.
+    static void SetLayout(size_t stride, std::initializer_list<AttributeLayout> attributes);
+    static void BindTexture(int unit, unsigned name);
+    /// Stands in for a texture that is missing.
+    Texture& White() { return white; }
+
+    void SetState(const DrawState& next);
+    /// From the bound vertex array, which has 32-bit indices.
+    void DrawIndexed(int indexCount);
+
+    FrameStats stats;
+
+private:
+    std::shared_ptr<void> lifetime = std::make_shared<char>();
+    std::optional<DrawState> state;
+    Texture white{Image{1, 1, PixelFormat::Rgba, {255, 255, 255, 255}}};
+};
+
+/// Buffers for geometry that is made anew for each draw.
+class StreamBuffers {
+public:
+    StreamBuffers(Device& device, size_t stride, std::initializer_list<AttributeLayout> attributes);
+
+    /// Replaces the contents and draws them.
+    void Draw(Device& device, std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const;
+
+private:
+    GpuObject layout;
+    GpuObject vertexBuffer;
+    GpuObject indexBuffer;
+};
+
+} // namespace Tarvo

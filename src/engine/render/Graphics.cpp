@@ -1,0 +1,66 @@
+#include "engine/render/Graphics.h"
+
+#include "engine/render/Compositor.h"
+#include "engine/scene/Engine.h"
+
+#include <GLES3/gl3.h>
+
+namespace Tarvo {
+
+Graphics::Graphics() {
+    Engine::Current().On(Phase::Draw).Add({this, &Graphics::Draw});
+}
+
+Graphics::~Graphics() = default;
+
+void Graphics::Attach() {
+    if (!glGetString(GL_VERSION))
+        throw std::runtime_error("there is no current OpenGL ES context");
+    if (!compositor)
+        compositor = std::make_unique<Compositor>();
+}
+
+PixelRect Graphics::Viewport() const {
+    const Screen& screen = Engine::Current().screen;
+    PixelRect area = viewport.value_or(PixelRect{0, 0, screen.width, screen.height});
+    area.width = std::max(area.width, 1);
+    area.height = std::max(area.height, 1);
+    return area;
+}
+
+void Graphics::WarmUp() {
+    if (compositor)
+        compositor->WarmUp(Viewport());
+}
+
+void Graphics::Draw() {
+    if (compositor)
+        compositor->Draw(Viewport(), overlay);
+}
+
+Image Graphics::ReadPicture() const {
+    if (!compositor)
+        throw std::logic_error("there is no picture before Graphics::Attach");
+    const PixelRect area = Viewport();
+    Image image = Image::Blank(area.width, area.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
+
+    const auto row = [&](int y) { return image.pixels.data() + static_cast<size_t>(y) * area.width * 4; };
+    for (int y = 0; y < area.height / 2; ++y)
+        std::swap_ranges(row(y), row(y + 1), row(area.height - 1 - y));
+    for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4)
+        image.pixels[alpha] = 255;
+    return image;
+}
+
+void Graphics::Finish() const {
+    if (compositor)
+        glFinish();
+}
+
+FrameStats Graphics::Stats() const {
+    return compositor ? compositor->Stats() : FrameStats{};
+}
+
+} // namespace Tarvo

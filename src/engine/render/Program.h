@@ -1,0 +1,47 @@
+#pragma once
+
+#include "engine/render/GpuObject.h"
+#include "engine/render/ShaderProperties.h"
+
+namespace Tarvo {
+
+class Device;
+
+/// One linked variant of a shader. It remembers its parameters' values and sends only those that change.
+class Program {
+public:
+    /// Throws std::runtime_error with the compiler's first message.
+    Program(Device& device, const std::string& source, bool textured);
+
+    /// Makes it current. Each parameter comes from the first of `sources` that has it, or is zero.
+    /// `mainTexture` is for "_MainTex".
+    void Use(Device& device, std::initializer_list<const ShaderProperties*> sources, Texture* mainTexture = nullptr);
+    /// After Use.
+    void SetMatrices(const Mat4& model, const Mat4& viewProjection);
+
+private:
+    struct Parameter {
+        PropertyId id;
+        int location;
+        unsigned type;
+        Vec4 value{0};
+    };
+
+    struct Matrix {
+        int location = -1;
+        Mat4 value{0};
+
+        void Set(const Mat4& next);
+    };
+
+    void listParameters();
+
+    GpuObject gpu;
+    std::vector<Parameter> parameters;
+    /// By texture unit.
+    std::vector<PropertyId> samplers;
+    Matrix modelMatrix;
+    Matrix viewProjectionMatrix;
+};
+
+} // namespace Tarvo

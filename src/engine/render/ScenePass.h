@@ -1,0 +1,59 @@
+#pragma once
+
+#include "engine/render/Device.h"
+#include "engine/render/TriangleBatch.h"
+
+namespace Tarvo {
+
+class Material;
+class Mesh;
+
+/// Draws what one camera sees: it culls, sorts, and joins neighbours that look alike into one draw call.
+class ScenePass {
+public:
+    explicit ScenePass(Device& device);
+
+    /// Clears the bound framebuffer and draws into it.
+    void Draw(const Camera& camera);
+    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
+    void WarmUp();
+
+private:
+    /// All that draws must share to be joined.
+    struct Look {
+        const Material* material = nullptr;
+        Texture* texture = nullptr;
+        /// A solid material that is less than opaque at present.
+        bool isFaded = false;
+
+        bool operator==(const Look&) const = default;
+    };
+
+    struct Item {
+        const Renderer* renderer;
+        Look look;
+        int queue;
+        int order;
+        /// Grows in drawing order.
+        float depth;
+        /// Keeps the order of equals the same from frame to frame.
+        size_t serial;
+    };
+
+    static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
+    void collect(const Camera& camera);
+    void draw(const Item& item);
+    bool apply(const Look& look, const Mat4& model);
+    void flush();
+    void warmUp(Look look, Mesh* mesh);
+
+    Device& device;
+    StreamBuffers buffers;
+    std::vector<Item> items;
+    TriangleBatch batch;
+    Look batchLook;
+    Mat4 viewProjection{1};
+    ShaderProperties frameProperties;
+};
+
+} // namespace Tarvo

@@ -1,0 +1,100 @@
+#include "engine/render/Texture.h"
+
+#include "engine/render/Device.h"
+#include "engine/render/Stage.h"
+#include "engine/scene/Engine.h"
+
+#include <GLES3/gl3.h>
+
+namespace Tarvo {
+
+namespace {
+
+/// Filtering straight alpha would bleed the colour of clear pixels into the edges.
+void premultiply(std::span<std::uint8_t> pixels) {
+    for (size_t at = 0; at < pixels.size(); at += 4)
+        if (const unsigned alpha = pixels[at + 3]; alpha != 255)
+            for (size_t channel = at; channel < at + 3; ++channel)
+                pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+}
+
+GLenum glFormat(PixelFormat format) {
+    return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
+}
+
+} // namespace
+
+std::unique_ptr<Asset> Texture::LoadAsset(Assets& assets, const std::string& file) {
+    auto texture = std::make_unique<Texture>(Image::Load(assets, file));
+    texture->SetMipmapped(true);
+    auto& waiting = The<Stage>().newTextures;
+    std::erase(waiting, static_cast<Texture*>(nullptr));
+    waiting.emplace_back(texture.get());
+    return texture;
+}
+
+Texture::Texture(Image image) : image(std::move(image)) {}
+
+Texture::Texture(int width, int height, PixelFormat format) : image{width, height, format} {}
+
+void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels) {
+    const size_t rowBytes = static_cast<size_t>(area.width) * image.BytesPerPixel();
+    if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.x + area.width > Width() ||
+        area.y + area.height > Height() || pixels.size() < rowBytes * area.height)
+        throw std::invalid_argument("the area does not fit the texture or the pixels");
+
+    if (!gpu) {
+        if (image.pixels.empty())
+            image = Image::Blank(Width(), Height(), Format());
+        for (size_t row = 0; row < static_cast<size_t>(area.height); ++row)
+            std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
+                              image.pixels.data() + ((area.y + row) * Width() + area.x) * image.BytesPerPixel());
+        return;
+    }
+
+    std::vector<std::uint8_t> premultiplied;
+    if (Format() == PixelFormat::Rgba) {
+        premultiplied.assign(pixels.data(), pixels.data() + rowBytes * area.height);
+        premultiply(premultiplied);
+        pixels = premultiplied;
+    }
+    Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, glFormat(Format()), GL_UNSIGNED_BYTE,
+                    pixels.data());
+    areMipmapsStale = true;
+}
+
+unsigned Texture::Upload(Device& device) {
+    const int wrap = repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+    // Blending two levels would double the cost of each pixel in software.
+    const int filter = isMipmapped ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR;
+    const bool needsMipmaps = isMipmapped && areMipmapsStale;
+    if (gpu && wrap == wrapMode && filter == filterMode && !needsMipmaps)
+        return gpu.Name();
+
+    const bool isNew = !gpu;
+    if (isNew)
+        gpu = device.Create(GpuObject::Kind::Texture);
+    Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
+    if (isNew) {
+        std::vector<std::uint8_t> pixels = std::exchange(image.pixels, {});
+        if (pixels.empty())
+            pixels = Image::Blank(Width(), Height(), Format()).pixels;
+        else if (Format() == PixelFormat::Rgba)
+            premultiply(pixels);
+        glTexImage2D(GL_TEXTURE_2D, 0, Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, Width(), Height(), 0,
+                     glFormat(Format()), GL_UNSIGNED_BYTE, pixels.data());
+    }
+    if (needsMipmaps) {
+        glGenerateMipmap(GL_TEXTURE_2D);
+        areMipmapsStale = false;
+    }
+    wrapMode = wrap;
+    filterMode = filter;
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, filter);
+    return gpu.Name();
+}
+
+} // namespace Tarvo
