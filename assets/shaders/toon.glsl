@@ -36,7 +36,7 @@ void main() {
 void main() {
     vec4 color = vColor;
 #ifdef TEXTURED
-    color *= mix(vec4(1.0), texture(_MainTex, vUv), vLight.z);
+    color *= mix(vec4(1.0), mainTexel(vUv), vLight.z);
 #endif
     vec2 light = clamp(vLight.xy, 0.0, 1.0);
     color.rgb = color.rgb * mix(SHADOW, LIGHT, light.x) + light.x * light.y * RIM * color.a;

@@ -11,7 +11,8 @@ namespace Tarvo {
 
 Handle<Camera> Camera::Main() {
     const std::vector<Camera*>& cameras = The<Stage>().cameras;
-    const auto last = std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return !camera->targetTexture; });
+    const auto last =
+        std::find_if(cameras.rbegin(), cameras.rend(), [](Camera* camera) { return !camera->targetTexture; });
     return last == cameras.rend() ? nullptr : *last;
 }
 

@@ -12,7 +12,7 @@ namespace Tarvo {
 
 namespace {
 
-const int SAMPLES = getenv("SAMPLES") ? atoi(getenv("SAMPLES")) : 4;
+constexpr int SAMPLES = 4;
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
 
@@ -62,6 +62,7 @@ void Compositor::WarmUp(const PixelRect& area) {
 
     scene.Bind(device, viewport.width, viewport.height, SAMPLES);
     scenePass.WarmUp();
+    resolveToScreen();
     Texture& picture = resolve();
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
@@ -113,23 +114,30 @@ void Compositor::show(const Camera* camera, Grade grade) {
         grade.saturation *= correction->saturation;
     const auto* blurEffect = enabledEffect<BlurEffect>(*camera);
 
-    if (!blurEffect && grade == Grade{} && viewport.x == 0 && viewport.y == 0) {
-        // The usual frame saves a copy. Drivers refuse this when the screen's format is not ours.
-        glGetError();
-        glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-        glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height,
-                          GL_COLOR_BUFFER_BIT, GL_NEAREST);
-        if (glGetError() == GL_NO_ERROR)
-            return;
-    }
-    present(blurEffect ? &blur(resolve(), blurEffect->radius) : &resolve(), grade);
+    if (blurEffect)
+        present(&blur(resolve(), blurEffect->radius), grade);
+    else if (grade != Grade{} || !resolveToScreen())
+        present(&resolve(), grade);
+}
+
+bool Compositor::resolveToScreen() {
+    if (viewport.x != 0 || viewport.y != 0)
+        return false;
+    glGetError();
+    resolveInto(0);
+    return glGetError() == GL_NO_ERROR;
+}
+
+void Compositor::resolveInto(unsigned framebuffer) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
 }
 
 Texture& Compositor::resolve() {
     resolved.Bind(device, viewport.width, viewport.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
-    glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    resolveInto(resolved.Framebuffer());
     return *resolved.GetTexture();
 }
 

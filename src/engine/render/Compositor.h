@@ -30,6 +30,9 @@ private:
     void drawIntoTexture(const Camera& camera);
     void drawTransition(const CameraTransition& transition);
     void show(const Camera* camera, Grade grade);
+    /// Saves the usual frame a copy. Drivers refuse it when the screen's format or the picture's place is not ours.
+    bool resolveToScreen();
+    void resolveInto(unsigned framebuffer);
     /// Makes a texture of what the scene target holds.
     Texture& resolve();
     Texture& blur(Texture& picture, float radius);

@@ -4,7 +4,7 @@
 
 namespace Tarvo {
 
-/// What stands for a light: a soft halo that faces the camera and brightens whatever is behind it.
+/// What stands for a light: a soft halo that faces the camera.
 class Glow final : public Renderer {
 public:
     Glow() : Renderer("materials/glow") {}

@@ -50,8 +50,8 @@ void appendOutline(const MeshData& data, std::vector<Vertex>& vertices, std::vec
     for (size_t at = 0; at < data.indices.size(); at += 3) {
         const std::array corners{joined[data.indices[at]], joined[data.indices[at + 1]], joined[data.indices[at + 2]]};
         const Vec3 origin = vertices[corners[0]].position;
-        const Vec3 normal =
-            Cross(Normalized(vertices[corners[1]].position - origin), Normalized(vertices[corners[2]].position - origin));
+        const Vec3 normal = Cross(Normalized(vertices[corners[1]].position - origin),
+                                  Normalized(vertices[corners[2]].position - origin));
         for (const std::uint32_t corner : corners)
             normals[corner - first] += Normalized(normal);
         indices.insert(indices.end(), corners.rbegin(), corners.rend());

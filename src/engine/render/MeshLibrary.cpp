@@ -25,7 +25,7 @@ MeshData faces(std::initializer_list<Vec3> turns, float depth) {
     MeshData data;
     for (const Vec3& turn : turns) {
         std::uint32_t last = 0;
-        for (const Vec2 corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
+        for (const Vec2& corner : {Vec2(-1, -1), Vec2(-1, 1), Vec2(1, 1), Vec2(1, -1)})
             last = addFlatVertex(data, corner * RADIUS, FromEuler(turn), depth);
         data.AddQuad(last - 3, last - 2, last - 1, last);
     }
@@ -64,7 +64,8 @@ MeshData sphere() {
 
 MeshLibrary::MeshLibrary() {
     shapes.try_emplace("quad", faces({Vec3(0)}, 0));
-    shapes.try_emplace("cube", faces({{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}, RADIUS));
+    shapes.try_emplace("cube",
+                       faces({{0, 0, 0}, {0, 90, 0}, {0, 180, 0}, {0, 270, 0}, {90, 0, 0}, {270, 0, 0}}, RADIUS));
     shapes.try_emplace("disc", disc());
     shapes.try_emplace("sphere", sphere());
 }

@@ -37,8 +37,8 @@ public:
 
     Model Read() {
         const tinygltf::Scene& scene = gltf.scenes.at(std::max(gltf.defaultScene, 0));
-        model.description = Data::Record{{"name", std::filesystem::path(file).stem().string()},
-                                         {"children", readNodes(scene.nodes)}};
+        model.description =
+            Data::Record{{"name", std::filesystem::path(file).stem().string()}, {"children", readNodes(scene.nodes)}};
         return std::move(model);
     }
 
@@ -87,7 +87,8 @@ private:
 
     std::string materialOf(const tinygltf::Primitive& primitive) const {
         if (primitive.material >= 0)
-            if (std::string path = "materials/" + gltf.materials.at(primitive.material).name; assets.Locate(path + ".json"))
+            if (std::string path = "materials/" + gltf.materials.at(primitive.material).name;
+                assets.Locate(path + ".json"))
                 return path;
         return std::string(DEFAULT_MATERIAL);
     }
@@ -143,9 +144,12 @@ private:
 
     static double readNumber(const unsigned char* bytes, const tinygltf::Accessor& accessor) {
         switch (accessor.componentType) {
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return load<std::uint8_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return load<std::uint16_t>(bytes, accessor.normalized);
-        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return load<std::uint32_t>(bytes, false);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE:
+            return load<std::uint8_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+            return load<std::uint16_t>(bytes, accessor.normalized);
+        case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT:
+            return load<std::uint32_t>(bytes, false);
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
             if (const double value = load<float>(bytes, false); std::isfinite(value))
                 return value;

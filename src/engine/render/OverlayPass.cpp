@@ -8,11 +8,12 @@
 namespace Tarvo {
 
 OverlayPass::OverlayPass(Device& device)
-    : device(device), buffers(device, sizeof(OverlayVertex),
-                              {{Attribute::Position, 2, offsetof(OverlayVertex, position)},
-                               {Attribute::Uv, 2, offsetof(OverlayVertex, uv)},
-                               {Attribute::Color, 4, offsetof(OverlayVertex, color), AttributeLayout::Type::UnsignedByte},
-                               {Attribute::SecondUv, 1, offsetof(OverlayVertex, glyph)}}),
+    : device(device),
+      buffers(device, sizeof(OverlayVertex),
+              {{Attribute::Position, 2, offsetof(OverlayVertex, position)},
+               {Attribute::Uv, 2, offsetof(OverlayVertex, uv)},
+               {Attribute::Color, 4, offsetof(OverlayVertex, color), AttributeLayout::Type::UnsignedByte},
+               {Attribute::SecondUv, 1, offsetof(OverlayVertex, glyph)}}),
       shaders{Shader::Find("screen/overlay"), Shader::Find("screen/overlay_picture"),
               Shader::Find("screen/overlay_glyphs"), Shader::Find("screen/overlay_mixed")} {}
 

@@ -42,13 +42,15 @@ Launch drawLaunch(const ParticleSettings& settings, Random& random) {
         const Vec3 direction(around * std::sqrt(1 - z * z), z);
         return {direction * (settings.radius * std::cbrt(share)), direction};
     }
-    case EmitterShape::CIRCLE: return {Vec3(around, 0) * (settings.radius * std::sqrt(share)), Vec3(around, 0)};
+    case EmitterShape::CIRCLE:
+        return {Vec3(around, 0) * (settings.radius * std::sqrt(share)), Vec3(around, 0)};
     case EmitterShape::CONE: {
         const Vec3 outwards(around.x, 0, around.y);
         const float tilt = settings.angle * DEG_TO_RAD * std::sqrt(share);
         return {outwards * (settings.radius * std::sqrt(share)), Axis::UP * std::cos(tilt) + outwards * std::sin(tilt)};
     }
-    case EmitterShape::BOX: break;
+    case EmitterShape::BOX:
+        break;
     }
     Vec3 position;
     for (int axis = 0; axis < 3; ++axis)
@@ -198,7 +200,8 @@ void ParticleSystem::advance(Particle& particle, float seconds) const {
     particle.velocity *= std::max(0.0f, 1 - settings.drag * seconds);
     particle.position += particle.velocity * seconds;
     if (settings.sway != 0)
-        particle.position.x += settings.sway * std::sin(particle.phase + particle.age * settings.swayRate * 2 * PI) * seconds;
+        particle.position.x +=
+            settings.sway * std::sin(particle.phase + particle.age * settings.swayRate * 2 * PI) * seconds;
     particle.rotation += particle.spin * seconds;
 }
 

@@ -82,11 +82,20 @@ void Program::Use(Device& device, std::initializer_list<const ShaderProperties*>
             continue;
         parameter.value = value;
         switch (parameter.type) {
-        case GL_FLOAT: glUniform1fv(parameter.location, 1, &value.x); break;
-        case GL_FLOAT_VEC2: glUniform2fv(parameter.location, 1, &value.x); break;
-        case GL_FLOAT_VEC3: glUniform3fv(parameter.location, 1, &value.x); break;
-        case GL_FLOAT_VEC4: glUniform4fv(parameter.location, 1, &value.x); break;
-        default: glUniform1i(parameter.location, RoundToInt(value.x));
+        case GL_FLOAT:
+            glUniform1fv(parameter.location, 1, &value.x);
+            break;
+        case GL_FLOAT_VEC2:
+            glUniform2fv(parameter.location, 1, &value.x);
+            break;
+        case GL_FLOAT_VEC3:
+            glUniform3fv(parameter.location, 1, &value.x);
+            break;
+        case GL_FLOAT_VEC4:
+            glUniform4fv(parameter.location, 1, &value.x);
+            break;
+        default:
+            glUniform1i(parameter.location, RoundToInt(value.x));
         }
     }
 

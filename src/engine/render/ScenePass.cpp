@@ -81,7 +81,8 @@ void ScenePass::collect(const Camera& camera) {
         items.push_back({renderer, *look, queue, renderer->sortingOrder,
                          queue <= RenderQueue::LAST_SOLID ? depth : -depth, items.size()});
     }
-    std::ranges::sort(items, {}, [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
+    std::ranges::sort(items, {},
+                      [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
 }
 
 void ScenePass::draw(const Item& item) {
