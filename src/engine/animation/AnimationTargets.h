@@ -6,8 +6,8 @@
 // What a component implements to be driven by clips. Header only: it needs no link to the animation library.
 namespace Tarvo {
 
-/// Takes a clip's alpha track. The track goes to the target object's first such component or, when it has none, to
-/// the nearest ones below it.
+/// Takes a clip's alpha track. The track goes to those on the target object or, when it has none, to the nearest
+/// ones below it.
 class AlphaTarget : public virtual Object {
 public:
     /// A multiplier of its own, 1 at rest, on top of whatever colour and fade the game has set.

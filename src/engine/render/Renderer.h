@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/animation/AnimationTargets.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/Material.h"
 #include "engine/render/Texture.h"
@@ -11,7 +12,7 @@ class TriangleBatch;
 class Mesh;
 
 /// A component that cameras draw while it is live.
-class Renderer : public Component {
+class Renderer : public Component, public AlphaTarget {
 public:
     void Describe(Fields& fields) override;
     void onEnable() override;
@@ -24,6 +25,8 @@ public:
     Handle<Material> OwnMaterial();
     /// From now on it is drawn with its own copy of `original`.
     void SetOwnMaterial(const Material& original);
+    /// Scales the alpha of its own material.
+    void SetAnimatedAlpha(float alpha) override;
 
     /// In the world. Valid also while it is disabled or inactive.
     virtual Box Bounds() const = 0;
@@ -49,6 +52,8 @@ private:
     mutable std::string_view defaultMaterial;
     mutable Handle<Material> material;
     std::unique_ptr<Material> ownMaterial;
+    /// The material's alpha from before the clip that is fading it.
+    std::optional<float> restAlpha;
 };
 
 } // namespace Tarvo

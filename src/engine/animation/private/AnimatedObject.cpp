@@ -52,10 +52,12 @@ void AnimatedObject::fade(float value) {
 }
 
 void AnimatedObject::findAlphaTargets(const SceneObject& from) {
-    if (const Handle<AlphaTarget> target = from.Get<AlphaTarget>()) {
-        alphaTargets.push_back(target);
+    const size_t known = alphaTargets.size();
+    for (const auto& component : from.Components())
+        if (auto* target = dynamic_cast<AlphaTarget*>(component.get()))
+            alphaTargets.emplace_back(target);
+    if (alphaTargets.size() > known)
         return;
-    }
     for (const auto& child : from.Children())
         findAlphaTargets(*child);
 }
