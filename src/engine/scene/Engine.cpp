@@ -59,6 +59,10 @@ Engine& Engine::Current() {
     return *current;
 }
 
+Engine* Engine::CurrentIfAny() {
+    return current;
+}
+
 size_t Engine::nextSlot() {
     static constinit std::atomic<size_t> count = 0;
     return count++;

@@ -79,6 +79,8 @@ public:
 
     /// Throws on a thread that has no engine.
     static Engine& Current();
+    /// Null on such a thread.
+    static Engine* CurrentIfAny();
 
     /// This game's one T: a system, or the state that a class shares between its instances. Unless it was installed it
     /// is default-constructed on first use. Each is destroyed after all scenes, in reverse order of completion.

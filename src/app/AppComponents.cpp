@@ -1,0 +1,19 @@
+#include "app/AppComponents.h"
+
+#include "core/CoreComponents.h"
+#include "engine/animation/AnimationComponents.h"
+#include "engine/audio/AudioComponents.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+
+namespace Tarvo {
+
+void RegisterAllComponents(Registry& registry) {
+    RegisterAnimationComponents(registry);
+    RegisterAudioComponents(registry);
+    RegisterPhysicsComponents(registry);
+    RegisterRenderComponents(registry);
+    RegisterCoreComponents(registry);
+}
+
+} // namespace Tarvo

@@ -1,0 +1,130 @@
+#include "core/config/CoreGameConfig.h"
+
+#include "core/config/ContinueFlowSettings.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
+
+namespace Tarvo {
+
+namespace {
+
+struct ConfigState {
+    Handle<CoreGameConfig> instance;
+};
+
+Handle<CoreGameConfig> InstantiateConfig() {
+    const Handle<Template> source = The<Assets>().Load<Template>(CoreGameConfig::TEMPLATE_PATH);
+    const Handle<SceneObject> object = source ? source->Instantiate() : nullptr;
+    if (!object) {
+        Log::Error("The configuration template {}.json failed to load", CoreGameConfig::TEMPLATE_PATH);
+        return nullptr;
+    }
+    const Handle<CoreGameConfig> config = object->Get<CoreGameConfig>();
+    if (!config) {
+        Log::Error("CoreGameConfig::Instance:: CoreGame initialisation error!");
+        object->Destroy();
+    }
+    return config;
+}
+
+} // namespace
+
+Handle<CoreGameConfig> CoreGameConfig::Instance() {
+    Handle<CoreGameConfig>& instance = The<ConfigState>().instance;
+    if (!instance)
+        instance = The<Scenes>().FindComponent<CoreGameConfig>();
+    if (!instance && !Engine::Current().IsQuitting())
+        instance = InstantiateConfig();
+    return instance;
+}
+
+void CoreGameConfig::Describe(Fields& fields) {
+    // Quality
+    fields("currentBundleQuality", currentBundleQuality);
+    fields("vSyncCount", vSyncCount);
+    fields("targetFrameRate", targetFrameRate);
+
+    // Asset paths
+    fields("uiTemplatesRootPath", uiTemplatesRootPath);
+    fields("uiFullScreenLoaderPath", uiFullScreenLoaderPath);
+    fields("uiLoadingScreenPath", uiLoadingScreenPath);
+    fields("materialsRootPath", materialsRootPath);
+    fields("uiToastErrorPoolPath", uiToastErrorPoolPath);
+    fields("flagsResourcesPath", flagsResourcesPath);
+
+    // Asset commands
+    fields("gameCommands", gameCommands);
+
+    // Backend and login
+    fields("backendEnvironment", backendEnvironment);
+    fields("authenticationMode", authenticationMode);
+    fields("preAuthenticateDevice", preAuthenticateDevice);
+    fields("backendSettings", backendSettings);
+
+    // Saves
+    fields("localSaveCheckDelay", localSaveCheckDelay);
+    fields("saveQueueMaxSize", saveQueueMaxSize);
+
+    // Currencies
+
+    // Continues
+    fields("continueSettings", continueSettings);
+
+    // Ads and attribution
+    fields("androidAdsGameId", androidAdsGameId);
+    fields("iosAdsGameId", iosAdsGameId);
+    fields("attributionDeveloperKey", attributionDeveloperKey);
+
+    // Leaderboards
+
+    // Achievements
+
+    // Input
+    fields("isSwipeActive", isSwipeActive);
+    fields("isTapActive", isTapActive);
+    fields("isDragActive", isDragActive);
+
+    // Scores
+
+    // Steps
+
+    // Levels
+
+    // Difficulty
+
+    // Props graphics and fog
+
+    // Combined meshes
+    fields("defaultIndicesCount", defaultIndicesCount);
+    fields("defaultRenderQ", defaultRenderQ);
+    fields("defaultShadingMode", defaultShadingMode);
+
+    // Roads and runners
+    fields("isKeshRunnerEnabled", isKeshRunnerEnabled);
+    fields("isNaturalRoadsEnabled", isNaturalRoadsEnabled);
+    fields("isKeshRunnerProcedural", isKeshRunnerProcedural);
+    fields("cipherSettings", cipherSettings);
+}
+
+void CoreGameConfig::onWake() {
+    Handle<CoreGameConfig>& instance = The<ConfigState>().instance;
+    if (instance && instance != this) {
+        Owner().Destroy();
+        return;
+    }
+    instance = this;
+    Owner().KeepAcrossLoads();
+}
+
+const BackendSettings* CoreGameConfig::GetBackendSettings() const {
+    const auto found = std::ranges::find(backendSettings, backendEnvironment, &BackendSettings::Env);
+    return backendEnvironment == BackendEnvironment::NONE || found == backendSettings.end() ? nullptr : &*found;
+}
+
+int CoreGameConfig::DefaultIndicesCount() const {
+    const int remainder = defaultIndicesCount % 3;
+    return std::abs(defaultIndicesCount - remainder + (remainder == 2 ? 3 : 0));
+}
+
+} // namespace Tarvo
