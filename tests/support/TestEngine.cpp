@@ -26,11 +26,14 @@ std::vector<std::string> LogCapture::take(std::vector<std::string>& lines) {
     return std::exchange(lines, {});
 }
 
+std::filesystem::path TestAssetFolder() {
+    return canonical(EngineOptions::DefaultAssetRoots().front()).parent_path() / "tests/assets";
+}
+
 TestEngine::TestEngine(EngineOptions options) : engine(complete(std::move(options))) {}
 
 EngineOptions TestEngine::complete(EngineOptions options) {
-    const auto repository = canonical(EngineOptions::DefaultAssetRoots().front()).parent_path();
-    options.assetRoots.insert(options.assetRoots.begin(), {files.Path(), repository / "tests/assets"});
+    options.assetRoots.insert(options.assetRoots.begin(), {files.Path(), TestAssetFolder()});
     options.clock = [this] { return clockStart + std::llround(engine.time.realNow * 1000); };
     return options;
 }

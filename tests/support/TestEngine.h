@@ -38,6 +38,9 @@ private:
     Log::Sink sink;
 };
 
+/// The repository's tests/assets.
+std::filesystem::path TestAssetFolder();
+
 /// A real engine on a simulated clock. It finds assets among those that the test writes, then in tests/assets, then
 /// among the game's.
 class TestEngine {

@@ -12,10 +12,15 @@ public:
     HeadlessContext(const HeadlessContext&) = delete;
     HeadlessContext& operator=(const HeadlessContext&) = delete;
 
+    /// Replaces the framebuffer. Everything that has been uploaded stays.
+    void Resize(int width, int height);
+
 private:
+    void require(bool succeeded, const char* step);
     void release();
 
     void* display = nullptr;
+    void* config = nullptr;
     void* surface = nullptr;
     void* context = nullptr;
 };

@@ -1,0 +1,37 @@
+#include "app/Game.h"
+
+#include "app/AppComponents.h"
+#include "app/wiring/Wiring.h"
+#include "engine/audio/SoundMixer.h"
+#include "engine/input/Input.h"
+#include "engine/render/Graphics.h"
+#include "engine/scene/Registry.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+
+namespace Tarvo {
+
+Game::Game(GameOptions options) : engine(std::move(options.engine)) {
+    engine.screen = options.screen;
+    RegisterAllComponents(engine.Get<Registry>());
+    engine.Get<CoreGameWiring>() = GameWiring();
+
+    options.platform.clock = engine.Options().clock;
+    options.platform.assetFolder = engine.Options().assetRoots.front();
+
+    // Systems that share a phase work in the order in which they are made.
+    engine.Install<Platform>(std::move(options.platform));
+    engine.Get<Input>();
+    engine.Get<Graphics>();
+    engine.Get<SoundMixer>().SetOutput(std::move(options.soundOutput));
+
+    if (!options.startScene.empty())
+        engine.Get<Scenes>().Load(options.startScene, LoadMode::Single);
+}
+
+void Game::RunFrame(float realSeconds, bool draw) {
+    engine.Get<SoundMixer>().SetSuspended(!engine.HasFocus());
+    engine.RunFrame(realSeconds, draw);
+}
+
+} // namespace Tarvo

@@ -1,0 +1,79 @@
+#include "app/CommandLine.h"
+#include "app/Game.h"
+#include "engine/assets/Assets.h"
+#include "engine/base/Log.h"
+#include "engine/host/Desktop.h"
+#include "engine/host/FramePacer.h"
+#include "engine/host/Window.h"
+#include "platform/storage/DataFolder.h"
+
+#include <CLI/CLI.hpp>
+
+#include <random>
+
+namespace Tarvo {
+namespace {
+
+constexpr std::string_view ICON = "pictures/logo/window_icon.png";
+
+void connectToDesktop(PlatformOptions& platform, const Window& window) {
+    platform.openUrl = Desktop::OpenUrl;
+    platform.showNotification = Desktop::ShowNotification;
+    platform.describeGraphics = [driver = window.Driver()] {
+        return GraphicsDeviceInfo{driver.name,           driver.vendor,         driver.version,
+                                  driver.maxTextureSize, driver.maxCubemapSize, driver.renderTargetCount};
+    };
+}
+
+int play(GameOptions options, const WindowOptions& windowOptions) {
+    Window window(windowOptions);
+    connectToDesktop(options.platform, window);
+    options.soundOutput = SoundOutput::OpenDevice();
+
+    Game game(std::move(options));
+    window.AttachEngine();
+    Guarded(nullptr, "the window's icon", [&] { window.SetIcon(Image::Load(The<Assets>(), ICON)); });
+
+    FramePacer pacer;
+    while (!game.engine.QuitRequest()) {
+        const float seconds = pacer.WaitForNextFrame(game.engine.time.targetFrameRate);
+        window.PumpEvents();
+        const bool isDrawn = game.engine.HasFocus();
+        game.RunFrame(seconds, true);
+        if (isDrawn)
+            window.Present();
+    }
+    return *game.engine.QuitRequest();
+}
+
+} // namespace
+} // namespace Tarvo
+
+int main(int argc, char** argv) {
+    using namespace Tarvo;
+
+    GameOptions options;
+    options.engine.seed = std::random_device()();
+    options.platform.dataFolder = DataFolder::DefaultLocation();
+    WindowOptions window{.title = "Tarvo"};
+    bool isVerbose = false;
+
+    CLI::App commandLine("Tarvo: aliens have come for the cows. Shoot them down.", "tarvo");
+    commandLine.set_version_flag("--version", "Tarvo " + options.platform.version);
+    AddGameOptions(commandLine, options, window.size);
+    commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    commandLine.add_flag("--verbose", isVerbose, "Print the whole log, not only warnings and errors");
+    commandLine.add_option("link", options.platform.launchLink, "A partner's launch link");
+    CLI11_PARSE(commandLine, argc, argv);
+
+    const Log::Sink console([isVerbose](Log::Level level, std::string_view line) {
+        if (isVerbose || level >= Log::Level::Warning)
+            Log::WriteToConsole(level, line);
+    });
+    try {
+        return play(std::move(options), window);
+    } catch (const std::exception& failure) {
+        Log::Error("{}", failure.what());
+        return EXIT_FAILURE;
+    }
+}

@@ -1,0 +1,128 @@
+#include "playtest/Commands.h"
+
+#include "app/CommandLine.h"
+#include "engine/input/Input.h"
+#include "playtest/Monkey.h"
+#include "playtest/Playtest.h"
+
+#include <strings.h>
+
+namespace Tarvo {
+namespace {
+
+/// A command reads its arguments when the script is parsed, and answers what to do when its line is reached.
+struct Command {
+    std::string_view name;
+    std::string_view usage;
+    Action (*parse)(Arguments&);
+};
+
+Vec2 readPoint(Arguments& arguments) {
+    const float x = arguments.Number(0, 1);
+    return {x, arguments.Number(0, 1)};
+}
+
+Action parseWait(Arguments& arguments) {
+    return [seconds = arguments.Seconds()](Playtest& playtest) { playtest.Wait(seconds); };
+}
+
+/// For the commands that wait for something by its name.
+template <void (Playtest::*Operation)(const std::string&, float)>
+Action parseNameAndPatience(Arguments& arguments) {
+    const std::string name = arguments.Word();
+    const float patience = arguments.SecondsOr(Playtest::DEFAULT_PATIENCE);
+    return [=](Playtest& playtest) { (playtest.*Operation)(name, patience); };
+}
+
+template <void (Playtest::*Operation)(const std::string&)>
+Action parseText(Arguments& arguments) {
+    return [text = arguments.Text()](Playtest& playtest) { (playtest.*Operation)(text); };
+}
+
+template <void (Playtest::*Operation)(Vec2)>
+Action parsePoint(Arguments& arguments) {
+    return [point = readPoint(arguments)](Playtest& playtest) { (playtest.*Operation)(playtest.ToPixels(point)); };
+}
+
+Action parseRelease(Arguments&) {
+    return &Playtest::Release;
+}
+
+Action parseDrag(Arguments& arguments) {
+    const Vec2 from = readPoint(arguments);
+    const Vec2 to = readPoint(arguments);
+    const float seconds = arguments.Seconds();
+    return [=](Playtest& playtest) { playtest.Drag(playtest.ToPixels(from), playtest.ToPixels(to), seconds); };
+}
+
+Action parseKey(Arguments& arguments) {
+    const std::string name = arguments.Word();
+    for (const auto& entry : ENUM_ENTRIES<Key>)
+        if (strcasecmp(std::string(entry.name).c_str(), name.c_str()) == 0)
+            return [key = entry.value](Playtest& playtest) { playtest.HitKey(key); };
+    throw BadScript("there is no such key");
+}
+
+Action parseFocus(Arguments& arguments) {
+    const std::string state = arguments.Word();
+    if (state != "on" && state != "off")
+        throw BadScript("it is either on or off");
+    return [isOn = state == "on"](Playtest& playtest) { playtest.SetFocus(isOn); };
+}
+
+Action parseResize(Arguments& arguments) {
+    const std::optional<glm::ivec2> size = ParseSize(arguments.Word());
+    if (!size)
+        throw BadScript("that is not a size");
+    return [size](Playtest& playtest) { playtest.Resize({size->x, size->y}); };
+}
+
+Action parseMonkey(Arguments& arguments) {
+    return [seconds = arguments.Seconds()](Playtest& playtest) { PlayMonkey(playtest, seconds); };
+}
+
+Action parseKill(Arguments&) {
+    return &Playtest::Kill;
+}
+
+constexpr Command COMMANDS[] = {
+    {"wait", "S", parseWait},
+    {"until", "EVENT [S]", parseNameAndPatience<&Playtest::WaitForEvent>},
+    {"drag", "X1 Y1 X2 Y2 S", parseDrag},
+    {"press", "X Y", parsePoint<&Playtest::Press>},
+    {"move", "X Y", parsePoint<&Playtest::Move>},
+    {"release", "", parseRelease},
+    {"type", "TEXT", parseText<&Playtest::Type>},
+    {"key", "NAME", parseKey},
+    {"focus", "on|off", parseFocus},
+    {"resize", "WxH", parseResize},
+    {"monkey", "S", parseMonkey},
+    {"shot", "FILE.png", parseText<&Playtest::SaveShot>},
+    {"allow", "TEXT", parseText<&Playtest::Allow>},
+    {"kill", "", parseKill},
+};
+
+} // namespace
+
+Action ParseCommand(std::string_view name, Arguments& arguments) {
+    const Command* command = std::ranges::find(COMMANDS, name, &Command::name);
+    if (command == std::end(COMMANDS))
+        throw BadScript("there is no such command");
+    try {
+        Action action = command->parse(arguments);
+        if (!arguments.IsEmpty())
+            throw BadScript("there is too much on the line");
+        return action;
+    } catch (const BadScript& problem) {
+        throw BadScript(fmt::format("{}; write: {} {}", problem.what(), name, command->usage));
+    }
+}
+
+std::string DescribeCommands() {
+    std::string text;
+    for (const Command& command : COMMANDS)
+        text += fmt::format("  {} {}\n", command.name, command.usage);
+    return text + "  include FILE\n";
+}
+
+} // namespace Tarvo

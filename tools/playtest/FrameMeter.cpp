@@ -1,0 +1,71 @@
+#include "playtest/FrameMeter.h"
+
+#include "app/Game.h"
+#include "engine/render/Graphics.h"
+
+#include <ctime>
+
+namespace Tarvo {
+namespace {
+
+double threadCpuMs() {
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+/// Rounded to a thousandth.
+double percentile(std::vector<double> values, size_t percent) {
+    if (values.empty())
+        return 0;
+    const auto place = values.begin() + static_cast<std::ptrdiff_t>((values.size() - 1) * percent / 100);
+    std::ranges::nth_element(values, place);
+    return std::round(*place * 1000) / 1000;
+}
+
+} // namespace
+
+FrameMeter::FrameMeter(Game& game) : game(game) {
+    game.engine.On(Phase::Present).Add({this, &FrameMeter::beforeDrawing});
+    game.engine.On(Phase::Draw).Add({this, &FrameMeter::afterDrawing});
+}
+
+void FrameMeter::RunFrame(float seconds, bool draw) {
+    drawingMs = 0;
+    const Clock::time_point start = Clock::now();
+    const double startMs = threadCpuMs();
+    game.RunFrame(seconds, draw);
+    cpuMs.push_back(threadCpuMs() - startMs - drawingMs);
+    if (draw)
+        drawnFrameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+}
+
+void FrameMeter::beforeDrawing() {
+    drawingStartMs = threadCpuMs();
+}
+
+void FrameMeter::afterDrawing() {
+    The<Graphics>().Finish();
+    CountPicture();
+    drawingMs = threadCpuMs() - drawingStartMs;
+}
+
+void FrameMeter::CountPicture() {
+    const FrameStats stats = The<Graphics>().Stats();
+    drawCallsMax = std::max(drawCallsMax, stats.drawCalls);
+    trianglesMax = std::max(trianglesMax, stats.triangles);
+}
+
+void FrameMeter::Report(Data::Record& summary) const {
+    summary.emplace_back("cpu_ms_median", percentile(cpuMs, 50));
+    summary.emplace_back("cpu_ms_p99", percentile(cpuMs, 99));
+    summary.emplace_back("cpu_ms_max", percentile(cpuMs, 100));
+    if (!drawnFrameMs.empty()) {
+        summary.emplace_back("frame_ms_median", percentile(drawnFrameMs, 50));
+        summary.emplace_back("frame_ms_max", percentile(drawnFrameMs, 100));
+    }
+    summary.emplace_back("draw_calls_max", drawCallsMax);
+    summary.emplace_back("triangles_max", trianglesMax);
+}
+
+} // namespace Tarvo

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/base/Data.h"
+#include "engine/base/Object.h"
+
+#include <chrono>
+
+namespace Tarvo {
+
+class Game;
+
+/// Runs a game's frames and measures what they cost.
+class FrameMeter final : public virtual Object {
+public:
+    explicit FrameMeter(Game& game);
+
+    void RunFrame(float seconds, bool draw);
+    /// Takes note of the picture that was drawn last.
+    void CountPicture();
+    /// Adds its figures to a summary.
+    void Report(Data::Record& summary) const;
+
+private:
+    using Clock = std::chrono::steady_clock;
+
+    void beforeDrawing();
+    void afterDrawing();
+
+    Game& game;
+    /// Of this thread's processor time, without drawing.
+    std::vector<double> cpuMs;
+    /// By the wall clock, until the driver has finished the picture.
+    std::vector<double> drawnFrameMs;
+    double drawingStartMs = 0;
+    double drawingMs = 0;
+    int drawCallsMax = 0;
+    int trianglesMax = 0;
+};
+
+} // namespace Tarvo

@@ -1,0 +1,249 @@
+#include "playtest/Playtest.h"
+
+#include "core/events/EventMonitor.h"
+#include "engine/audio/SoundMixer.h"
+#include "engine/audio/WavFile.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/scene/Scenes.h"
+#include "platform/Platform.h"
+
+#include <sys/resource.h>
+
+namespace Tarvo {
+namespace {
+
+constexpr float TAP_SECONDS = 0.05f;
+
+int ticksIn(float seconds) {
+    return RoundToInt(static_cast<double>(seconds) * Playtest::FRAME_RATE);
+}
+
+std::int64_t peakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_maxrss / 1024;
+}
+
+} // namespace
+
+Playtest::Playtest(PlaytestOptions givenOptions)
+    : options(std::move(givenOptions)), playerRandom(~options.game.engine.seed), trace(options.traceFile),
+      logSink(std::bind_front(&Playtest::onLog, this)), game(completeGameOptions()) {
+    observe();
+    if (options.drawsEveryFrame)
+        startDrawing();
+}
+
+Playtest::~Playtest() {
+    game.engine.Quit();
+    expireHandles();
+}
+
+GameOptions Playtest::completeGameOptions() {
+    GameOptions complete = std::move(options.game);
+    complete.engine.clock = [this] { return options.now + ticks * 1000 / FRAME_RATE; };
+    complete.platform.deterministic = true;
+    complete.platform.locale = options.language;
+    complete.platform.openUrl = [](const std::string&) { return true; };
+    if (complete.platform.dataFolder.empty())
+        complete.platform.dataFolder = temporaryData.emplace().Path();
+    if (!options.audioFile.empty()) {
+        const auto file = std::make_shared<WavFile>(options.audioFile, SoundOutput::SAMPLE_RATE);
+        complete.soundOutput = SoundOutput::OpenLoopback(std::bind_front(&WavFile::Append, file));
+    }
+    return complete;
+}
+
+void Playtest::observe() {
+    The<EventMonitor>().dispatched.Add({this, &Playtest::onEvent});
+    if (!trace.IsOn())
+        return;
+    The<SoundMixer>().played.Add(
+        {this, [this](std::string_view name, std::string_view route) { trace.Write("sound", name, route); }});
+    Platform& platform = The<Platform>();
+    platform.backend.requestSent.Add({this, [this](const BackendRequest& request) {
+                                          trace.Write("request", request.type, "", request.parameters.ToJson());
+                                      }});
+    platform.links.opened.Add({this, [this](const std::string& url) { trace.Write("url", url, ""); }});
+}
+
+void Playtest::onEvent(std::string_view name, IEventDispatcher& source) {
+    if (const auto known = eventLines.find(name); known != eventLines.end())
+        known->second = line;
+    else
+        eventLines.emplace(name, line);
+    if (trace.IsOn())
+        trace.Write("event", name, TypeName(typeid(source)));
+}
+
+void Playtest::onLog(Log::Level level, std::string_view text) {
+    trace.Write("log", text, Log::NameOf(level));
+    if (options.isVerbose || level >= Log::Level::Warning)
+        Log::WriteToConsole(level, text);
+    if (level == Log::Level::Error) {
+        const std::scoped_lock guard(errorsLock);
+        uncheckedErrors.emplace_back(text);
+    }
+}
+
+void Playtest::failOnErrors() {
+    const std::scoped_lock guard(errorsLock);
+    std::vector<std::string> errors = std::exchange(uncheckedErrors, {});
+    for (const std::string& allowed : allowedErrors)
+        std::erase_if(errors, [&](const std::string& error) { return error.find(allowed) != std::string::npos; });
+    unexpectedErrors += static_cast<int>(errors.size());
+    if (!errors.empty())
+        throw PlaytestFailure("an error was logged: " + errors.front());
+}
+
+void Playtest::Run(const Script& script) {
+    for (const ScriptLine& next : script) {
+        ++line;
+        try {
+            next.action(*this);
+        } catch (const std::exception& failure) {
+            throw PlaytestFailure(fmt::format("{}: {}", next.description, failure.what()));
+        }
+    }
+}
+
+void Playtest::Tick() {
+    ++ticks;
+    if (game.engine.HasFocus() && !HasQuit()) {
+        trace.frame = game.engine.time.frame + 1;
+        meter.RunFrame(1.0f / FRAME_RATE, options.drawsEveryFrame);
+    }
+    if (game.engine.QuitRequest())
+        Quit();
+    failOnErrors();
+}
+
+void Playtest::Wait(float seconds) {
+    for (int left = ticksIn(seconds); left > 0; --left)
+        Tick();
+}
+
+void Playtest::WaitUntil(const std::function<bool()>& condition, float patience, std::string_view what) {
+    for (int left = ticksIn(patience); !condition(); --left) {
+        if (left <= 0)
+            throw PlaytestFailure(
+                fmt::format("{} s passed without {}", patience, what));
+        Tick();
+    }
+}
+
+void Playtest::WaitForEvent(const std::string& name, float patience) {
+    const auto hasBeenDispatched = [&] {
+        const auto found = eventLines.find(name);
+        return found != eventLines.end() && found->second >= line - 1;
+    };
+    WaitUntil(hasBeenDispatched, patience, "the event " + name);
+}
+
+void Playtest::TapAt(Vec2 point) {
+    Drag(point, point, TAP_SECONDS);
+}
+
+void Playtest::Drag(Vec2 from, Vec2 to, float seconds) {
+    Press(from);
+    const int steps = std::max(ticksIn(seconds), 1);
+    for (int step = 1; step <= steps; ++step)
+        Move(Lerp(from, to, static_cast<float>(step) / static_cast<float>(steps)));
+    Release();
+}
+
+void Playtest::Press(Vec2 point) {
+    The<Input>().Press(finger = point);
+    Tick();
+}
+
+void Playtest::Move(Vec2 point) {
+    The<Input>().Move(finger = point);
+    Tick();
+}
+
+void Playtest::Release() {
+    The<Input>().Release(finger);
+    Tick();
+}
+
+void Playtest::Type(const std::string& text) {
+    The<Input>().Type(text);
+    Tick();
+}
+
+void Playtest::HitKey(Key key) {
+    The<Input>().PressKey(key);
+    Tick();
+    The<Input>().ReleaseKey(key);
+    Tick();
+}
+
+void Playtest::SetFocus(bool focused) {
+    if (!HasQuit())
+        The<Input>().SetFocus(focused);
+    Tick();
+}
+
+void Playtest::Resize(Screen screen) {
+    game.engine.screen = screen;
+    if (context)
+        context->Resize(screen.width, screen.height);
+    Tick();
+}
+
+void Playtest::startDrawing() {
+    if (context)
+        return;
+    context = std::make_unique<HeadlessContext>(game.engine.screen.width, game.engine.screen.height);
+    The<Graphics>().Attach();
+}
+
+Image Playtest::TakePicture() {
+    startDrawing();
+    The<Graphics>().Draw();
+    meter.CountPicture();
+    failOnErrors();
+    return The<Graphics>().ReadPicture();
+}
+
+void Playtest::SaveShot(const std::string& file) {
+    create_directories(std::filesystem::absolute(file).parent_path());
+    TakePicture().SavePng(file);
+}
+
+void Playtest::Quit() {
+    if (!HasQuit()) {
+        finalState = describeGame();
+        game.engine.Quit();
+    }
+    failOnErrors();
+}
+
+void Playtest::Kill() {
+    failOnErrors();
+    fmt::print("{}\n", Summary());
+    std::fflush(stdout);
+    trace.Flush();
+    temporaryData.reset();
+    std::_Exit(EXIT_SUCCESS);
+}
+
+/// The fields of the summary that describe the running game.
+Data::Record Playtest::describeGame() const {
+    return {{"objects_live", The<Scenes>().CountObjects()}, {"listeners_live", The<EventMonitor>().CountListeners()}};
+}
+
+std::string Playtest::Summary() const {
+    const auto elapsed = std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    Data::Record summary{{"frames", game.engine.time.frame},
+                         {"wall_seconds", std::chrono::duration<double>(elapsed).count()}};
+    meter.Report(summary);
+    summary.emplace_back("peak_mib", peakMebibytes());
+    summary.emplace_back("errors", unexpectedErrors);
+    std::ranges::copy(finalState ? *finalState : describeGame(), std::back_inserter(summary));
+    return Data(std::move(summary)).ToJson();
+}
+
+} // namespace Tarvo

@@ -1,0 +1,128 @@
+#pragma once
+
+#include "app/Game.h"
+#include "engine/base/Log.h"
+#include "engine/base/TemporaryFolder.h"
+#include "engine/input/Input.h"
+#include "engine/render/Image.h"
+#include "playtest/FrameMeter.h"
+#include "playtest/Script.h"
+#include "playtest/Trace.h"
+
+namespace Tarvo {
+
+class HeadlessContext;
+class IEventDispatcher;
+
+struct PlaytestOptions {
+    /// The clock is replaced by the simulated one. With no data folder a temporary one is used.
+    GameOptions game;
+    /// UTC milliseconds at the start: noon on 15 June 2026.
+    std::int64_t now = 1'781'524'800'000;
+    std::string language = "en";
+    std::filesystem::path traceFile;
+    std::filesystem::path audioFile;
+    bool drawsEveryFrame = false;
+    /// Prints the whole log, not only warnings and errors.
+    bool isVerbose = false;
+};
+
+/// A wait ran out, or an error was logged that the script did not allow.
+struct PlaytestFailure : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
+
+/// The whole game with no window, on a simulated clock, played only through touches, keys and focus. Between calls a
+/// test may look at anything in it with The<T>(). Whatever lets time pass can throw a PlaytestFailure.
+/// Points are pixels from the bottom left; times are simulated real seconds.
+class Playtest final : public virtual Object {
+public:
+    static constexpr int FRAME_RATE = 60;
+    static constexpr float DEFAULT_PATIENCE = 30;
+
+    explicit Playtest(PlaytestOptions options = {});
+    ~Playtest() override;
+
+    /// Lines of a script; see docs/playtest.md. A failure names the line.
+    void Run(std::string_view lines) { Run(ParseScript(lines)); }
+    void Run(const Script& script);
+
+    /// A sixtieth of a second passes. The game runs a frame if it has the focus.
+    void Tick();
+    void Wait(float seconds);
+    /// Ticks until the condition holds. `what` completes the failure's "... s passed without ".
+    void WaitUntil(const std::function<bool()>& condition, float patience, std::string_view what);
+    void WaitForEvent(const std::string& name, float patience = DEFAULT_PATIENCE);
+    double SecondsPassed() const { return static_cast<double>(ticks) / FRAME_RATE; }
+
+    // Each of these takes at least one tick.
+
+    void TapAt(Vec2 point);
+    void Drag(Vec2 from, Vec2 to, float seconds);
+    void Press(Vec2 point);
+    void Move(Vec2 point);
+    void Release();
+    void Type(const std::string& text);
+    void HitKey(Key key);
+    void SetFocus(bool focused);
+    void Resize(Screen screen);
+
+    /// From fractions of the screen.
+    Vec2 ToPixels(Vec2 fraction) const { return fraction * game.engine.screen.Size(); }
+
+    /// Draws the game as it stands; no time passes.
+    Image TakePicture();
+    void SaveShot(const std::string& file);
+
+    /// From now on, error lines that contain the text are expected.
+    void Allow(const std::string& text) { allowedErrors.push_back(text); }
+    /// Quits as a player would, and fails on errors that were logged up to the end.
+    void Quit();
+    /// Prints the summary and ends the process at once, as a crash would: the game is told nothing.
+    [[noreturn]] void Kill();
+    /// The game has quit, at the script's end or by itself. Time passes without frames from then on.
+    bool HasQuit() const { return game.engine.IsQuitting(); }
+    /// One line of JSON.
+    std::string Summary() const;
+
+    Trace& GetTrace() { return trace; }
+    /// The simulated players' own generator, so that their choices do not disturb the game's.
+    Random& PlayerRandom() { return playerRandom; }
+
+private:
+    GameOptions completeGameOptions();
+    void observe();
+    void onEvent(std::string_view name, IEventDispatcher& source);
+    void onLog(Log::Level level, std::string_view line);
+    void failOnErrors();
+    void startDrawing();
+    Data::Record describeGame() const;
+
+    const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
+    PlaytestOptions options;
+    Random playerRandom;
+    std::optional<TemporaryFolder> temporaryData;
+    std::atomic<std::int64_t> ticks = 0;
+    Vec2 finger;
+
+    /// Counts the lines that have begun.
+    int line = 0;
+    /// The line during which each event was last dispatched.
+    std::map<std::string, int, std::less<>> eventLines;
+
+    std::mutex errorsLock;
+    std::vector<std::string> uncheckedErrors;
+    std::vector<std::string> allowedErrors;
+    int unexpectedErrors = 0;
+    /// Taken just before the game quit.
+    std::optional<Data::Record> finalState;
+
+    // The game comes after all that it uses while it is destroyed.
+    Trace trace;
+    Log::Sink logSink;
+    std::unique_ptr<HeadlessContext> context;
+    Game game;
+    FrameMeter meter{game};
+};
+
+} // namespace Tarvo
