@@ -5,6 +5,7 @@
 #include "engine/audio/AudioComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "presentation/PresentationComponents.h"
 
 namespace Tarvo {
 
@@ -14,6 +15,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterCoreComponents(registry);
+    RegisterPresentationComponents(registry);
 }
 
 } // namespace Tarvo

@@ -1,5 +1,8 @@
 #include "app/wiring/Wiring.h"
 #include "core/routines/RoutineFactory.h"
+#include "presentation/camera/CameraManager.h"
+#include "presentation/input/InputManager.h"
+#include "presentation/world/GlobalEffectsManager.h"
 #include "roads/combined/CombinedMeshManager.h"
 
 namespace Tarvo {
@@ -23,6 +26,7 @@ void RegisterBasicActors(CoreGame& game) {
     // Video ads
 
     // Input
+    game.RegisterActor<InputManager>();
 
     // Scenes and steps
 
@@ -34,8 +38,10 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<CombinedMeshManager>();
 
     // Fog and bend
+    game.RegisterActor<GlobalEffectsManager>();
 
     // Cameras
+    game.RegisterActor<CameraManager>();
 
     // Player statistics
 

@@ -1,7 +1,14 @@
 #include "app/wiring/Wiring.h"
 #include "core/game/CmdOnEndGameInit.h"
 #include "core/lifecycle/LifeCycleCommands.h"
+#include "flow/api/ITarvoSceneManager.h"
+#include "presentation/api/AudioEvent.h"
+#include "presentation/api/LocalizationEvent.h"
+#include "presentation/audio/CmdManageAudio.h"
+#include "presentation/camera/CameraCommands.h"
+#include "presentation/localization/CmdDetectLanguage.h"
 #include "services/api/IAuthenticationProvider.h"
+#include "services/api/IBackupProvider.h"
 #include "services/api/INotificationProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 
@@ -36,6 +43,8 @@ void BindBasicCommands(CommandTable& table) {
     // Backend connection
 
     // Sound
+    table.Bind<CmdManageAudio, ITarvoSceneManager, IBackupProvider>(
+        {AudioEvent::EVT_CTR_INIT_AUDIO, AudioEvent::EVT_CTR_MUTE_MUSIC, AudioEvent::EVT_CTR_MUTE_SOUND_FX});
 
     // Steps and scenes
 
@@ -50,6 +59,10 @@ void BindBasicCommands(CommandTable& table) {
     // Video ads
 
     // Cameras
+    table.Bind<CmdHandleCameraEvent, ICameraManager>({CameraEvent::EVT_CTR_HANDLE_CAMERA_EVENT});
+    table.Bind<CmdRegisterCamera, ICameraManager>({CameraEvent::EVT_CTR_REGISTER_CAMERA});
+    table.Bind<CmdUnregisterCamera, ICameraManager>({CameraEvent::EVT_CTR_UNREGISTER_CAMERA});
+    table.Bind<CmdDoCameraTransition, ICameraManager>({CameraEvent::EVT_CTR_DO_CAMERA_TRANSITION});
 
     // Info popup
 

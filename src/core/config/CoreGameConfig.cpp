@@ -4,6 +4,9 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
+#include "flow/api/SceneFlowSetting.h"
+#include "presentation/api/PropsGraphicsSettings.h"
+#include "presentation/api/SwipeSettings.h"
 
 namespace Tarvo {
 
@@ -52,6 +55,7 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("materialsRootPath", materialsRootPath);
     fields("uiToastErrorPoolPath", uiToastErrorPoolPath);
     fields("flagsResourcesPath", flagsResourcesPath);
+    fields("geolocationUrl", geolocationUrl);
 
     // Asset commands
     fields("gameCommands", gameCommands);
@@ -82,18 +86,22 @@ void CoreGameConfig::Describe(Fields& fields) {
 
     // Input
     fields("isSwipeActive", isSwipeActive);
+    fields("swipeSettings", swipeSettings);
     fields("isTapActive", isTapActive);
     fields("isDragActive", isDragActive);
 
     // Scores
 
     // Steps
+    fields("sceneFlowSettings", sceneFlowSettings);
 
     // Levels
 
     // Difficulty
 
     // Props graphics and fog
+    fields("defaultPropsGraphicsSetting", defaultPropsGraphicsSetting);
+    fields("defaultFogHeightData", defaultFogHeightData);
 
     // Combined meshes
     fields("defaultIndicesCount", defaultIndicesCount);
@@ -115,6 +123,22 @@ void CoreGameConfig::onWake() {
     }
     instance = this;
     Owner().KeepAcrossLoads();
+
+    for (const SceneFlowSetting* setting : sceneFlowSettings) {
+        if (!setting || setting->sceneFlowStep == SceneFlowStep::NONE)
+            continue;
+        setting->Init();
+        if (setting != GetStepLoadingSettings(setting->sceneFlowStep))
+            throw ContentError(
+                fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
+    }
+}
+
+const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep step) const {
+    for (const SceneFlowSetting* setting : sceneFlowSettings)
+        if (setting && setting->sceneFlowStep == step && step != SceneFlowStep::NONE)
+            return setting;
+    return nullptr;
 }
 
 const BackendSettings* CoreGameConfig::GetBackendSettings() const {

@@ -4,6 +4,7 @@
 #include "core/commands/GameCommand.h"
 #include "core/text/Encrypter.h"
 #include "flow/api/QualityBundleType.h"
+#include "flow/api/SceneFlowStep.h"
 #include "presentation/api/ShadingMode.h"
 #include "services/api/BackendSettings.h"
 
@@ -11,6 +12,10 @@ namespace Tarvo {
 
 // Settings records are only declared here, so that a change to one does not rebuild the whole game.
 class ContinueFlowSettings;
+struct FogHeightData;
+struct PropsGraphicsSettings;
+struct SceneFlowSetting;
+struct SwipeSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -36,6 +41,8 @@ public:
     std::string materialsRootPath;
     std::string uiToastErrorPoolPath;
     std::string flagsResourcesPath;
+    /// Answers a GET with the caller's location, as JSON. Without one every look-up fails.
+    std::string geolocationUrl;
     const std::string& UITemplatesRootPath() const { return uiTemplatesRootPath; }
     const std::string& UIFullScreenLoaderPath() const { return uiFullScreenLoaderPath; }
     const std::string& UILoadingScreenPath() const { return uiLoadingScreenPath; }
@@ -80,18 +87,28 @@ public:
 
     // Input
     bool isSwipeActive = true;
+    Handle<SwipeSettings> swipeSettings;
     bool isTapActive = false;
     bool isDragActive = false;
 
     // Scores
 
     // Steps
+    std::vector<Handle<SceneFlowSetting>> sceneFlowSettings;
+
+    /// Null for a step that has no record, and for NONE.
+    const SceneFlowSetting* GetStepLoadingSettings(SceneFlowStep step) const;
 
     // Levels
 
     // Difficulty
 
     // Props graphics and fog
+    Handle<PropsGraphicsSettings> defaultPropsGraphicsSetting;
+    Handle<FogHeightData> defaultFogHeightData;
+
+    Handle<PropsGraphicsSettings> DefaultPropsGraphicsSetting() const { return defaultPropsGraphicsSetting; }
+    Handle<FogHeightData> DefaultFogHeightData() const { return defaultFogHeightData; }
 
     // Combined meshes
     int defaultIndicesCount = 0;

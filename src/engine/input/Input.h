@@ -67,6 +67,9 @@ public:
     /// Set by a text field while it has the cursor, so that the host can offer a keyboard.
     bool wantsText = false;
 
+    /// Set by a host that has an accelerometer, in units of gravity.
+    Vec3 acceleration;
+
     /// The desktop's clipboard where there is a window, else one of the game's own.
     std::string Clipboard() const { return readClipboard ? readClipboard() : ownClipboard; }
     void SetClipboard(const std::string& text);

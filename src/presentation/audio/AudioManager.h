@@ -83,7 +83,6 @@ public:
 
 private:
     void onWake() override;
-    void onDestroy() override;
     /// At once for no delay.
     void after(float delay, std::function<void()> action);
 

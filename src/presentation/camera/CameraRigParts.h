@@ -1,10 +1,12 @@
 #pragma once
 
 #include "engine/scene/SceneObject.h"
+#include "presentation/api/GameCameraType.h"
 
 namespace Tarvo {
 
 class Camera;
+class ColorCorrection;
 
 /// An object's place in its parent, to go back to.
 struct LocalPlacement {
@@ -36,5 +38,19 @@ private:
 
 /// Puts a backdrop just inside the far plane and scales it to the view.
 void FitBackdrop(SceneObject& backdrop, const Camera& camera);
+/// Does nothing without the effect.
+void SwitchBlackAndWhite(ColorCorrection* effect, bool enable);
+
+/// A transition goes between two different cameras, and never interrupts another.
+constexpr bool CanStartTransition(GameCameraType active, GameCameraType to) {
+    const auto isCamera = [](GameCameraType type) {
+        return type != GameCameraType::NONE && type != GameCameraType::TRANSITION;
+    };
+    return isCamera(active) && isCamera(to) && active != to;
+}
+
+constexpr float ClampTransitionTime(float seconds) {
+    return Clamp(seconds, 0.1f, 10.0f);
+}
 
 } // namespace Tarvo

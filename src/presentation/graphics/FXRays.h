@@ -10,7 +10,7 @@ class FXRays final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
 
-    float CurrentAlpha() const { return currentAlpha; }
+    float CurrentAlpha() const { return currentAlpha.value_or(0); }
     void SetRaysAlpha(float alpha);
     int GetRenderQueue() const;
     void SetRenderQueue(int queue);
@@ -25,7 +25,8 @@ private:
     Handle<Material> raysMaterial;
     /// Empty until it wakes.
     Handle<Material> material;
-    float currentAlpha = 0;
+    /// Until it is set, the rays show as their material has them.
+    std::optional<float> currentAlpha;
 };
 
 } // namespace Tarvo

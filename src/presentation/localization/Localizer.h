@@ -31,7 +31,6 @@ public:
 
 private:
     void onWake() override;
-    void onDestroy() override;
 
     std::string_view validSysLanguage;
 };

@@ -2,14 +2,13 @@
 
 #include "core/actors/BasicComponentGameActor.h"
 #include "core/helpers/TarvoTransform.h"
+#include "engine/render/Shader.h"
 #include "presentation/api/IFogManager.h"
 #include "presentation/api/IWorldBendManager.h"
 #include "presentation/api/PropsGraphicsSettings.h"
 #include "presentation/api/ShadingMode.h"
 
 namespace Tarvo {
-
-class Shader;
 
 /// What the world effects service shares with whatever is drawn in the world: `The<WorldEffects>()`.
 struct WorldEffects {
@@ -111,9 +110,12 @@ public:
 
 private:
     void onLateFrame() override;
+    void onDisable() override;
 
     bool disableFog = true;
     bool disableBend = true;
+    /// What the shaders get back when this is disabled.
+    ShaderProperties withheld;
 };
 
 } // namespace Tarvo

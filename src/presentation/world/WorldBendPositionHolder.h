@@ -11,7 +11,7 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    void onWake() override;
+    void onStart() override;
     void onFrame() override;
 
     /// The parent, unless it is set.

@@ -1,0 +1,130 @@
+#include "presentation/camera/CameraRootComponent.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr float TURN_TIME = 0.5f;
+constexpr float GAME_OVER_SHOT_DELAY = 1;
+
+} // namespace
+
+void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float ratio) {
+    if (!rotationRoot || !camera)
+        return;
+    using enum GameCameraEventType;
+    switch (event) {
+    case NONE:
+        if (!preventGameplayCamera)
+            pullBack(0, 0.5f, 0, 1.5f);
+        break;
+    case SEGMENT_ARRIVAL:
+        showArrival();
+        break;
+    case TURN_LEFT:
+        StartRoutine(turnAtIntersection(-90));
+        break;
+    case TURN_RIGHT:
+        StartRoutine(turnAtIntersection(90));
+        break;
+    case BUMP_ON_TRAP:
+        rotationRoot->ShakeTremlo();
+        SetInterestPoint(Owner(), 1);
+        CallAfter(GAME_OVER_SHOT_DELAY, {this, &CameraRootComponent::onGameOverCamera});
+        break;
+    case REPLACE_CAMERA_ROTATION:
+        correctHeading();
+        break;
+    case SHOW_ASSAILANTS_DANGER:
+        pullBack(2.5f, 1, -2.5f, 1.5f);
+        break;
+    case SHOW_ASSAILANTS_GAME_OVER_IMMINENT:
+        pullBack(12, 1, -7, 1.5f);
+        break;
+    case ENTER_CHALLENGE_ARRIVAL:
+        pullBack(12, 2, 12, 2);
+        break;
+    case SHOW_ASSAILANTS_DANGER_CHALLENGE:
+        pullBack(3.5f, 1, -2.5f, 1);
+        break;
+    case CAMERA_2D:
+        if (CurrentMatrixMode() != ProjectionMatrix::ORTHOGRAPHIC) {
+            BlendToMatrixMode(ProjectionMatrix::ORTHOGRAPHIC, 0.5f, 0.5f);
+            rotationRoot->RotateRoot(-90, Axis::UP, 0.7f);
+        }
+        break;
+    case LEAVE_CAMERA_2D:
+        if (CurrentMatrixMode() == ProjectionMatrix::ORTHOGRAPHIC) {
+            BlendToMatrixMode(ProjectionMatrix::PERSPECTIVE, 0.5f, 1);
+            rotationRoot->RotateRoot(90, Axis::UP, 0.5f);
+        }
+        break;
+    case FALL_IN_VOID:
+        SetInterestPoint(Owner(), 0.5f);
+        RotateElevationTo(150, 0.5f);
+        CallAfter(GAME_OVER_SHOT_DELAY, {this, &CameraRootComponent::onGameOverCamera});
+        break;
+    case MACHINE_GUN_SHOT:
+        zoom(initialFov, initialFov + 1.5f, 0.1f, Mode::Bounce);
+        break;
+    case SHAKE_TREMLO:
+        rotationRoot->ShakeTremlo();
+        break;
+    case MEASURED_SHAKE:
+        rotationRoot->MeasuredShake(ratio);
+        break;
+    case CONTINUOUS_SHAKE_START:
+        rotationRoot->StartContinuousShake();
+        break;
+    case CONTINUOUS_SHAKE_STOP:
+        rotationRoot->StopShake();
+        break;
+    }
+}
+
+void CameraRootComponent::pullBack(float extraRadius, float radiusTime, float extraElevation, float elevationTime) {
+    MoveAwayTo(refCameraRadius + extraRadius, radiusTime);
+    RotateElevationTo(refCameraElevation + extraElevation, elevationTime);
+}
+
+void CameraRootComponent::showArrival() {
+    constexpr float TIME = 1.5f;
+    if (!sphericalController)
+        return;
+    preventGameplayCamera = true;
+    RotateTo(segmentArrivalElevation, segmentArrivalPolar, TIME);
+    MoveAwayTo(segmentArrivalRadius, TIME);
+}
+
+Routine CameraRootComponent::turnAtIntersection(float degrees) {
+    preventGameplayCamera = isTurningAtIntersection = true;
+    rotationRoot->RotateRoot(degrees, Axis::UP, TURN_TIME);
+    co_await Seconds{TURN_TIME};
+    refCameraWorldRotation = camera->Owner().Rotation();
+    preventGameplayCamera = isTurningAtIntersection = false;
+}
+
+void CameraRootComponent::correctHeading() {
+    constexpr float TIME = 2;
+    const float angle = DeltaAngle(camera->Owner().Euler().y, ToEuler(refCameraWorldRotation).y);
+    if (isTurningAtIntersection || angle == 0)
+        return;
+    RotatePolarTo(refCameraPolar, TIME);
+    RotateAroundPivotBy(-angle, Axis::UP, TIME);
+}
+
+void CameraRootComponent::onGameOverCamera() {
+    constexpr float TIME = 2;
+    if (!sphericalController)
+        return;
+    MoveAwayTo(gameOverRadius, TIME);
+    zoom(GetFieldOfView(), gameOverFov, TIME, Mode::EaseInOut);
+}
+
+void CameraRootComponent::zoom(float from, float to, float time, Mode mode) {
+    preventFarPlaneResize = true;
+    fovInterpolator.setTarget(from);
+    fovInterpolator.setTarget(to, time, mode);
+}
+
+} // namespace Tarvo

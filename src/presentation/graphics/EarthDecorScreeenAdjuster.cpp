@@ -1,0 +1,20 @@
+#include "presentation/graphics/EarthDecorScreeenAdjuster.h"
+
+namespace Tarvo {
+
+void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
+    fields("pos1", pos1);
+    fields("pos2", pos2);
+    fields("scale1", scale1);
+    fields("scale2", scale2);
+}
+
+void EarthDecorScreeenAdjuster::onWake() {
+    constexpr float TALLEST_ASPECT = 0.462f;
+    constexpr float WIDEST_ASPECT = 0.625f;
+    screenT = InverseLerp(TALLEST_ASPECT, WIDEST_ASPECT, Engine::Current().screen.Aspect());
+    Owner().SetLocalPosition(Lerp(pos1, pos2, screenT));
+    Owner().SetLocalScale(Lerp(scale1, scale2, screenT));
+}
+
+} // namespace Tarvo
