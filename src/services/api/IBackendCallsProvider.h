@@ -43,6 +43,11 @@ public:
 /// is called exactly once in a later frame, and if not, never.
 class IBackendCallsManager : public virtual IBackendCallsProvider {
 public:
+    /// Starts looking for the backend, which sends it nothing.
+    virtual void Connect() = 0;
+    /// Forgets the session.
+    virtual void ResetLogin() = 0;
+
     virtual bool FacebookConnectRequest(std::string_view token, std::string_view email,
                                         IBackendCallhandler* handler) = 0;
     virtual bool DeviceAuthenticationRequest(IBackendCallhandler* handler) = 0;

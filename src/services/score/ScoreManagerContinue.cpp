@@ -1,0 +1,54 @@
+#include "services/score/ScoreManager.h"
+
+#include "core/config/ContinueFlowSettings.h"
+#include "core/config/CoreGameConfig.h"
+#include "services/Numbers.h"
+#include "services/api/IAchievementsProvider.h"
+#include "services/api/IBackupProvider.h"
+#include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IWalletProvider.h"
+
+namespace Tarvo {
+
+void ScoreManager::loadContinueState() {
+    if (const auto settings = CoreGameConfig::Instance()->ContinueFlowSettings()) {
+        continueCurrencyId = settings->ContinueCurrencyId();
+        continueBasicPrice = settings->ContinueBasicPrice();
+        totalContinuesInCycle = settings->TotalContinuesInCycle();
+        continueCycleMultiplier = settings->ContinueCycleMultiplier();
+    }
+    didUseContinueOnce = backupProvider->GetBackupPreloadedData(UserBackupTags::SCORE_DID_USE_CONTINUE_ONCE, UserBackupFiles::SCORING_BACKUP, false);
+}
+
+bool ScoreManager::CanPayContinue() const {
+    return walletProvider->GetPlayerBalance(continueCurrencyId) >= currentContinuePrice;
+}
+
+void ScoreManager::ResetContinueCycle() {
+    currentContinuePrice = continueBasicPrice;
+    remainingContinuesInCycle = totalContinuesInCycle;
+}
+
+void ScoreManager::UseContinue() {
+    using Tags = UserBackupTags;
+
+    if (!CanPayContinue())
+        return;
+    Transaction payment;
+    payment.InitGameElement(continueCurrencyId, currentContinuePrice, 0);
+    walletProvider->DoTransaction(&payment, false);
+    --remainingContinuesInCycle;
+
+    const std::int64_t price = currentContinuePrice;
+    const int totalSpent = ClampAmount(statsProvider->GetIncrementalStatValue(Tags::NB_MEDALS_USED) + price);
+    statsProvider->SetIncrementalStatValue(Tags::NB_MEDALS_USED, totalSpent);
+    for (const std::string_view achievement : {Tags::ACH_MOST_DECORATED_0, Tags::ACH_MOST_DECORATED_1, Tags::ACH_MOST_DECORATED_2})
+        achievementsProvider->SetCompletionValue(achievement, totalSpent);
+
+    currentContinuePrice = ClampAmount(price * continueCycleMultiplier);
+    if (!std::exchange(didUseContinueOnce, true))
+        backupProvider->SaveDataToBackup(true, Tags::SCORE_DID_USE_CONTINUE_ONCE, UserBackupFiles::SCORING_BACKUP);
+    DispatchEvent(ScoreEvent::EVT_DID_APPLY_CONTINUE);
+}
+
+} // namespace Tarvo
