@@ -6,6 +6,7 @@
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "presentation/PresentationComponents.h"
+#include "services/ServicesComponents.h"
 
 namespace Tarvo {
 
@@ -16,6 +17,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterRenderComponents(registry);
     RegisterCoreComponents(registry);
     RegisterPresentationComponents(registry);
+    RegisterServicesComponents(registry);
 }
 
 } // namespace Tarvo

@@ -13,7 +13,8 @@ namespace Tarvo {
 
 void RegisterServicesComponents(Registry& registry) {
     registry.Add<CoreLevelScriptBase>();
-    registry.Add<AchievementData, CurrencySettings, DifficultySettings, LevelSetting, MultiplierBehaviour, ScoreBehaviour, ScoreConfig>();
+    registry.Add<AchievementData, CurrencySettings, DifficultySettings, LevelSetting, MultiplierBehaviour,
+                 ScoreBehaviour, ScoreConfig>();
 }
 
 } // namespace Tarvo

@@ -127,8 +127,7 @@ void Playtest::Wait(float seconds) {
 void Playtest::WaitUntil(const std::function<bool()>& condition, float patience, std::string_view what) {
     for (int left = ticksIn(patience); !condition(); --left) {
         if (left <= 0)
-            throw PlaytestFailure(
-                fmt::format("{} s passed without {}", patience, what));
+            throw PlaytestFailure(fmt::format("{} s passed without {}", patience, what));
         Tick();
     }
 }

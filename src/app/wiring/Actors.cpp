@@ -4,6 +4,25 @@
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "services/achievements/AchievementsManager.h"
+#include "services/ads/VideoAdsManager.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/backend/BackendCallsManager.h"
+#include "services/countdowns/CountdownManager.h"
+#include "services/countdowns/DailyCountdownManager.h"
+#include "services/countdowns/EventManager.h"
+#include "services/date/DateManager.h"
+#include "services/difficulty/DifficultyManager.h"
+#include "services/levels/LevelManager.h"
+#include "services/login/AuthenticationManager.h"
+#include "services/modes/GameModeManager.h"
+#include "services/notifications/NotificationManager.h"
+#include "services/partner/WagerlyManager.h"
+#include "services/saves/LocalBackupManager.h"
+#include "services/score/ScoreManager.h"
+#include "services/stats/PlayerStatsManager.h"
+#include "services/wallet/WalletManager.h"
+#include "ui/api/IErrorProvider.h"
 
 namespace Tarvo {
 
@@ -14,16 +33,23 @@ void RegisterBasicActors(CoreGame& game) {
     // Quality
 
     // Date and countdowns
+    game.RegisterActor<DateManager>();
+    game.RegisterActor<CountdownManager>();
 
     // Login
+    game.RegisterActor<AuthenticationManager>();
 
     // Saves
+    game.RegisterActor<LocalBackupManager>();
 
     // Backend calls
+    game.RegisterActor<BackendCallsManager>();
 
     // Analytics
+    game.RegisterActor<AnalyticsManager>();
 
     // Video ads
+    game.RegisterActor<VideoAdsManager>();
 
     // Input
     game.RegisterActor<InputManager>();
@@ -31,6 +57,7 @@ void RegisterBasicActors(CoreGame& game) {
     // Scenes and steps
 
     // Levels
+    game.RegisterActor<LevelManager>();
 
     // Textures
 
@@ -44,55 +71,79 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<CameraManager>();
 
     // Player statistics
+    game.RegisterActor<PlayerStatsManager>();
 
     // Game modes
+    game.RegisterActor<GameModeManager>();
 
     // Scores
+    game.RegisterActor<ScoreManager>();
 
     // Difficulty
+    game.RegisterActor<DifficultyManager>();
 
     // Achievements
+    game.RegisterActor<AchievementsManager>();
 
     // Errors
 
     // Notifications
+    game.RegisterActor<NotificationManager>();
 
     // Daily countdown
+    game.RegisterActor<DailyCountdownManager>();
 
     // Wallet
+    game.RegisterActor<WalletManager>();
 
     // Partner mode
+    game.RegisterActor<WagerlyManager>();
 }
 
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.
-void InjectProviders([[maybe_unused]] ActorInit& init) {
+void InjectProviders(ActorInit& init) {
     // Analytics
+    init.Inject<AnalyticsManager, IBackupProvider>();
 
     // Errors
 
     // Saves
+    init.Inject<LocalBackupManager, ILifeCycleEventsProvider>();
 
     // Video ads
+    init.Inject<VideoAdsManager, IErrorProvider, ICountdownProvider, IBackupProvider, IDateProvider,
+                INotificationProvider>();
 
     // Date
+    init.Inject<DateManager, IBackupProvider>();
 
     // Login
+    init.Inject<AuthenticationManager, IErrorProvider, IBackupProvider, ILifeCycleEventsProvider, IBackendCallsManager,
+                IAnalyticsProvider>();
 
     // Scores
+    init.Inject<ScoreManager, IAuthenticationProvider, IBackupProvider, IPlayerStatsProvider, IAchievementsProvider,
+                IGameModeProvider, IWalletProvider>();
 
     // Textures
 
     // Steps
 
     // Player statistics
+    init.Inject<PlayerStatsManager, IBackupProvider>();
 
     // Achievements
+    init.Inject<AchievementsManager, IBackupProvider, ILifeCycleEventsProvider, IAuthenticationProvider,
+                IGameModeProvider>();
 
     // Daily countdown
+    init.Inject<DailyCountdownManager, IBackupProvider, ICountdownProvider, INotificationProvider, IScoreManager>();
 
     // Wallet
+    init.Inject<WalletManager, IBackupProvider, IAnalyticsProvider>();
 
     // Timed remote event
+    init.Inject<EventManager, ICountdownProvider>();
 }
 
 } // namespace Tarvo

@@ -1,16 +1,32 @@
 #include "app/wiring/Wiring.h"
 #include "core/game/CmdOnEndGameInit.h"
 #include "core/lifecycle/LifeCycleCommands.h"
+#include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITarvoSceneManager.h"
 #include "presentation/api/AudioEvent.h"
 #include "presentation/api/LocalizationEvent.h"
 #include "presentation/audio/CmdManageAudio.h"
 #include "presentation/camera/CameraCommands.h"
 #include "presentation/localization/CmdDetectLanguage.h"
+#include "services/ads/AdCommands.h"
+#include "services/analytics/AnalyticsManager.h"
+#include "services/api/IAchievementsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackupProvider.h"
+#include "services/api/IDailyCountdownProvider.h"
+#include "services/api/IGameModeProvider.h"
 #include "services/api/INotificationProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
+#include "services/backend/BackendCallsManager.h"
+#include "services/countdowns/CountdownManager.h"
+#include "services/date/DateManager.h"
+#include "services/login/CmdManageAuthentication.h"
+#include "services/saves/LocalBackupManager.h"
+#include "services/score/CmdRefreshLeaderboard.h"
+#include "services/score/ScoreManager.h"
+#include "services/stats/PlayerStatsManager.h"
+#include "services/wallet/CmdUpdateCurrencies.h"
+#include "services/wallet/WalletManager.h"
 
 namespace Tarvo {
 
@@ -29,18 +45,36 @@ void BindBasicCommands(CommandTable& table) {
     table.Bind<CmdOnEndGameInit, IPlayerStatsProvider>({GameInitEvent::EVT_CTR_ON_END_GAME_INIT});
 
     // Countdowns
+    table.Bind<CmdManageCountdownTicks, ICountdownManager>(
+        {CountdownEvent::EVT_CTR_RESUME_ALL_TICKS, CountdownEvent::EVT_CTR_PAUSE_ALL_TICKS,
+         CountdownEvent::EVT_CTR_PAUSE_GAMEPLAY_TICKS, CountdownEvent::EVT_CTR_RESUME_GAMEPLAY_TICKS});
 
     // Server time
+    table.Bind<CmdSetServerTimestamp, IDateManager, IDailyCountdownManager>(
+        {DateEvent::EVT_CTR_DATES_HAS_NEW_TIMESTAMP});
+    table.Bind<CmdGetServerTimestamp, IDateManager, IBackendCallsManager, IAuthenticationProvider>(
+        {DateEvent::EVT_CTR_DATES_NEED_SERVER_SYNCHRO});
 
     // Errors
 
     // Login
+    table.Bind<CmdManageAuthentication, IBackendCallsManager, IAuthenticationManager, IAchievementsManager,
+               ISceneFlowProvider, IPlayerStatsProvider, IWalletManager>(
+        {AuthenticationEvent::EVT_CTR_START_AUTH_FLOW, AuthenticationEvent::EVT_CTR_LOG_OUT,
+         AuthenticationEvent::EVT_CTR_OPEN_UPDATE_ACCOUNT_POPUP, AuthenticationEvent::EVT_CTR_UPDATE_ACCOUNT_DETAILS,
+         AuthenticationEvent::EVT_ON_AUTH_CHANGED, AuthenticationEvent::EVT_CTR_DID_AUTH_GAME_SERVICES_NATIVE,
+         AuthenticationEvent::EVT_CTR_AUTHENTICATE_GAME_SERVICES,
+         AuthenticationEvent::EVT_CTR_GAME_SERVICES_AUTH_FAILED});
 
     // Language
 
     // Saves
+    table.Bind<CmdUpdateUserBackup, IBackupManager, ISceneFlowProvider>(
+        {UserBackupEvent::EVT_CTR_FORCE_SAVE_BACKUP, UserBackupEvent::EVT_CTR_TRY_SAVE_BACKUP});
 
     // Backend connection
+    table.Bind<CmdOnBackendConnectionStatusChanged, IBackendCallsManager, IAuthenticationProvider, IAdsManager>(
+        {CallsEvent::EVT_CONNEXION_STATUS_CHANGED});
 
     // Sound
     table.Bind<CmdManageAudio, ITarvoSceneManager, IBackupProvider>(
@@ -57,6 +91,10 @@ void BindBasicCommands(CommandTable& table) {
     // Pause
 
     // Video ads
+    table.Bind<CmdCollectReward, IAdsManager>({MonetizationEvent::EVT_CTR_COLLECT_REWARD});
+    table.Bind<CmdManagerAdFlow, IAdsManager>(
+        {MonetizationEvent::EVT_CTR_SHOW_AD, MonetizationEvent::EVT_CTR_ON_SERVICE_IS_NOT_READY,
+         MonetizationEvent::EVT_CTR_ON_SKIP_AD, MonetizationEvent::EVT_CTR_ON_AD_FAILED});
 
     // Cameras
     table.Bind<CmdHandleCameraEvent, ICameraManager>({CameraEvent::EVT_CTR_HANDLE_CAMERA_EVENT});
@@ -67,14 +105,21 @@ void BindBasicCommands(CommandTable& table) {
     // Info popup
 
     // Leaderboard scores
+    table.Bind<CmdRefreshLeaderboard, IBackendCallsManager, ScoreManager, IAuthenticationProvider, IGameModeProvider>(
+        {ScoreEvent::EVT_CTR_REFRESH_LEADERBOARD, ScoreEvent::EVT_CTR_POST_LEADERBOARD_SCORE});
 
     // Leaderboard popup
 
     // Currencies
+    table.Bind<CmdUpdateCurrencies, IBackendCallsManager, WalletManager, IAuthenticationProvider>(
+        {CurrencyEvent::EVT_CTR_UPDATE_CURRENCIES, CurrencyEvent::EVT_CTR_UPDATE_REWARD_CURRENCIES,
+         CurrencyEvent::EVT_CTR_COLLECT_REWARD});
 
     // Rating
+    table.Bind<CmdRateThisApp, IAchievementsProvider>({AnalyticsEvent::EVT_CTR_RATE_THIS_APP});
 
     // Live version
+    table.Bind<CmdUpdateLiveVersion, IPlayerStatsManager>({PlayStatsEvent::EVT_CTR_UPDATE_LIVE_VERSION});
 }
 
 } // namespace Tarvo

@@ -1,13 +1,15 @@
 #include "app/wiring/Wiring.h"
+#include "flow/api/ISceneFlowProvider.h"
 #include "roads/api/GraphicsEvent.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "services/analytics/AnalyticsManager.h"
 
 namespace Tarvo {
 
 void BindGameplayCommands(CommandTable& table) {
     // Analytics
-
-    // Game modes
+    table.Bind<CmdSendAnalyticsEvent, IAnalyticsManager, ISceneFlowProvider>(
+        {AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT});
 
     // Level assets
 

@@ -7,6 +7,11 @@
 #include "flow/api/SceneFlowSetting.h"
 #include "presentation/api/PropsGraphicsSettings.h"
 #include "presentation/api/SwipeSettings.h"
+#include "services/api/AchievementData.h"
+#include "services/api/CurrencySettings.h"
+#include "services/api/DifficultySettings.h"
+#include "services/api/LevelSetting.h"
+#include "services/api/ScoreConfig.h"
 
 namespace Tarvo {
 
@@ -71,6 +76,7 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("saveQueueMaxSize", saveQueueMaxSize);
 
     // Currencies
+    fields("currencySettings", currencySettings);
 
     // Continues
     fields("continueSettings", continueSettings);
@@ -81,8 +87,10 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("attributionDeveloperKey", attributionDeveloperKey);
 
     // Leaderboards
+    fields("leaderboardConfigList", leaderboardConfigList);
 
     // Achievements
+    fields("achievements", achievements);
 
     // Input
     fields("isSwipeActive", isSwipeActive);
@@ -91,13 +99,16 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("isDragActive", isDragActive);
 
     // Scores
+    fields("scoreConfig", scoreConfig);
 
     // Steps
     fields("sceneFlowSettings", sceneFlowSettings);
 
     // Levels
+    fields("levels", levels);
 
     // Difficulty
+    fields("defaultDifficultySettings", defaultDifficultySettings);
 
     // Props graphics and fog
     fields("defaultPropsGraphicsSetting", defaultPropsGraphicsSetting);
@@ -124,6 +135,10 @@ void CoreGameConfig::onWake() {
     instance = this;
     Owner().KeepAcrossLoads();
 
+    for (const Handle<AchievementData>& record : std::exchange(achievements, {}))
+        if (record && !record->AchievementId().empty() && !GetAchievementDataMutable(record->AchievementId()))
+            achievements.push_back(record);
+
     for (const SceneFlowSetting* setting : sceneFlowSettings) {
         if (!setting || setting->sceneFlowStep == SceneFlowStep::NONE)
             continue;
@@ -144,6 +159,23 @@ const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep ste
 const BackendSettings* CoreGameConfig::GetBackendSettings() const {
     const auto found = std::ranges::find(backendSettings, backendEnvironment, &BackendSettings::Env);
     return backendEnvironment == BackendEnvironment::NONE || found == backendSettings.end() ? nullptr : &*found;
+}
+
+Handle<AchievementData> CoreGameConfig::GetAchievementDataMutable(std::string_view id) const {
+    for (const Handle<AchievementData>& record : achievements)
+        if (record->AchievementId() == id)
+            return record;
+    return nullptr;
+}
+
+const GameModeScoreConfig* CoreGameConfig::GetGameModeScoreConfig(TarvoGameMode mode) const {
+    if (!scoreConfig)
+        return nullptr;
+    for (const GameModeScoreConfig& record : scoreConfig->scoreConfigsList)
+        if (record.gameMode == mode)
+            return &record;
+    Log::Error("Trying to get missing score configuration for game mode {}. Returning null", NameOf(mode));
+    return nullptr;
 }
 
 int CoreGameConfig::DefaultIndicesCount() const {

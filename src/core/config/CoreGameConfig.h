@@ -7,15 +7,22 @@
 #include "flow/api/SceneFlowStep.h"
 #include "presentation/api/ShadingMode.h"
 #include "services/api/BackendSettings.h"
+#include "services/api/LeaderboardConfig.h"
 
 namespace Tarvo {
 
 // Settings records are only declared here, so that a change to one does not rebuild the whole game.
+class AchievementData;
 class ContinueFlowSettings;
 struct FogHeightData;
 struct PropsGraphicsSettings;
 struct SceneFlowSetting;
 struct SwipeSettings;
+class CurrencySettings;
+class DifficultySettings;
+class LevelSetting;
+class ScoreConfig;
+struct GameModeScoreConfig;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -71,6 +78,8 @@ public:
     int SaveQueueMaxSize() const { return saveQueueMaxSize; }
 
     // Currencies
+    Handle<Tarvo::CurrencySettings> currencySettings;
+    Handle<Tarvo::CurrencySettings> CurrencySettings() const { return currencySettings; }
 
     // Continues
     Handle<Tarvo::ContinueFlowSettings> continueSettings;
@@ -82,8 +91,14 @@ public:
     std::string attributionDeveloperKey;
 
     // Leaderboards
+    std::vector<LeaderboardConfig> leaderboardConfigList;
+    std::span<const LeaderboardConfig> LeaderboardConfigList() const { return leaderboardConfigList; }
 
     // Achievements
+    /// From the wake on, only the first record of each id, and none without one.
+    std::vector<Handle<AchievementData>> achievements;
+    std::span<const Handle<AchievementData>> AchievementsMutable() const { return achievements; }
+    Handle<AchievementData> GetAchievementDataMutable(std::string_view id) const;
 
     // Input
     bool isSwipeActive = true;
@@ -92,6 +107,9 @@ public:
     bool isDragActive = false;
 
     // Scores
+    Handle<ScoreConfig> scoreConfig;
+    /// Null, with an error logged, for a mode that has no record.
+    const GameModeScoreConfig* GetGameModeScoreConfig(TarvoGameMode mode) const;
 
     // Steps
     std::vector<Handle<SceneFlowSetting>> sceneFlowSettings;
@@ -100,8 +118,15 @@ public:
     const SceneFlowSetting* GetStepLoadingSettings(SceneFlowStep step) const;
 
     // Levels
+    std::vector<Handle<LevelSetting>> levels;
+    int LevelsCount() const { return static_cast<int>(levels.size()); }
+    Handle<LevelSetting> GetLevelSetting(int index) const {
+        return index >= 0 && index < LevelsCount() ? levels[index] : Handle<LevelSetting>();
+    }
 
     // Difficulty
+    Handle<DifficultySettings> defaultDifficultySettings;
+    Handle<DifficultySettings> DefaultDifficultySettings() const { return defaultDifficultySettings; }
 
     // Props graphics and fog
     Handle<PropsGraphicsSettings> defaultPropsGraphicsSetting;

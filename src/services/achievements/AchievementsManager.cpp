@@ -12,7 +12,9 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view FILE = UserBackupFiles::ACHIEVEMENTS_BACKUP;
-constexpr std::array SIGN_IN_OUTCOMES{AuthenticationEvent::EVT_CTR_DID_AUTH_GAME_SERVICES_NATIVE, AuthenticationEvent::EVT_CTR_GAME_SERVICES_AUTH_FAILED, AuthenticationEvent::EVT_TRIED_GAME_SERVICES_AUTH_ON_HARD_LOGOUT};
+constexpr std::array SIGN_IN_OUTCOMES{AuthenticationEvent::EVT_CTR_DID_AUTH_GAME_SERVICES_NATIVE,
+                                      AuthenticationEvent::EVT_CTR_GAME_SERVICES_AUTH_FAILED,
+                                      AuthenticationEvent::EVT_TRIED_GAME_SERVICES_AUTH_ON_HARD_LOGOUT};
 
 GameServices& gameServices() {
     return The<Platform>().gameServices;
@@ -28,7 +30,9 @@ bool reportProgress(const IAchievementData& achievement) {
 
 } // namespace
 
-void AchievementsManager::InitGameActor(Handle<IBackupProvider> backup, ILifeCycleEventsProvider* lifeCycle, Handle<IAuthenticationProvider> authentication, Handle<IGameModeProvider> gameModes) {
+void AchievementsManager::InitGameActor(Handle<IBackupProvider> backup, ILifeCycleEventsProvider* lifeCycle,
+                                        Handle<IAuthenticationProvider> authentication,
+                                        Handle<IGameModeProvider> gameModes) {
     if (isInit)
         return;
     config = CoreGameConfig::Instance();
@@ -39,11 +43,14 @@ void AchievementsManager::InitGameActor(Handle<IBackupProvider> backup, ILifeCyc
     std::vector<AchievementDescription> descriptions;
     for (const Handle<AchievementData>& achievement : config->AchievementsMutable()) {
         // Listening first makes saved progress dirty, so that what was earned while signed out is reported too.
-        achievement->AddEventListener(AchievementsEvent::EVT_ACHIEVEMENT_PROGRESS_CHANGED, this, &AchievementsManager::onProgressChanged);
-        achievement->AddEventListener(AchievementsEvent::EVT_ACHIEVEMENT_COMPLETED, this, &AchievementsManager::onCompleted);
+        achievement->AddEventListener(AchievementsEvent::EVT_ACHIEVEMENT_PROGRESS_CHANGED, this,
+                                      &AchievementsManager::onProgressChanged);
+        achievement->AddEventListener(AchievementsEvent::EVT_ACHIEVEMENT_COMPLETED, this,
+                                      &AchievementsManager::onCompleted);
         achievement->InitGameElement(backup->GetBackupPreloadedData(achievement->AchievementId(), FILE, 0));
         if (!achievement->GameServicesId().empty())
-            descriptions.push_back({achievement->AchievementId(), achievement->GameServicesId(), achievement->UseSteps() ? achievement->CompletionTarget() : 1});
+            descriptions.push_back({achievement->AchievementId(), achievement->GameServicesId(),
+                                    achievement->UseSteps() ? achievement->CompletionTarget() : 1});
     }
     gameServices().RegisterAchievements(std::move(descriptions));
     lifeCycle->RegisterLifeCycleAware(this);
@@ -120,7 +127,8 @@ void AchievementsManager::onAchievementsLoaded(const std::optional<std::vector<A
         return;
     for (const AchievementProgress& progress : *loaded) {
         if (AchievementData* achievement = GetAchievementDataMutable(progress.description.globalId)) {
-            const auto value = static_cast<int>(progress.percentCompleted / 100 * achievement->CompletionTarget() * ROUNDING_SLACK);
+            const auto value =
+                static_cast<int>(progress.percentCompleted / 100 * achievement->CompletionTarget() * ROUNDING_SLACK);
             if (value > achievement->CompletionValue())
                 achievement->SetCompletion(value);
         }

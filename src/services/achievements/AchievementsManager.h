@@ -15,12 +15,14 @@ class IGameModeProvider;
 /// Saves the achievements' progress, and exchanges it with the game services.
 class AchievementsManager final : public Service, public IAchievementsManager, public ILifeCycleAware {
 public:
-    using Service::InitGameActor;
-    void InitGameActor(Handle<IBackupProvider> backup, ILifeCycleEventsProvider* lifeCycle, Handle<IAuthenticationProvider> authentication, Handle<IGameModeProvider> gameModes);
+    void InitGameActor(Handle<IBackupProvider> backup, ILifeCycleEventsProvider* lifeCycle,
+                       Handle<IAuthenticationProvider> authentication, Handle<IGameModeProvider> gameModes);
     int OnGameInitHandlingRank() const override { return 3; }
 
     bool IsCompleted(std::string_view id) const override;
-    const IAchievementData* GetAchievementData(std::string_view id) const override { return GetAchievementDataMutable(id); }
+    const IAchievementData* GetAchievementData(std::string_view id) const override {
+        return GetAchievementDataMutable(id);
+    }
     void SetCompletionValue(std::string_view id, int value) override;
     void ShowGameServicesView() override;
 

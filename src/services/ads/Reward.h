@@ -8,7 +8,8 @@ namespace Tarvo {
 class Reward final : public GameElement, public IReward {
 public:
     using GameElement::InitGameElement;
-    void InitGameElement(int sc, int hc, std::vector<CollectibleType> collectibles, std::vector<ItemType> items, std::vector<RewardedAction> actions) {
+    void InitGameElement(int sc, int hc, std::vector<CollectibleType> collectibles, std::vector<ItemType> items,
+                         std::vector<RewardedAction> actions) {
         if (!std::exchange(isInit, true))
             content = {sc, hc, std::move(collectibles), std::move(items), std::move(actions)};
     }

@@ -24,7 +24,9 @@ AdPlayer& adPlayer() {
 
 } // namespace
 
-void VideoAdsManager::InitGameActor(Handle<IErrorProvider> errors, Handle<ICountdownProvider> countdowns, Handle<IBackupProvider> backup, Handle<IDateProvider> date, Handle<INotificationProvider> notifications) {
+void VideoAdsManager::InitGameActor(Handle<IErrorProvider> errors, Handle<ICountdownProvider> countdowns,
+                                    Handle<IBackupProvider> backup, Handle<IDateProvider> date,
+                                    Handle<INotificationProvider> notifications) {
     if (isInit)
         return;
     errorProvider = errors;
@@ -35,8 +37,10 @@ void VideoAdsManager::InitGameActor(Handle<IErrorProvider> errors, Handle<ICount
     date->AddEventListener(BasicEventTypes::COMPLETE, this, &VideoAdsManager::startContinueAdCountdown);
     The<Platform>().remoteSettings.Subscribe({this, &VideoAdsManager::onRemoteSettingsUpdated});
     gameId = CoreGameConfig::Instance()->androidAdsGameId;
-    continueAdDateTimestampUTC = backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_CONTINUE_AD_END_DATE, FILE, 0);
-    normalAdDateTimestampUTC = backup->GetBackupPreloadedData(UserBackupTags::USER_NORMAL_AD_END_DATE, FILE, nextNormalAdDate());
+    continueAdDateTimestampUTC =
+        backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_CONTINUE_AD_END_DATE, FILE, 0);
+    normalAdDateTimestampUTC =
+        backup->GetBackupPreloadedData(UserBackupTags::USER_NORMAL_AD_END_DATE, FILE, nextNormalAdDate());
     startContinueAdCountdown();
     finishInit();
 }
@@ -77,11 +81,13 @@ bool VideoAdsManager::ServiceIsReady(std::string_view placement) const {
 }
 
 bool VideoAdsManager::CanWatchContinueAd() const {
-    return DateManager::SafeNowTimestampUTC() >= continueAdDateTimestampUTC && ServiceIsReady(PlacementIds::REWARDED_VIDEO_HUB);
+    return DateManager::SafeNowTimestampUTC() >= continueAdDateTimestampUTC &&
+           ServiceIsReady(PlacementIds::REWARDED_VIDEO_HUB);
 }
 
 bool VideoAdsManager::CanWatchNormalAd() const {
-    return DateManager::SafeNowTimestampUTC() >= normalAdDateTimestampUTC && cycleAdsEnabled && ServiceIsReady(PlacementIds::CYCLIC_SKIPABLE_VIDEO);
+    return DateManager::SafeNowTimestampUTC() >= normalAdDateTimestampUTC && cycleAdsEnabled &&
+           ServiceIsReady(PlacementIds::CYCLIC_SKIPABLE_VIDEO);
 }
 
 void VideoAdsManager::PurchaseContinue() {

@@ -16,8 +16,9 @@ public:
     static constexpr std::string_view CYCLE_AD_ENABLED = "CYCLE_AD_ENABLED";
     static constexpr std::string_view CYCLE_AD_SECONDS = "CYCLE_AD_SECONDS";
 
-    using ComponentService::InitGameActor;
-    void InitGameActor(Handle<IErrorProvider> errors, Handle<ICountdownProvider> countdowns, Handle<IBackupProvider> backup, Handle<IDateProvider> date, Handle<INotificationProvider> notifications);
+    void InitGameActor(Handle<IErrorProvider> errors, Handle<ICountdownProvider> countdowns,
+                       Handle<IBackupProvider> backup, Handle<IDateProvider> date,
+                       Handle<INotificationProvider> notifications);
     int OnGameInitHandlingRank() const override { return 3; }
     void Reset() override;
     void Dispose() override;
@@ -57,7 +58,8 @@ private:
     std::string gameId;
     std::shared_ptr<IReward> reward; ///< Of the ad being shown.
     MonetizationEvent monetizationEvt;
-    Deadline continueAdCountdown{{this, &VideoAdsManager::onContinueAdCountdownStarted}, {this, &VideoAdsManager::onContinueAdCountdownEnded}};
+    Deadline continueAdCountdown{{this, &VideoAdsManager::onContinueAdCountdownStarted},
+                                 {this, &VideoAdsManager::onContinueAdCountdownEnded}};
     /// The safe times from which each kind may be shown again.
     std::int64_t continueAdDateTimestampUTC = 0;
     std::int64_t normalAdDateTimestampUTC = 0;

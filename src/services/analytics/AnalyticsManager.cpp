@@ -11,19 +11,23 @@ namespace Tarvo {
 
 void AnalyticsManager::InitGameActor(Handle<IBackupProvider> backup) {
     backupProvider = backup;
-    didDispatchEndTutoEvent = backup->GetBackupPreloadedData(UserBackupTags::USER_DID_DISPATCH_ANALYTICS_TUTO, UserBackupFiles::USER_PROFILE_BACKUP, didDispatchEndTutoEvent);
+    didDispatchEndTutoEvent =
+        backup->GetBackupPreloadedData(UserBackupTags::USER_DID_DISPATCH_ANALYTICS_TUTO,
+                                       UserBackupFiles::USER_PROFILE_BACKUP, didDispatchEndTutoEvent);
     finishInit();
 }
 
 void AnalyticsManager::SendFBSoftPurchaseEvent(std::string_view currencyId, float count) {
-    The<Platform>().journal.LogAppEvent("fb_mobile_spent_credits", count, {{"mygame_purchased_item", std::string(currencyId)}});
+    The<Platform>().journal.LogAppEvent("fb_mobile_spent_credits", count,
+                                        {{"mygame_purchased_item", std::string(currencyId)}});
 }
 
 void AnalyticsManager::SendFBEndTutorialEvent(bool success) {
     if (std::exchange(didDispatchEndTutoEvent, true))
         return;
     The<Platform>().journal.LogAppEvent("fb_mobile_tutorial_completion", success ? 1 : 0);
-    backupProvider->SaveDataToBackup(true, UserBackupTags::USER_DID_DISPATCH_ANALYTICS_TUTO, UserBackupFiles::USER_PROFILE_BACKUP);
+    backupProvider->SaveDataToBackup(true, UserBackupTags::USER_DID_DISPATCH_ANALYTICS_TUTO,
+                                     UserBackupFiles::USER_PROFILE_BACKUP);
 }
 
 void AnalyticsManager::SendFBCompletedRegistrationEvent() {

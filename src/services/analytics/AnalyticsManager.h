@@ -13,7 +13,6 @@ class ISceneFlowProvider;
 /// Hands custom and social events to the platform's journal.
 class AnalyticsManager final : public Service, public IAnalyticsManager {
 public:
-    using Service::InitGameActor;
     void InitGameActor(Handle<IBackupProvider> backup);
     int OnGameInitHandlingRank() const override { return 50; }
 
@@ -31,7 +30,8 @@ private:
 /// Gathers the parameters of an AnalyticsEvent and sends it.
 class CmdSendAnalyticsEvent final : public CoreGameCommand {
 public:
-    CmdSendAnalyticsEvent(Handle<IAnalyticsManager> analytics, Handle<ISceneFlowProvider> sceneFlow) : analytics(analytics), sceneFlow(sceneFlow) {}
+    CmdSendAnalyticsEvent(Handle<IAnalyticsManager> analytics, Handle<ISceneFlowProvider> sceneFlow)
+        : analytics(analytics), sceneFlow(sceneFlow) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

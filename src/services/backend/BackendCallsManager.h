@@ -27,15 +27,21 @@ public:
     bool DeviceAuthenticationRequest(IBackendCallhandler* handler) override;
     bool GetTimestampUTCRequest(IBackendCallhandler* handler) override;
     bool LeaderboardDataRequest(std::string_view shortCode, int entryCount, IBackendCallhandler* handler) override;
-    bool AroundMeLeaderboardDataRequest(std::string_view shortCode, int entryCount, IBackendCallhandler* handler) override;
+    bool AroundMeLeaderboardDataRequest(std::string_view shortCode, int entryCount,
+                                        IBackendCallhandler* handler) override;
     bool SubmitScore(std::string_view gameMode, int score, IBackendCallhandler* handler) override;
     bool ChangeUserDetailsRequest(std::string_view displayName, IBackendCallhandler* handler) override;
     bool GetEndEventDate(IBackendCallhandler* handler) override;
-    bool GooglePlayConnectRequest(std::string_view code, std::string_view displayName, std::string_view redirectUri, IBackendCallhandler* handler) override;
-    bool GameCenterConnectRequest(std::string_view publicKeyUrl, std::string_view signature, std::string_view salt, std::string_view displayName, std::int64_t timestamp, std::string_view externalPlayerId, IBackendCallhandler* handler) override;
+    bool GooglePlayConnectRequest(std::string_view code, std::string_view displayName, std::string_view redirectUri,
+                                  IBackendCallhandler* handler) override;
+    bool GameCenterConnectRequest(std::string_view publicKeyUrl, std::string_view signature, std::string_view salt,
+                                  std::string_view displayName, std::int64_t timestamp,
+                                  std::string_view externalPlayerId, IBackendCallhandler* handler) override;
     bool UpdateCurrencyRequest(std::string_view key, int debit, int credit, IBackendCallhandler* handler) override;
-    bool UpdateAllCurrenciesRequest(const BackendData& ids, const BackendData& debits, const BackendData& credits, IBackendCallhandler* handler) override;
-    bool CollectRewardRequest(const BackendData& ids, const BackendData& rewardIds, const BackendData& credits, IBackendCallhandler* handler) override;
+    bool UpdateAllCurrenciesRequest(const BackendData& ids, const BackendData& debits, const BackendData& credits,
+                                    IBackendCallhandler* handler) override;
+    bool CollectRewardRequest(const BackendData& ids, const BackendData& rewardIds, const BackendData& credits,
+                              IBackendCallhandler* handler) override;
 
 private:
     void onBackendConnexionChanged(bool connected);
@@ -51,7 +57,8 @@ private:
 class CmdOnBackendConnectionStatusChanged final : public CoreGameCommand {
 public:
     /// Also starts connecting: an earlier connection would have gone unheard, and the ads would never start.
-    CmdOnBackendConnectionStatusChanged(Handle<IBackendCallsManager> calls, Handle<IAuthenticationProvider> authentication, Handle<IAdsManager> ads);
+    CmdOnBackendConnectionStatusChanged(Handle<IBackendCallsManager> calls,
+                                        Handle<IAuthenticationProvider> authentication, Handle<IAdsManager> ads);
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

@@ -28,7 +28,8 @@ Handle<Countdown> CountdownManager::GetCountdown(DateTime start, DateTime end, C
     return countdown;
 }
 
-Handle<Countdown> CountdownManager::GetCountdown(DateTime start, std::int64_t seconds, CountdownType type, bool fromPool) {
+Handle<Countdown> CountdownManager::GetCountdown(DateTime start, std::int64_t seconds, CountdownType type,
+                                                 bool fromPool) {
     return GetCountdown(start, start + std::chrono::seconds(seconds), type, fromPool);
 }
 
@@ -56,7 +57,8 @@ void CountdownManager::ClearAllCountdowns() {
         for (const Entry& entry : entries) {
             Engine::Current().DeleteLater(entry.owned);
             if (entry.countdown) {
-                entry.countdown->RemoveEventListener(CountdownEvent::DISPOSED, this, &CountdownManager::onCountdownDisposed);
+                entry.countdown->RemoveEventListener(CountdownEvent::DISPOSED, this,
+                                                     &CountdownManager::onCountdownDisposed);
                 entry.countdown->Dispose();
             }
         }
@@ -69,7 +71,8 @@ void CountdownManager::onFrame() {
         if (list == countdowns.end() || pauseState[type.value])
             continue;
         // Owners that remove all of a countdown's listeners before disposing it also remove ours.
-        std::erase_if(list->second, [](const Entry& entry) { return !entry.countdown || entry.countdown->IsDisposed(); });
+        std::erase_if(list->second,
+                      [](const Entry& entry) { return !entry.countdown || entry.countdown->IsDisposed(); });
         advancing.clear();
         for (const Entry& entry : list->second)
             advancing.push_back(entry.countdown);

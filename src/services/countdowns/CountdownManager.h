@@ -17,7 +17,8 @@ public:
     void Dispose() override;
 
     Handle<Countdown> GetCountdown(DateTime start, DateTime end, CountdownType type, bool fromPool = false) override;
-    Handle<Countdown> GetCountdown(DateTime start, std::int64_t seconds, CountdownType type, bool fromPool = false) override;
+    Handle<Countdown> GetCountdown(DateTime start, std::int64_t seconds, CountdownType type,
+                                   bool fromPool = false) override;
     Handle<Countdown> GetCountdown(DateTime start, CountdownType type, bool fromPool = false) override;
     void PauseTicks(CountdownType type) override { pauseState[type] = true; }
     void ResumeTicks(CountdownType type) override;

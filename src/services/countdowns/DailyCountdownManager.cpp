@@ -5,14 +5,16 @@
 
 namespace Tarvo {
 
-void DailyCountdownManager::InitGameActor(Handle<IBackupProvider> backup, Handle<ICountdownProvider> countdowns, Handle<INotificationProvider> notifications, Handle<IScoreManager> scores) {
+void DailyCountdownManager::InitGameActor(Handle<IBackupProvider> backup, Handle<ICountdownProvider> countdowns,
+                                          Handle<INotificationProvider> notifications, Handle<IScoreManager> scores) {
     if (isInit)
         return;
     backupProvider = backup;
     countdownProvider = countdowns;
     scoreManager = scores;
     tomorrowCountdown.NotifyThrough(notifications, "NOTIF_DAILY_COUNTDOWN");
-    tomorrowTimestampUtc = backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_COUNTER_ATTACK_END_DATE, UserBackupFiles::USER_PROFILE_BACKUP, 0);
+    tomorrowTimestampUtc = backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_COUNTER_ATTACK_END_DATE,
+                                                                        UserBackupFiles::USER_PROFILE_BACKUP, 0);
     tomorrowCountdown.Start(*countdowns, tomorrowTimestampUtc);
     finishInit();
 }
@@ -30,7 +32,8 @@ void DailyCountdownManager::SetTimestamps(std::int64_t yesterday, std::int64_t t
     if (HasTomorrowCountdown() && today >= tomorrowTimestampUtc)
         dropExpiredHighScore();
     tomorrowTimestampUtc = tomorrow;
-    backupProvider->SaveDataToBackup(tomorrow, UserBackupTags::USER_COUNTER_ATTACK_END_DATE, UserBackupFiles::USER_PROFILE_BACKUP);
+    backupProvider->SaveDataToBackup(tomorrow, UserBackupTags::USER_COUNTER_ATTACK_END_DATE,
+                                     UserBackupFiles::USER_PROFILE_BACKUP);
     tomorrowCountdown.Start(*countdownProvider, tomorrow);
 }
 

@@ -12,8 +12,8 @@ class IScoreManager;
 /// Counts down to the end of the counter-attack period, and then asks the server for the next one.
 class DailyCountdownManager final : public Service, public IDailyCountdownManager {
 public:
-    using Service::InitGameActor;
-    void InitGameActor(Handle<IBackupProvider> backup, Handle<ICountdownProvider> countdowns, Handle<INotificationProvider> notifications, Handle<IScoreManager> scores);
+    void InitGameActor(Handle<IBackupProvider> backup, Handle<ICountdownProvider> countdowns,
+                       Handle<INotificationProvider> notifications, Handle<IScoreManager> scores);
     void OnGameInit() override;
 
     Handle<Countdown> TomorrowCountdown() const override { return tomorrowCountdown.Get(); }
@@ -31,7 +31,8 @@ private:
     Handle<IBackupProvider> backupProvider;
     Handle<ICountdownProvider> countdownProvider;
     Handle<IScoreManager> scoreManager;
-    Deadline tomorrowCountdown{{this, &DailyCountdownManager::onTomorrowCountdownStarted}, {this, &DailyCountdownManager::onTomorrowCountdownEnded}};
+    Deadline tomorrowCountdown{{this, &DailyCountdownManager::onTomorrowCountdownStarted},
+                               {this, &DailyCountdownManager::onTomorrowCountdownEnded}};
     std::int64_t yesterdayTimestampUtc = 0;
     std::int64_t todayTimestampUtc = 0;
     std::int64_t tomorrowTimestampUtc = 0;

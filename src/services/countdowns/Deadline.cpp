@@ -7,7 +7,8 @@ namespace Tarvo {
 
 void Deadline::Start(ICountdownProvider& provider, std::int64_t endTimestamp) {
     Stop();
-    countdown = provider.GetCountdown(DateManager::SafeNowUTC(), DateUtils::DateUTCFromTimestamp(endTimestamp), CountdownType::GLOBAL);
+    countdown = provider.GetCountdown(DateManager::SafeNowUTC(), DateUtils::DateUTCFromTimestamp(endTimestamp),
+                                      CountdownType::GLOBAL);
     onStarted();
     if (notifications)
         scheduleNotification();
@@ -25,7 +26,9 @@ void Deadline::Stop() {
 void Deadline::scheduleNotification() {
     notifications->CancelLocalNotification(notificationId);
     if (IsRunning())
-        notificationId = notifications->ScheduleLocalNotification(countdown->GetTimeSpanToEnd() / std::chrono::seconds(1), NotificationRepeat::None, "Tarvo", "notif_badge.png", notificationKey, "NOTIFICATION.mp3", notificationId);
+        notificationId = notifications->ScheduleLocalNotification(
+            countdown->GetTimeSpanToEnd() / std::chrono::seconds(1), NotificationRepeat::None, "Tarvo",
+            "notif_badge.png", notificationKey, "NOTIFICATION.mp3", notificationId);
 }
 
 } // namespace Tarvo

@@ -20,7 +20,8 @@ void EventManager::Dispose() {
 }
 
 void EventManager::StartEvent(std::int64_t endTimestamp) {
-    Log::Info("Will start event till date : {} UTC time {}", endTimestamp, DateUtils::GetDateTimeToString(DateUtils::DateUTCFromTimestamp(endTimestamp)));
+    Log::Info("Will start event till date : {} UTC time {}", endTimestamp,
+              DateUtils::GetDateTimeToString(DateUtils::DateUTCFromTimestamp(endTimestamp)));
     endEventDateTimestampUTC = endTimestamp;
     if (DateManager::SafeNowTimestampUTC() < endTimestamp)
         eventEnded = false;

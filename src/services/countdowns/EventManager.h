@@ -14,7 +14,6 @@ class IAuthenticationProvider;
 /// binds its commands.
 class EventManager final : public Service, public IEventManager {
 public:
-    using Service::InitGameActor;
     void InitGameActor(Handle<ICountdownProvider> countdowns);
     int OnGameInitHandlingRank() const override { return 30; }
     void Dispose() override;
@@ -43,7 +42,9 @@ private:
 /// Asks the backend when the event ends.
 class CmdRequestEndEventDate final : public CoreGameCommand {
 public:
-    CmdRequestEndEventDate(Handle<IBackendCallsManager> calls, Handle<IEventManager> events, Handle<IAuthenticationProvider> authentication) : calls(calls), events(events), authentication(authentication) {}
+    CmdRequestEndEventDate(Handle<IBackendCallsManager> calls, Handle<IEventManager> events,
+                           Handle<IAuthenticationProvider> authentication)
+        : calls(calls), events(events), authentication(authentication) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

@@ -24,7 +24,9 @@ struct ServerClock {
 /// All have the span's sign.
 struct SpanParts {
     explicit SpanParts(TimeSpan span)
-        : days(span / std::chrono::days(1)), hours(span / std::chrono::hours(1) % 24), minutes(span / std::chrono::minutes(1) % 60), seconds(span / std::chrono::seconds(1) % 60), milliseconds(span.count() % 1000) {}
+        : days(span / std::chrono::days(1)), hours(span / std::chrono::hours(1) % 24),
+          minutes(span / std::chrono::minutes(1) % 60), seconds(span / std::chrono::seconds(1) % 60),
+          milliseconds(span.count() % 1000) {}
 
     std::int64_t days, hours, minutes, seconds, milliseconds;
 };
@@ -63,7 +65,8 @@ void DateManager::InitGameActor(Handle<IBackupProvider> backup) {
     if (isInit)
         return;
     backupProvider = backup;
-    const auto saved = backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_SAFE_TIME_OFFSET, UserBackupFiles::USER_PROFILE_BACKUP, 0);
+    const auto saved = backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_SAFE_TIME_OFFSET,
+                                                                    UserBackupFiles::USER_PROFILE_BACKUP, 0);
     The<ServerClock>().safeTimeOffset = DateUtils::GetTimestampUTC(DateUtils::DateUTCFromTimestamp(saved));
     finishInit();
 }
@@ -74,7 +77,8 @@ void DateManager::SetReferenceTimestamp(std::int64_t timestamp) {
         isSynchronized = false;
         const std::int64_t offset = timestamp - NowTimestampUTC();
         The<ServerClock>().safeTimeOffset = offset;
-        backupProvider->SaveDataToBackup(offset, UserBackupTags::USER_SAFE_TIME_OFFSET, UserBackupFiles::USER_PROFILE_BACKUP);
+        backupProvider->SaveDataToBackup(offset, UserBackupTags::USER_SAFE_TIME_OFFSET,
+                                         UserBackupFiles::USER_PROFILE_BACKUP);
     }
     if (!std::exchange(isSynchronized, true))
         DispatchEvent(BasicEventTypes::COMPLETE);
@@ -112,15 +116,19 @@ std::string DateManager::GetTimeSpanToLocalizedShortString(TimeSpan span) const 
 
 std::string DateManager::GetTimeSpanToLocalizedString(TimeSpan span, std::string_view) const {
     const SpanParts parts(std::chrono::abs(span));
-    return fmt::format("{}{}{:02}:{:02}:{:02}{}", span.count() < 0 ? "-" : "", parts.days ? fmt::format("{}.", parts.days) : "", parts.hours, parts.minutes, parts.seconds, parts.milliseconds ? fmt::format(".{:03}0000", parts.milliseconds) : "");
+    return fmt::format("{}{}{:02}:{:02}:{:02}{}", span.count() < 0 ? "-" : "",
+                       parts.days ? fmt::format("{}.", parts.days) : "", parts.hours, parts.minutes, parts.seconds,
+                       parts.milliseconds ? fmt::format(".{:03}0000", parts.milliseconds) : "");
 }
 
 std::string DateManager::GetTimestampToLocalizedString(std::int64_t timestamp, bool) const {
     return std::to_string(timestamp);
 }
 
-std::string DateManager::GetTimestampToLocalizedString(std::int64_t timestamp, std::string_view format, bool local) const {
-    return DateUtils::Format(DateUtils::DateUTCFromTimestamp(timestamp) - (local ? utcToLocalOffset : TimeSpan()), format);
+std::string DateManager::GetTimestampToLocalizedString(std::int64_t timestamp, std::string_view format,
+                                                       bool local) const {
+    return DateUtils::Format(DateUtils::DateUTCFromTimestamp(timestamp) - (local ? utcToLocalOffset : TimeSpan()),
+                             format);
 }
 
 void CmdGetServerTimestamp::HandleEvent(std::string_view, IEventData*) {

@@ -22,7 +22,6 @@ public:
     static std::int64_t TodayTimestampUTC();
     static std::int64_t TomorrowTimestampUTC();
 
-    using Service::InitGameActor;
     void InitGameActor(Handle<IBackupProvider> backup);
     int OnGameInitHandlingRank() const override { return 2; }
 
@@ -33,7 +32,8 @@ public:
     std::string GetTimeSpanToLocalizedShortString(TimeSpan span) const override;
     std::string GetTimeSpanToLocalizedString(TimeSpan span, std::string_view format) const override;
     std::string GetTimestampToLocalizedString(std::int64_t timestamp, bool local) const override;
-    std::string GetTimestampToLocalizedString(std::int64_t timestamp, std::string_view format, bool local) const override;
+    std::string GetTimestampToLocalizedString(std::int64_t timestamp, std::string_view format,
+                                              bool local) const override;
 
     void SetReferenceTimestamp(std::int64_t timestamp) override;
     void SetUTCToLocalOffset(TimeSpan offset) override;
@@ -57,7 +57,9 @@ private:
 /// Asks for the server's time, if the player is signed in.
 class CmdGetServerTimestamp final : public CoreGameCommand {
 public:
-    CmdGetServerTimestamp(Handle<IDateManager> date, Handle<IBackendCallsManager> calls, Handle<IAuthenticationProvider> authentication) : date(date), calls(calls), authentication(authentication) {}
+    CmdGetServerTimestamp(Handle<IDateManager> date, Handle<IBackendCallsManager> calls,
+                          Handle<IAuthenticationProvider> authentication)
+        : date(date), calls(calls), authentication(authentication) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

@@ -3,8 +3,9 @@
 #include "engine/scene/Engine.h"
 #include "services/Numbers.h"
 
-#include <ctime>
 #include <fmt/format.h>
+
+#include <ctime>
 
 namespace Tarvo {
 
@@ -54,7 +55,9 @@ DateTime DateUtils::ToWallClock(DateTime date) {
 std::string DateUtils::Format(DateTime date, std::string_view pattern) {
     const year_month_day day(floor<days>(date));
     const hh_mm_ss time(date - floor<days>(date));
-    const DateParts parts{int(day.year()), unsigned(day.month()), unsigned(day.day()), time.hours().count(), time.minutes().count(), time.seconds().count(), time.subseconds().count()};
+    const DateParts parts{int(day.year()),          unsigned(day.month()),  unsigned(day.day()),
+                          time.hours().count(),     time.minutes().count(), time.seconds().count(),
+                          time.subseconds().count()};
     std::string text;
     for (const char letter : pattern) {
         if (const size_t part = PATTERN_LETTERS.find(letter); part != std::string_view::npos)
@@ -90,7 +93,8 @@ std::optional<DateTime> DateUtils::GetStringToDateTime(std::string_view text) {
         position += width;
     }
     const auto [y, m, d, hour, minute, second, millisecond] = parts;
-    const DateTime date = sys_days(year(int(y)) / int(m) / int(d)) + hours(hour) + minutes(minute) + seconds(second) + milliseconds(millisecond);
+    const DateTime date = sys_days(year(int(y)) / int(m) / int(d)) + hours(hour) + minutes(minute) + seconds(second) +
+                          milliseconds(millisecond);
     // Writing it again catches wrong separators, letters for digits and the 31st of February alike.
     return GetDateTimeToString(date) == text ? std::optional(date) : std::nullopt;
 }

@@ -39,14 +39,16 @@ void DifficultyManager::onFrame() {
     const DifficultySettings& settings = *currentDifficultySettings;
     const auto [min, max] = evolutionRange();
     // An empty range measures no progress.
-    const float progress = min == max ? 0 : (ValueOrZero(evolutionValues, settings.evolutionSetting.mode) - min) / (max - min);
+    const float progress =
+        min == max ? 0 : (ValueOrZero(evolutionValues, settings.evolutionSetting.mode) - min) / (max - min);
     const float ratio = std::clamp(settings.difficultyCurve.Evaluate(progress), 0.f, 1.f);
 
     currentDifficulty = std::lerp(settings.minDifficulty, settings.maxDifficulty * difficultyClampPercentage, ratio);
     if (settings.difficultyMode == DifficultyMode::GROUPS)
         currentDifficulty = std::trunc(currentDifficulty);
     for (const DifficultyFactorSetting& factor : settings.evolutionSetting.factors)
-        valuesPerfactor[factor.factorType] = std::lerp(factor.minValue, factor.maxValue, std::clamp(factor.factorCurve.Evaluate(ratio), 0.f, 1.f));
+        valuesPerfactor[factor.factorType] =
+            std::lerp(factor.minValue, factor.maxValue, std::clamp(factor.factorCurve.Evaluate(ratio), 0.f, 1.f));
 }
 
 } // namespace Tarvo

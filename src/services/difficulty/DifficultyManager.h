@@ -14,7 +14,9 @@ public:
 
     float CurrentDifficulty() const override { return currentDifficulty; }
     float GetFactorEvolutionValue(DifficultyFactorType type) const override;
-    void SetDifficultyEvolutionValue(DifficultyEvolutionMode mode, float value) override { evolutionValues[mode] = value; }
+    void SetDifficultyEvolutionValue(DifficultyEvolutionMode mode, float value) override {
+        evolutionValues[mode] = value;
+    }
     void OverrideEvolutionValue(bool isOverridden, float min, float max) override;
     float MaxEvolutionValue() const override { return evolutionRange().max; }
     void ClampDifficultyToPercentage(float ratio) override { difficultyClampPercentage = std::clamp(ratio, 0.f, 1.f); }

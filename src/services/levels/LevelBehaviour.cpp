@@ -2,7 +2,8 @@
 
 namespace Tarvo {
 
-void LevelBehaviour::Init(Handle<Component> routineHost, Handle<IStepLogicProvider> stepLogic, Handle<LevelSetting> settings) {
+void LevelBehaviour::Init(Handle<Component> routineHost, Handle<IStepLogicProvider> stepLogic,
+                          Handle<LevelSetting> settings) {
     routineHandler = routineHost;
     stepLogicProvider = stepLogic;
     levelSettings = settings;

@@ -30,7 +30,9 @@ bool& AuthenticationManager::PREVENT_LOG_OUT() {
     return The<AuthenticationState>().PREVENT_LOG_OUT;
 }
 
-void AuthenticationManager::InitGameActor(Handle<IErrorProvider> errors, Handle<IBackupProvider> backup, ILifeCycleEventsProvider* lifeCycle, Handle<IBackendCallsManager> calls, Handle<IAnalyticsProvider> analytics) {
+void AuthenticationManager::InitGameActor(Handle<IErrorProvider> errors, Handle<IBackupProvider> backup,
+                                          ILifeCycleEventsProvider* lifeCycle, Handle<IBackendCallsManager> calls,
+                                          Handle<IAnalyticsProvider> analytics) {
     if (isInit)
         return;
     errorProvider = errors;
@@ -41,7 +43,8 @@ void AuthenticationManager::InitGameActor(Handle<IErrorProvider> errors, Handle<
     Owner().SetName("AuthenticationManager");
     preAuthenticateWithDevice = CoreGameConfig::Instance()->PreAuthenticateDevice();
     authenticationMode = CoreGameConfig::Instance()->AuthenticationMode();
-    didAuthenticateBackendGameServicesOnce = backup->GetBackupPreloadedData(Tags::USER_DID_CONNECT_GAME_SERVICES_ONCE, FILE, false);
+    didAuthenticateBackendGameServicesOnce =
+        backup->GetBackupPreloadedData(Tags::USER_DID_CONNECT_GAME_SERVICES_ONCE, FILE, false);
     displayName = backup->GetBackupPreloadedData(Tags::USER_PROFILE_DISPLAY_NAME, FILE, std::string());
     isHardLogOutMode = backup->GetBackupPreloadedData(Tags::USER_IS_HARD_LOGOUT_MODE, FILE, false);
     finishInit();
@@ -328,7 +331,8 @@ void AuthenticationManager::loadDisplayName() {
 }
 
 void AuthenticationManager::saveToBackup() {
-    backupProvider->SaveDataToBackup(didAuthenticateBackendGameServicesOnce, Tags::USER_DID_CONNECT_GAME_SERVICES_ONCE, FILE);
+    backupProvider->SaveDataToBackup(didAuthenticateBackendGameServicesOnce, Tags::USER_DID_CONNECT_GAME_SERVICES_ONCE,
+                                     FILE);
     if (!displayName.empty())
         backupProvider->SaveDataToBackup(displayName, Tags::USER_PROFILE_DISPLAY_NAME, FILE, true);
 }

@@ -21,8 +21,9 @@ public:
     /// While set, logging out does nothing.
     static bool& PREVENT_LOG_OUT();
 
-    using ComponentService::InitGameActor;
-    void InitGameActor(Handle<IErrorProvider> errors, Handle<IBackupProvider> backup, ILifeCycleEventsProvider* lifeCycle, Handle<IBackendCallsManager> calls, Handle<IAnalyticsProvider> analytics);
+    void InitGameActor(Handle<IErrorProvider> errors, Handle<IBackupProvider> backup,
+                       ILifeCycleEventsProvider* lifeCycle, Handle<IBackendCallsManager> calls,
+                       Handle<IAnalyticsProvider> analytics);
     int OnGameInitHandlingRank() const override { return 30; }
     void OnGameInit() override;
     void Reset() override;
@@ -87,8 +88,12 @@ private:
     Handle<IBackupProvider> backupProvider;
     Handle<IBackendCallsManager> backendCalls;
     Handle<IAnalyticsProvider> analyticsProvider;
-    BackendCallhandler authenticationHandler{this, {this, &AuthenticationManager::onAuthenticationSuccess}, {this, &AuthenticationManager::onAuthenticationError}};
-    BackendCallhandler changeUserDetailsHandler{nullptr, {this, &AuthenticationManager::onUserDetailsSuccess}, {this, &AuthenticationManager::onUserDetailsError}};
+    BackendCallhandler authenticationHandler{this,
+                                             {this, &AuthenticationManager::onAuthenticationSuccess},
+                                             {this, &AuthenticationManager::onAuthenticationError}};
+    BackendCallhandler changeUserDetailsHandler{nullptr,
+                                                {this, &AuthenticationManager::onUserDetailsSuccess},
+                                                {this, &AuthenticationManager::onUserDetailsError}};
 
     BackendAuthenticationMode authenticationMode = BackendAuthenticationMode::NONE;
     bool preAuthenticateWithDevice = true;

@@ -41,7 +41,8 @@ void CmdManageAuthentication::HandleEvent(std::string_view type, IEventData* dat
 void CmdManageAuthentication::startLogin(const AuthenticationEvent* event) {
     if (!stats->DidAcceptPrivacy() || authentication->IsFullyAuthenticated() || !sceneFlow)
         return;
-    if (const SceneFlowStep step = sceneFlow->CurrentStep(); step != SceneFlowStep::HUB && step != SceneFlowStep::GAME_OVER)
+    if (const SceneFlowStep step = sceneFlow->CurrentStep();
+        step != SceneFlowStep::HUB && step != SceneFlowStep::GAME_OVER)
         return;
     authentication->SetLoggingUIFlag(event && event->FromMessagePopup);
     authentication->SetNeedAuthLoadingScreen(!event || event->NeedLoadingScreen);
@@ -50,7 +51,8 @@ void CmdManageAuthentication::startLogin(const AuthenticationEvent* event) {
 
 void CmdManageAuthentication::changeName(const AuthenticationEvent* event) {
     if (requireLogin(AuthenticationEvent::EVT_CTR_UPDATE_ACCOUNT_DETAILS)) {
-        if (!event || event->DisplayName.empty() || calls->ChangeUserDetailsRequest(event->DisplayName, authentication->UserDetailsHandler()))
+        if (!event || event->DisplayName.empty() ||
+            calls->ChangeUserDetailsRequest(event->DisplayName, authentication->UserDetailsHandler()))
             return;
     }
     authentication->DispatchEvent(AuthenticationEvent::EVT_ACCOUNT_DETAILS_UPDATE_FAILED);

@@ -14,8 +14,11 @@ class IWalletManager;
 /// Decides which login requests go ahead, and brings scores, wallet and achievements up to date after a login.
 class CmdManageAuthentication final : public CoreGameCommand {
 public:
-    CmdManageAuthentication(Handle<IBackendCallsManager> calls, Handle<IAuthenticationManager> authentication, Handle<IAchievementsManager> achievements, Handle<ISceneFlowProvider> sceneFlow, Handle<IPlayerStatsProvider> stats, Handle<IWalletManager> wallet)
-        : calls(calls), authentication(authentication), achievements(achievements), sceneFlow(sceneFlow), stats(stats), wallet(wallet) {}
+    CmdManageAuthentication(Handle<IBackendCallsManager> calls, Handle<IAuthenticationManager> authentication,
+                            Handle<IAchievementsManager> achievements, Handle<ISceneFlowProvider> sceneFlow,
+                            Handle<IPlayerStatsProvider> stats, Handle<IWalletManager> wallet)
+        : calls(calls), authentication(authentication), achievements(achievements), sceneFlow(sceneFlow), stats(stats),
+          wallet(wallet) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

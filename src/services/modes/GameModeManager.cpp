@@ -29,7 +29,8 @@ void GameModeManager::SwitchToMode(TarvoGameMode mode) {
 TarvoGameMode GameModeManager::GetGameModeWithLeaderboardId(std::string_view id) const {
     if (id.empty())
         return TarvoGameMode::NORMAL;
-    if (const auto exact = std::ranges::find(leaderboards, id, &LeaderboardConfig::leaderboardId); exact != leaderboards.end())
+    if (const auto exact = std::ranges::find(leaderboards, id, &LeaderboardConfig::leaderboardId);
+        exact != leaderboards.end())
         return exact->gameMode;
     for (const TarvoGameMode mode : {TarvoGameMode::NORMAL, TarvoGameMode::CHALLENGE, TarvoGameMode::SPECIAL_0})
         if (id.find(NameOf(mode)) != std::string_view::npos)

@@ -11,7 +11,10 @@ void NotificationManager::InitGameActor() {
     finishInit();
 }
 
-std::string NotificationManager::ScheduleLocalNotification(std::int64_t seconds, NotificationRepeat repeat, std::string_view title, std::string_view imageName, std::string_view localizedKey, std::string_view soundName, std::string_view) {
+std::string NotificationManager::ScheduleLocalNotification(std::int64_t seconds, NotificationRepeat repeat,
+                                                           std::string_view title, std::string_view imageName,
+                                                           std::string_view localizedKey, std::string_view soundName,
+                                                           std::string_view) {
     Platform& platform = The<Platform>();
     return platform.notifications.Schedule({
         .fireDate = platform.NowUtc() + seconds * 1000,

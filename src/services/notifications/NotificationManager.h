@@ -10,7 +10,9 @@ class NotificationManager final : public Service, public INotificationManager {
 public:
     void InitGameActor() override;
 
-    std::string ScheduleLocalNotification(std::int64_t seconds, NotificationRepeat repeat, std::string_view title, std::string_view imageName, std::string_view localizedKey, std::string_view soundName, std::string_view idToCancel) override;
+    std::string ScheduleLocalNotification(std::int64_t seconds, NotificationRepeat repeat, std::string_view title,
+                                          std::string_view imageName, std::string_view localizedKey,
+                                          std::string_view soundName, std::string_view idToCancel) override;
     void CancelLocalNotification(std::string_view id) override;
     void RegisterNotificationTypes(int mask) override;
     void CancelAllLocalNotifications() override;

@@ -27,7 +27,9 @@ DateTime deviceNow() {
 int seedFromClock() {
     constexpr std::uint64_t MILLISECONDS_BEFORE_1970 = 62'135'596'800'000;
     constexpr std::uint64_t TICKS_PER_MILLISECOND = 10'000;
-    return static_cast<int>((DateUtils::GetTimestampUTC(DateUtils::ToWallClock(deviceNow())) + MILLISECONDS_BEFORE_1970) * TICKS_PER_MILLISECOND);
+    return static_cast<int>(
+        (DateUtils::GetTimestampUTC(DateUtils::ToWallClock(deviceNow())) + MILLISECONDS_BEFORE_1970) *
+        TICKS_PER_MILLISECOND);
 }
 
 std::optional<int> seedIn(std::string_view query) {
@@ -59,7 +61,8 @@ std::string attachment(const std::filesystem::path& file) {
         return {};
     }
     const std::string bytes(std::istreambuf_iterator<char>(stream), {});
-    return fmt::format("&filename={}&file={}", file.filename().string(), LinkEncoding::EscapeUrl(LinkEncoding::Base64(bytes)));
+    return fmt::format("&filename={}&file={}", file.filename().string(),
+                       LinkEncoding::EscapeUrl(LinkEncoding::Base64(bytes)));
 }
 
 } // namespace
@@ -82,7 +85,9 @@ void Wagerly::SendAssociationTokens(std::span<const AssociationToken> tokens) {
     std::string list;
     for (size_t i = 0; i < tokens.size(); ++i)
         list += i == 0 ? "{}" : ",{}";
-    The<Platform>().links.Open(fmt::format("wagerly://{}&tokens={}", takePreference(PartnerLaunch::AssociationPreference), LinkEncoding::EscapeUrl("[" + list + "]")));
+    The<Platform>().links.Open(fmt::format("wagerly://{}&tokens={}",
+                                           takePreference(PartnerLaunch::AssociationPreference),
+                                           LinkEncoding::EscapeUrl("[" + list + "]")));
 }
 
 void Wagerly::StartBet() {
@@ -136,7 +141,9 @@ void Wagerly::StopBet(double score, const std::filesystem::path& file) {
     if (!std::exchange(playingForWagerly, false))
         return;
     // The partner app expects the log's Base64 unescaped.
-    The<Platform>().links.Open(fmt::format("wagerly://{}&score={}&logs={}{}", betParameters, score, LinkEncoding::Base64(LinkEncoding::CompressLzf(betLogs)), file.empty() ? std::string() : attachment(file)));
+    The<Platform>().links.Open(fmt::format("wagerly://{}&score={}&logs={}{}", betParameters, score,
+                                           LinkEncoding::Base64(LinkEncoding::CompressLzf(betLogs)),
+                                           file.empty() ? std::string() : attachment(file)));
 }
 
 void Wagerly::ClickOnWagerlyButton() {

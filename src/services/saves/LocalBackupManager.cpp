@@ -34,7 +34,8 @@ void LocalBackupManager::InitGameActor(ILifeCycleEventsProvider* lifeCycle) {
 
 void LocalBackupManager::SaveDataToBackup(SaveValue value, std::string_view tag, std::string_view file, bool saveNow) {
     if (file.empty() || tag.empty()) {
-        Log::Error("LocalBackupManager - Could not save data with null or empty {}", file.empty() ? "file name" : "tag");
+        Log::Error("LocalBackupManager - Could not save data with null or empty {}",
+                   file.empty() ? "file name" : "tag");
         return;
     }
     auto buffer = saveBuffer.find(file);
@@ -53,8 +54,9 @@ void LocalBackupManager::SaveDataToBackup(SaveValue value, std::string_view tag,
 
 bool LocalBackupManager::writeBuffers(int withAtLeast) {
     return 0 < std::erase_if(saveBuffer, [&](const auto& buffer) {
-        return std::ssize(buffer.second) >= withAtLeast && platform->saveFiles.Commit(buffer.first, buffer.second);
-    });
+               return std::ssize(buffer.second) >= withAtLeast &&
+                      platform->saveFiles.Commit(buffer.first, buffer.second);
+           });
 }
 
 void LocalBackupManager::SaveBackupNow() {
@@ -63,7 +65,8 @@ void LocalBackupManager::SaveBackupNow() {
 }
 
 void LocalBackupManager::TrySaveBackup() {
-    if (config && Time().now - lastSaveDate >= config->LocalSaveCheckDelay() && writeBuffers(config->SaveQueueMaxSize()))
+    if (config && Time().now - lastSaveDate >= config->LocalSaveCheckDelay() &&
+        writeBuffers(config->SaveQueueMaxSize()))
         lastSaveDate = Time().now;
 }
 
@@ -101,11 +104,13 @@ float LocalBackupManager::LoadFloatFromBackup(std::string_view tag, std::string_
     return load(tag, file, fallback);
 }
 
-std::string LocalBackupManager::LoadStringFromBackup(std::string_view tag, std::string_view file, std::string fallback) const {
+std::string LocalBackupManager::LoadStringFromBackup(std::string_view tag, std::string_view file,
+                                                     std::string fallback) const {
     return load(tag, file, std::move(fallback));
 }
 
-std::vector<std::string> LocalBackupManager::LoadStringArrayFromBackup(std::string_view tag, std::string_view file, std::vector<std::string> fallback) const {
+std::vector<std::string> LocalBackupManager::LoadStringArrayFromBackup(std::string_view tag, std::string_view file,
+                                                                       std::vector<std::string> fallback) const {
     return load(tag, file, std::move(fallback));
 }
 

@@ -18,7 +18,6 @@ public:
     /// Writes what is still buffered, which includes whatever others saved while they were being destroyed.
     ~LocalBackupManager() override;
 
-    using ComponentService::InitGameActor;
     void InitGameActor(ILifeCycleEventsProvider* lifeCycle);
     int OnGameInitHandlingRank() const override { return 1; }
 
@@ -27,14 +26,17 @@ public:
     bool LoadBoolFromBackup(std::string_view tag, std::string_view file, bool fallback) const override;
     float LoadFloatFromBackup(std::string_view tag, std::string_view file, float fallback) const override;
     std::string LoadStringFromBackup(std::string_view tag, std::string_view file, std::string fallback) const override;
-    std::vector<std::string> LoadStringArrayFromBackup(std::string_view tag, std::string_view file, std::vector<std::string> fallback) const override;
+    std::vector<std::string> LoadStringArrayFromBackup(std::string_view tag, std::string_view file,
+                                                       std::vector<std::string> fallback) const override;
 
     void SaveToPrefs(int value, std::string_view key) override;
     void SaveToPrefs(bool value, std::string_view key) override { SaveToPrefs(value ? 1 : 0, key); }
     void SaveToPrefs(float value, std::string_view key) override;
     void SaveToPrefs(std::string_view value, std::string_view key) override;
     int LoadIntFromPrefs(std::string_view key, int fallback) const override;
-    bool LoadBoolFromPrefs(std::string_view key, bool fallback) const override { return LoadIntFromPrefs(key, fallback) != 0; }
+    bool LoadBoolFromPrefs(std::string_view key, bool fallback) const override {
+        return LoadIntFromPrefs(key, fallback) != 0;
+    }
     float LoadFloatFromPrefs(std::string_view key, float fallback) const override;
     std::string LoadStringFromPrefs(std::string_view key, std::string_view fallback) const override;
 
@@ -69,7 +71,8 @@ private:
 /// Answers the two save requests. Only a forced save writes during play.
 class CmdUpdateUserBackup final : public CoreGameCommand {
 public:
-    CmdUpdateUserBackup(Handle<IBackupManager> backup, Handle<ISceneFlowProvider> sceneFlow) : backup(backup), sceneFlow(sceneFlow) {}
+    CmdUpdateUserBackup(Handle<IBackupManager> backup, Handle<ISceneFlowProvider> sceneFlow)
+        : backup(backup), sceneFlow(sceneFlow) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

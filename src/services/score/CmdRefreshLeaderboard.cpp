@@ -40,7 +40,8 @@ void CmdRefreshLeaderboard::trySubmitScore() {
     stopWaiting();
     const TarvoGameMode mode = gameModes->CurrentGameMode();
     if (!canReachBoards()) {
-        authentication->AddEventListener(AuthenticationEvent::EVT_ON_AUTH_CHANGED, this, &CmdRefreshLeaderboard::trySubmitScore);
+        authentication->AddEventListener(AuthenticationEvent::EVT_ON_AUTH_CHANGED, this,
+                                         &CmdRefreshLeaderboard::trySubmitScore);
         calls->AddEventListener(CallsEvent::EVT_CONNEXION_STATUS_CHANGED, this, &CmdRefreshLeaderboard::trySubmitScore);
     } else if (scores->GetHighScore(mode) < 1) {
         requestEntries();
@@ -50,7 +51,8 @@ void CmdRefreshLeaderboard::trySubmitScore() {
 }
 
 void CmdRefreshLeaderboard::stopWaiting() {
-    authentication->RemoveEventListener(AuthenticationEvent::EVT_ON_AUTH_CHANGED, this, &CmdRefreshLeaderboard::trySubmitScore);
+    authentication->RemoveEventListener(AuthenticationEvent::EVT_ON_AUTH_CHANGED, this,
+                                        &CmdRefreshLeaderboard::trySubmitScore);
     calls->RemoveEventListener(CallsEvent::EVT_CONNEXION_STATUS_CHANGED, this, &CmdRefreshLeaderboard::trySubmitScore);
 }
 

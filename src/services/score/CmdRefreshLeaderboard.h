@@ -13,7 +13,9 @@ class ScoreManager;
 /// login or connection.
 class CmdRefreshLeaderboard final : public CoreGameCommand {
 public:
-    CmdRefreshLeaderboard(Handle<IBackendCallsManager> calls, Handle<ScoreManager> scores, Handle<IAuthenticationProvider> authentication, Handle<IGameModeProvider> gameModes) : calls(calls), scores(scores), authentication(authentication), gameModes(gameModes) {}
+    CmdRefreshLeaderboard(Handle<IBackendCallsManager> calls, Handle<ScoreManager> scores,
+                          Handle<IAuthenticationProvider> authentication, Handle<IGameModeProvider> gameModes)
+        : calls(calls), scores(scores), authentication(authentication), gameModes(gameModes) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
 

@@ -7,7 +7,8 @@ namespace Tarvo {
 /// The summary that the game-over command leaves for the game-over screen.
 class LastScoreData final : public ILastScoreData {
 public:
-    void SetData(int coins, int distance, int time, std::string timeString, int previousHighScore, bool hasPreviousHighScore, bool hasBet) {
+    void SetData(int coins, int distance, int time, std::string timeString, int previousHighScore,
+                 bool hasPreviousHighScore, bool hasBet) {
         values = {coins, distance, time, std::move(timeString), previousHighScore, hasPreviousHighScore, hasBet};
     }
     void ClearData() { values = {}; }

@@ -49,7 +49,9 @@ public:
     void Describe(Fields& fields) override;
 
 private:
-    MultiplierStep currentStep() const { return steps.empty() ? MultiplierStep{.multiplierValue = 1} : steps[currentStepIndex]; }
+    MultiplierStep currentStep() const {
+        return steps.empty() ? MultiplierStep{.multiplierValue = 1} : steps[currentStepIndex];
+    }
 
     TarvoGameMode gameMode = TarvoGameMode::NONE;
     ScoreComponentType componentType = ScoreComponentType::NONE;

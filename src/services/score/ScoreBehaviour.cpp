@@ -10,7 +10,8 @@ float ScoreComponent::Evaluate(float value, float referenceMin, float referenceM
         Log::Warning("Score reference is set to zero. Will return raw value with no interpolation");
         return std::trunc(value);
     }
-    const float position = referenceMin == referenceMax ? value / referenceMin : (value - referenceMin) / (referenceMax - referenceMin);
+    const float position =
+        referenceMin == referenceMax ? value / referenceMin : (value - referenceMin) / (referenceMax - referenceMin);
     return std::clamp(useCurve && !curve.IsEmpty() ? curve.Evaluate(position) : position, 0.f, 1.f) * maxValue;
 }
 

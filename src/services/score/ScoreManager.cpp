@@ -28,7 +28,9 @@ void adopt(Handle<Behaviour>& place, const Handle<Behaviour>& behaviour) {
 
 } // namespace
 
-void ScoreManager::InitGameActor(Handle<IAuthenticationProvider> authentication, Handle<IBackupProvider> backup, Handle<IPlayerStatsProvider> stats, Handle<IAchievementsProvider> achievements, Handle<IGameModeProvider> gameModes, Handle<IWalletProvider> wallet) {
+void ScoreManager::InitGameActor(Handle<IAuthenticationProvider> authentication, Handle<IBackupProvider> backup,
+                                 Handle<IPlayerStatsProvider> stats, Handle<IAchievementsProvider> achievements,
+                                 Handle<IGameModeProvider> gameModes, Handle<IWalletProvider> wallet) {
     if (isInit)
         return;
     authProvider = authentication;
@@ -57,7 +59,8 @@ void ScoreManager::getFromBackupPreload() {
             mode.highScore = backupProvider->GetBackupPreloadedData(mode.config.highScoreBackupId, FILE, 0);
         if (!mode.config.KeepsRecentScores())
             continue;
-        if (auto saved = backupProvider->FindBackupPreloadedData<std::vector<int>>(mode.config.savedScoresBackupId, FILE))
+        if (auto saved =
+                backupProvider->FindBackupPreloadedData<std::vector<int>>(mode.config.savedScoresBackupId, FILE))
             mode.recent.Load(std::move(*saved));
         else
             addToSavedScores(GetHighScore(id), id);
@@ -72,7 +75,9 @@ void ScoreManager::loadBehaviours() {
 }
 
 void ScoreManager::SetLastScore(TarvoGameMode id, int score, bool isEndGame, bool postScore) {
-    for (const std::string_view achievement : {UserBackupTags::ACH_DILIGENT_TROOPER_0, UserBackupTags::ACH_DILIGENT_TROOPER_1, UserBackupTags::ACH_DILIGENT_TROOPER_2})
+    for (const std::string_view achievement :
+         {UserBackupTags::ACH_DILIGENT_TROOPER_0, UserBackupTags::ACH_DILIGENT_TROOPER_1,
+          UserBackupTags::ACH_DILIGENT_TROOPER_2})
         achievementsProvider->SetCompletionValue(achievement, score);
 
     Mode& mode = of(id);
@@ -123,13 +128,16 @@ void ScoreManager::saveAllToBackup() {
     }
 }
 
-void ScoreManager::SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore, bool hasPreviousHighScore, bool hasBet) {
+void ScoreManager::SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
+                                    bool hasPreviousHighScore, bool hasBet) {
     if (!lastScoreData)
         lastScoreData.emplace();
-    lastScoreData->SetData(coins, distance, time, std::move(chronoString), previousHighScore, hasPreviousHighScore, hasBet);
+    lastScoreData->SetData(coins, distance, time, std::move(chronoString), previousHighScore, hasPreviousHighScore,
+                           hasBet);
 }
 
-int ScoreManager::EvaluateScore(TarvoGameMode id, ScoreComponentType type, float value, float referenceMin, float referenceMax) {
+int ScoreManager::EvaluateScore(TarvoGameMode id, ScoreComponentType type, float value, float referenceMin,
+                                float referenceMax) {
     Mode& mode = of(id);
     if (!mode.scoreBehaviour) {
         Log::Error("ScoreManager : no score behaviour was found for {}. Returning 0", NameOf(id));
@@ -153,7 +161,8 @@ MultiplierBehaviour* ScoreManager::GetMultiplierMutable(TarvoGameMode mode, Scor
 MultiplierBehaviour* ScoreManager::expectMultiplier(TarvoGameMode mode, ScoreComponentType type) const {
     MultiplierBehaviour* multiplier = GetMultiplierMutable(mode, type);
     if (!multiplier)
-        Log::Warning("ScoreManager : couldn't find a behaviour for mode {} and scoring type {}", NameOf(mode), NameOf(type));
+        Log::Warning("ScoreManager : couldn't find a behaviour for mode {} and scoring type {}", NameOf(mode),
+                     NameOf(type));
     return multiplier;
 }
 

@@ -25,8 +25,9 @@ using LeaderboardDataEntryPool = SharedPool<LeaderboardDataEntry>;
 /// Keeps each mode's scores, the rows of the last leaderboard answer, and the price of the next continue.
 class ScoreManager final : public Service, public IScoreManager, public ILeaderboardManager, public IContinueManager {
 public:
-    using Service::InitGameActor;
-    void InitGameActor(Handle<IAuthenticationProvider> authentication, Handle<IBackupProvider> backup, Handle<IPlayerStatsProvider> stats, Handle<IAchievementsProvider> achievements, Handle<IGameModeProvider> gameModes, Handle<IWalletProvider> wallet);
+    void InitGameActor(Handle<IAuthenticationProvider> authentication, Handle<IBackupProvider> backup,
+                       Handle<IPlayerStatsProvider> stats, Handle<IAchievementsProvider> achievements,
+                       Handle<IGameModeProvider> gameModes, Handle<IWalletProvider> wallet);
     void Reset() override;
 
     int GetLastScoreForCurrentSession(TarvoGameMode mode) const override { return of(mode).score; }
@@ -36,9 +37,11 @@ public:
     void SetLastScore(TarvoGameMode mode, int score, bool isEndGame, bool postScore) override;
     void ResetHighScore(TarvoGameMode mode) override;
     const ILastScoreData* LastScoreData() const override { return lastScoreData ? &*lastScoreData : nullptr; }
-    void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore, bool hasPreviousHighScore, bool hasBet) override;
+    void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
+                          bool hasPreviousHighScore, bool hasBet) override;
 
-    int EvaluateScore(TarvoGameMode mode, ScoreComponentType type, float value, float referenceMin, float referenceMax) override;
+    int EvaluateScore(TarvoGameMode mode, ScoreComponentType type, float value, float referenceMin,
+                      float referenceMax) override;
     int GetLastEval(TarvoGameMode mode, ScoreComponentType type) const override;
     IMultiplierBehaviour* GetMultiplier(TarvoGameMode mode, ScoreComponentType type) const override;
     MultiplierBehaviour* GetMultiplierMutable(TarvoGameMode mode, ScoreComponentType type) const;

@@ -1,5 +1,3 @@
-#include "services/score/ScoreManager.h"
-
 #include "core/config/ContinueFlowSettings.h"
 #include "core/config/CoreGameConfig.h"
 #include "services/Numbers.h"
@@ -7,6 +5,7 @@
 #include "services/api/IBackupProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IWalletProvider.h"
+#include "services/score/ScoreManager.h"
 
 namespace Tarvo {
 
@@ -17,7 +16,8 @@ void ScoreManager::loadContinueState() {
         totalContinuesInCycle = settings->TotalContinuesInCycle();
         continueCycleMultiplier = settings->ContinueCycleMultiplier();
     }
-    didUseContinueOnce = backupProvider->GetBackupPreloadedData(UserBackupTags::SCORE_DID_USE_CONTINUE_ONCE, UserBackupFiles::SCORING_BACKUP, false);
+    didUseContinueOnce = backupProvider->GetBackupPreloadedData(UserBackupTags::SCORE_DID_USE_CONTINUE_ONCE,
+                                                                UserBackupFiles::SCORING_BACKUP, false);
 }
 
 bool ScoreManager::CanPayContinue() const {
@@ -42,7 +42,8 @@ void ScoreManager::UseContinue() {
     const std::int64_t price = currentContinuePrice;
     const int totalSpent = ClampAmount(statsProvider->GetIncrementalStatValue(Tags::NB_MEDALS_USED) + price);
     statsProvider->SetIncrementalStatValue(Tags::NB_MEDALS_USED, totalSpent);
-    for (const std::string_view achievement : {Tags::ACH_MOST_DECORATED_0, Tags::ACH_MOST_DECORATED_1, Tags::ACH_MOST_DECORATED_2})
+    for (const std::string_view achievement :
+         {Tags::ACH_MOST_DECORATED_0, Tags::ACH_MOST_DECORATED_1, Tags::ACH_MOST_DECORATED_2})
         achievementsProvider->SetCompletionValue(achievement, totalSpent);
 
     currentContinuePrice = ClampAmount(price * continueCycleMultiplier);

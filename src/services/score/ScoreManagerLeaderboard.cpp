@@ -1,9 +1,8 @@
-#include "services/score/ScoreManager.h"
-
 #include "engine/base/Log.h"
 #include "services/Numbers.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IGameModeProvider.h"
+#include "services/score/ScoreManager.h"
 
 namespace Tarvo {
 

@@ -14,7 +14,9 @@ namespace {
 using Tags = UserBackupTags;
 
 constexpr std::string_view FILE = UserBackupFiles::USER_PROFILE_BACKUP;
-constexpr std::array COUNTERS{Tags::USER_ENDLESS_RUNS_COUNT, Tags::NB_ABDUCTORS_KILLED, Tags::NB_ENFORCERS_KILLED, Tags::NB_COMMANDOS_KILLED, Tags::NB_MEDALS_USED, Tags::NB_COWARPATOR_KILLED, Tags::NB_MOTHERSHIP_REPEL, Tags::NB_CRATES_KILLED, Tags::NB_BOMB_KILLED};
+constexpr std::array COUNTERS{Tags::USER_ENDLESS_RUNS_COUNT, Tags::NB_ABDUCTORS_KILLED, Tags::NB_ENFORCERS_KILLED,
+                              Tags::NB_COMMANDOS_KILLED,     Tags::NB_MEDALS_USED,      Tags::NB_COWARPATOR_KILLED,
+                              Tags::NB_MOTHERSHIP_REPEL,     Tags::NB_CRATES_KILLED,    Tags::NB_BOMB_KILLED};
 
 } // namespace
 

@@ -15,18 +15,21 @@ class IBackupProvider;
 /// Keeps the player's counters and flags in the profile file, and compares this version with the live one.
 class PlayerStatsManager final : public Service, public IPlayerStatsManager {
 public:
-    using Service::InitGameActor;
     void InitGameActor(Handle<IBackupProvider> backup);
     int OnGameInitHandlingRank() const override { return 900; }
 
     bool HasSeenIntro() const override { return hasSeenIntro; }
     void SetHasSeenIntro(bool seen) override { setFlag(hasSeenIntro, seen, UserBackupTags::USER_HAS_SEEN_INTRO); }
     bool DidAcceptPrivacy() const override { return didAcceptPrivacy; }
-    void SetDidAcceptPrivacy(bool accepted) override { setFlag(didAcceptPrivacy, accepted, UserBackupTags::USER_HAS_ACCEPTED_PRIVACY); }
+    void SetDidAcceptPrivacy(bool accepted) override {
+        setFlag(didAcceptPrivacy, accepted, UserBackupTags::USER_HAS_ACCEPTED_PRIVACY);
+    }
     int GetIncrementalStatValue(std::string_view key) const override;
     int IncrementStatValue(std::string_view key) override;
     void SetIncrementalStatValue(std::string_view key, int value) override;
-    bool IsPlayingLiveVersion() const override { return !liveVersion || !currentVersion || *liveVersion <= *currentVersion; }
+    bool IsPlayingLiveVersion() const override {
+        return !liveVersion || !currentVersion || *liveVersion <= *currentVersion;
+    }
     void SetLiveVersionNumber(std::string_view version) override;
 
 private:

@@ -27,22 +27,27 @@ void CmdUpdateCurrencies::HandleEvent(std::string_view type, IEventData* data) {
         wallets->Sync(WalletManager::Kind::Player, [&] {
             if (const auto* event = As<CurrencyEvent>(data))
                 return sendOne(event->CurrencyId);
-            return sendAll(wallets->GetPlayerCurrencyIds(), wallets->GetPlayerCurrencyDebits(), wallets->GetPlayerCurrencyCredits());
+            return sendAll(wallets->GetPlayerCurrencyIds(), wallets->GetPlayerCurrencyDebits(),
+                           wallets->GetPlayerCurrencyCredits());
         });
     } else if (type == CurrencyEvent::EVT_CTR_UPDATE_REWARD_CURRENCIES && isSignedIn) {
         wallets->Sync(WalletManager::Kind::Rewards, [&] {
-            return sendAll(wallets->GetRewardCurrencyIds(), wallets->GetRewardCurrencyDebits(), wallets->GetRewardCurrencyCredits());
+            return sendAll(wallets->GetRewardCurrencyIds(), wallets->GetRewardCurrencyDebits(),
+                           wallets->GetRewardCurrencyCredits());
         });
     }
 }
 
 bool CmdUpdateCurrencies::sendOne(std::string_view id) {
     const IWallet& wallet = *wallets->PlayerWallet();
-    return calls->UpdateCurrencyRequest(id, wallet.GetDebit(id), wallet.GetCredit(id), wallets->UpdateCurrencyCallHandler());
+    return calls->UpdateCurrencyRequest(id, wallet.GetDebit(id), wallet.GetCredit(id),
+                                        wallets->UpdateCurrencyCallHandler());
 }
 
-bool CmdUpdateCurrencies::sendAll(std::vector<std::string> ids, const std::vector<int>& debits, const std::vector<int>& credits) {
-    return calls->UpdateAllCurrenciesRequest(namedList("KEYS", std::move(ids)), namedList("DEBITS", debits), namedList("CREDITS", credits), wallets->UpdateAllCurrenciesCallHandler());
+bool CmdUpdateCurrencies::sendAll(std::vector<std::string> ids, const std::vector<int>& debits,
+                                  const std::vector<int>& credits) {
+    return calls->UpdateAllCurrenciesRequest(namedList("KEYS", std::move(ids)), namedList("DEBITS", debits),
+                                             namedList("CREDITS", credits), wallets->UpdateAllCurrenciesCallHandler());
 }
 
 bool CmdUpdateCurrencies::sendCollection() {
@@ -57,7 +62,9 @@ bool CmdUpdateCurrencies::sendCollection() {
             credits.push_back(collection.GetCredit(id));
         }
     }
-    return collection.HasCash() && !ids.empty() && calls->CollectRewardRequest(namedList("KEYS", ids), namedList("REWARD_CURRENCY_IDS", rewardIds), namedList("CREDITS", credits), wallets->CollectRewardsHandler());
+    return collection.HasCash() && !ids.empty() &&
+           calls->CollectRewardRequest(namedList("KEYS", ids), namedList("REWARD_CURRENCY_IDS", rewardIds),
+                                       namedList("CREDITS", credits), wallets->CollectRewardsHandler());
 }
 
 } // namespace Tarvo

@@ -13,7 +13,9 @@ class WalletManager;
 /// Sends the wallets' syncs and reward collections, once the player is signed in.
 class CmdUpdateCurrencies final : public CoreGameCommand {
 public:
-    CmdUpdateCurrencies(Handle<IBackendCallsManager> calls, Handle<WalletManager> wallets, Handle<IAuthenticationProvider> authentication) : calls(calls), wallets(wallets), authentication(authentication) {}
+    CmdUpdateCurrencies(Handle<IBackendCallsManager> calls, Handle<WalletManager> wallets,
+                        Handle<IAuthenticationProvider> authentication)
+        : calls(calls), wallets(wallets), authentication(authentication) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

@@ -51,7 +51,8 @@ void WalletManager::load(Account& account) {
         const auto saved = [&](std::string_view tag, int fallback) {
             return ClampAmount(backupProvider->GetBackupPreloadedData(tag, currency.backupFile, fallback));
         };
-        loaded.push_back({currency.currencyId, saved(currency.backupTag, currency.defaultValue), saved(currency.creditTag, 0), saved(currency.debitTag, 0)});
+        loaded.push_back({currency.currencyId, saved(currency.backupTag, currency.defaultValue),
+                          saved(currency.creditTag, 0), saved(currency.debitTag, 0)});
     }
     account.wallet.InitGameElement(std::move(loaded));
 }

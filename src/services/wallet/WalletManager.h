@@ -16,7 +16,6 @@ class IBackupProvider;
 /// credits, and keeps each until an answer has confirmed it.
 class WalletManager final : public Service, public IWalletManager {
 public:
-    using Service::InitGameActor;
     void InitGameActor(Handle<IBackupProvider> backup, Handle<IAnalyticsProvider> analytics);
 
     const IWallet* PlayerWallet() const override { return player.wallet.IsInit() ? &player.wallet : nullptr; }
@@ -26,11 +25,15 @@ public:
     void DoTransaction(const Transaction* transaction, bool syncNow) override;
     void CollectReward(const Transaction* transaction) override;
     bool IsCollectingReward() const override { return collectedTransaction.has_value(); }
-    const ITransaction* CollectedReward() const override { return collectedTransaction ? &*collectedTransaction : nullptr; }
+    const ITransaction* CollectedReward() const override {
+        return collectedTransaction ? &*collectedTransaction : nullptr;
+    }
     std::string GetCurrencyId(int index) const override;
     int GetCurrencyIndex(std::string_view currencyId) const override { return player.wallet.IndexOf(currencyId); }
     std::string GetRewardCurrencyId(std::string_view currencyId) const override;
-    int GetRewardAmount(std::string_view currencyId) const override { return rewards.wallet.GetBalance(GetRewardCurrencyId(currencyId)); }
+    int GetRewardAmount(std::string_view currencyId) const override {
+        return rewards.wallet.GetBalance(GetRewardCurrencyId(currencyId));
+    }
     bool HasRewards() const override { return rewards.wallet.HasCash(); }
 
     IBackendCallhandler* UpdateCurrencyCallHandler() override { return &updateCurrencyHandler; }
@@ -90,9 +93,12 @@ private:
     std::deque<Kind> unansweredSyncs; ///< Answers come in the order of their requests.
     std::optional<Transaction> collectedTransaction;
 
-    BackendCallhandler updateCurrencyHandler{this, {this, &WalletManager::onSyncAnswer}, {this, &WalletManager::onSyncAnswer}};
-    BackendCallhandler updateAllCurrenciesHandler{this, {this, &WalletManager::onSyncAnswer}, {this, &WalletManager::onSyncAnswer}};
-    BackendCallhandler collectRewardHandler{this, {this, &WalletManager::onCollectAnswer}, {this, &WalletManager::onCollectAnswer}};
+    BackendCallhandler updateCurrencyHandler{
+        this, {this, &WalletManager::onSyncAnswer}, {this, &WalletManager::onSyncAnswer}};
+    BackendCallhandler updateAllCurrenciesHandler{
+        this, {this, &WalletManager::onSyncAnswer}, {this, &WalletManager::onSyncAnswer}};
+    BackendCallhandler collectRewardHandler{
+        this, {this, &WalletManager::onCollectAnswer}, {this, &WalletManager::onCollectAnswer}};
 };
 
 } // namespace Tarvo
