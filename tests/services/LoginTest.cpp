@@ -12,13 +12,13 @@ using Event = AuthenticationEvent;
 
 /// Notes the sign-in requests that leave, and counts all.
 struct Traffic : virtual Object {
-    explicit Traffic(ServicesGame& game) {
-        game.platform->backend.requestSent.Add({this, [this](const BackendRequest& request) {
-                                                    ++total;
-                                                    if (request.type == Protocol::Type::DeviceAuthentication ||
-                                                        request.type == Protocol::Type::GameServicesConnect)
-                                                        signIns.push_back(request.type);
-                                                }});
+    Traffic() {
+        The<Platform>().backend.requestSent.Add({this, [this](const BackendRequest& request) {
+                                                     ++total;
+                                                     if (request.type == Protocol::Type::DeviceAuthentication ||
+                                                         request.type == Protocol::Type::GameServicesConnect)
+                                                         signIns.push_back(request.type);
+                                                 }});
     }
 
     int total = 0;
@@ -30,7 +30,7 @@ TEST(Login, WaitsForThePrivacyTermsAndTheHubAndLaterSkipsTheDevice) {
     std::string userId;
     {
         ServicesGame game(data);
-        const Traffic traffic(game);
+        const Traffic traffic;
         game.Request(Event::EVT_CTR_START_AUTH_FLOW);
         game.Transact(0, 1, true);
         game.Get<IScoreManager>()->SetLastScore(TarvoGameMode::NORMAL, 10, true, true);
@@ -47,10 +47,10 @@ TEST(Login, WaitsForThePrivacyTermsAndTheHubAndLaterSkipsTheDevice) {
         EXPECT_TRUE(game.Get<IAuthenticationProvider>()->HasSetDisplayName());
         userId = game.Get<IAuthenticationProvider>()->UserId();
     }
-    ServicesGame game(data);
-    const Traffic traffic(game);
+    std::optional<Traffic> traffic;
+    ServicesGame game(data, {.prepare = [&](TestCoreGame&) { traffic.emplace(); }});
     game.LogIn();
-    EXPECT_THAT(traffic.signIns, ElementsAre(Protocol::Type::GameServicesConnect));
+    EXPECT_THAT(traffic->signIns, ElementsAre(Protocol::Type::GameServicesConnect));
     EXPECT_EQ(game.Get<IAuthenticationProvider>()->UserId(), userId);
     EXPECT_EQ(game.Medals(), 4);
 }
