@@ -67,7 +67,7 @@ void TrailRenderer::Describe(Fields& fields) {
 
 void TrailRenderer::onLateFrame() {
     const double now = Time().now;
-    if (isEmitting) {
+    if (isEmitting && (points.empty() || points[0] != Owner().Position())) {
         // The head follows the object until it is far enough from the point behind it to stay.
         if (points.size() < 2 || Distance(points[0], points[1]) >= minPointDistance) {
             points.emplace(points.begin());

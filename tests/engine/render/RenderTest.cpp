@@ -1,0 +1,260 @@
+#include "engine/render/CameraTransition.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "support/AllocationCounter.h"
+#include "support/TestEngine.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+constexpr int SIZE = 100;
+constexpr Rgba BLACK{0, 0, 0};
+constexpr Rgba WHITE{255, 255, 255};
+constexpr Rgba RED{255, 0, 0};
+constexpr Rgba GREEN{0, 255, 0};
+constexpr Rgba BLUE{0, 0, 255};
+
+MATCHER_P(Looks, wanted, fmt::format("looks like {} {} {}", wanted.r, wanted.g, wanted.b)) {
+    return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 12;
+}
+
+/// A square screen, and a camera before a blue background that sees from -1 to 1 each way.
+struct Drawing : testing::Test {
+    Drawing() {
+        RegisterRenderComponents(The<Registry>());
+        game.engine.screen = {SIZE, SIZE};
+        graphics.Attach();
+        camera = addCamera("#0000FF");
+    }
+
+    Handle<Camera> addCamera(std::string_view background) {
+        return game
+            .Instantiate(fmt::format(R"({{"position": [0, 0, -10], "components": {{"Camera":
+                {{"orthographic": true, "orthographicSize": 1, "background": "{}"}}}}}})",
+                                     background))
+            ->Get<Camera>();
+    }
+
+    Handle<MeshRenderer> addShape(std::string_view fields, Vec3 position = {}) {
+        const auto object = game.Instantiate(fmt::format(R"({{"components": {{"MeshRenderer": {{{}}}}}}})", fields));
+        object->SetPosition(position);
+        return object->Get<MeshRenderer>();
+    }
+
+    /// From the top left.
+    Rgba pixel(int x = SIZE / 2, int y = SIZE / 2) {
+        graphics.Draw();
+        return graphics.ReadPicture().At(x, y);
+    }
+
+    HeadlessContext context{SIZE, SIZE};
+    TestEngine game;
+    Graphics& graphics = The<Graphics>();
+    Handle<Camera> camera;
+};
+
+TEST_F(Drawing, MaterialsTintFadeFlashAndAdd) {
+    const std::pair<const char*, Rgba> cases[] = {
+        {R"("mesh": "cube", "properties": {"_Color": "#FF0000"})", RED},
+        {R"("mesh": "disc", "properties": {"_Color": "#FF0000", "_Alpha": 0.5})", {128, 0, 128}},
+        {R"("mesh": "quad", "material": "materials/additive", "properties": {"_Color": "#FF0000"})", {255, 0, 255}},
+        {R"("mesh": "sphere", "material": "materials/toon_outlined", "properties": {"_Flash": "#00FF00"})", GREEN},
+        {R"("mesh": "quad", "material": {"base": "materials/unlit", "properties": {"_Color": "#000000", "_Glow": "#00FF00"}})",
+         GREEN},
+    };
+    for (const auto& [fields, wanted] : cases) {
+        const auto shape = addShape(fields);
+        EXPECT_THAT(pixel(), Looks(wanted)) << fields;
+        shape->SetEnabled(false);
+    }
+    addShape(R"("mesh": "quad")");
+    EXPECT_THAT(pixel(), Looks(WHITE)) << "a renderer's own properties reached the shared material";
+}
+
+TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
+    const auto shape = addShape(R"("mesh": "sphere", "material": "materials/toon_outlined",
+        "properties": {"_OutlineWidth": 0.2, "_OutlineColor": "#FF0000", "_Flash": "#FFFFFF"})");
+    for (const float scale : {1.0f, -1.0f}) {
+        shape->Owner().SetLocalScale({scale, 1, 1});
+        EXPECT_THAT(pixel(), Looks(WHITE));
+        EXPECT_THAT(pixel(80, 50), Looks(RED));
+        EXPECT_THAT(pixel(90, 50), Looks(BLUE));
+        EXPECT_EQ(graphics.Stats().drawCalls, 1);
+    }
+}
+
+TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueued) {
+    addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
+    const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
+    EXPECT_THAT(pixel(), Looks(RED));
+    far->OwnMaterial()->SetQueue(RenderQueue::LAST);
+    EXPECT_THAT(pixel(), Looks(WHITE));
+}
+
+TEST_F(Drawing, TexturesAreUprightAndTakeUpdatesBeforeAndAfterTheUpload) {
+    Texture texture(4, 4);
+    const auto paint = [&](int x, int y, Rgba color) {
+        const std::array block{color, color, color, color};
+        texture.Update({x, y, 2, 2}, {&block[0].r, sizeof block});
+    };
+    addShape(R"("mesh": "quad")")->texture = &texture;
+    paint(0, 0, RED);
+    EXPECT_THAT(pixel(30, 30), Looks(RED));
+    paint(2, 2, GREEN);
+    EXPECT_THAT(pixel(70, 70), Looks(GREEN));
+    EXPECT_THROW(paint(3, 3, RED), std::invalid_argument);
+}
+
+TEST_F(Drawing, ACameraDrawsUprightIntoATexture) {
+    Texture texture(32, 32);
+    const auto spy = addCamera("#00FF00");
+    spy->targetTexture = &texture;
+    spy->Owner().Move({50, 0, 0});
+    addShape(R"("mesh": "quad", "properties": {"_Color": "#FF0000"})", {50.5f, 0.5f, 0});
+    addShape(R"("mesh": "quad")")->texture = &texture;
+    EXPECT_EQ(Camera::Main(), camera);
+    EXPECT_THAT(pixel(62, 38), Looks(RED));
+    EXPECT_THAT(pixel(62, 62), Looks(GREEN));
+}
+
+TEST_F(Drawing, FogAndBendDoNothingUntilTheirGlobalsAreSet) {
+    addShape(R"("mesh": "quad", "material": {"shader": "shaders/Custom/3D/Unlit"})", {0, 0, 1});
+    EXPECT_THAT(pixel(), Looks(WHITE));
+    ShaderGlobals().SetColor("_FogColor", RED.ToColor());
+    ShaderGlobals().SetFloat("_FogStrength", 1);
+    ShaderGlobals().SetFloat("_FadeDist", 1);
+    ShaderGlobals().SetVector("_RefForward", {0, 0, 1, 0});
+    ShaderGlobals().SetFloat("_BendAttenuationZ", 0.75f);
+    ShaderGlobals().SetInt("_BendDirectionZ", 1);
+    EXPECT_THAT(pixel(), Looks(BLUE));
+    EXPECT_THAT(pixel(50, 12), Looks(RED));
+}
+
+TEST_F(Drawing, BlurAndSaturationWorkWhileEnabled) {
+    addShape(R"("mesh": "quad")");
+    const auto blur = camera->Owner().Add<BlurEffect>();
+    blur->radius = 0.1f;
+    EXPECT_GT(pixel(77, 50).r, 40);
+    blur->SetEnabled(false);
+    EXPECT_THAT(pixel(77, 50), Looks(BLUE));
+    camera->Owner().Add<ColorCorrection>()->saturation = 0;
+    EXPECT_THAT(pixel(77, 50), Looks(Rgba{29, 29, 29}));
+}
+
+TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
+    const auto target = addCamera("#FF0000");
+    target->SetEnabled(false);
+    const auto transition = game.Create<CameraTransition>();
+    int ends = 0;
+    transition->ended.Add({transition, [&](TransitionEffect) { ++ends; }});
+    Time().scale = 0.5f;
+
+    const std::pair<TransitionEffect, Rgba> cases[] = {{TransitionEffect::CROSS_FADE, {128, 0, 128}},
+                                                       {TransitionEffect::FADE_TO_GRAYSCALE, {53, 53, 53}},
+                                                       {TransitionEffect::FADE_TO_COLOR, GREEN}};
+    for (const auto& [effect, halfway] : cases) {
+        ends = 0;
+        transition->Play(effect, camera, target, 1, GREEN.ToColor());
+        EXPECT_THAT(pixel(), Looks(BLUE));
+        game.RunFrames(60);
+        EXPECT_THAT(pixel(), Looks(halfway)) << NameOf(effect);
+        game.RunFrames(58);
+        EXPECT_THAT(pixel(), Looks(RED));
+        EXPECT_EQ(ends, 0);
+        game.RunFrames(10);
+        EXPECT_EQ(ends, 1);
+    }
+}
+
+TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsWithoutACameraInsideItsScissorAndViewport) {
+    camera->SetEnabled(false);
+    game.engine.screen = {80, SIZE};
+    graphics.SetViewport({10, 0, 80, SIZE});
+    Texture picture(Image{1, 1, PixelFormat::Rgba, {255, 0, 0, 255}});
+    Texture glyphs(Image{1, 1, PixelFormat::Coverage, {128}});
+    const std::vector<OverlayVertex> vertices{{},
+                                              {{0, 0}},
+                                              {{0, 200}},
+                                              {{40, 0}},
+                                              {{80, 0}, {}, GREEN, 1},
+                                              {{80, 200}, {}, GREEN, 1},
+                                              {{40, 0}, {}, GREEN, 1}};
+    const std::vector<std::uint32_t> indices{1, 2, 3, 4, 5, 6};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({vertices, indices, &picture, &glyphs, PixelRect{5, 0, 75, 50}});
+                          }});
+    EXPECT_THAT(pixel(7, 90), Looks(RED));
+    EXPECT_THAT(pixel(77, 90), Looks(Rgba{0, 128, 0}));
+    EXPECT_THAT(pixel(2, 90), Looks(BLACK));
+    EXPECT_THAT(pixel(7, 40), Looks(BLACK));
+    EXPECT_EQ(graphics.Stats().drawCalls, 1);
+}
+
+TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
+    for (int i = 0; i < 20; ++i)
+        addShape(R"("mesh": "disc")", {0, 0, i});
+    addShape(R"("mesh": "sphere")", {5, 0, 0});
+    game.Instantiate(R"({"components": {"ParticleSystem": {"bursts": [{"count": 100}]}}})");
+    game.RunFrames(2, true);
+    EXPECT_EQ(graphics.Stats().drawCalls, 2);
+    EXPECT_EQ(graphics.Stats().triangles, 20 * 18 + 100 * 2);
+}
+
+TEST_F(Drawing, ABusyFrameAllocatesNothing) {
+    game.Instantiate(R"({"template": "templates/FarmFight"})");
+    graphics.WarmUp();
+    game.RunFrames(10, true);
+    const AllocationCounter allocations;
+    graphics.Draw();
+#if !__has_feature(address_sanitizer) // There the driver's own malloc is counted too.
+    EXPECT_EQ(allocations.Count(), 0u);
+#endif
+    EXPECT_GT(graphics.Stats().triangles, 10'000);
+}
+
+TEST_F(Drawing, EveryShaderCompilesWithAndWithoutATexture) {
+    Texture texture(2, 2);
+    const auto shape = addShape(R"("mesh": "quad")");
+    const auto shaders = The<Assets>().LoadFolder<Shader>("shaders");
+    ASSERT_FALSE(shaders.empty());
+    for (const Handle<Shader>& shader : shaders) {
+        shape->OwnMaterial()->SetShader(shader);
+        for (Texture* main : {&texture, static_cast<Texture*>(nullptr)}) {
+            shape->texture = main;
+            graphics.Draw();
+            EXPECT_EQ(graphics.Stats().drawCalls, 1) << shader->Path();
+        }
+    }
+}
+
+TEST_F(Drawing, ADamagedFileGivesOneErrorThatNamesItAndTheRestIsDrawn) {
+    const auto half = [](std::string_view file) {
+        const std::string bytes = The<Assets>().ReadFile(file);
+        return bytes.substr(0, bytes.size() / 2);
+    };
+    std::string overlong = The<Assets>().ReadFile("models/cow.glb");
+    overlong.replace(overlong.find("\"count\":"), 10, "\"count\":-1");
+    const std::array<std::string, 3> cases[] = {
+        {"bad.png", half("pictures/particle/star.png"), R"({"components": {"Glow": {"texture": "bad", "range": 0}}})"},
+        {"cut.glb", half("models/cow.glb"), R"({"template": "cut.glb"})"},
+        {"overlong.glb", overlong, R"({"components": {"MeshRenderer": {"mesh": "overlong.glb"}}})"},
+        {"bad.glsl", "void main() { oops }", R"({"components": {"Glow": {"material": {"shader": "bad"}}}})"},
+        {"odd.glsl", "#pragma odd", R"({"components": {"Glow": {"material": {"shader": "odd"}}}})"},
+    };
+    addShape(R"("mesh": "quad")");
+    for (const auto& [file, bytes, user] : cases) {
+        game.WriteAsset(file, bytes);
+        game.Instantiate(user);
+        game.RunFrames(3, true);
+        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr(file)));
+        EXPECT_THAT(pixel(), Looks(WHITE)) << file;
+    }
+}
+
+} // namespace
+} // namespace Tarvo
