@@ -20,17 +20,20 @@ public:
     int order = 0;
 
     void Describe(Fields& fields) override;
+    void onWake() override;
     void onEnable() override;
     void onDisable() override;
 
 private:
     friend class CanvasSystem;
 
+    /// A canvas under another is only a part of that one.
+    bool isRoot() const;
     void coverScreen();
 };
 
 /// Fades all that is on and under its object, and can shut it off from touches.
-class AlphaGroup final : public UiComponent {
+class AlphaGroup final : public UiComponent, public AlphaTarget {
 public:
     float Alpha() const { return alpha; }
     void SetAlpha(float value) { alpha = Clamp01(value); }
@@ -38,20 +41,23 @@ public:
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool value) { takesTouches = value; }
 
+    float DrawnAlpha() const { return alpha * animatedAlpha; }
+    void SetAnimatedAlpha(float value) override { animatedAlpha = value; }
     void Describe(Fields& fields) override;
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { GetRect().companions.group = this; }
+    void onDisable() override { GetRect().companions.group = nullptr; }
 
 private:
     float alpha = 1;
+    float animatedAlpha = 1;
     bool takesTouches = true;
 };
 
 /// Cuts its children, and their touches, to its rectangle.
 class Mask final : public UiComponent {
 public:
-    void onEnable() override;
-    void onDisable() override;
+    void onEnable() override { ++GetRect().companions.masks; }
+    void onDisable() override { --GetRect().companions.masks; }
 };
 
 } // namespace Tarvo

@@ -5,7 +5,10 @@
 namespace Tarvo {
 
 class Canvas;
+class CanvasPainter;
 class Graphic;
+class OverlayPainter;
+class TouchRouter;
 
 /// A control that a touch would reach right now.
 struct ReachableControl {
@@ -29,6 +32,20 @@ public:
     std::vector<ReachableControl> ReachableControls() const;
     /// Where the latest touch on a control is or ended, in pixels.
     Vec2 TouchPosition() const;
+
+private:
+    friend class Canvas;
+
+    void add(Canvas& canvas);
+    void remove(Canvas& canvas);
+    void layOut();
+    void draw(OverlayPainter& overlay);
+    std::optional<Vec2> reachablePoint(Control& control) const;
+
+    /// From back to front.
+    std::vector<Handle<Canvas>> canvases;
+    std::unique_ptr<TouchRouter> router;
+    std::unique_ptr<CanvasPainter> painter;
 };
 
 } // namespace Tarvo

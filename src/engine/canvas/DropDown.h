@@ -5,11 +5,12 @@
 namespace Tarvo {
 
 class Label;
-class Template;
 
 /// Shows one of several options, and lists them all on top of the canvas when it is touched.
 class DropDown final : public Control {
 public:
+    DropDown() { hasFeedback = true; }
+
     const std::vector<std::string>& Options() const { return options; }
     void SetOptions(std::vector<std::string> values);
     /// The index of the chosen option.
@@ -21,10 +22,10 @@ public:
 
     void Describe(Fields& fields) override;
     void onWake() override;
-    void onDisable() override;
+    void onDisable() override { close(); }
 
 private:
-    void onTap();
+    void onTap() override;
     void close();
     void show();
     int clamped(int index) const;

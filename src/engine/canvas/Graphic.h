@@ -4,14 +4,14 @@
 
 namespace Tarvo {
 
-class MeshEffect;
+class Texture;
 
 /// Which clock a fade follows.
 enum class FadeClock { Scaled, Real };
 
 /// Something that is drawn in a rectangle and takes the touches on it; an object has at most one.
 /// It is drawn in its colour, times its fade, times the alpha of the groups above it.
-class Graphic : public UiComponent {
+class Graphic : public UiComponent, public AlphaTarget {
 public:
     Color GetColor() const { return color; }
     void SetColor(Color value);
@@ -30,13 +30,67 @@ public:
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool value) { takesTouches = value; }
 
+    void SetAnimatedAlpha(float alpha) override { animatedAlpha = alpha; }
     void Describe(Fields& fields) override;
-    void onEnable() override;
+    void onWake() override { GetRect().companions.graphic = this; }
     void onDisable() override;
 
-private:
+    // For the canvas.
+
+    /// What is drawn, in the object's own frame.
+    struct Drawing {
+        UiMesh mesh;
+        /// Null when the mesh is made of glyphs.
+        Texture* picture = nullptr;
+    };
+
+    /// Rebuilt when it is out of date.
+    const Drawing& GetDrawing();
+    void InvalidateDrawing() { isStale = true; }
+    float AnimatedAlpha() const { return animatedAlpha; }
+    /// The size of the content, where the sides that are not `fitted` are as in `size`.
+    virtual Vec2 NaturalSize(Vec2 size, glm::bvec2 /*fitted*/) { return size; }
+
+protected:
+    /// Runs before each draw: the place to invalidate the drawing when something outside has changed.
+    virtual void checkDrawing() {}
+    /// Fills the empty drawing.
+    virtual void build(Drawing&, const Rect& /*area*/) {}
+
+    /// Assigns something that the drawing depends on.
+    template <class T>
+    void change(T& field, const T& value) {
+        if (field != value) {
+            field = value;
+            isStale = true;
+        }
+    }
+
     Color color;
+
+private:
+    /// Read off the clock, so it costs nothing while nobody looks.
+    struct CrossFade {
+        Color from;
+        Color to;
+        double start = 0;
+        float seconds = 0;
+        FadeClock clock = FadeClock::Scaled;
+
+        Color Value() const;
+    };
+
+    void startFade(CrossFade& fade, Color target, float seconds, FadeClock clock);
+
+    CrossFade alphaFade;
+    CrossFade tintFade;
+    float animatedAlpha = 1;
     bool takesTouches = true;
+
+    Drawing drawing;
+    Rect drawnArea;
+    float drawnPixelsPerUnit = 0;
+    bool isStale = true;
 };
 
 /// Takes touches and draws nothing.

@@ -6,6 +6,34 @@
 
 namespace Tarvo {
 
+struct Language;
+
+/// How a text looks. Lengths are canvas units.
+struct TextLook {
+    /// The game's bold face when empty.
+    Handle<Font> font;
+    float size = 18;
+    /// How far the text may shrink to fit, as a fraction of its size.
+    float shrinkTo = 0.6f;
+    float lineSpacing = TextOptions().lineSpacing;
+    float outline = 0;
+    Color outlineColor = Color::FromRgb(0x2B2233);
+    /// The shadow's offset; none for zero.
+    Vec2 shadow;
+    Color shadowColor = outlineColor.WithAlpha(0.5f);
+
+    void Describe(Fields& fields);
+};
+
+/// A look and a colour that many labels share.
+class TextStyle final : public SettingsAsset {
+public:
+    TextLook look;
+    Color color;
+
+    void Describe(Fields& fields) override;
+};
+
 /// Shows a text: one that is given, or the translation of a key, which follows the language.
 class Label final : public Graphic {
 public:
@@ -21,13 +49,37 @@ public:
     /// A key whose translation is the path of the font.
     void SetFontKey(std::string_view value);
 
-    void SetFontSize(float size);
-    void SetOutlineColor(Color value);
+    void SetFontSize(float size) { change(look.size, size); }
+    void SetOutlineColor(Color value) { change(look.outlineColor, value); }
+    /// A bar after the last character.
+    void ShowCaret(bool shown) { change(hasCaret, shown); }
 
     void Describe(Fields& fields) override;
+    Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
 
 private:
+    void checkDrawing() override;
+    void build(Drawing& drawing, const Rect& area) override;
+    void followLanguage();
+    const TextLayout& layOut(Vec2 size, glm::bvec2 fitted);
+
+    std::string text;
     std::string key;
+    std::string fontKey;
+    TextParameters parameters;
+    /// What the keys were last translated into; null when they need translating.
+    const Language* language = nullptr;
+
+    TextLook look;
+    TextAlign align = TextAlign::CENTER;
+    VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
+    bool wrap = true;
+    bool hasCaret = false;
+
+    TextLayout layout;
+    /// Nothing when the text or the font has changed since.
+    std::optional<TextOptions> laidOutWith;
+    int atlasGeneration = 0;
 };
 
 } // namespace Tarvo

@@ -14,6 +14,8 @@ TARVO_ENUM(PictureFit, STRETCH, CONTAIN, COVER);
 /// Shows a sprite, or without one a plain rectangle in its colour.
 class Picture final : public Graphic {
 public:
+    static constexpr Rect WHOLE{{0, 0}, {1, 1}};
+
     Handle<Sprite> GetSprite() const { return sprite; }
     void SetSprite(Handle<Sprite> value);
 
@@ -26,13 +28,20 @@ public:
     void SetUvRect(const Rect& value);
 
     void Describe(Fields& fields) override;
+    Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
 
 private:
+    void checkDrawing() override;
+    void build(Drawing& drawing, const Rect& area) override;
+    Rect spriteArea(const Rect& area) const;
+    bool isSliced() const;
+
     Handle<Sprite> sprite;
     PictureFit fit = PictureFit::STRETCH;
     FillDirection fill = FillDirection::NONE;
     float amount = 1;
-    Rect uv{{0, 0}, {1, 1}};
+    Rect uv = WHOLE;
+    SpriteRegion region;
 };
 
 } // namespace Tarvo

@@ -19,9 +19,9 @@ public:
     void onWake() override;
 
 private:
-    bool takesDrags() const { return true; }
-    void onTouchDown(Vec2 pixel) { slideTo(pixel); }
-    void onDrag(Vec2 pixel) { slideTo(pixel); }
+    bool takesDrags() const override { return true; }
+    void onTouchDown(Vec2 pixel) override { slideTo(pixel); }
+    void onDrag(Vec2 pixel) override { slideTo(pixel); }
     void slideTo(Vec2 pixel);
     void show();
 

@@ -3,9 +3,22 @@
 #include "engine/assets/Asset.h"
 #include "engine/canvas/UiGeometry.h"
 
+#include <optional>
+
 namespace Tarvo {
 
 class Assets;
+class Texture;
+
+/// Where a sprite's pixels are.
+struct SpriteRegion {
+    /// Null when the file turned out to be damaged.
+    Texture* texture = nullptr;
+    /// Its height is negative: textures count from the top.
+    Rect uv;
+
+    bool operator==(const SpriteRegion&) const = default;
+};
 
 /// A PNG file as the canvas shows it. Small ones share an atlas.
 class Sprite final : public Asset {
@@ -20,6 +33,21 @@ public:
     const Insets& Borders() const { return borders; }
 
 private:
+    friend class SpriteAtlas;
+
+    static constexpr int LEVEL_COUNT = 4;
+
+    /// The picture at full size, or halved a number of times.
+    struct Level {
+        std::optional<SpriteRegion> region;
+        /// Only for one that is too large for the atlas.
+        std::shared_ptr<Texture> ownTexture;
+        double lastUsed = 0;
+    };
+
+    std::string file;
+    std::array<Level, LEVEL_COUNT> levels;
+    bool isDamaged = false;
     Vec2 size;
     Insets borders;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Control.h"
+#include "engine/input/Input.h"
 
 namespace Tarvo {
 
@@ -24,9 +25,25 @@ public:
     Signal<> submitted;
 
     void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override;
+    void onDisable() override { setEditing(false); }
 
 private:
+    void onTap() override { setEditing(!isReadOnly); }
+    void onTyped(const std::string& typed);
+    void onKey(Key key);
+    void onAnyTouch(const Touch& touch);
+    void setEditing(bool editing);
+    void show();
+
     std::string text;
+    int limit = 0;
+    Handle<Label> label;
+    Handle<SceneObject> placeholder;
+    bool isEditing = false;
+    /// Real time. The caret blinks from then on.
+    double editedAt = 0;
     bool isReadOnly = false;
 };
 

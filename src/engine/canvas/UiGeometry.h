@@ -2,6 +2,7 @@
 
 #include "engine/math/Color.h"
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -53,9 +54,13 @@ struct HalfPlane {
     float Depth(Vec2 point) const { return glm::dot(normal, point) - offset; }
 };
 
+/// The half planes whose common part is the convex shape. Its corners may go round either way.
+std::array<HalfPlane, 4> PlanesOf(const std::array<Vec2, 4>& corners);
+std::array<Vec2, 4> CornersOf(const Rect& area);
+
 /// In the order top left, top right, bottom right; bottom right, bottom left, top left.
 void AppendQuad(UiMesh& mesh, const Rect& area, const Rect& uv, Color color);
-/// Appends what lies inside all the half planes.
-void AppendClipped(UiMesh& mesh, std::span<const UiVertex> triangles, std::span<const HalfPlane> planes);
+/// Keeps what lies inside all the half planes.
+void Clip(UiMesh& mesh, std::span<const HalfPlane> planes);
 
 } // namespace Tarvo

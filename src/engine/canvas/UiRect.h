@@ -1,18 +1,20 @@
 #pragma once
 
-#include "engine/canvas/UiGeometry.h"
+#include "engine/animation/AnimationTargets.h"
+#include "engine/canvas/Anchor.h"
 #include "engine/scene/SceneObject.h"
 
 namespace Tarvo {
 
 class AlphaGroup;
+class Control;
 class Graphic;
-class LineLayout;
+class UiComponent;
 
 /// The rectangle of an object on the canvas, in canvas units, y up. It hangs from anchors in the nearest rectangle
 /// above it and drives its object's local position, which is the place of the pivot. Setting the object's position
 /// directly moves the anchored position with it. World positions are pixels.
-class UiRect final : public Component {
+class UiRect final : public Component, public PositionTarget {
 public:
     /// Rectangles are in place before any other component wakes.
     static constexpr int EXECUTION_ORDER = -10000;
@@ -24,7 +26,7 @@ public:
     Vec2 AnchoredPosition();
     void SetAnchoredPosition(Vec2 position);
     Vec2 Size() { return LocalRect().size; }
-    /// The pivot stays where it is.
+    /// The pivot stays where it is. A side of 0 follows the content: the sprite, the text, or the row or column.
     void SetSize(Vec2 size);
     /// In the object's own frame, whose origin is the pivot.
     Rect LocalRect();
@@ -33,7 +35,7 @@ public:
     void SetAnchors(Vec2 min, Vec2 max);
     /// Covers the parent.
     void Stretch();
-    Vec2 Pivot() const { return pivot; }
+    Vec2 Pivot();
     void SetPivot(Vec2 fraction);
 
     /// The middle of the rectangle, in pixels.
@@ -44,11 +46,71 @@ public:
     /// Fits texts and arranges rows and columns from here down, now. The canvas does so by itself once a frame.
     void LayOutNow();
 
+    Vec3 AnimatedPosition() const override;
+    void SetAnimatedPosition(const Vec3& position) override;
     void Describe(Fields& fields) override;
-    void onWake() override;
+    void onWake() override { refresh(); }
+
+    // For the canvas's own components.
+
+    /// What else is on the object, so that the walks of each frame need not search for it.
+    struct Companions {
+        Handle<Graphic> graphic;
+        Handle<AlphaGroup> group;
+        /// Set from its first press on.
+        Handle<Control> pressed;
+        std::vector<Handle<UiComponent>> arrangers;
+        int masks = 0;
+    } companions;
+
+    /// As it was last laid out.
+    const Rect& Area() const { return area; }
+    /// Whether the pixel is on the area.
+    bool Covers(Vec2 pixel) const;
+    glm::bvec2 StretchedSides() const { return glm::notEqual(anchor.min, anchor.max); }
+    glm::bvec2 FittedSides() const { return fitted; }
+    /// Rows and columns leave it where it is.
+    bool IsFree() const { return isFree; }
+    /// Gives the sides that follow the content their length.
+    void FitTo(Vec2 content);
+    /// Puts the area's bottom left corner at that point of the parent, along the sides that are named.
+    void MoveCornerTo(Vec2 corner, glm::bvec2 sides);
 
 private:
+    /// The fields as they were written. The first placement works them in.
+    struct Written {
+        std::optional<Anchor> anchor;
+        std::optional<Vec2> pivot;
+        std::optional<Vec2> size;
+        Vec2 at;
+        Insets margin;
+    };
+
+    static void layOutChildren(const SceneObject& object, const Rect& area);
+    void applyWritten();
+    void refresh();
+    void place(const SceneObject* parent, const Rect& parentArea);
+    void arrange();
+    void moveTo(Vec2 position);
+    Vec2 toLocal(Vec2 pixel) const;
+
+    std::optional<Written> written = Written{};
+    Anchor anchor;
     Vec2 pivot{0.5f};
+    Vec2 anchored;
+    /// The size, less the distance between the anchors.
+    Vec2 extraSize;
+    glm::bvec2 fitted{false};
+    std::optional<Vec2> contentSize;
+    bool isFree = false;
+
+    Rect area;
+    /// The point of the parent from which `anchored` counts.
+    Vec2 origin;
+    /// The local position that it last gave its object. Any other was set directly.
+    Vec2 placedAt;
+    /// Only compared, never followed. Nothing before the first placement.
+    std::optional<const SceneObject*> placedUnder;
 };
 
 /// The base of the components that need a UiRect on their object. It adds one if there is none.
@@ -58,7 +120,14 @@ public:
 
     void onWake() override { GetRect(); }
 
+protected:
+    /// While this is on, onArrange runs in each layout, after that of the children.
+    void setArranges(bool value);
+    virtual void onArrange() {}
+
 private:
+    friend class UiRect;
+
     mutable Handle<UiRect> rect;
 };
 

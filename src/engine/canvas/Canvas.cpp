@@ -1,0 +1,55 @@
+#include "engine/canvas/Canvas.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/scene/Engine.h"
+
+namespace Tarvo {
+
+float Canvas::PixelsPerUnit() {
+    const Vec2 ratio = Engine::Current().screen.Size() / REFERENCE_SIZE;
+    return std::min(ratio.x, ratio.y);
+}
+
+Vec2 Canvas::Size() {
+    return Engine::Current().screen.Size() / PixelsPerUnit();
+}
+
+void Canvas::Describe(Fields& fields) {
+    fields("order", order);
+}
+
+void Canvas::onWake() {
+    if (isRoot())
+        coverScreen();
+}
+
+void Canvas::onEnable() {
+    The<CanvasSystem>().add(*this);
+}
+
+void Canvas::onDisable() {
+    The<CanvasSystem>().remove(*this);
+}
+
+bool Canvas::isRoot() const {
+    const Handle<SceneObject> parent = Owner().Parent();
+    return !parent || !parent->GetInParents<Canvas>();
+}
+
+void Canvas::coverScreen() {
+    // Setting the placement has the whole tree work out its own again, so it is only done for a change.
+    const Vec3 center(Engine::Current().screen.Size() / 2.0f, 0);
+    const Vec3 scale(PixelsPerUnit());
+    if (Owner().LocalPosition() != center)
+        Owner().SetLocalPosition(center);
+    if (Owner().LocalScale() != scale)
+        Owner().SetLocalScale(scale);
+}
+
+void AlphaGroup::Describe(Fields& fields) {
+    fields("alpha", alpha);
+    fields("takesTouches", takesTouches);
+}
+
+} // namespace Tarvo

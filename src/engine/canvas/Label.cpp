@@ -1,0 +1,152 @@
+#include "engine/canvas/Label.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/GlyphAtlas.h"
+#include "engine/text/Translations.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr std::string_view DEFAULT_FONT = "fonts/Lemonada-Bold";
+
+} // namespace
+
+void TextLook::Describe(Fields& fields) {
+    fields("font", font);
+    fields("size", size);
+    fields("shrinkTo", shrinkTo);
+    fields("lineSpacing", lineSpacing);
+    fields("outline", outline);
+    fields("outlineColor", outlineColor);
+    fields("shadow", shadow);
+    fields("shadowColor", shadowColor);
+}
+
+void TextStyle::Describe(Fields& fields) {
+    look.Describe(fields);
+    fields("color", color);
+}
+
+void Label::Describe(Fields& fields) {
+    Handle<TextStyle> style;
+    fields("style", style);
+    if (style) {
+        look = style->look;
+        color = style->color;
+    }
+    Graphic::Describe(fields);
+    look.Describe(fields);
+    fields("text", text);
+    fields("key", key);
+    fields("parameters", parameters);
+    fields("fontKey", fontKey);
+    fields("align", align);
+    fields("verticalAlign", verticalAlign);
+    fields("wrap", wrap);
+}
+
+const std::string& Label::Text() {
+    followLanguage();
+    return text;
+}
+
+void Label::SetText(std::string_view value) {
+    if (key.empty() && text == value)
+        return;
+    text = value;
+    key.clear();
+    laidOutWith.reset();
+}
+
+void Label::SetKey(std::string_view value) {
+    if (key == value)
+        return;
+    SetText({});
+    key = value;
+    language = nullptr;
+}
+
+void Label::SetParameter(std::string_view name, std::string_view value) {
+    if (const auto found = parameters.find(name); found != parameters.end() && found->second == value)
+        return;
+    parameters[std::string(name)] = value;
+    language = nullptr;
+}
+
+void Label::SetFontKey(std::string_view value) {
+    fontKey = value;
+    language = nullptr;
+}
+
+void Label::followLanguage() {
+    const Translations& translations = The<Translations>();
+    if (std::exchange(language, &translations.Current()) == &translations.Current())
+        return;
+    // Until a number has chosen among the plural variants, the default one is shown.
+    if (!key.empty())
+        text = std::string(PluralVariant(translations.Translate(key, SourceOf(parameters)), PluralCategory::Plural));
+    if (const auto path = translations.Find(fontKey))
+        look.font = The<Assets>().Load<Font>(*path);
+    if (!look.font)
+        look.font = The<Assets>().Load<Font>(DEFAULT_FONT);
+    laidOutWith.reset();
+}
+
+const TextLayout& Label::layOut(Vec2 size, glm::bvec2 fitted) {
+    followLanguage();
+    const TextOptions options{.size = look.size,
+                              .minSize = look.size * look.shrinkTo,
+                              .lineSpacing = look.lineSpacing,
+                              .box = glm::mix(size, TextOptions().box, fitted),
+                              .wrap = wrap,
+                              .align = align,
+                              .verticalAlign = verticalAlign,
+                              .prefersRightToLeft = language->isRightToLeft};
+    if (laidOutWith != options && look.font) {
+        layout = LayOutText(*look.font, text, options);
+        laidOutWith = options;
+        InvalidateDrawing();
+    }
+    return layout;
+}
+
+Vec2 Label::NaturalSize(Vec2 size, glm::bvec2 fitted) {
+    return layOut(size, fitted).extent;
+}
+
+void Label::checkDrawing() {
+    layOut(GetRect().Area().size, GetRect().FittedSides());
+    change(atlasGeneration, The<GlyphAtlas>().Generation());
+}
+
+void Label::build(Drawing& drawing, const Rect& area) {
+    if (!look.font)
+        return;
+    GlyphAtlas& atlas = The<GlyphAtlas>();
+    const float pixelsPerEm = layout.size * Canvas::PixelsPerUnit();
+    const auto addGlyph = [&](std::uint32_t id, Vec2 pen, float outline, Color ink) {
+        const AtlasGlyph glyph = atlas.Find(*look.font, id, pixelsPerEm, outline / look.size);
+        if (glyph.size != Vec2())
+            AppendQuad(drawing.mesh, {area.PointAt({0, 1}) + pen + glyph.corner * layout.size, glyph.size * layout.size},
+                       {glyph.uvBottomLeft, glyph.uvTopRight - glyph.uvBottomLeft}, ink);
+    };
+    const auto addLayer = [&](Vec2 offset, float outline, Color ink) {
+        for (const TextLayout::Glyph& glyph : layout.glyphs)
+            addGlyph(glyph.id, glyph.pen + offset, outline, ink);
+    };
+
+    const Color opacity = Colors::WHITE.WithAlpha(color.a);
+    if (look.shadow != Vec2())
+        addLayer(look.shadow, look.outline, look.shadowColor * opacity);
+    if (look.outline > 0)
+        addLayer({}, look.outline, look.outlineColor * opacity);
+    addLayer({}, 0, color);
+    if (hasCaret)
+        for (const ShapedGlyph& bar : look.font->Shape(U"|", false))
+            addGlyph(bar.id, layout.end - Vec2(bar.advance * layout.size / 2, 0), 0, color);
+}
+
+} // namespace Tarvo

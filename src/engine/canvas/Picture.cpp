@@ -1,0 +1,174 @@
+#include "engine/canvas/Picture.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/private/SpriteAtlas.h"
+#include "engine/scene/Engine.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr int MAX_REPEATS = 64;
+
+/// A stretch along one side: fractions of the area, and the fractions of the sprite that are shown there.
+struct Strip {
+    float from;
+    float to;
+    float spriteFrom;
+    float spriteTo;
+};
+
+/// The strips of one side, kept on the stack.
+struct Strips {
+    std::array<Strip, MAX_REPEATS> items;
+    size_t count = 0;
+
+    void add(const Strip& strip) {
+        if (strip.to > strip.from && count < items.size())
+            items[count++] = strip;
+    }
+
+    std::span<const Strip> all() const { return std::span(items).first(count); }
+};
+
+/// The borders keep their length, unless there is no room for both.
+Strips sliced(float length, float spriteLength, float low, float high) {
+    const float room = std::max(length, low + high);
+    Strips strips;
+    strips.add({0, low / room, 0, low / spriteLength});
+    strips.add({low / room, 1 - high / room, low / spriteLength, 1 - high / spriteLength});
+    strips.add({1 - high / room, 1, 1 - high / spriteLength, 1});
+    return strips;
+}
+
+/// One strip for each repeat of the sprite, which lets it repeat inside an atlas too.
+Strips repeated(float start, float length) {
+    Strips strips;
+    if (length == 0) {
+        strips.add({0, 1, Repeat(start, 1), Repeat(start, 1)});
+        return strips;
+    }
+    const float low = std::min(start, start + length);
+    const float high = std::max(start, start + length);
+    for (int i = 0; i < MAX_REPEATS; ++i) {
+        const float tile = std::floor(low) + static_cast<float>(i);
+        if (tile >= high)
+            break;
+        float from = std::max(low, tile);
+        float to = std::min(high, tile + 1);
+        if (length < 0)
+            std::swap(from, to);
+        strips.add({(from - start) / length, (to - start) / length, from - tile, to - tile});
+    }
+    return strips;
+}
+
+/// The whole area for a fill that is not straight.
+Rect filledPart(const Rect& area, FillDirection fill, float amount) {
+    using enum FillDirection;
+    const Vec2 share(fill == LEFT || fill == RIGHT ? amount : 1, fill == UP || fill == DOWN ? amount : 1);
+    return {fill == LEFT || fill == DOWN ? area.PointAt(1.0f - share) : area.min, area.size * share};
+}
+
+/// Keeps a sector that starts at the top. `side` is 1 for clockwise, -1 for the other way.
+void keepSector(UiMesh& mesh, Vec2 center, float amount, float side) {
+    const float angle = amount * 2 * PI;
+    const HalfPlane firstHalf = HalfPlane::Through(center, {side, 0});
+    const HalfPlane secondHalf = HalfPlane::Through(center, {-side, 0});
+    const HalfPlane beforeEnd = HalfPlane::Through(center, {-side * std::cos(angle), std::sin(angle)});
+    if (amount <= 0.5f) {
+        Clip(mesh, std::array{firstHalf, beforeEnd});
+        return;
+    }
+    UiMesh rest = mesh;
+    Clip(mesh, std::array{firstHalf});
+    Clip(rest, std::array{secondHalf, beforeEnd});
+    mesh.insert(mesh.end(), rest.begin(), rest.end());
+}
+
+} // namespace
+
+void Picture::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    fields("sprite", sprite);
+    fields("fit", fit);
+    fields("fill", fill);
+    fields("amount", amount);
+    fields("uv", uv);
+}
+
+void Picture::SetSprite(Handle<Sprite> value) {
+    if (sprite.Get() != value.Get())
+        InvalidateDrawing();
+    sprite = std::move(value);
+}
+
+void Picture::SetFillAmount(float value) {
+    change(amount, value > 0 ? Clamp01(value) : 0);
+}
+
+void Picture::SetUvRect(const Rect& value) {
+    change(uv, value);
+}
+
+Vec2 Picture::NaturalSize(Vec2 size, glm::bvec2 fitted) {
+    if (!sprite)
+        return size;
+    const Vec2 own = sprite->Size();
+    if (glm::all(fitted) || isSliced())
+        return own;
+    return own * (fitted.x ? size.y / own.y : size.x / own.x);
+}
+
+bool Picture::isSliced() const {
+    return sprite && fit == PictureFit::STRETCH && uv == WHOLE && sprite->Borders().Sum() != Vec2();
+}
+
+Rect Picture::spriteArea(const Rect& area) const {
+    if (!sprite || fit == PictureFit::STRETCH)
+        return area;
+    const Vec2 ratio = area.size / sprite->Size();
+    const Vec2 size =
+        sprite->Size() * (fit == PictureFit::CONTAIN ? std::min(ratio.x, ratio.y) : std::max(ratio.x, ratio.y));
+    return {area.Center() - size / 2.0f, size};
+}
+
+void Picture::checkDrawing() {
+    if (!sprite) {
+        change(region, The<SpriteAtlas>().White());
+        return;
+    }
+    const Vec2 shrinking = isSliced() ? Vec2(1) : sprite->Size() * glm::abs(uv.size) / spriteArea(GetRect().Area()).size;
+    const float minification = std::min(shrinking.x, shrinking.y) * Sprite::PIXELS_PER_UNIT / Canvas::PixelsPerUnit();
+    change(region, The<SpriteAtlas>().Use(*sprite, SpriteAtlas::LevelFor(minification)));
+}
+
+void Picture::build(Drawing& drawing, const Rect& area) {
+    const float shown = fill == FillDirection::NONE ? 1 : amount;
+    drawing.picture = region.texture;
+    if (!region.texture || shown <= 0 || area.size.x <= 0 || area.size.y <= 0)
+        return;
+
+    // A sliced bar is drawn shorter instead of being cut off, and so keeps its ends.
+    const Rect whole = isSliced() ? filledPart(area, fill, shown) : spriteArea(area);
+    const auto stripsAlong = [&](int side) {
+        if (!isSliced())
+            return repeated(uv.min[side], uv.size[side]);
+        return sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side], sprite->Borders().high[side]);
+    };
+    const auto part = [](const Rect& of, Vec2 from, Vec2 to) { return Rect{of.PointAt(from), of.size * (to - from)}; };
+    const Strips columns = stripsAlong(0);
+    const Strips rows = stripsAlong(1);
+    for (const Strip& y : rows.all())
+        for (const Strip& x : columns.all())
+            AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
+                       part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
+
+    if (!isSliced() && (shown < 1 || fit == PictureFit::COVER))
+        Clip(drawing.mesh, PlanesOf(CornersOf(filledPart(fit == PictureFit::COVER ? area : whole, fill, shown))));
+    if (shown < 1 && (fill == FillDirection::CLOCKWISE || fill == FillDirection::COUNTERCLOCKWISE))
+        keepSector(drawing.mesh, area.Center(), shown, fill == FillDirection::CLOCKWISE ? 1 : -1);
+}
+
+} // namespace Tarvo

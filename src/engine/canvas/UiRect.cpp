@@ -1,0 +1,216 @@
+#include "engine/canvas/UiRect.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/Picture.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr Anchor FILL{Vec2(0), Vec2(1)};
+
+} // namespace
+
+UiRect* UiRect::Of(const SceneObject& object) {
+    for (const auto& owned : object.Components())
+        if (Component* component = owned.get(); &typeid(*component) == &typeid(UiRect))
+            return static_cast<UiRect*>(component);
+    return nullptr;
+}
+
+void UiRect::Describe(Fields& fields) {
+    if (!written)
+        return;
+    fields("anchor", written->anchor);
+    fields("pivot", written->pivot);
+    fields("size", written->size);
+    fields("at", written->at);
+    fields("margin", written->margin);
+    fields("free", isFree);
+}
+
+void UiRect::applyWritten() {
+    companions.graphic = Owner().Get<Graphic>();
+    const Handle<Picture> picture = companions.graphic.As<Picture>();
+    const bool hasOwnSize = written->size || (picture && picture->GetSprite());
+    anchor = written->anchor.value_or(hasOwnSize ? Anchor() : FILL);
+    pivot = written->pivot.value_or(anchor.Middle());
+
+    const Insets& margin = written->margin;
+    extraSize = glm::mix(written->size.value_or(Vec2()), -margin.Sum(), StretchedSides());
+    fitted = glm::equal(extraSize, Vec2()) && glm::not_(StretchedSides());
+    anchored = written->at + margin.low - margin.Sum() * pivot;
+    written.reset();
+}
+
+void UiRect::refresh() {
+    const Handle<SceneObject> parent = Owner().Parent();
+    for (Handle<SceneObject> above = parent; above; above = above->Parent()) {
+        if (UiRect* rect = Of(*above)) {
+            place(parent, rect->LocalRect());
+            return;
+        }
+    }
+    // What wakes on its own is on its way to the canvas, so it is placed as it will be there.
+    const Vec2 size = Canvas::Size();
+    place(parent, {-size / 2.0f, size});
+}
+
+void UiRect::place(const SceneObject* parent, const Rect& parentArea) {
+    if (written)
+        applyWritten();
+    const Vec2 newOrigin = parentArea.PointAt(glm::mix(anchor.min, anchor.max, pivot));
+    if (const Vec2 position(Owner().LocalPosition()); position != placedAt)
+        anchored = position - (placedUnder == parent ? origin : newOrigin);
+    origin = newOrigin;
+    placedUnder = parent;
+    moveTo(anchored);
+
+    Vec2 size = parentArea.size * (anchor.max - anchor.min) + extraSize;
+    if (glm::any(fitted) && contentSize)
+        size = glm::mix(size, *contentSize, fitted);
+    else if (glm::any(fitted) && companions.graphic)
+        size = glm::mix(size, companions.graphic->NaturalSize(size, fitted), fitted);
+    area = {-size * pivot, size};
+}
+
+void UiRect::moveTo(Vec2 position) {
+    anchored = position;
+    placedAt = origin + anchored;
+    if (const Vec3 local = Owner().LocalPosition(); Vec2(local) != placedAt)
+        Owner().SetLocalPosition({placedAt, local.z});
+}
+
+void UiRect::LayOutNow() {
+    refresh();
+    arrange();
+}
+
+void UiRect::arrange() {
+    layOutChildren(Owner(), area);
+    for (const Handle<UiComponent>& arranger : companions.arrangers)
+        if (arranger)
+            arranger->onArrange();
+}
+
+void UiRect::layOutChildren(const SceneObject& object, const Rect& area) {
+    for (const auto& child : object.Children()) {
+        if (!child->IsActiveSelf())
+            continue;
+        if (UiRect* rect = Of(*child)) {
+            rect->place(&object, area);
+            rect->arrange();
+        } else {
+            layOutChildren(*child, area);
+        }
+    }
+}
+
+void UiRect::FitTo(Vec2 content) {
+    if (!glm::any(fitted) || contentSize == content)
+        return;
+    contentSize = content;
+    refresh();
+    layOutChildren(Owner(), area);
+}
+
+void UiRect::MoveCornerTo(Vec2 corner, glm::bvec2 sides) {
+    moveTo(glm::mix(anchored, corner - area.min - origin, sides));
+}
+
+Vec2 UiRect::AnchoredPosition() {
+    refresh();
+    return anchored;
+}
+
+void UiRect::SetAnchoredPosition(Vec2 position) {
+    refresh();
+    moveTo(position);
+}
+
+Vec3 UiRect::AnimatedPosition() const {
+    // Placing it only brings what it has worked out up to date.
+    return {const_cast<UiRect*>(this)->AnchoredPosition(), 0};
+}
+
+void UiRect::SetAnimatedPosition(const Vec3& position) {
+    SetAnchoredPosition(Vec2(position));
+}
+
+void UiRect::SetSize(Vec2 size) {
+    fitted = glm::bvec2(false);
+    refresh();
+    extraSize = glm::mix(size, extraSize + size - area.size, StretchedSides());
+    fitted = glm::equal(size, Vec2()) && glm::not_(StretchedSides());
+    refresh();
+}
+
+Rect UiRect::LocalRect() {
+    refresh();
+    return area;
+}
+
+void UiRect::SetAnchors(Vec2 min, Vec2 max) {
+    refresh();
+    anchor = {min, max};
+    fitted = fitted && glm::not_(StretchedSides());
+    refresh();
+}
+
+void UiRect::Stretch() {
+    SetAnchors(FILL.min, FILL.max);
+    extraSize = anchored = {};
+    refresh();
+}
+
+Vec2 UiRect::Pivot() {
+    refresh();
+    return pivot;
+}
+
+void UiRect::SetPivot(Vec2 fraction) {
+    refresh();
+    pivot = fraction;
+    refresh();
+}
+
+Vec2 UiRect::ScreenCenter() {
+    return LocalToScreen(LocalRect().Center());
+}
+
+Vec2 UiRect::LocalToScreen(Vec2 local) {
+    refresh();
+    return Vec2(Owner().PointToWorld({local, 0}));
+}
+
+Vec2 UiRect::ScreenToLocal(Vec2 pixel) {
+    refresh();
+    const Vec2 local = toLocal(pixel);
+    return std::isfinite(local.x + local.y) ? local : Vec2();
+}
+
+Vec2 UiRect::toLocal(Vec2 pixel) const {
+    const Mat4& matrix = Owner().LocalToWorld();
+    return glm::inverse(glm::mat2(matrix)) * (pixel - Vec2(matrix[3]));
+}
+
+bool UiRect::Covers(Vec2 pixel) const {
+    // At a scale of 0 the point is not finite, and so lies outside.
+    return area.Contains(toLocal(pixel));
+}
+
+UiRect& UiComponent::GetRect() const {
+    if (!rect)
+        rect = Owner().GetOrAdd<UiRect>();
+    return *rect;
+}
+
+void UiComponent::setArranges(bool value) {
+    auto& arrangers = GetRect().companions.arrangers;
+    std::erase(arrangers, this);
+    if (value)
+        arrangers.emplace_back(this);
+}
+
+} // namespace Tarvo

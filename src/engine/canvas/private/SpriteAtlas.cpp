@@ -1,0 +1,149 @@
+#include "engine/canvas/private/SpriteAtlas.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+
+#include <cstring>
+
+namespace Tarvo {
+
+namespace {
+
+constexpr std::string_view BORDERS_FILE = "pictures/borders.json";
+constexpr float MAX_PACKED_SIDE = 1024;
+constexpr float MAX_PACKED_AREA = 150'000;
+/// Up to here, linear filtering misses too little of a picture to show.
+constexpr float MAX_MINIFICATION = 2.4f;
+/// Real seconds.
+constexpr double KEEP_UNUSED_FOR = 3;
+
+void put(Image& image, int x, int y, Rgba pixel) {
+    std::memcpy(&image.pixels[(static_cast<size_t>(y) * image.width + x) * sizeof(Rgba)], &pixel, sizeof(Rgba));
+}
+
+Rgba nearest(const Image& image, int x, int y) {
+    return image.At(Clamp(x, 0, image.width - 1), Clamp(y, 0, image.height - 1));
+}
+
+/// Colours count by their alpha, so that those of empty pixels do not darken the edges.
+Image halved(const Image& image) {
+    Image half = Image::Blank((image.width + 1) / 2, (image.height + 1) / 2);
+    for (int y = 0; y < half.height; ++y) {
+        for (int x = 0; x < half.width; ++x) {
+            Color sum = Colors::CLEAR;
+            for (const int corner : {0, 1, 2, 3}) {
+                const Color color = nearest(image, 2 * x + corner % 2, 2 * y + corner / 2).ToColor();
+                sum = sum + color.WithAlpha(1) * color.a;
+            }
+            if (sum.a > 0)
+                put(half, x, y, Rgba::From((sum * (1 / sum.a)).WithAlpha(sum.a / 4)));
+        }
+    }
+    return half;
+}
+
+/// With its edges drawn out by a pixel, which is as far as the filter reaches.
+Image framed(const Image& image) {
+    Image result = Image::Blank(image.width + 2, image.height + 2);
+    for (int y = 0; y < result.height; ++y)
+        for (int x = 0; x < result.width; ++x)
+            put(result, x, y, nearest(image, x - 1, y - 1));
+    return result;
+}
+
+} // namespace
+
+SpriteAtlas::SpriteAtlas() {
+    Assets& assets = The<Assets>();
+    if (!assets.Locate(BORDERS_FILE))
+        return;
+    try {
+        std::map<std::string, Insets> inPixels;
+        ReadField(assets.ReadJson(BORDERS_FILE), {assets}, inPixels);
+        for (const auto& [name, insets] : inPixels)
+            borders["pictures/" + name + ".png"] = {insets.low / Sprite::PIXELS_PER_UNIT,
+                                                    insets.high / Sprite::PIXELS_PER_UNIT};
+    } catch (const ContentError& error) {
+        Log::Error("{}", error.what());
+    }
+}
+
+bool SpriteAtlas::IsSmall(Vec2 pixels) {
+    return std::max(pixels.x, pixels.y) <= MAX_PACKED_SIDE && pixels.x * pixels.y <= MAX_PACKED_AREA;
+}
+
+int SpriteAtlas::LevelFor(float minification) {
+    int level = 0;
+    for (; minification > MAX_MINIFICATION && level + 1 < Sprite::LEVEL_COUNT; minification /= 2)
+        ++level;
+    return level;
+}
+
+Insets SpriteAtlas::BordersOf(std::string_view file) const {
+    const auto found = borders.find(file);
+    return found == borders.end() ? Insets() : found->second;
+}
+
+SpriteRegion SpriteAtlas::Use(Sprite& sprite, int level) {
+    Sprite::Level& used = sprite.levels.at(level);
+    if (!used.region && !sprite.isDamaged) {
+        try {
+            prepare(sprite, level);
+        } catch (const ContentError& error) {
+            sprite.isDamaged = true;
+            Log::Error("{}", error.what());
+        }
+    }
+    used.lastUsed = Time().realNow;
+    return used.region.value_or(SpriteRegion());
+}
+
+void SpriteAtlas::prepare(Sprite& sprite, int level) {
+    Image image = Image::Load(The<Assets>(), sprite.file);
+    const bool isSmall = IsSmall(Vec2(image.width, image.height));
+    for (int i = 0; i < level; ++i)
+        image = halved(image);
+
+    Sprite::Level& prepared = sprite.levels[level];
+    if (isSmall) {
+        prepared.region = pack(image);
+        return;
+    }
+    prepared.ownTexture = std::make_shared<Texture>(std::move(image));
+    prepared.ownTexture->SetMipmapped(false);
+    prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}};
+    withOwnTexture.emplace_back(&sprite, level);
+}
+
+SpriteRegion SpriteAtlas::pack(const Image& image) {
+    const Image cell = framed(image);
+    for (size_t index = 0;; ++index) {
+        Page& page = index < pages.size() ? pages[index] : pages.emplace_back();
+        if (const auto place = page.packer.Place({cell.width, cell.height})) {
+            page.texture.Update(place->x, place->y, cell);
+            const Vec2 bottomLeft(place->x + 1, place->y + 1 + image.height);
+            return {&page.texture, {bottomLeft / Vec2(PAGE_SIDE), Vec2(image.width, -image.height) / Vec2(PAGE_SIDE)}};
+        }
+    }
+}
+
+SpriteRegion SpriteAtlas::White() {
+    if (!white) {
+        Image pixel = Image::Blank(1, 1);
+        put(pixel, 0, 0, Rgba());
+        white = pack(pixel);
+    }
+    return *white;
+}
+
+void SpriteAtlas::ReleaseUnused() {
+    std::erase_if(withOwnTexture, [](const auto& entry) {
+        const auto& [sprite, level] = entry;
+        if (sprite && Time().realNow - sprite->levels[level].lastUsed > KEEP_UNUSED_FOR)
+            sprite->levels[level] = {};
+        return !sprite || !sprite->levels[level].region;
+    });
+}
+
+} // namespace Tarvo

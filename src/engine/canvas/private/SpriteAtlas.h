@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/canvas/Sprite.h"
+#include "engine/render/Texture.h"
+#include "engine/text/RectPacker.h"
+
+#include <deque>
+#include <map>
+
+namespace Tarvo {
+
+/// Gives sprites their place in a texture. Small ones are packed into shared pages for good. A large one has a texture
+/// of its own, for as long as it is in use.
+///
+/// There are no mipmaps, which would blur pictures at their usual size and let neighbours bleed. A sprite that is shown
+/// far below its size gets a halved copy instead.
+class SpriteAtlas {
+public:
+    SpriteAtlas();
+
+    static bool IsSmall(Vec2 pixels);
+    /// How many times to halve a sprite of which that many pixels fall on one of the screen.
+    static int LevelFor(float minification);
+
+    Insets BordersOf(std::string_view file) const;
+    /// Good until the next ReleaseUnused.
+    SpriteRegion Use(Sprite& sprite, int level);
+    SpriteRegion White();
+    void ReleaseUnused();
+
+private:
+    static constexpr int PAGE_SIDE = 2048;
+
+    struct Page {
+        Texture texture{PAGE_SIDE, PAGE_SIDE};
+        RectPacker packer{PAGE_SIDE};
+    };
+
+    void prepare(Sprite& sprite, int level);
+    SpriteRegion pack(const Image& image);
+
+    std::map<std::string, Insets, std::less<>> borders;
+    std::deque<Page> pages;
+    std::optional<SpriteRegion> white;
+    std::vector<std::pair<Handle<Sprite>, int>> withOwnTexture;
+};
+
+} // namespace Tarvo
