@@ -1,0 +1,136 @@
+#include "CanvasFixture.h"
+#include "engine/canvas/Picture.h"
+#include "engine/render/Graphics.h"
+#include "engine/render/HeadlessContext.h"
+#include "engine/text/Translations.h"
+#include "support/AllocationCounter.h"
+
+namespace Tarvo {
+namespace {
+
+struct Context {
+    HeadlessContext context{1200, 1920};
+};
+
+struct DrawingTest : testing::Test, Context, CanvasGame {
+    DrawingTest() { The<Graphics>().Attach(); }
+
+    Image Shoot() {
+        RunFrames(1, true);
+        return The<Graphics>().ReadPicture();
+    }
+
+    /// The colours at points that count from the middle of the canvas, a letter each; '.' is black.
+    std::string ColorsAt(std::initializer_list<Vec2> points) {
+        const Image picture = Shoot();
+        std::string letters;
+        for (const Vec2 point : points) {
+            const Rgba pixel = picture.At(450 + RoundToInt(point.x * 2), 800 - RoundToInt(point.y * 2));
+            letters += pixel.r > 250 ? 'R' : pixel.b > 250 ? 'B' : std::abs(pixel.r - 64) < 3 ? 'r' : pixel.r + pixel.b < 5 ? '.' : '?';
+        }
+        return letters;
+    }
+
+    /// Red on the left, blue on the right.
+    void WriteSprite(const std::string& name, int side) {
+        Image image = Image::Blank(side, side);
+        for (int i = 0; i < side * side; ++i)
+            image.pixels[4 * i + (i % side < side / 2 ? 0 : 2)] = image.pixels[4 * i + 3] = 255;
+        image.SavePng(files.Path() / (name + ".png"));
+    }
+};
+
+TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
+    WriteSprite("halves", 64);
+    const std::pair<std::string, std::string> cases[] = {
+        {R"("color": "#FFFFFF")", "BBRR"},
+        {R"("fill": "CLOCKWISE", "amount": 0.25)", "B..."},
+        {R"("fill": "CLOCKWISE", "amount": 0.75)", "BBR."},
+        {R"("fill": "COUNTERCLOCKWISE", "amount": 0.25)", "...R"},
+        {R"("fill": "UP", "amount": 0.5)", ".BR."},
+        {R"("fill": "LEFT", "amount": 0.5)", "BB.."},
+        {R"("uv": [-0.5, 0, 1, 1])", "RRBB"},
+        {R"("fade": 0.5}, "AlphaGroup": {"alpha": 0.5)", "??rr"},
+    };
+    for (const auto& [fields, expected] : cases) {
+        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "halves", )" + fields + "}}}");
+        EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}), expected) << fields;
+        root->Destroy();
+    }
+    Show(R"({"name": "Mask", "rotation": [0, 0, 45], "components": {"UiRect": {"size": 100}, "Mask": {}}, "children": [
+            {"name": "A", "components": {"UiRect": {"size": 400}, "Picture": {"color": "#FF0000"}}}]})");
+    EXPECT_EQ(ColorsAt({{0, 65}, {45, 45}, {-65, 0}, {0, -75}}), "R.R.");
+}
+
+TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
+    WriteSprite("large", 600);
+    Show(R"({"name": "A", "components": {"UiRect": {"size": 200}, "Picture": {"color": "#0000FF"}}},
+            {"name": "B", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "large"}}},
+            {"name": "C", "components": {"UiRect": {"size": 10, "at": [-25, 0]}, "Picture": {"color": "#000000"}}})");
+    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}), "BR.");
+
+    // The large sprite's texture is released while it is hidden, and comes back.
+    Find("B").Owner().SetActive(false);
+    RunSeconds(5);
+    EXPECT_EQ(ColorsAt({{-40, 0}}), "B");
+    Find("B").Owner().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-40, 0}}), "R");
+}
+
+TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesNothing) {
+    std::vector<Handle<Sprite>> sprites;
+    for (const char* folder : {"widget", "icon", "paper", "hud", "badge", "stamp", "bonus", "medal"})
+        for (const Handle<Sprite>& sprite : The<Assets>().LoadFolder<Sprite>(std::string("pictures/") + folder))
+            if (sprite->Size().x * sprite->Size().y < 30'000)
+                sprites.push_back(sprite);
+    ShowWidgets();
+    const Handle<Template> row = The<Assets>().Load<Template>("templates/WidgetRow");
+    for (int i = 0; i < 125; ++i) {
+        const Handle<SceneObject> copy = row->Instantiate(root);
+        copy->SetLocalScale(Vec3(0.2f));
+        copy->SetLocalPosition(Vec3(i % 5 * 90 - 180, i / 5 * 30 - 370, 0));
+        copy->FindChild("Medal")->Get<Picture>()->SetSprite(sprites[i * 7 % sprites.size()]);
+    }
+    RunFrames(3, true);
+    EXPECT_LE(The<Graphics>().Stats().drawCalls, 10);
+
+    const AllocationCounter allocations;
+    RunFrames(3, true);
+    EXPECT_EQ(allocations.Count(), 0u);
+}
+
+TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
+    WriteSprite("whole", 64);
+    WriteAsset("cut.png", The<Assets>().ReadFile("whole.png").substr(0, 40));
+    WriteAsset("junk.png", "junk");
+    for (const std::string name : {"cut", "junk"}) {
+        Show(R"({"name": "A", "components": {"Picture": {"sprite": ")" + name + R"("}}})");
+        RunFrames(3, true);
+        EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".png")));
+    }
+}
+
+/// Set TARVO_SHOTS to a folder to keep the pictures.
+TEST_F(DrawingTest, TheWidgetsLookAlikeAtBothDensities) {
+    ShowWidgets();
+    Tap("Name");
+    The<Input>().Type("Daisy");
+    for (const auto& [width, language] : {std::pair(444, "English"), std::pair(600, "Arabic")}) {
+        The<Translations>().SetLanguage(language);
+        std::vector<Image> shots;
+        for (const int density : {1, 2}) {
+            engine.screen = {width * density, 960 * density};
+            shots.push_back(Shoot());
+            if (const char* folder = std::getenv("TARVO_SHOTS"))
+                shots.back().SavePng(fmt::format("{}/widgets-{}.png", folder, engine.screen.width));
+        }
+        int differing = 0;
+        for (int y = 0; y < 960; y += 3)
+            for (int x = 0; x < width; x += 3)
+                differing += std::abs(shots[0].At(x, y).g - (shots[1].At(2 * x, 2 * y).g + shots[1].At(2 * x + 1, 2 * y + 1).g) / 2) > 64;
+        EXPECT_LT(differing, 100);
+    }
+}
+
+} // namespace
+} // namespace Tarvo
