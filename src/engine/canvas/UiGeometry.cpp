@@ -67,7 +67,7 @@ std::array<HalfPlane, 4> PlanesOf(const std::array<Vec2, 4>& corners) {
 }
 
 void AppendQuad(UiMesh& mesh, const Rect& area, const Rect& uv, Color color) {
-    for (const Vec2 corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)})
+    for (const Vec2& corner : {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(1, 0), Vec2(0, 0), Vec2(0, 1)})
         mesh.push_back({area.PointAt(corner), uv.PointAt(corner), color});
 }
 

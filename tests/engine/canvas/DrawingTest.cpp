@@ -24,7 +24,7 @@ struct DrawingTest : testing::Test, Context, CanvasGame {
     std::string ColorsAt(std::initializer_list<Vec2> points) {
         const Image picture = Shoot();
         std::string letters;
-        for (const Vec2 point : points) {
+        for (const Vec2& point : points) {
             const Rgba pixel = picture.At(450 + RoundToInt(point.x * 2), 800 - RoundToInt(point.y * 2));
             letters += pixel.r > 250 ? 'R' : pixel.b > 250 ? 'B' : std::abs(pixel.r - 64) < 3 ? 'r' : pixel.r + pixel.b < 5 ? '.' : '?';
         }
