@@ -12,11 +12,11 @@ struct NamedAnchor {
 };
 
 constexpr NamedAnchor NAMED_ANCHORS[] = {
-    {"TOP_LEFT", {0, 1, 0, 1}},     {"TOP", {0.5, 1, 0.5, 1}},        {"TOP_RIGHT", {1, 1, 1, 1}},
-    {"LEFT", {0, 0.5, 0, 0.5}},     {"CENTER", {0.5, 0.5, 0.5, 0.5}}, {"RIGHT", {1, 0.5, 1, 0.5}},
-    {"BOTTOM_LEFT", {0, 0, 0, 0}},  {"BOTTOM", {0.5, 0, 0.5, 0}},     {"BOTTOM_RIGHT", {1, 0, 1, 0}},
-    {"FILL", {0, 0, 1, 1}},         {"FILL_X", {0, 0.5, 1, 0.5}},     {"FILL_Y", {0.5, 0, 0.5, 1}},
-    {"FILL_TOP", {0, 1, 1, 1}},     {"FILL_BOTTOM", {0, 0, 1, 0}},    {"FILL_LEFT", {0, 0, 0, 1}},
+    {"TOP_LEFT", {0, 1, 0, 1}},    {"TOP", {0.5, 1, 0.5, 1}},        {"TOP_RIGHT", {1, 1, 1, 1}},
+    {"LEFT", {0, 0.5, 0, 0.5}},    {"CENTER", {0.5, 0.5, 0.5, 0.5}}, {"RIGHT", {1, 0.5, 1, 0.5}},
+    {"BOTTOM_LEFT", {0, 0, 0, 0}}, {"BOTTOM", {0.5, 0, 0.5, 0}},     {"BOTTOM_RIGHT", {1, 0, 1, 0}},
+    {"FILL", {0, 0, 1, 1}},        {"FILL_X", {0, 0.5, 1, 0.5}},     {"FILL_Y", {0.5, 0, 0.5, 1}},
+    {"FILL_TOP", {0, 1, 1, 1}},    {"FILL_BOTTOM", {0, 0, 1, 0}},    {"FILL_LEFT", {0, 0, 0, 1}},
     {"FILL_RIGHT", {1, 0, 1, 1}},
 };
 

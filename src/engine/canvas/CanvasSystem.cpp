@@ -45,7 +45,8 @@ bool isVisible(const Graphic& graphic) {
 
 } // namespace
 
-CanvasSystem::CanvasSystem() : router(std::make_unique<TouchRouter>(*this)), painter(std::make_unique<CanvasPainter>()) {
+CanvasSystem::CanvasSystem()
+    : router(std::make_unique<TouchRouter>(*this)), painter(std::make_unique<CanvasPainter>()) {
     Engine::Current().On(Phase::Present).Add({this, &CanvasSystem::layOut});
     The<Graphics>().overlay.Add({this, &CanvasSystem::draw});
 }

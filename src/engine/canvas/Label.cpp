@@ -130,7 +130,8 @@ void Label::build(Drawing& drawing, const Rect& area) {
     const auto addGlyph = [&](std::uint32_t id, Vec2 pen, float outline, Color ink) {
         const AtlasGlyph glyph = atlas.Find(*look.font, id, pixelsPerEm, outline / look.size);
         if (glyph.size != Vec2())
-            AppendQuad(drawing.mesh, {area.PointAt({0, 1}) + pen + glyph.corner * layout.size, glyph.size * layout.size},
+            AppendQuad(drawing.mesh,
+                       {area.PointAt({0, 1}) + pen + glyph.corner * layout.size, glyph.size * layout.size},
                        {glyph.uvBottomLeft, glyph.uvTopRight - glyph.uvBottomLeft}, ink);
     };
     const auto addLayer = [&](Vec2 offset, float outline, Color ink) {

@@ -139,7 +139,8 @@ void Picture::checkDrawing() {
         change(region, The<SpriteAtlas>().White());
         return;
     }
-    const Vec2 shrinking = isSliced() ? Vec2(1) : sprite->Size() * glm::abs(uv.size) / spriteArea(GetRect().Area()).size;
+    const Vec2 shrinking =
+        isSliced() ? Vec2(1) : sprite->Size() * glm::abs(uv.size) / spriteArea(GetRect().Area()).size;
     const float minification = std::min(shrinking.x, shrinking.y) * Sprite::PIXELS_PER_UNIT / Canvas::PixelsPerUnit();
     change(region, The<SpriteAtlas>().Use(*sprite, SpriteAtlas::LevelFor(minification)));
 }
@@ -155,7 +156,8 @@ void Picture::build(Drawing& drawing, const Rect& area) {
     const auto stripsAlong = [&](int side) {
         if (!isSliced())
             return repeated(uv.min[side], uv.size[side]);
-        return sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side], sprite->Borders().high[side]);
+        return sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side],
+                      sprite->Borders().high[side]);
     };
     const auto part = [](const Rect& of, Vec2 from, Vec2 to) { return Rect{of.PointAt(from), of.size * (to - from)}; };
     const Strips columns = stripsAlong(0);

@@ -57,7 +57,8 @@ Rect ScrollView::range() const {
     const Vec2 corner = Vec2(content->Owner().LocalPosition()) + content->Area().min;
     const Vec2 overflow = glm::max(content->Area().size - view.size, 0.0f) * axes();
     // At one end of the range, the top left corners of the content and the view meet.
-    const Vec2 start = position + Vec2(view.min.x - corner.x, view.Max().y - corner.y - content->Area().size.y) * axes();
+    const Vec2 start =
+        position + Vec2(view.min.x - corner.x, view.Max().y - corner.y - content->Area().size.y) * axes();
     return {start - Vec2(overflow.x, 0), overflow};
 }
 

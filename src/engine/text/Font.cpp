@@ -78,11 +78,11 @@ std::vector<ShapedGlyph> Font::Face::shape(std::u32string_view line, bool isRigh
     setSize(SHAPING_SIZE);
     const std::vector<std::uint32_t> characters(line.begin(), line.end());
     const Owned<raqm_t*, raqm_destroy> shaper(raqm_create());
-    const bool isShaped = raqm_set_text(shaper.get(), characters.data(), characters.size()) &&
-                          raqm_set_freetype_face(shaper.get(), face) &&
-                          raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS) &&
-                          raqm_set_par_direction(shaper.get(), isRightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
-                          raqm_layout(shaper.get());
+    const bool isShaped =
+        raqm_set_text(shaper.get(), characters.data(), characters.size()) &&
+        raqm_set_freetype_face(shaper.get(), face) && raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS) &&
+        raqm_set_par_direction(shaper.get(), isRightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
+        raqm_layout(shaper.get());
     size_t count = 0;
     const raqm_glyph_t* first = isShaped ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
 

@@ -32,7 +32,8 @@ struct Paragraph {
     Paragraph(const Font& font, std::u32string_view text, bool prefersRightToLeft)
         : text(text), widthBefore(text.size() + 1) {
         const auto arabic = std::ranges::find_if(text, isArabicLetter);
-        isRightToLeft = arabic != text.end() && (prefersRightToLeft || std::none_of(text.begin(), arabic, isLatinLetter));
+        isRightToLeft =
+            arabic != text.end() && (prefersRightToLeft || std::none_of(text.begin(), arabic, isLatinLetter));
         for (const ShapedGlyph& glyph : font.Shape(text, isRightToLeft))
             widthBefore[glyph.character + 1] += glyph.advance;
         std::partial_sum(widthBefore.begin(), widthBefore.end(), widthBefore.begin());
@@ -99,7 +100,8 @@ TextLayout LayOutText(const Font& font, std::string_view text, const TextOptions
         paragraphs.emplace_back(font, std::u32string_view(characters).substr(begin, end - begin),
                                 options.prefersRightToLeft);
     }
-    const float pitch = options.lineSpacing * (std::ranges::any_of(characters, isArabicLetter) ? ARABIC_LINE_FACTOR : 1);
+    const float pitch =
+        options.lineSpacing * (std::ranges::any_of(characters, isArabicLetter) ? ARABIC_LINE_FACTOR : 1);
     const Vec2 room = options.box + FIT_TOLERANCE;
 
     TextLayout layout{.size = options.size};

@@ -49,10 +49,12 @@ TEST_F(CanvasTest, ATouchBelongsToTheControlWhereItBegan) {
         RunFrames(5);
         EXPECT_TRUE(The<Input>().Touches().front().isClaimed);
         EXPECT_EQ(Find<Button>("PlayButton").PressDepth(), 1);
-        if (isInterrupted)
-            The<Input>().Interrupt();
-        else
+        if (isInterrupted) {
+            The<Input>().SetFocus(false);
+            The<Input>().SetFocus(true);
+        } else {
             Find("PlayButton").Owner().Destroy();
+        }
         RunFrames();
         The<Input>().Release(play);
         RunFrames(2);
@@ -138,7 +140,8 @@ TEST_F(CanvasTest, AScrollViewStealsDragsGlidesStaysInBoundsAndHidesWhatItCuts) 
 }
 
 TEST_F(CanvasTest, DragNoticesComeInOrder) {
-    Show(R"({"name": "A", "components": {"UiRect": {"anchor": "FILL_TOP", "size": 400}, "TouchArea": {}, "PointerNotices": {}}},
+    Show(
+        R"({"name": "A", "components": {"UiRect": {"anchor": "FILL_TOP", "size": 400}, "TouchArea": {}, "PointerNotices": {}}},
             {"name": "B", "components": {"UiRect": {"anchor": "FILL_BOTTOM", "size": 400}, "TouchArea": {}, "PointerNotices": {}}})");
     std::string notices;
     for (const std::string name : {"A", "B"}) {

@@ -26,7 +26,11 @@ struct DrawingTest : testing::Test, Context, CanvasGame {
         std::string letters;
         for (const Vec2& point : points) {
             const Rgba pixel = picture.At(450 + RoundToInt(point.x * 2), 800 - RoundToInt(point.y * 2));
-            letters += pixel.r > 250 ? 'R' : pixel.b > 250 ? 'B' : std::abs(pixel.r - 64) < 3 ? 'r' : pixel.r + pixel.b < 5 ? '.' : '?';
+            letters += pixel.r > 250                ? 'R'
+                       : pixel.b > 250              ? 'B'
+                       : std::abs(pixel.r - 64) < 3 ? 'r'
+                       : pixel.r + pixel.b < 5      ? '.'
+                                                    : '?';
         }
         return letters;
     }
@@ -53,7 +57,8 @@ TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
         {R"("fade": 0.5}, "AlphaGroup": {"alpha": 0.5)", "??rr"},
     };
     for (const auto& [fields, expected] : cases) {
-        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "halves", )" + fields + "}}}");
+        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "halves", )" + fields +
+             "}}}");
         EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}), expected) << fields;
         root->Destroy();
     }
@@ -127,7 +132,8 @@ TEST_F(DrawingTest, TheWidgetsLookAlikeAtBothDensities) {
         int differing = 0;
         for (int y = 0; y < 960; y += 3)
             for (int x = 0; x < width; x += 3)
-                differing += std::abs(shots[0].At(x, y).g - (shots[1].At(2 * x, 2 * y).g + shots[1].At(2 * x + 1, 2 * y + 1).g) / 2) > 64;
+                differing += std::abs(shots[0].At(x, y).g -
+                                      (shots[1].At(2 * x, 2 * y).g + shots[1].At(2 * x + 1, 2 * y + 1).g) / 2) > 64;
         EXPECT_LT(differing, 100);
     }
 }

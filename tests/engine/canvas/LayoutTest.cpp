@@ -27,7 +27,8 @@ TEST_F(CanvasTest, RectanglesArePlacedAsWritten) {
 
 TEST_F(CanvasTest, AnchoredAndDirectPositionsAgreeThroughReparentingAndResizing) {
     Show(R"({"name": "Panel", "components": {"UiRect": {"anchor": "BOTTOM_LEFT", "size": 100}}})");
-    const auto item = Instantiate(R"({"name": "A", "components": {"UiRect": {"anchor": "TOP", "size": 10, "at": [0, -20]}}})");
+    const auto item =
+        Instantiate(R"({"name": "A", "components": {"UiRect": {"anchor": "TOP", "size": 10, "at": [0, -20]}}})");
     UiRect& rect = *item->Get<UiRect>();
 
     item->SetParent(&Find("Panel").Owner(), Keep::Local);

@@ -105,7 +105,8 @@ void TouchRouter::release() {
 void TouchRouter::onInputUpdated() {
     const Vec2 pointer = The<Input>().Pointer();
     if (const float notches = The<Input>().Wheel(); notches != 0)
-        findControl(system.GraphicAt(pointer), [&](Control& above) { return answers(&above) && above.onWheel(notches); });
+        findControl(system.GraphicAt(pointer),
+                    [&](Control& above) { return answers(&above) && above.onWheel(notches); });
     if (std::exchange(lastPointer, pointer) == pointer)
         return;
 
