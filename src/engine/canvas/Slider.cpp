@@ -31,7 +31,7 @@ void Slider::SetValue(float wanted) {
 }
 
 void Slider::slideTo(Vec2 pixel) {
-    const Handle<UiRect> knobTrack = knob ? knob->Owner().Parent()->GetInParents<UiRect>() : nullptr;
+    const Handle<UiRect> knobTrack = knob ? knob->Parent()->GetInParents<UiRect>() : nullptr;
     UiRect& track = knobTrack ? *knobTrack : GetRect();
     const Rect area = track.LocalRect();
     SetValue(Lerp(min, max, InverseLerp(area.min.x, area.Max().x, track.ScreenToLocal(pixel).x)));
@@ -42,7 +42,7 @@ void Slider::show() {
     if (fill)
         fill->SetFillAmount(share);
     if (knob)
-        knob->SetAnchors({share, 0.5f}, {share, 0.5f});
+        knob->GetOrAdd<UiRect>()->SetAnchors({share, 0.5f}, {share, 0.5f});
 }
 
 } // namespace Tarvo

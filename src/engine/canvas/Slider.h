@@ -30,7 +30,7 @@ private:
     float max = 1;
     bool wholeNumbers = false;
     Handle<Picture> fill;
-    Handle<UiRect> knob;
+    Handle<SceneObject> knob;
 };
 
 } // namespace Tarvo
