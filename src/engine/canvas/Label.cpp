@@ -147,7 +147,7 @@ void Label::build(Drawing& drawing, const Rect& area) {
     addLayer({}, 0, color);
     if (hasCaret)
         for (const ShapedGlyph& bar : look.font->Shape(U"|", false))
-            addGlyph(bar.id, layout.end - Vec2(bar.advance * layout.size / 2, 0), 0, color);
+            addGlyph(bar.id, layout.caret - Vec2(bar.advance * layout.size / 2, 0), 0, color);
 }
 
 } // namespace Tarvo

@@ -12,6 +12,8 @@ constexpr float ARABIC_LINE_FACTOR = 1.2f;
 /// A box that was sized to its text must still hold it after rounding.
 constexpr float FIT_TOLERANCE = 0.01f;
 constexpr float SHRINK_STEP = 0.97f;
+/// In ems.
+constexpr float CARET_GAP = 0.15f;
 
 bool isArabicLetter(char32_t c) {
     return (c >= 0x620 && c <= 0x64A) || (c >= 0x66E && c <= 0x6D3) || (c >= 0x750 && c <= 0x77F) ||
@@ -134,7 +136,8 @@ TextLayout LayOutText(const Font& font, std::string_view text, const TextOptions
             layout.glyphs.push_back({glyph.id, pen + glyph.offset * layout.size});
             pen.x += glyph.advance * layout.size;
         }
-        layout.end = paragraph->isRightToLeft ? Vec2(left, baseline) : pen;
+        const float gap = CARET_GAP * layout.size;
+        layout.caret = {paragraph->isRightToLeft ? left - gap : pen.x + gap, baseline};
         baseline -= pitch * layout.size;
     }
     return layout;

@@ -38,8 +38,8 @@ struct TextLayout {
     float size = 0;
     int lineCount = 0;
     Vec2 extent;
-    /// Where the next character would go, on the baseline.
-    Vec2 end;
+    /// Just past the last character, on the baseline.
+    Vec2 caret;
 };
 
 /// Lines break at spaces, after hyphens and at line feeds; inside a word only if it is too long even after shrinking.
