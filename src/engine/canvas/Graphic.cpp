@@ -29,6 +29,11 @@ void Graphic::SetColor(Color value) {
     change(color, value);
 }
 
+void Graphic::SetAnimatedAlpha(float alpha) {
+    // A group on the same object gets the same track, and already fades this graphic.
+    animatedAlpha = GetRect().companions.group ? 1 : alpha;
+}
+
 Color Graphic::CrossFade::Value() const {
     const float progress = seconds > 0 ? static_cast<float>(timeOn(clock) - start) / seconds : 1;
     return progress < 1 ? Lerp(from, to, progress) : to;

@@ -30,7 +30,7 @@ public:
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool value) { takesTouches = value; }
 
-    void SetAnimatedAlpha(float alpha) override { animatedAlpha = alpha; }
+    void SetAnimatedAlpha(float alpha) override;
     void Describe(Fields& fields) override;
     void onWake() override { GetRect().companions.graphic = this; }
     void onDisable() override;

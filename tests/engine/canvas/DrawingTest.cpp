@@ -1,4 +1,5 @@
 #include "CanvasFixture.h"
+#include "engine/animation/AnimationComponents.h"
 #include "engine/canvas/Picture.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
@@ -67,6 +68,15 @@ TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
     EXPECT_EQ(ColorsAt({{0, 65}, {45, 45}, {-65, 0}, {0, -75}}), "R.R.");
 }
 
+TEST_F(DrawingTest, AClipMovesAndFadesAPanel) {
+    RegisterAnimationComponents(The<Registry>());
+    Show(R"({"name": "A", "components": {"UiRect": {"anchor": "TOP", "size": 20, "at": [0, -390]},
+            "Picture": {"color": "#FF0000"}, "AlphaGroup": {},
+            "Animator": {"controller": {"states": {"Go": {"position": [[0, 0], [0.1, [50, 0]]], "alpha": 0.25}}}}}})");
+    RunSeconds(0.2f);
+    EXPECT_EQ(ColorsAt({{0, 0}, {50, 0}}), ".r");
+}
+
 TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     WriteSprite("large", 600);
     Show(R"({"name": "A", "components": {"UiRect": {"size": 200}, "Picture": {"color": "#0000FF"}}},
@@ -99,9 +109,16 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
     RunFrames(3, true);
     EXPECT_LE(The<Graphics>().Stats().drawCalls, 10);
 
+    // The driver allocates for itself, so it is left out.
+    struct : OverlayPainter {
+        void Draw(const OverlayBatch& batch) override { vertices += batch.vertices.size(); }
+        size_t vertices = 0;
+    } painter;
     const AllocationCounter allocations;
-    RunFrames(3, true);
+    RunFrames(3);
+    The<Graphics>().overlay(painter);
     EXPECT_EQ(allocations.Count(), 0u);
+    EXPECT_GT(painter.vertices, 500u * 6);
 }
 
 TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
