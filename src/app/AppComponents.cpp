@@ -3,6 +3,7 @@
 #include "core/CoreComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "presentation/PresentationComponents.h"
@@ -13,6 +14,7 @@ namespace Tarvo {
 void RegisterAllComponents(Registry& registry) {
     RegisterAnimationComponents(registry);
     RegisterAudioComponents(registry);
+    RegisterCanvasComponents(registry);
     RegisterPhysicsComponents(registry);
     RegisterRenderComponents(registry);
     RegisterCoreComponents(registry);

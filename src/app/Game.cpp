@@ -3,10 +3,12 @@
 #include "app/AppComponents.h"
 #include "app/wiring/Wiring.h"
 #include "engine/audio/SoundMixer.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Registry.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Translations.h"
 #include "platform/Platform.h"
 
 namespace Tarvo {
@@ -16,6 +18,7 @@ Game::Game(GameOptions options) : engine(std::move(options.engine)) {
     RegisterAllComponents(engine.Get<Registry>());
     engine.Get<CoreGameWiring>() = GameWiring();
 
+    const std::string locale = options.platform.locale;
     options.platform.clock = engine.Options().clock;
     options.platform.assetFolder = engine.Options().assetRoots.front();
 
@@ -23,6 +26,8 @@ Game::Game(GameOptions options) : engine(std::move(options.engine)) {
     engine.Install<Platform>(std::move(options.platform));
     engine.Get<Input>();
     engine.Get<Graphics>();
+    engine.Get<Translations>().SetDeviceLocale(locale.empty() ? Translations::SystemLocale() : locale);
+    engine.Get<CanvasSystem>();
     engine.Get<SoundMixer>().SetOutput(std::move(options.soundOutput));
 
     if (!options.startScene.empty())

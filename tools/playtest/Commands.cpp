@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScreenDump.h"
 
 #include <strings.h>
 
@@ -81,6 +82,10 @@ Action parseMonkey(Arguments& arguments) {
     return [seconds = arguments.Seconds()](Playtest& playtest) { PlayMonkey(playtest, seconds); };
 }
 
+Action parseDump(Arguments&) {
+    return [](Playtest&) { fmt::print("{}", DumpScreen()); };
+}
+
 Action parseKill(Arguments&) {
     return &Playtest::Kill;
 }
@@ -88,6 +93,7 @@ Action parseKill(Arguments&) {
 constexpr Command COMMANDS[] = {
     {"wait", "S", parseWait},
     {"until", "EVENT [S]", parseNameAndPatience<&Playtest::WaitForEvent>},
+    {"tap", "OBJECT [S]", parseNameAndPatience<&Playtest::Tap>},
     {"drag", "X1 Y1 X2 Y2 S", parseDrag},
     {"press", "X Y", parsePoint<&Playtest::Press>},
     {"move", "X Y", parsePoint<&Playtest::Move>},
@@ -98,6 +104,7 @@ constexpr Command COMMANDS[] = {
     {"resize", "WxH", parseResize},
     {"monkey", "S", parseMonkey},
     {"shot", "FILE.png", parseText<&Playtest::SaveShot>},
+    {"dump", "", parseDump},
     {"allow", "TEXT", parseText<&Playtest::Allow>},
     {"kill", "", parseKill},
 };

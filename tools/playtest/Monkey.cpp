@@ -1,10 +1,12 @@
 #include "playtest/Monkey.h"
 
+#include "engine/canvas/CanvasSystem.h"
 #include "playtest/Playtest.h"
 
 namespace Tarvo {
 namespace {
 
+constexpr float SHARE_AIMED_AT_CONTROLS = 0.75f;
 constexpr float LONGEST_REST_SECONDS = 1.2f;
 
 class Monkey {
@@ -35,7 +37,12 @@ private:
         return playtest.ToPixels({x, random.Value()});
     }
 
-    Vec2 target() { return anywhere(); }
+    Vec2 target() {
+        const std::vector<ReachableControl> controls = The<CanvasSystem>().ReachableControls();
+        if (controls.empty() || random.Value() > SHARE_AIMED_AT_CONTROLS)
+            return anywhere();
+        return controls[random.Range(0, static_cast<int>(controls.size()))].point;
+    }
 
     void tap() { playtest.TapAt(target()); }
 

@@ -3,20 +3,32 @@
 #include "core/events/EventMonitor.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/audio/WavFile.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/scene/Scenes.h"
 #include "platform/Platform.h"
+#include "playtest/ScreenDump.h"
 
 #include <sys/resource.h>
 
 namespace Tarvo {
 namespace {
 
+constexpr float SETTLING_SECONDS = 0.5f;
 constexpr float TAP_SECONDS = 0.05f;
 
 int ticksIn(float seconds) {
     return RoundToInt(static_cast<double>(seconds) * Playtest::FRAME_RATE);
+}
+
+/// The frontmost.
+std::optional<ReachableControl> findControl(const std::string& name) {
+    std::optional<ReachableControl> found;
+    for (const ReachableControl& candidate : The<CanvasSystem>().ReachableControls())
+        if (name.ends_with(candidate.name) && ("/" + candidate.control->Owner().Path()).ends_with("/" + name))
+            found = candidate;
+    return found;
 }
 
 std::int64_t peakMebibytes() {
@@ -127,7 +139,8 @@ void Playtest::Wait(float seconds) {
 void Playtest::WaitUntil(const std::function<bool()>& condition, float patience, std::string_view what) {
     for (int left = ticksIn(patience); !condition(); --left) {
         if (left <= 0)
-            throw PlaytestFailure(fmt::format("{} s passed without {}", patience, what));
+            throw PlaytestFailure(
+                fmt::format("{} s passed without {}. On the screen:\n{}", patience, what, DumpScreen()));
         Tick();
     }
 }
@@ -138,6 +151,18 @@ void Playtest::WaitForEvent(const std::string& name, float patience) {
         return found != eventLines.end() && found->second >= line - 1;
     };
     WaitUntil(hasBeenDispatched, patience, "the event " + name);
+}
+
+void Playtest::Tap(const std::string& name, float patience) {
+    std::optional<ReachableControl> target;
+    int ticksReachable = 0;
+    const auto hasSettled = [&] {
+        const std::optional<ReachableControl> before = std::exchange(target, findControl(name));
+        ticksReachable = before && target && before->control == target->control ? ticksReachable + 1 : 0;
+        return ticksReachable >= ticksIn(SETTLING_SECONDS);
+    };
+    WaitUntil(hasSettled, patience, "a reachable control named " + name);
+    TapAt(target->point);
 }
 
 void Playtest::TapAt(Vec2 point) {

@@ -57,6 +57,8 @@ public:
 
     // Each of these takes at least one tick.
 
+    /// Waits until the control has been reachable for half a second. The name may include parents: "Popup/OkButton".
+    void Tap(const std::string& name, float patience = DEFAULT_PATIENCE);
     void TapAt(Vec2 point);
     void Drag(Vec2 from, Vec2 to, float seconds);
     void Press(Vec2 point);

@@ -117,6 +117,16 @@ std::optional<Vec2> CanvasSystem::reachablePoint(Control& control) const {
     return std::nullopt;
 }
 
+bool CanvasSystem::IsShown(const Graphic& graphic) const {
+    const Vec2 center = graphic.GetRect().ScreenCenter();
+    for (Handle<SceneObject> above = graphic.Owner().Parent(); above; above = above->Parent())
+        if (const UiRect* rect = UiRect::Of(*above); rect && rect->companions.masks > 0 && !rect->Covers(center))
+            return false;
+    return graphic.IsLive() && graphic.Owner().GetInParents<Canvas>() && isVisible(graphic) &&
+           graphic.GetColor().a * graphic.FadeAlpha() >= VISIBLE_ALPHA &&
+           Rect{{}, Engine::Current().screen.Size()}.Contains(center);
+}
+
 Vec2 CanvasSystem::TouchPosition() const {
     return router->Position();
 }

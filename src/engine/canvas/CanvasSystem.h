@@ -30,6 +30,8 @@ public:
     bool IsOverGraphic(Vec2 pixel) const;
     /// The interactable controls that are visible, on the screen and uncovered, from back to front.
     std::vector<ReachableControl> ReachableControls() const;
+    /// It is on a canvas and on the screen, and has not been faded out. Something may still lie over it.
+    bool IsShown(const Graphic& graphic) const;
     /// Where the latest touch on a control is or ended, in pixels.
     Vec2 TouchPosition() const;
 

@@ -1,0 +1,114 @@
+#include "playtest/Playtest.h"
+
+#include "core/events/EventDispatcher.h"
+#include "engine/canvas/Control.h"
+#include "engine/canvas/TextInput.h"
+#include "engine/render/CameraTransition.h"
+#include "engine/render/Graphics.h"
+#include "playtest/ScreenDump.h"
+#include "support/TestEngine.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::AllOf;
+using testing::HasSubstr;
+using testing::ThrowsMessage;
+
+PlaytestOptions showcase() {
+    PlaytestOptions options;
+    auto& roots = options.game.engine.assetRoots;
+    roots.emplace(roots.begin(), TestAssetFolder());
+    options.game.startScene = "showcase";
+    options.game.platform.backend = BackendKind::Offline;
+    return options;
+}
+
+template <class T>
+Handle<T> find(std::string_view name) {
+    return The<Scenes>().FindObject(name)->Get<T>();
+}
+
+/// Turns every button's click into an event of the button's name.
+struct ClickAnnouncer : EventDispatcher {
+    explicit ClickAnnouncer(Playtest& playtest) {
+        playtest.Wait(0.1f);
+        for (const Handle<Button>& button : The<Scenes>().FindComponents<Button>())
+            button->clicked.Add({this, [this, name = button->Owner().Name()] { DispatchEvent(name); }});
+    }
+};
+
+TEST(Playtest, ABadScriptIsRefusedWithItsLine) {
+    const ScratchFolder folder;
+    folder.Write("loop.play", "include loop.play");
+    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "drag 0 0 2 0 1",
+                                   "focus maybe", "key Any", "resize 0x0", "include nothing.play", "include loop.play"})
+        EXPECT_THAT([&] { ParseScript("# fine\nwait 1 # fine too\n" + line, folder.Path() / "bad.play"); },
+                    ThrowsMessage<BadScript>(HasSubstr("bad.play:3: " + line)));
+}
+
+TEST(Playtest, TapsAndTypingReachControlsAndUntilLooksBackOneLine) {
+    Playtest playtest(showcase());
+    const ClickAnnouncer announcer(playtest);
+    playtest.Run("tap Name\ntype Daisy#12\nkey backspace\ntap Sheet/PlayButton\nuntil PlayButton 0");
+    EXPECT_EQ(find<TextInput>("Name")->Text(), "Daisy#1");
+    EXPECT_THAT([&] { playtest.Run("wait 0\nuntil PlayButton 1"); },
+                ThrowsMessage<PlaytestFailure>(HasSubstr("script:2: until PlayButton 1")));
+
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("Sheet/PlayButton"), HasSubstr("\"Daisy#1\"")));
+    playtest.Run("tap Mode");
+    EXPECT_THROW(playtest.Run("tap PlayButton 2"), PlaytestFailure) << "the open list covers it";
+}
+
+TEST(Playtest, OnlyAllowedErrorsPassAndTheClockRunsOnWithoutFocus) {
+    Playtest playtest(showcase());
+    const std::int64_t start = Engine::Current().DeviceTime();
+    Log::Error("the cow is missing");
+    playtest.Run("allow cow\nwait 1\nfocus off\nwait 10\nfocus on");
+    EXPECT_EQ(Time().frame, 61);
+    EXPECT_EQ(Engine::Current().DeviceTime() - start, 11'033);
+
+    Log::Error("the barn is missing");
+    EXPECT_THAT([&] { playtest.Run("wait 1"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("barn")));
+    EXPECT_EQ(Data::Parse(playtest.Summary(), "summary")["errors"].AsInteger(), 1);
+}
+
+TEST(Playtest, TheSeedAloneDecidesTheTrace) {
+    const ScratchFolder folder;
+    const auto traceOf = [&](int seed) {
+        PlaytestOptions options = showcase();
+        options.game.engine.seed = seed;
+        options.traceFile = folder.Path() / "trace";
+        {
+            Playtest playtest(std::move(options));
+            const ClickAnnouncer announcer(playtest);
+            playtest.Run("monkey 60");
+        }
+        return Assets({folder.Path()}).ReadFile("trace");
+    };
+    const std::string trace = traceOf(1);
+    EXPECT_THAT(trace, HasSubstr(R"(,"kind":"event","name":"PlayButton","source":"ClickAnnouncer"})"));
+    EXPECT_EQ(traceOf(1), trace);
+    EXPECT_NE(traceOf(2), trace);
+}
+
+TEST(Playtest, DrawsOnlyForAPictureWhichFollowsTheScreenAndTheCameras) {
+    Playtest playtest(showcase());
+    playtest.Run("wait 1");
+    EXPECT_FALSE(The<Graphics>().IsAttached());
+    playtest.TakePicture();
+    playtest.Run("resize 600x1200");
+
+    const Handle<Camera> camera = find<Camera>("Camera");
+    camera->Owner().Get<BlurEffect>()->SetEnabled(true);
+    camera->Owner().Add<CameraTransition>()->Play(TransitionEffect::FADE_TO_COLOR, camera, find<Camera>("CloseUp"), 1,
+                                                  Color{1, 0, 0, 1});
+    playtest.Run("wait 0.5");
+    const Image picture = playtest.TakePicture();
+    ASSERT_EQ(picture.height, 1200);
+    const Rgba corner = picture.At(599, 0);
+    EXPECT_TRUE(corner.r > 230 && corner.g < 25 && corner.b < 25);
+}
+
+} // namespace
+} // namespace Tarvo

@@ -1,0 +1,11 @@
+#pragma once
+
+#include <string>
+
+namespace Tarvo {
+
+/// The controls that a touch would reach and the labels that can be seen, one a line, with their places as fractions
+/// of the screen.
+std::string DumpScreen();
+
+} // namespace Tarvo
