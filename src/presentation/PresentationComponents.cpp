@@ -27,6 +27,7 @@
 #include "presentation/graphics/RenderTextureTest.h"
 #include "presentation/graphics/SmokeFX.h"
 #include "presentation/input/MobileInputController.h"
+#include "presentation/localization/Localizer.h"
 #include "presentation/world/FragmentDistanceData.h"
 #include "presentation/world/GlobalEffectsManager.h"
 #include "presentation/world/WorldBendPositionHolder.h"
@@ -34,14 +35,14 @@
 namespace Tarvo {
 
 void RegisterPresentationComponents(Registry& registry) {
-    registry.Add<AudioManager, SFXManager, MobileInputController, SwipeSettings>();
+    registry.Add<AudioManager, SFXManager, Localizer, MobileInputController, SwipeSettings>();
     registry.Add<CameraRootComponent, CameraRotationRootComponent, CameraSphericalController, MainCameraComponent,
                  SceneFlowSetting>();
     registry.Add<PropsGraphicsSettings, FogHeightData, FragmentDistanceData, GlobalEffectsHardcoreInhibitor,
                  WorldBendPositionHolder>();
     registry.Add<Billboard, BumpScript, CapsuleBasicAnimation, CarpetCollision, ParticleAutoDespawn, PlayParticles,
                  RotateLeft, ScaleBounce>();
-    registry.Add<ColorPingPong, LightColorPingPong, TextureFrameSwapper, UVScrollComponent>();
+    registry.Add<ColorPingPong, LightColorPingPong, UIImageColorPingPong, TextureFrameSwapper, UVScrollComponent>();
     registry.Add<CoreGameFadeComponent, Fader>();
     registry.Add<BlobShadowComponent, EarthDecorScreeenAdjuster, FXRays, ParticleRenderQSetter, QuadMeshComponent,
                  RenderTextureTest, SmokeFX>();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/AudioComponents.h"
+#include "engine/canvas/CanvasComponents.h"
 #include "engine/render/RenderComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "presentation/camera/CameraCommands.h"
@@ -17,6 +18,7 @@ class PresentationGame : public TestCoreGame {
 public:
     PresentationGame() {
         RegisterAudioComponents(The<Registry>());
+        RegisterCanvasComponents(The<Registry>());
         RegisterRenderComponents(The<Registry>());
         RegisterPresentationComponents(The<Registry>());
         wiring.registerBasicActors = [](CoreGame& core) {

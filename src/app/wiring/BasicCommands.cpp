@@ -67,6 +67,8 @@ void BindBasicCommands(CommandTable& table) {
          AuthenticationEvent::EVT_CTR_GAME_SERVICES_AUTH_FAILED});
 
     // Language
+    table.Bind<CmdDetectLanguage, IBackupProvider>(
+        {LocalizationEvent::EVT_CTR_CHANGE_LANGUAGE, LocalizationEvent::EVT_CTR_LANGUAGE_STARTUP});
 
     // Saves
     table.Bind<CmdUpdateUserBackup, IBackupManager, ISceneFlowProvider>(
