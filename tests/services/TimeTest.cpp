@@ -122,7 +122,7 @@ TEST_F(TimeServices, MidnightNotifiesAndFetchesTheNextDay) {
     const std::int64_t midnight = daily->TomorrowTimestampUtc();
     ASSERT_EQ(game.platform->notifications.Pending().size(), 1);
     EXPECT_NEAR(game.platform->notifications.Pending()[0].fireDate, midnight, 1100);
-    EXPECT_THAT(game.platform->notifications.Pending()[0].body, testing::HasSubstr("NOTIF_DAILY_COUNTDOWN"));
+    EXPECT_THAT(game.platform->notifications.Pending()[0].body, testing::HasSubstr("Counter-attack"));
 
     EventLog screens(*game.game->GameCommandDispatcher());
     game.clockStart += midnight - game.engine.DeviceTime() + 1000;

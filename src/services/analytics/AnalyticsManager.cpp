@@ -54,7 +54,7 @@ void CmdSendAnalyticsEvent::HandleEvent(std::string_view, IEventData* data) {
     if (event->CustomEvent == EVENT_GO_TO_WORLD || event->CustomEvent == EVENT_SHOW_LEADERBOARD)
         parameters.emplace_back(NameOf(PARAM_SCENE_FLOW_STEP), std::string(NameOf(sceneFlow->CurrentStep())));
     else if (event->CustomEvent == EVENT_CHANGE_LANGUAGE)
-        parameters.emplace_back(NameOf(PARAM_GAME_LANGUAGE), std::string(LANGUAGES.front().code));
+        parameters.emplace_back(NameOf(PARAM_GAME_LANGUAGE), std::string(The<Translations>().Current().code));
     analytics->SendCustomEvent(NameOf(event->CustomEvent), std::move(parameters));
 }
 
