@@ -1,0 +1,96 @@
+#pragma once
+
+#include "ui/framework/UIPopupBase.h"
+
+#include <span>
+
+namespace Tarvo {
+
+class Countdown;
+class IAuthenticationProvider;
+class IBackendCallsProvider;
+class IDailyCountdownProvider;
+class IDateProvider;
+class IGameModeProvider;
+class ILeaderboardProvider;
+class Label;
+class LeaderboardDataEntry;
+class UIAuthenticationPanel;
+class UIButton;
+class UILeaderboard;
+
+/// The current mode's leaderboard, or the account panel until the player is connected, signed in and named.
+/// There is one, which is kept with its rows between showings.
+class UIPopupLeaderboard final : public UIPopupBase {
+public:
+    /// Found in the loaded scenes or else made from its template. Empty, with an error logged, when that fails.
+    static Handle<UIPopupLeaderboard> Instance();
+
+    void Appear(bool animate) override;
+    /// Does nothing unless `canDisappear` is set.
+    void Disappear(bool animate) override;
+
+    /// Empties the list, which then waits for the next answer.
+    void ClearCells();
+    void SetLeaderboardData(std::span<const Handle<LeaderboardDataEntry>> entries);
+    /// The next request is not held back.
+    void ForceRefreshDate() { nextRefreshDate = 0; }
+
+    void OnTouchBack() { Disappear(true); }
+    void OnTouchBackground() { Disappear(true); }
+    void OnTop3();
+    void OnPlayerPosition();
+
+    void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override;
+
+    /// Seconds of game time between two requests.
+    float refreshRate = 40;
+    /// The game time before which no request is sent.
+    float nextRefreshDate = 0;
+
+private:
+    void onCoreGameReady() override;
+    void onPopupDidAppear() override;
+    void listen(bool on);
+    void layOutForMode();
+    bool isCounterAttack() const;
+    void onAuthChanged();
+    void requestData();
+    void onDidRefreshLeaderboard();
+    void showCurrentEntries();
+    void onDidRefreshLeaderboardCells();
+    void onTomorrowCountdownStarted();
+    void onCounterAttackCountdownTick(Countdown& countdown);
+
+    Handle<UILeaderboard> uiLeaderboard;
+    Handle<SceneObject> activeContainer;
+    Handle<UIAuthenticationPanel> inactive;
+    Handle<UIButton> backButton;
+    Handle<UIButton> topButton;
+    Handle<UIButton> playerButton;
+    Handle<SceneObject> titleNormal;
+    Handle<SceneObject> titleExpert;
+    Handle<SceneObject> titleCounterAttack;
+    Handle<SceneObject> counterAttackContainer;
+    Handle<SceneObject> normalContainer;
+    Handle<SceneObject> notInLeaderboardContainer;
+    Handle<Label> countdownText;
+    Handle<SceneObject> activeLoaderContainer;
+    /// Takes the loader's place when the answer has no rows.
+    Handle<SceneObject> emptyContainer;
+
+    Handle<ILeaderboardProvider> scoreProvider;
+    Handle<IAuthenticationProvider> authProvider;
+    Handle<IBackendCallsProvider> callsProvider;
+    Handle<IGameModeProvider> gameModeProvider;
+    Handle<IDateProvider> dateProvider;
+    Handle<IDailyCountdownProvider> dailyCountdownProvider;
+    bool isShown = false;
+    /// During this showing.
+    bool didRequestData = false;
+    bool isWaitingForAnswer = true;
+};
+
+} // namespace Tarvo
