@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/base/Handle.h"
+#include "engine/math/Math.h"
+
+namespace Tarvo {
+
+class Camera;
+class UIProgress;
+
+/// The bar that floats over a target. It moves to the main canvas when it first shows.
+struct TargetLifeBar {
+    /// Shows it over that place while it is wanted and its target is in view.
+    void Update(const Vec3& targetPosition, bool isTargetVisible, float lifeRatio) const;
+    void Hide() const;
+
+    Handle<UIProgress> bar;
+    Handle<Camera> camera;
+    bool isWanted = false;
+};
+
+} // namespace Tarvo
