@@ -69,6 +69,7 @@ public:
     void onFrame() override;
     void onPhysicsStep() override;
     void onContact(const Contact& contact) override;
+    void onDisable() override;
     void onDestroy() override;
 
     /// The enemies that this shot has touched, which multiply its points. The targets count them.
