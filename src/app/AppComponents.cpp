@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "services/ServicesComponents.h"
+#include "slingshot/SlingshotComponents.h"
 
 namespace Tarvo {
 
@@ -20,6 +21,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterCoreComponents(registry);
     RegisterPresentationComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterSlingshotComponents(registry);
 }
 
 } // namespace Tarvo
