@@ -232,6 +232,8 @@ private:
     void playKillingSound() const;
     void startSmokeTrail();
     void stopSmokeTrail();
+    /// Takes an effect out of its hierarchy, so that it outlasts the target's stay.
+    void placeHere(SceneObject& effect) const;
     void playHere(ParticleSystem& effect) const;
     void hideStar();
     Routine flyAway(Vec3 expulseVelocity);

@@ -1,0 +1,32 @@
+#include "targets/aliens/TargetLifeBar.h"
+
+#include "engine/canvas/Canvas.h"
+#include "engine/render/Camera.h"
+#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UIProgress.h"
+
+namespace Tarvo {
+
+void TargetLifeBar::Update(const Vec3& targetPosition, bool isTargetVisible, float lifeRatio) const {
+    if (!bar || !camera)
+        return;
+    if (!isWanted || !isTargetVisible) {
+        Hide();
+        return;
+    }
+    SceneObject& object = bar->Owner();
+    SceneObject& canvas = UIMainCanvas::Instance()->Owner();
+    if (object.Parent() != &canvas)
+        object.SetParent(&canvas, Keep::Local);
+    object.SetActive(true);
+    UiRect::Of(object)->SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + Axis::UP)) * Canvas::Size());
+    bar->SetProgress(lifeRatio);
+    object.SetAsFirstSibling();
+}
+
+void TargetLifeBar::Hide() const {
+    if (bar)
+        bar->Owner().SetActive(false);
+}
+
+} // namespace Tarvo
