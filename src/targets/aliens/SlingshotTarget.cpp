@@ -262,15 +262,15 @@ void SlingshotTarget::SetClusterLocation(AlienClusterLocation* location) {
     clusterLocation = location;
     if (!location)
         return;
-    location->PlayParticles();
+    location->PlayParticleSystem();
     Owner().SetParent(&location->Owner());
     Owner().SetLocalPosition(Vec3(0));
 }
 
 void SlingshotTarget::freeClusterLocation() {
     if (const Handle<AlienClusterLocation> location = std::exchange(clusterLocation, nullptr)) {
-        location->StopParticles();
-        location->Free();
+        location->StopParticleSystem();
+        location->FreeTarget();
     }
 }
 

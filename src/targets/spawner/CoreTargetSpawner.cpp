@@ -1,0 +1,225 @@
+#include "targets/spawner/CoreTargetSpawner.h"
+
+#include "core/game/CoreGame.h"
+#include "engine/assets/Fields.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/ObjectPool.h"
+#include "platform/Platform.h"
+#include "presentation/api/CameraEvent.h"
+#include "services/api/Countdown.h"
+#include "services/api/IGameModeProvider.h"
+#include "targets/api/SlingshotTargetEvent.h"
+#include "targets/formations/CounterAttackSchedule.h"
+#include "targets/mothership/MothershipComponent.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr float TALLEST_ASPECT = 0.462f;
+constexpr float WIDEST_ASPECT = 0.625f;
+constexpr float TOP_DIFFICULTY = 10;
+/// The share of the game time that a continue leaves.
+constexpr float GAME_TIME_AFTER_CONTINUE = 0.7f;
+
+} // namespace
+
+CoreTargetSpawner::CoreTargetSpawner() : counterAttack(std::make_unique<CounterAttackSchedule>(*this)) {}
+
+CoreTargetSpawner::~CoreTargetSpawner() = default;
+
+void CoreTargetSpawner::Describe(Fields& fields) {
+    CoreGameScript::Describe(fields);
+    fields("targetsPool", targetsPool);
+    fields("mothership", mothership);
+    fields("counterAttack", *counterAttack);
+    places.Describe(fields);
+    fields("runawayHeight1", runawayHeight.tallest);
+    fields("runawayHeight2", runawayHeight.widest);
+    fields("tooLowForMagnetHeight1", tooLowForMagnetHeight.tallest);
+    fields("tooLowForMagnetHeight2", tooLowForMagnetHeight.widest);
+    fields("offScreenHeight1", offScreenHeight.tallest);
+    fields("offScreenHeight2", offScreenHeight.widest);
+    fields("topAccelerationLimit1", topAccelerationLimit.tallest);
+    fields("topAccelerationLimit2", topAccelerationLimit.widest);
+}
+
+void CoreTargetSpawner::onWake() {
+    CoreGameScript::onWake();
+    screenT = InverseLerp(TALLEST_ASPECT, WIDEST_ASPECT, Engine::Current().screen.Aspect());
+    The<Platform>().remoteSettings.Subscribe({this, &CoreTargetSpawner::onRemoteSettingsUpdated});
+    places.SetMothershipLocations(mothership->EnemySpawnLocations());
+}
+
+void CoreTargetSpawner::onCoreGameReady() {
+    CoreGameScript::onCoreGameReady();
+    difficultyProvider = coreGame->GetGameActor<IDifficultyProvider>();
+    commandDispatcher = coreGame->GetGameActor<ICoreCommandDispatcher>();
+    gameModeProvider = coreGame->GetGameActor<IGameModeProvider>();
+}
+
+void CoreTargetSpawner::onDestroy() {
+    SetHUD(nullptr);
+    waves.CancelMaxiWave();
+    CoreGameScript::onDestroy();
+}
+
+void CoreTargetSpawner::onRemoteSettingsUpdated() {
+    remoteDifficultyIndex = The<Platform>().remoteSettings.GetFloat("DIFFICULTY_INDEX", 1);
+}
+
+void CoreTargetSpawner::onFrame() {
+    // Slow motion holds the schedule, as a pause does.
+    if (!difficultyProvider || !canSpawn || Time().scale < 1)
+        return;
+    gameTime += Time().delta * remoteDifficultyIndex;
+    difficultyProvider->SetDifficultyEvolutionValue(DifficultyEvolutionMode::TIME_ELAPSED, gameTime);
+    if (currentSpawnMode == SpawnMode::NORMAL)
+        waves.Update();
+}
+
+void CoreTargetSpawner::Reset() {
+    isVulnerable = hasBounciness = canSpawn = false;
+    waves.Reset();
+    worldCamera = nullptr;
+    mothership->ResetMothershipSuccessCount();
+    if (mothership->HasBoss())
+        mothership->ResetBoss();
+    gameTime = 0;
+}
+
+void CoreTargetSpawner::SetWorldCamera(Camera* camera) {
+    worldCamera = camera;
+    frustumPlanes = camera ? std::optional(camera->GetFrustum()) : std::nullopt;
+}
+
+void CoreTargetSpawner::EnableSpawning(bool enable, bool enableMothership, bool allowBoss, std::int32_t seed,
+                                       Countdown* countdown, bool betMode, float difficultyEvolutionIndex) {
+    isInBetMode = betMode;
+    gameCountdown = countdown;
+    gameTime = 0;
+    waves.CancelMaxiWave();
+    counterAttack->Reset();
+    if (enable)
+        beginGame(seed, difficultyEvolutionIndex);
+    else
+        SwitchSpawnMode(SpawnMode::NONE);
+    canSpawn = enable;
+    EnableMothership(enable && enableMothership);
+    canHaveBoss = allowBoss;
+    if (!canHaveBoss)
+        mothership->ResetBossKills();
+}
+
+void CoreTargetSpawner::beginGame(std::int32_t seed, float difficultyEvolutionIndex) {
+    SharedRandom().Seed(seed);
+    // The first wave must not be sized by where the last game ended.
+    difficultyProvider->SetDifficultyEvolutionValue(DifficultyEvolutionMode::TIME_ELAPSED, 0);
+    const auto reachTopDifficultyIn = [this](float seconds) {
+        difficultyProvider->OverrideEvolutionValue(true, 0, seconds);
+    };
+    switch (GameMode()) {
+    case TarvoGameMode::NORMAL:
+        reachTopDifficultyIn(Lerp(1000, 500, difficultyEvolutionIndex));
+        waves.PlanMaxiWave(Lerp(60, 35, difficultyEvolutionIndex));
+        SwitchSpawnMode(SpawnMode::NORMAL);
+        break;
+    case TarvoGameMode::CHALLENGE:
+        reachTopDifficultyIn(150);
+        waves.PlanMaxiWave(SharedRandom().Range(25.f, 40.f));
+        SwitchSpawnMode(SpawnMode::NORMAL);
+        break;
+    case TarvoGameMode::SPECIAL_0:
+        reachTopDifficultyIn(0.1f);
+        SwitchSpawnMode(counterAttack->Begin(seed));
+        break;
+    default:
+        break;
+    }
+    difficultyProvider->ClampDifficultyToPercentage(GameMode() == TarvoGameMode::NORMAL ? 0.8f : 1);
+}
+
+void CoreTargetSpawner::SwitchSpawnMode(SpawnMode mode) {
+    if (mode == currentSpawnMode)
+        return;
+    currentSpawnMode = mode;
+    counterAttack->StopBatches();
+    DismissLivingTargets();
+    counterAttack->DismissClusters();
+    if (mode == SpawnMode::TIMING || mode == SpawnMode::AIMING)
+        counterAttack->StartBatches(mode);
+}
+
+void CoreTargetSpawner::LowerGameTime() {
+    gameTime = std::min(gameTime, difficultyProvider->MaxEvolutionValue()) * GAME_TIME_AFTER_CONTINUE;
+}
+
+void CoreTargetSpawner::EnableMothership(bool enable) {
+    listenToMothership(canSpawn && enable);
+    mothership->EnableMothershipGameplay(enable);
+    waves.OnMothershipEnabled(enable);
+}
+
+void CoreTargetSpawner::listenToMothership(bool listen) {
+    const Listener relay{this, &CoreTargetSpawner::redispatchEvent};
+    const std::pair<std::string_view, Listener> listeners[]{
+        {SlingshotTargetEvent::EVT_MOTHERSHIP_DID_FLY_AWAY, {this, &CoreTargetSpawner::onMothershipGone}},
+        {SlingshotEvent::EVT_WILL_OPEN_MOTHERSHIP, relay},
+        {SlingshotEvent::EVT_WILL_OPEN_MOTHERSHIP, {this, &CoreTargetSpawner::onMothershipOpened}},
+        {SlingshotEvent::EVT_DID_LIGHT_MOTHERSHIP_BULBS, relay},
+        {SlingshotEvent::EVT_DID_HIT_BOSS, {this, &CoreTargetSpawner::onBossHit}},
+        {SlingshotEvent::EVT_BOSS_DESTROY, relay},
+        {SlingshotEvent::EVT_BOSS_ENTERED, relay},
+    };
+    for (const auto& [type, listener] : listeners) {
+        if (listen)
+            mothership->AddEventListener(type, listener);
+        else
+            mothership->RemoveEventListener(type, listener);
+    }
+}
+
+void CoreTargetSpawner::onBossHit() {
+    if (!mothership->HasBoss())
+        return;
+    CameraEvent shake;
+    shake.CameraEventType = GameCameraEventType::SHAKE_TREMLO;
+    commandDispatcher->DispatchEvent(CameraEvent::EVT_CTR_HANDLE_CAMERA_EVENT, shake);
+}
+
+TarvoGameMode CoreTargetSpawner::GameMode() const {
+    return gameModeProvider->CurrentGameMode();
+}
+
+int CoreTargetSpawner::DrawByDifficulty(float easiest, float hardest) const {
+    const float bound = Lerp(easiest, hardest, difficultyProvider->CurrentDifficulty() / TOP_DIFFICULTY);
+    return SharedRandom().Range(0, static_cast<int>(bound));
+}
+
+bool CoreTargetSpawner::IsLastBatch() const {
+    return counterAttack->IsLastBatch();
+}
+
+int CoreTargetSpawner::MothershipSuccessCount() const {
+    return mothership->MothershipSuccessCount();
+}
+
+Vec3 CoreTargetSpawner::MothershipPosition() const {
+    return mothership->Owner().Position();
+}
+
+int CoreTargetSpawner::BossKill() const {
+    return mothership->BossKill();
+}
+
+bool CoreTargetSpawner::HasMothership() const {
+    return mothership->CurrentMothershipLayer() == MothershipLayer::GAMEPLAY ||
+           mothership->PreviousLayer() == MothershipLayer::GAMEPLAY;
+}
+
+bool CoreTargetSpawner::HasRequestedMothership() const {
+    return mothership->CurrentMothershipLayer() == MothershipLayer::GAMEPLAY_START;
+}
+
+} // namespace Tarvo
