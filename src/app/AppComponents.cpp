@@ -9,6 +9,7 @@
 #include "presentation/PresentationComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
+#include "ui/UIComponents.h"
 
 namespace Tarvo {
 
@@ -21,6 +22,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterCoreComponents(registry);
     RegisterPresentationComponents(registry);
     RegisterServicesComponents(registry);
+    RegisterUIComponents(registry);
     RegisterSlingshotComponents(registry);
 }
 

@@ -25,9 +25,9 @@ struct TargetTemplateNames {
         SPECIAL,
     };
 
-    static constexpr std::array<std::string_view, 14> NAMES{
-        "Alien0", "Alien1", "Alien2", "Bomb0",  "Crate0", "Alien3", "Alien4",
-        "Alien5", "Alien6", "Alien8", "Alien7", "Crate1", "Crate2", "AlienSpecial0"};
+    static constexpr std::array<std::string_view, 14> NAMES{"Alien0", "Alien1", "Alien2", "Bomb0",        "Crate0",
+                                                            "Alien3", "Alien4", "Alien5", "Alien6",       "Alien8",
+                                                            "Alien7", "Crate1", "Crate2", "AlienSpecial0"};
 
     static constexpr std::string_view GetTemplateName(int index) {
         return NAMES[static_cast<size_t>(std::clamp<int>(index, ABDUCTOR, SPECIAL))];
