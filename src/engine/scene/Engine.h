@@ -36,6 +36,8 @@ struct Screen {
 
     Vec2 Size() const { return Vec2(width, height); }
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }
+    /// 0 on the tallest screens, 1 on the widest.
+    float Wideness() const { return InverseLerp(0.462f, 0.625f, Aspect()); }
 };
 
 /// The points of a frame at which the engine's systems work, in order.

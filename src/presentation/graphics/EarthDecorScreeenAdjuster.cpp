@@ -10,9 +10,7 @@ void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
 }
 
 void EarthDecorScreeenAdjuster::onWake() {
-    constexpr float TALLEST_ASPECT = 0.462f;
-    constexpr float WIDEST_ASPECT = 0.625f;
-    screenT = InverseLerp(TALLEST_ASPECT, WIDEST_ASPECT, Engine::Current().screen.Aspect());
+    screenT = Engine::Current().screen.Wideness();
     Owner().SetLocalPosition(Lerp(pos1, pos2, screenT));
     Owner().SetLocalScale(Lerp(scale1, scale2, screenT));
 }

@@ -42,7 +42,9 @@ int AlienCluster::GetForcedAlienCount(TargetType type) const {
 float AlienCluster::ClusterTime() const {
     const float byCount = Lerp(4, 20, static_cast<float>(TotalAlienCount()) / 30);
     const auto own = static_cast<float>(clusterTime);
-    return timeMode == ClusterTimeMode::CUSTOM ? own : timeMode == ClusterTimeMode::ALIEN_COUNT ? byCount : byCount + own;
+    return timeMode == ClusterTimeMode::CUSTOM        ? own
+           : timeMode == ClusterTimeMode::ALIEN_COUNT ? byCount
+                                                      : byCount + own;
 }
 
 float AlienCluster::DespawnDelay() const {
@@ -73,8 +75,8 @@ void AlienCluster::FillCluster(std::vector<Handle<SlingshotTarget>> randomizedTa
         lastLineStartPosition = (k % 2 == 0) == startLeft ? LineStartPosition::LEFT : LineStartPosition::RIGHT;
         line.InitSettings(lastLineStartPosition, realLineStartY + lineSpacing * row,
                           firstDelay + static_cast<float>(k) * delayBetweenLinesAppearence,
-                          bounces ? LineBehaviour::LATERAL_BOUNCE : LineBehaviour::STAY_AT_CENTER, settingsSelectionMode,
-                          rand);
+                          bounces ? LineBehaviour::LATERAL_BOUNCE : LineBehaviour::STAY_AT_CENTER,
+                          settingsSelectionMode, rand);
     }
 }
 

@@ -27,9 +27,9 @@ public:
 
     /// `forcedAliens` has an entry for each line. Offset and spacing are in rows. Slots for which there is no target
     /// stay empty. The order of its draws is what makes one seed give one formation.
-    void FillCluster(std::vector<Handle<SlingshotTarget>> randomizedTargets, std::span<const TargetsByType> forcedAliens,
-                     Random& rand, int lineOffset, int emptyRows, float firstDelay, bool startLeft,
-                     LineSettingsSelection settingsSelectionMode);
+    void FillCluster(std::vector<Handle<SlingshotTarget>> randomizedTargets,
+                     std::span<const TargetsByType> forcedAliens, Random& rand, int lineOffset, int emptyRows,
+                     float firstDelay, bool startLeft, LineSettingsSelection settingsSelectionMode);
     void Appear();
     void Dismiss();
 

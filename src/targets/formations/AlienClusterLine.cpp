@@ -114,13 +114,14 @@ void AlienClusterLine::place(SlingshotTarget& alien, AlienClusterLocation& slot)
 
 void AlienClusterLine::onTargetWillDespawn(IEventDispatcher& sender) {
     if (auto* target = As<SlingshotTarget>(sender)) {
-        target->RemoveEventListener(SlingshotEvent::EVT_WILL_DESPAWN_ENEMY, this, &AlienClusterLine::onTargetWillDespawn);
+        target->RemoveEventListener(SlingshotEvent::EVT_WILL_DESPAWN_ENEMY, this,
+                                    &AlienClusterLine::onTargetWillDespawn);
         std::erase(heldTargets, target);
     }
 }
 
-void AlienClusterLine::InitSettings(LineStartPosition startPosition, float linePos, float delay, LineBehaviour behaviour,
-                                    LineSettingsSelection settingsSelection, Random& sysRand) {
+void AlienClusterLine::InitSettings(LineStartPosition startPosition, float linePos, float delay,
+                                    LineBehaviour behaviour, LineSettingsSelection settingsSelection, Random& sysRand) {
     currentSettings = (settingsGroup ? *settingsGroup : ownSettings).RefreshCurrentSettings(settingsSelection, sysRand);
     if (!currentSettings)
         Log::Error("{} has no {} settings: it uses the defaults", LogName(), NameOf(settingsSelection));
@@ -254,7 +255,8 @@ void AlienClusterLine::releaseTargets() {
     for (const Handle<SlingshotTarget>& target : std::exchange(heldTargets, {})) {
         if (!target)
             continue;
-        target->RemoveEventListener(SlingshotEvent::EVT_WILL_DESPAWN_ENEMY, this, &AlienClusterLine::onTargetWillDespawn);
+        target->RemoveEventListener(SlingshotEvent::EVT_WILL_DESPAWN_ENEMY, this,
+                                    &AlienClusterLine::onTargetWillDespawn);
         target->Owner().SetParent(nullptr);
         if (target->IsBonusType())
             target->Explode(nullptr, false);

@@ -10,7 +10,8 @@ namespace {
 
 /// The last covers a target that returns to its pool without the other two, whose object will be used again.
 constexpr std::string_view FAREWELLS[] = {SlingshotEvent::EVT_WILL_LEAVE_BATTLEFIELD,
-                                          SlingshotEvent::EVT_WILL_DESPAWN_ENEMY, SlingshotEvent::EVT_DID_DESTROY_TARGET};
+                                          SlingshotEvent::EVT_WILL_DESPAWN_ENEMY,
+                                          SlingshotEvent::EVT_DID_DESTROY_TARGET};
 
 } // namespace
 

@@ -132,7 +132,8 @@ float CounterAttackSchedule::generateBatch(SpawnMode mode, LineSettingsSelection
         lineCount = ++timingClusterCount;
         if (timingClusterCount > FormationStock::MOST_LINES) {
             lineCount -= 4;
-            settingsSelectionMode = timingClusterCount < 12 ? LineSettingsSelection::MIXED : LineSettingsSelection::HARD;
+            settingsSelectionMode =
+                timingClusterCount < 12 ? LineSettingsSelection::MIXED : LineSettingsSelection::HARD;
             isSplit = !stock.ForcedLineCount();
         }
         lineCount = stock.ForcedLineCount().value_or(lineCount);
@@ -260,13 +261,15 @@ float CounterAttackSchedule::grantPerfect(int multiplier) {
 
     const auto scores = spawner.Game()->GetGameActor<IScoreManager>();
     const TarvoGameMode mode = spawner.GameMode();
-    scores->SetLastScore(mode, scores->GetLastScoreForCurrentSession(mode) + POINTS_PER_PERFECT * multiplier, false, true);
+    scores->SetLastScore(mode, scores->GetLastScoreForCurrentSession(mode) + POINTS_PER_PERFECT * multiplier, false,
+                         true);
 
     const auto hud = spawner.HUD();
     const auto text = hud ? InstantiateUI<UIFloatingPerfect>("UIFloatingTextPerfect") : nullptr;
     if (!text)
         return 0;
-    text->SwitchToRectTransform(spawner.IsInBetMode() ? hud->WagMultiplierRectTransform() : hud->BatchTimerRectTransform());
+    text->SwitchToRectTransform(spawner.IsInBetMode() ? hud->WagMultiplierRectTransform()
+                                                      : hud->BatchTimerRectTransform());
     text->SetMultiplierText(std::to_string(multiplier));
     text->Appear(true);
     return text->AnimationTime();
@@ -312,7 +315,8 @@ Handle<UIHUD> CounterAttackSchedule::timerHud() const {
 }
 
 void CounterAttackSchedule::onLastSeconds(IEventDispatcher& countdown) {
-    countdown.RemoveEventListener(SlingshotEvent::EVT_LAST_SECONDS_OF_SESSION, this, &CounterAttackSchedule::onLastSeconds);
+    countdown.RemoveEventListener(SlingshotEvent::EVT_LAST_SECONDS_OF_SESSION, this,
+                                  &CounterAttackSchedule::onLastSeconds);
     if (const auto hud = spawner.HUD(); hud && !spawner.IsTestingCounterAttack())
         hud->AppearWarningRed(0);
 }

@@ -22,8 +22,8 @@ void LineBehaviourSettingsGroup::Describe(Fields& fields) {
     fields("hardSettings", hardSettings);
 }
 
-Handle<LineBehaviourSettings> LineBehaviourSettingsGroup::RefreshCurrentSettings(LineSettingsSelection settingsSelection,
-                                                                                 Random& sysRand) {
+Handle<LineBehaviourSettings>
+LineBehaviourSettingsGroup::RefreshCurrentSettings(LineSettingsSelection settingsSelection, Random& sysRand) {
     const bool isEasy = settingsSelection == LineSettingsSelection::MIXED
                             ? MathTools::NextBoolean(sysRand)
                             : settingsSelection == LineSettingsSelection::EASY;

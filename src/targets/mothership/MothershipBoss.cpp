@@ -60,9 +60,9 @@ void MothershipBoss::onWake() {
 void MothershipBoss::Reset() {
     // A cow that was being put back would otherwise stay seized, and the boss invulnerable.
     lockReleaseMagnet = false;
-    const Handle<Camera> camera = lifeBarCamera;
+    const Handle<Camera> camera = lifeBar.camera;
     SlingshotTarget::Reset();
-    lifeBarCamera = camera;
+    lifeBar.camera = camera;
 
     CancelAllCalls();
     StopAllRoutines();

@@ -154,7 +154,10 @@ void MothershipBoss::updateCrazySpin() {
 void MothershipBoss::scheduleDive() {
     const float life = CurrentLifeRatio();
     CancelCall({this, &MothershipBoss::moveAround});
-    CallAfter(NbKills == 0 ? 10 : NbKills == 1 ? Lerp(20, 5, life) : Lerp(15, 4, life), {this, &MothershipBoss::moveAround});
+    CallAfter(NbKills == 0   ? 10
+              : NbKills == 1 ? Lerp(20, 5, life)
+                             : Lerp(15, 4, life),
+              {this, &MothershipBoss::moveAround});
 }
 
 void MothershipBoss::moveAround() {
@@ -202,7 +205,8 @@ void MothershipBoss::nextHardLeg() {
     if (moveAroundCount > std::ssize(CORNERS))
         goBackToShip(time);
     else
-        bossPosition.setTarget(goDownLocation + CORNERS[moveAroundCount - 1], time, isHealthy() ? 1 : 0, moveAroundCurve);
+        bossPosition.setTarget(goDownLocation + CORNERS[moveAroundCount - 1], time, isHealthy() ? 1 : 0,
+                               moveAroundCurve);
 }
 
 void MothershipBoss::goBackToShip(float time) {
