@@ -55,7 +55,7 @@ void CoreTargetSpawner::onWake() {
 void CoreTargetSpawner::onCoreGameReady() {
     CoreGameScript::onCoreGameReady();
     difficultyProvider = coreGame->GetGameActor<IDifficultyProvider>();
-    commandDispatcher = coreGame->GetGameActor<ICoreCommandDispatcher>();
+    commandDispatcher = coreGame->CoreGameCommandDispatcher();
     gameModeProvider = coreGame->GetGameActor<IGameModeProvider>();
 }
 
@@ -100,7 +100,7 @@ void CoreTargetSpawner::EnableSpawning(bool enable, bool enableMothership, bool 
     gameCountdown = countdown;
     gameTime = 0;
     waves.CancelMaxiWave();
-    counterAttack->Reset();
+    counterAttack->Prepare(countdown);
     if (enable)
         beginGame(seed, difficultyEvolutionIndex);
     else
@@ -146,9 +146,7 @@ void CoreTargetSpawner::SwitchSpawnMode(SpawnMode mode) {
     currentSpawnMode = mode;
     counterAttack->StopBatches();
     DismissLivingTargets();
-    counterAttack->DismissClusters();
-    if (mode == SpawnMode::TIMING || mode == SpawnMode::AIMING)
-        counterAttack->StartBatches(mode);
+    counterAttack->StartCycle(mode);
 }
 
 void CoreTargetSpawner::LowerGameTime() {
