@@ -1,0 +1,79 @@
+#pragma once
+
+#include "presentation/interpolation/Interpolators.h"
+#include "ui/framework/UIAbstractBehaviour.h"
+
+#include <span>
+
+namespace Tarvo {
+
+class AlphaGroup;
+class Label;
+class LeaderboardDataEntry;
+class ObjectPool;
+class UILeaderboardCell;
+class UiRect;
+
+/// The leaderboard's rows. It builds a long list over several frames, and then announces
+/// ScoreEvent::EVT_DID_REFRESH_LEADERBOARD_CELLS.
+class UILeaderboard final : public UIAbstractBehaviour {
+public:
+    static constexpr std::string_view CELL_POOL_NAME = "LEADERBOARD_CELL_POOL";
+
+    void Appear(bool) override {}
+    void Disappear(bool) override {}
+
+    /// Copies the entries. A list that is not active is built within the call.
+    void SetLeaderboardData(std::span<const Handle<LeaderboardDataEntry>> entries);
+    void ClearCells();
+    /// Both also pulse the rows that they go to.
+    void ScrollToFirstCell();
+    void ScrollToPlayer(float delay = 0);
+
+    bool HasData() const { return cellCount > 0; }
+    bool HasPlayer() const { return playerCell != nullptr; }
+    int CellCount() const { return cellCount; }
+
+    void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override;
+    void onDisable() override;
+    void onDestroy() override;
+
+private:
+    struct Row {
+        int rank;
+        std::string username;
+        std::string score;
+        std::string countryCode;
+        bool isPlayer;
+    };
+
+    Routine load(std::vector<Row> rows, bool isSpread);
+    Handle<UILeaderboardCell> spawnCell();
+    void addTextCell();
+    void addScoreCell(const Row& row);
+    void extendRanksTo(int rank);
+    void scrollToCell(float y, float delay);
+    Routine scroll(float y, float delay);
+
+    Handle<UiRect> scrollZone;
+    Handle<AlphaGroup> leaderboardRaycaster;
+    Handle<Label> leagueParams;
+    /// Passes over the entries in one load, to try long lists.
+    int DEV_TEST_NB_REPEAT_CELLS = 1;
+
+    Handle<ObjectPool> cellPool;
+    int cellCount = 0;
+    bool hasTextCell = false;
+    Handle<UILeaderboardCell> playerCell;
+    Handle<UILeaderboardCell> topCell;
+    std::vector<Handle<UILeaderboardCell>> firstCells;
+    int firstRank = 0;
+    int lastRank = 0;
+    RoutineHandle cellsRoutine;
+    RoutineHandle scrollRoutine;
+    FloatInterpolator scrollInterpolator;
+};
+
+} // namespace Tarvo

@@ -1,0 +1,84 @@
+#include "ui/leaderboard/UILeaderboardCell.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "presentation/countries/CountriesFlags.h"
+
+namespace Tarvo {
+
+void UILeaderboardCell::Describe(Fields& fields) {
+    UIAbstractBehaviour::Describe(fields);
+    fields("username", username);
+    fields("rank", rank);
+    fields("score", score);
+    fields("backgroundImage", backgroundImage);
+    fields("normalColor", normalColor);
+    fields("isPlayerColor", isPlayerColor);
+    fields("flagImage", flagImage);
+    fields("scoreCell", scoreCell);
+    fields("textCell", textCell);
+    fields("rankMedals", rankMedals);
+    fields("playerOutline", playerOutline);
+    fields("colorPingPong", colorPingPong);
+    fields("pingPongSpeed", pingPongSpeed);
+}
+
+void UILeaderboardCell::SetIsScoreCell(bool isScoreCell) {
+    scoreCell->SetActive(isScoreCell);
+    textCell->SetActive(!isScoreCell);
+}
+
+void UILeaderboardCell::SetScore(int rankNumber, std::string_view name, std::string_view scoreText) {
+    username->SetText(name);
+    score->SetText(scoreText);
+    rank->SetText(std::to_string(rankNumber));
+    rank->Owner().SetActive(rankNumber > std::ssize(rankMedals));
+    for (int i = 0; i < std::ssize(rankMedals); ++i)
+        rankMedals[i]->SetActive(rankNumber == i + 1);
+}
+
+void UILeaderboardCell::SetIsPlayer(bool isPlayer) {
+    originalColor = isPlayer ? isPlayerColor : normalColor;
+    backgroundImage->SetColor(originalColor);
+    if (playerOutline)
+        playerOutline->SetActive(isPlayer);
+}
+
+void UILeaderboardCell::SetBackgroundAlpha(float alpha) {
+    if (!backgroundImage)
+        return;
+    originalColor.a = Clamp01(alpha);
+    backgroundImage->SetFadeAlpha(originalColor.a);
+}
+
+void UILeaderboardCell::SetFlagCountry(std::string_view countryCode) {
+    const Handle<Sprite> flag = CountriesFlags::LoadFlag(countryCode);
+    flagImage->Owner().SetActive(flag != nullptr);
+    flagImage->SetSprite(flag);
+}
+
+void UILeaderboardCell::PingPingColor(bool on, float seconds) {
+    pingPongColor = on;
+    pingPongTimeLimit = seconds;
+    pingPongTime = 0;
+    pingPongAmount = 0;
+}
+
+void UILeaderboardCell::onFrame() {
+    if (!pingPongColor) {
+        backgroundImage->SetColor(originalColor);
+        return;
+    }
+    backgroundImage->SetColor(Lerp(originalColor, colorPingPong, PingPong(pingPongAmount, 1)));
+    backgroundImage->SetFadeAlpha(1);
+    pingPongAmount += Time().delta * pingPongSpeed;
+    pingPongTime += Time().delta;
+    if (pingPongTime > pingPongTimeLimit)
+        PingPingColor(false, 0);
+}
+
+} // namespace Tarvo

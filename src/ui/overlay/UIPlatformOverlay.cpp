@@ -1,0 +1,99 @@
+#include "ui/overlay/UIPlatformOverlay.h"
+
+#include "core/config/CoreGameConfig.h"
+#include "engine/animation/Animator.h"
+#include "engine/assets/Fields.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
+#include "engine/canvas/Sprite.h"
+#include "engine/scene/Engine.h"
+#include "engine/scene/SceneObject.h"
+#include "engine/scene/Template.h"
+#include "platform/Platform.h"
+#include "services/api/AchievementData.h"
+#include "ui/framework/UIMainCanvas.h"
+#include "ui/overlay/UIAchievementsView.h"
+
+namespace Tarvo {
+
+void UIPlatformOverlay::Describe(Fields& fields) {
+    CoreGameScript::Describe(fields);
+    fields("adTemplate", adTemplate);
+    fields("achievementsTemplate", achievementsTemplate);
+    fields("noticeCard", noticeCard);
+    fields("noticeTitle", noticeTitle);
+    fields("noticeText", noticeText);
+    fields("noticePicture", noticePicture);
+    fields("warningPicture", warningPicture);
+    fields("noticeSeconds", noticeSeconds);
+}
+
+void UIPlatformOverlay::onWake() {
+    Owner().KeepAcrossLoads();
+    The<Platform>().ads.showingChanged.Add({this, &UIPlatformOverlay::onAdShowingChanged});
+    The<Platform>().gameServices.achievementsViewChanged.Add({this, &UIPlatformOverlay::onAchievementsViewChanged});
+    CoreGameScript::onWake();
+}
+
+void UIPlatformOverlay::onCoreGameReady() {
+    CoreGameScript::onCoreGameReady();
+    // Not before now: the language is set, and saved achievements have been restored.
+    for (const auto& achievement : CoreGameConfig::Instance()->AchievementsMutable())
+        achievement->AddEventListener(AchievementsEvent::EVT_ACHIEVEMENT_COMPLETED, this,
+                                      &UIPlatformOverlay::onAchievementCompleted);
+    The<Platform>().dataFolder.noticeRaised.Add({this, &UIPlatformOverlay::onStorageNotice});
+    onStorageNotice();
+}
+
+void UIPlatformOverlay::onAdShowingChanged(bool isShowing) {
+    if (ad)
+        ad->Destroy();
+    ad = isShowing && adTemplate ? adTemplate->Instantiate(&Owner()) : nullptr;
+    if (isShowing && !ad)
+        The<Platform>().ads.Fail();
+}
+
+void UIPlatformOverlay::onAchievementsViewChanged(bool isShowing) {
+    if (!isShowing)
+        return;
+    const Handle<UIAchievementsView> view =
+        achievementsTemplate ? achievementsTemplate->Instantiate<UIAchievementsView>() : nullptr;
+    if (!view)
+        return The<Platform>().gameServices.CloseAchievementsView();
+    // As a popup it lives on the root canvas.
+    UIMainCanvas::Instance()->AddChild(view->Owner(), true);
+    view->Appear(true);
+}
+
+void UIPlatformOverlay::onAchievementCompleted(IEventData* data) {
+    const std::string& id = As<AchievementsEvent>(data)->AchievementData->AchievementId();
+    post({"LABEL_ACHIEVEMENT_UNLOCKED", id + "_TITLE", LoadBadge(id)});
+}
+
+void UIPlatformOverlay::onStorageNotice() {
+    if (The<Platform>().dataFolder.TakeNotice())
+        post({"TITLE_ERROR", "ERROR_CANNOT_SAVE", warningPicture});
+}
+
+void UIPlatformOverlay::post(Notice notice) {
+    notices.push_back(std::move(notice));
+    if (notices.size() == 1)
+        StartRoutine(showNotices());
+}
+
+Routine UIPlatformOverlay::showNotices() {
+    constexpr RealSeconds LEAVING_TIME{0.4f};
+
+    for (; !notices.empty(); notices.pop_front()) {
+        noticeTitle->SetKey(notices.front().titleKey);
+        noticeText->SetKey(notices.front().textKey);
+        noticePicture->SetSprite(notices.front().picture);
+        noticeCard->Owner().SetActive(true);
+        co_await RealSeconds{noticeSeconds};
+        noticeCard->SetTrigger("Disappear");
+        co_await LEAVING_TIME;
+        noticeCard->Owner().SetActive(false);
+    }
+}
+
+} // namespace Tarvo
