@@ -137,8 +137,11 @@ void AchievementsManager::onAchievementsLoaded(const std::optional<std::vector<A
 }
 
 void AchievementsManager::ShowGameServicesView() {
-    if (authProvider->IsGameServicesAuthenticated())
+    if (authProvider->IsGameServicesAuthenticated()) {
+        // The view shows only what has been reported.
+        PostDirtyAchievementsToGameServices();
         return gameServices().ShowAchievementsView();
+    }
     for (const std::string_view outcome : SIGN_IN_OUTCOMES)
         authProvider->AddEventListener(outcome, this, &AchievementsManager::onSignInOutcome);
     AuthenticationEvent event;

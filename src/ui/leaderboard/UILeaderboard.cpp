@@ -169,7 +169,7 @@ void UILeaderboard::scrollToCell(float y, float delay) {
 Routine UILeaderboard::scroll(float y, float delay) {
     co_await Seconds{delay};
     scrollInterpolator.setTarget(scrollZone->AnchoredPosition().y);
-    scrollInterpolator.setTarget(y, SCROLL_SECONDS, AnimatedInterpolationMode::EASE_IN_OUT);
+    scrollInterpolator.setTarget(y, SCROLL_SECONDS, AnimatedInterpolationMode::EaseInOut);
     leaderboardRaycaster->SetTakesTouches(false);
     co_await Seconds{SCROLL_SECONDS};
     leaderboardRaycaster->SetTakesTouches(true);

@@ -56,7 +56,7 @@ void UICredits::Disappear(bool animate) {
 }
 
 void UICredits::OnTouchSocialPage() {
-    AudioManager::Instance()->PlaySound(SoundNames::TAP_BUTTON_DEFAULT);
+    AudioManager::Instance()->PlaySound(AudioGroups::TAP_BUTTON_DEFAULT);
     The<Platform>().links.Open(webPages->socialPageUrl);
 }
 
