@@ -139,7 +139,6 @@ void UIAuthenticationPanel::onAccountDetailsUpdated() {
 
 void UIAuthenticationPanel::onAccountDetailsUpdateFailed() {
     endRequest();
-    okButton->Disappear(false);
     OnInputValueChanged();
 }
 

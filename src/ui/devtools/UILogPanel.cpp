@@ -72,8 +72,8 @@ void UILogPanel::Describe(Fields& fields) {
 }
 
 void UILogPanel::onWake() {
-    for (const auto& label : {fpsLabel, displayName, userId, sceneName, FBBackendAuthStatus, FBInitStatus, FBLoginStatus,
-                              BackendConnectionStatus, flowStep})
+    for (const auto& label : {fpsLabel, displayName, userId, sceneName, FBBackendAuthStatus, FBInitStatus,
+                              FBLoginStatus, BackendConnectionStatus, flowStep})
         label->SetText({});
     // An option's index is its mode's value.
     std::vector<std::string> modes;

@@ -65,7 +65,8 @@ void UILeaderboard::SetLeaderboardData(std::span<const Handle<LeaderboardDataEnt
     for (int pass = 0; pass < DEV_TEST_NB_REPEAT_CELLS; ++pass) {
         for (const auto& entry : entries) {
             if (entry && entry->IsInit())
-                rows.push_back({entry->Rank(), entry->Username(), entry->Score(), entry->CountryCode(), entry->IsPlayer()});
+                rows.push_back(
+                    {entry->Rank(), entry->Username(), entry->Score(), entry->CountryCode(), entry->IsPlayer()});
             else
                 Log::Error("Error : LeaderboardDataEntry not init. Could not spawn UILeaderboardCell");
         }

@@ -1,10 +1,8 @@
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 
-#include "core/config/CoreGameConfig.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
-#include "engine/scene/Template.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackendCallsProvider.h"
@@ -14,6 +12,7 @@
 #include "services/api/IScoreProvider.h"
 #include "ui/account/UIAuthenticationPanel.h"
 #include "ui/framework/UIButton.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UILeaderboard.h"
 
 namespace Tarvo {
@@ -30,11 +29,8 @@ Handle<UIPopupLeaderboard> UIPopupLeaderboard::Instance() {
     Handle<UIPopupLeaderboard>& instance = The<TheLeaderboardPopup>().instance;
     if (!instance)
         instance = The<Scenes>().FindComponent<UIPopupLeaderboard>();
-    if (!instance) {
-        const std::string path = CoreGameConfig::Instance()->UITemplatesRootPath() + "UIPopupLeaderboard";
-        if (const Handle<Template> source = The<Assets>().Load<Template>(path))
-            instance = source->Instantiate<UIPopupLeaderboard>();
-    }
+    if (!instance)
+        instance = InstantiateUI<UIPopupLeaderboard>("UIPopupLeaderboard");
     if (!instance)
         Log::Error("UIPopupLeaderboard::Instance:: UIPopupLeaderboard initialisation error!");
     return instance;
@@ -98,7 +94,7 @@ void UIPopupLeaderboard::Appear(bool) {
 
 void UIPopupLeaderboard::onPopupDidAppear() {
     AnalyticsEvent event(AnalyticsCustomEvent::EVENT_SHOW_LEADERBOARD);
-    commandDispatcher->DispatchEvent(AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT, event);
+    sendRequest(AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT, &event);
     onAuthChanged();
     if (didRequestData)
         showCurrentEntries();
@@ -138,14 +134,17 @@ void UIPopupLeaderboard::listen(bool on) {
     for (const std::string_view type : UIAuthenticationPanel::STATUS_EVENTS)
         set(authProvider, type, &UIPopupLeaderboard::onAuthChanged);
     set(callsProvider, CallsEvent::EVT_CONNEXION_STATUS_CHANGED, &UIPopupLeaderboard::onAuthChanged);
-    set(uiLeaderboard, ScoreEvent::EVT_DID_REFRESH_LEADERBOARD_CELLS, &UIPopupLeaderboard::onDidRefreshLeaderboardCells);
+    set(uiLeaderboard, ScoreEvent::EVT_DID_REFRESH_LEADERBOARD_CELLS,
+        &UIPopupLeaderboard::onDidRefreshLeaderboardCells);
     if (on && !isCounterAttack())
         return;
-    set(dailyCountdownProvider, DailyEvent::EVT_TOMORROW_COUNTDOWN_STARTED, &UIPopupLeaderboard::onTomorrowCountdownStarted);
+    set(dailyCountdownProvider, DailyEvent::EVT_TOMORROW_COUNTDOWN_STARTED,
+        &UIPopupLeaderboard::onTomorrowCountdownStarted);
     if (on)
         onTomorrowCountdownStarted();
     else if (dailyCountdownProvider && dailyCountdownProvider->HasTomorrowCountdown())
-        dailyCountdownProvider->TomorrowCountdown()->RemoveTickListener({this, &UIPopupLeaderboard::onCounterAttackCountdownTick});
+        dailyCountdownProvider->TomorrowCountdown()->RemoveTickListener(
+            {this, &UIPopupLeaderboard::onCounterAttackCountdownTick});
 }
 
 bool UIPopupLeaderboard::isCounterAttack() const {
@@ -187,7 +186,7 @@ void UIPopupLeaderboard::requestData() {
     const auto now = static_cast<float>(Time().now);
     if (!authProvider->IsFullyAuthenticated() || !commandDispatcher || didRequestData || nextRefreshDate > now)
         return;
-    commandDispatcher->DispatchEvent(ScoreEvent::EVT_CTR_REFRESH_LEADERBOARD);
+    sendRequest(ScoreEvent::EVT_CTR_REFRESH_LEADERBOARD);
     didRequestData = true;
     nextRefreshDate = now + refreshRate;
 }
@@ -237,7 +236,8 @@ void UIPopupLeaderboard::OnPlayerPosition() {
 
 void UIPopupLeaderboard::onTomorrowCountdownStarted() {
     if (dailyCountdownProvider && dailyCountdownProvider->HasTomorrowCountdown())
-        dailyCountdownProvider->TomorrowCountdown()->AddTickListener({this, &UIPopupLeaderboard::onCounterAttackCountdownTick});
+        dailyCountdownProvider->TomorrowCountdown()->AddTickListener(
+            {this, &UIPopupLeaderboard::onCounterAttackCountdownTick});
 }
 
 void UIPopupLeaderboard::onCounterAttackCountdownTick(Countdown& countdown) {

@@ -11,7 +11,7 @@
 #include "engine/scene/Template.h"
 #include "platform/Platform.h"
 #include "services/api/AchievementData.h"
-#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/overlay/UIAchievementsView.h"
 
 namespace Tarvo {
@@ -19,7 +19,6 @@ namespace Tarvo {
 void UIPlatformOverlay::Describe(Fields& fields) {
     CoreGameScript::Describe(fields);
     fields("adTemplate", adTemplate);
-    fields("achievementsTemplate", achievementsTemplate);
     fields("noticeCard", noticeCard);
     fields("noticeTitle", noticeTitle);
     fields("noticeText", noticeText);
@@ -56,13 +55,11 @@ void UIPlatformOverlay::onAdShowingChanged(bool isShowing) {
 void UIPlatformOverlay::onAchievementsViewChanged(bool isShowing) {
     if (!isShowing)
         return;
-    const Handle<UIAchievementsView> view =
-        achievementsTemplate ? achievementsTemplate->Instantiate<UIAchievementsView>() : nullptr;
-    if (!view)
-        return The<Platform>().gameServices.CloseAchievementsView();
     // As a popup it lives on the root canvas.
-    UIMainCanvas::Instance()->AddChild(view->Owner(), true);
-    view->Appear(true);
+    if (const auto view = OpenUI<UIAchievementsView>("UIAchievementsView"))
+        view->Appear(true);
+    else
+        The<Platform>().gameServices.CloseAchievementsView();
 }
 
 void UIPlatformOverlay::onAchievementCompleted(IEventData* data) {

@@ -36,7 +36,6 @@ private:
     Routine showNotices();
 
     Handle<Template> adTemplate;
-    Handle<Template> achievementsTemplate;
     Handle<Animator> noticeCard;
     Handle<Label> noticeTitle;
     Handle<Label> noticeText;

@@ -2,7 +2,6 @@
 
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Picture.h"
-#include "flow/api/MemoryEvent.h"
 #include "platform/Platform.h"
 #include "services/api/AuthenticationEvent.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -37,8 +36,7 @@ void UIPopupPrivacy::onCoreGameReady() {
 
 void UIPopupPrivacy::onDestroy() {
     UIPopupBase::onDestroy();
-    if (commandDispatcher)
-        commandDispatcher->DispatchEvent(MemoryEvent::EVT_CTR_CLEAN_MEMORY);
+    requestMemoryCleanUp();
 }
 
 void UIPopupPrivacy::Appear(bool) {
@@ -59,7 +57,7 @@ void UIPopupPrivacy::Disappear(bool animate) {
 
 void UIPopupPrivacy::OnTouchAccept() {
     playerStatsManager->SetDidAcceptPrivacy(true);
-    commandDispatcher->DispatchEvent(AuthenticationEvent::EVT_CTR_START_AUTH_FLOW);
+    sendRequest(AuthenticationEvent::EVT_CTR_START_AUTH_FLOW);
     Disappear(true);
 }
 

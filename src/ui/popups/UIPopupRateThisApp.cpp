@@ -39,7 +39,7 @@ void UIPopupRateThisApp::OnTouchRate() {
     if (isDisappearing)
         return;
     Disappear(true);
-    commandDispatcher->DispatchEvent(AnalyticsEvent::EVT_CTR_RATE_THIS_APP);
+    sendRequest(AnalyticsEvent::EVT_CTR_RATE_THIS_APP);
 }
 
 void UIPopupRateThisApp::OnTouchLater() {

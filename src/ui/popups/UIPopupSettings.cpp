@@ -76,7 +76,7 @@ void UIPopupSettings::Disappear(bool animate) {
         return;
     if (std::exchange(didSwitchLanguage, false)) {
         AnalyticsEvent event(AnalyticsCustomEvent::EVENT_CHANGE_LANGUAGE);
-        commandDispatcher->DispatchEvent(AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT, event);
+        sendRequest(AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT, &event);
     }
     namePanel->Disappear(false);
     backButton->ForceCanDispatchTouch(false);
@@ -96,11 +96,11 @@ void UIPopupSettings::OnTogglePrivacy() {
         return;
     playerStatsManager->SetDidAcceptPrivacy(isAccepted);
     if (isAccepted) {
-        commandDispatcher->DispatchEvent(AuthenticationEvent::EVT_CTR_START_AUTH_FLOW);
+        sendRequest(AuthenticationEvent::EVT_CTR_START_AUTH_FLOW);
     } else {
         // While it is shown, the account panel holds log-outs back.
         namePanel->Disappear(false);
-        commandDispatcher->DispatchEvent(AuthenticationEvent::EVT_CTR_LOG_OUT);
+        sendRequest(AuthenticationEvent::EVT_CTR_LOG_OUT);
         namePanel->Appear(false);
     }
     onAuthChanged({});
@@ -129,7 +129,7 @@ void UIPopupSettings::onAuthChanged(std::string_view type) {
     namePanel->OnStatusChanged(*authProvider, playerStatsManager->DidAcceptPrivacy() && callsProvider->IsConnected());
     if (type == AuthenticationEvent::EVT_DID_HARD_LOG_OUT) {
         namePanel->Appear(false);
-        commandDispatcher->DispatchEvent(AuthenticationEvent::EVT_CTR_START_AUTH_FLOW);
+        sendRequest(AuthenticationEvent::EVT_CTR_START_AUTH_FLOW);
     }
 }
 
