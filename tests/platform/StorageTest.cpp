@@ -3,7 +3,10 @@
 #include <linux/filter.h>
 #include <linux/seccomp.h>
 #include <sys/prctl.h>
+#include <sys/resource.h>
 #include <sys/syscall.h>
+
+#include <csignal>
 
 namespace Tarvo {
 namespace {
@@ -22,6 +25,13 @@ const SaveEntries EveryKind{{"flag", true},
 
 /// From now on, in this process, the system call fails as on a full disk.
 void breakSystemCall(unsigned number) {
+    if (number == SYS_write) {
+        // The sanitizers need that call for themselves. A size limit also makes it fail half way.
+        const rlimit limit{20, 20};
+        std::signal(SIGXFSZ, SIG_IGN);
+        setrlimit(RLIMIT_FSIZE, &limit);
+        return;
+    }
     sock_filter rules[] = {BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
                            BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, number, 0, 1),
                            BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | ENOSPC),
