@@ -39,6 +39,7 @@ void UIPopupBase::Describe(Fields& fields) {
     fields("forceToFront", forceToFront);
     fields("forceToBack", forceToBack);
     fields.Handler("OnTouchCross", {this, &UIPopupBase::OnTouchCross});
+    fields.Handler("Appear", {this, [this] { Appear(true); }});
 }
 
 void UIPopupBase::onWake() {
