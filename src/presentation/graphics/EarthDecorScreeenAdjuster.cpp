@@ -2,6 +2,12 @@
 
 namespace Tarvo {
 
+float CurrentScreenT() {
+    constexpr float TALLEST_ASPECT = 0.462f;
+    constexpr float WIDEST_ASPECT = 0.625f;
+    return InverseLerp(TALLEST_ASPECT, WIDEST_ASPECT, Engine::Current().screen.Aspect());
+}
+
 void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
     fields("pos1", pos1);
     fields("pos2", pos2);

@@ -5,7 +5,10 @@
 
 namespace Tarvo {
 
-/// Places and scales its object by the shape of the screen, when it wakes.
+/// The shape of the screen: 0 for the tallest, 1 for the widest.
+float CurrentScreenT();
+
+/// Places and scales its object by the shape of the screen, when it wakes and when the window is resized.
 class EarthDecorScreeenAdjuster final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
@@ -20,7 +23,9 @@ public:
     Vec3 scale2{1};
 
 private:
-    void onWake() override;
+    void onWake() override { fit(); }
+    void onFrame() override;
+    void fit();
 
     float screenT = 0;
 };
