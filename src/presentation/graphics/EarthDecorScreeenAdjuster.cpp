@@ -3,9 +3,7 @@
 namespace Tarvo {
 
 float CurrentScreenT() {
-    constexpr float TALLEST_ASPECT = 0.462f;
-    constexpr float WIDEST_ASPECT = 0.625f;
-    return InverseLerp(TALLEST_ASPECT, WIDEST_ASPECT, Engine::Current().screen.Aspect());
+    return Engine::Current().screen.Wideness();
 }
 
 void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
@@ -15,8 +13,13 @@ void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
     fields("scale2", scale2);
 }
 
-void EarthDecorScreeenAdjuster::onWake() {
-    screenT = Engine::Current().screen.Wideness();
+void EarthDecorScreeenAdjuster::onFrame() {
+    if (screenT != CurrentScreenT())
+        fit();
+}
+
+void EarthDecorScreeenAdjuster::fit() {
+    screenT = CurrentScreenT();
     Owner().SetLocalPosition(Lerp(pos1, pos2, screenT));
     Owner().SetLocalScale(Lerp(scale1, scale2, screenT));
 }
