@@ -13,6 +13,9 @@ public:
 
     /// Empty when its object has none.
     Handle<UiRect> rectTransform() const { return UiRect::Of(Owner()); }
+
+protected:
+    void setAnchoredY(float y) const { rectTransform()->SetAnchoredPosition({rectTransform()->AnchoredPosition().x, y}); }
 };
 
 } // namespace Tarvo

@@ -1,0 +1,45 @@
+#include "ui/framework/UILoading.h"
+
+#include "engine/canvas/Label.h"
+#include "ui/framework/UIProgress.h"
+#include "ui/framework/UIRandom.h"
+#include "ui/framework/UITemplates.h"
+
+namespace Tarvo {
+
+void UILoading::Describe(Fields& fields) {
+    fields("splash1", splash1);
+    fields("splash2", splash2);
+    fields("progress", progress);
+    fields("progressText", progressText);
+    fields("phaseText", phaseText);
+}
+
+void UILoading::onWake() {
+    const bool isSecond = The<UIRandom>().generator.Range(0, 2) == 1;
+    SetShown(isSecond ? splash2 : splash1, true);
+    if (const Handle<SceneObject> unused = isSecond ? splash1 : splash2)
+        unused->Destroy();
+    SetProgress(0);
+    for (const Handle<Label>& label : {progressText, phaseText})
+        if (label)
+            label->Owner().Destroy();
+}
+
+void UILoading::Appear(bool /*animate*/) {
+    Owner().SetActive(true);
+    Owner().SetAsLastSibling();
+}
+
+void UILoading::Disappear(bool /*animate*/) {
+    Owner().SetActive(false);
+    SetProgress(0);
+    Owner().Destroy();
+}
+
+void UILoading::SetProgress(float value) {
+    if (progress)
+        progress->SetProgress(value);
+}
+
+} // namespace Tarvo

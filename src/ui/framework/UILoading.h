@@ -1,0 +1,33 @@
+#pragma once
+
+#include "ui/framework/UIAbstractBehaviour.h"
+
+namespace Tarvo {
+
+class Label;
+class UIProgress;
+
+/// The loading screen: one of two splashes and a progress bar, in front of everything else.
+class UILoading final : public UIAbstractBehaviour {
+public:
+    void Appear(bool animate) override;
+    /// Destroys it.
+    void Disappear(bool animate) override;
+    void SetProgress(float value);
+    /// It shows no texts.
+    void SetProgressText(std::string_view) {}
+    void SetLoadingPhaseText(std::string_view) {}
+
+    void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override { Owner().SetAsLastSibling(); }
+
+private:
+    Handle<SceneObject> splash1;
+    Handle<SceneObject> splash2;
+    Handle<UIProgress> progress;
+    Handle<Label> progressText;
+    Handle<Label> phaseText;
+};
+
+} // namespace Tarvo

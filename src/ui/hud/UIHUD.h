@@ -1,0 +1,131 @@
+#pragma once
+
+#include "engine/math/Color.h"
+#include "presentation/interpolation/Interpolators.h"
+#include "slingshot/api/ISlingshotBonusState.h"
+#include "ui/framework/UICoreGameAbstractBehaviour.h"
+
+#include <vector>
+
+namespace Tarvo {
+
+class Animator;
+class IGameModeProvider;
+class IScoreProvider;
+class IWagerlyProvider;
+class Label;
+class Picture;
+class Sprite;
+class UIButton;
+class UIPopupBase;
+class UIProgress;
+
+/// What is shown over a game: scores, the pause button, bonuses, the counter-attack's batches and the warnings.
+/// It decides nothing: it reads the slingshot, listens to the score, and otherwise shows what it is told.
+class UIHUD final : public UICoreGameAbstractBehaviour {
+public:
+    void Appear(bool animate) override;
+    void Disappear(bool animate) override;
+    void Dispose() override;
+    void SetSlingshot(Handle<ISlingshotBonusState> value) { slingshot = std::move(value); }
+    /// An empty text hides the countdown.
+    void SetCountdownText(std::string_view text);
+    void OnTouchPause();
+
+    // The batch strip
+    void ActivateBatchUI(bool enable);
+    void ActivateBatchTimerRadial(bool enable);
+    /// With `timer`, the timer stands in the place of that batch's icon.
+    void StartBatchWithIndex(int index, bool timer);
+    void SetBatchTimerValue(float value);
+    void SetBatchCountdownText(std::string_view text, bool animate);
+    void BounceBatchTimer();
+    Handle<UiRect> BatchTimerRectTransform() const;
+
+    // Partner mode
+    void ActivateWagPerfectContainer(bool enable);
+    void SetWagPerfectMultiplierText(int value);
+    Handle<UiRect> WagMultiplierRectTransform() const;
+
+    // Warnings. Times are scaled seconds.
+    void AppearWarningSign(float disappearAfterSecs);
+    void AppearWarningRed(float delay);
+    void DisappearWarningRed();
+    void AppearWarningWag(float delay);
+    void DisappearWarningWag();
+
+    void Describe(Fields& fields) override;
+    void onFrame() override;
+
+private:
+    void onCoreGameReady() override;
+    void activate(bool active, bool partnerLayout, bool animate);
+    void stopListeningToScores();
+    void refreshScore(bool forceRefreshHighScore);
+    void onScoreChange();
+    void onWagScoreChange();
+    void bumpScore();
+    void showGameplayBonus();
+    void showScoreBonus();
+    Routine hideWarningSignAfter(float seconds);
+    void showWarningRed();
+    void showWarningWag();
+
+    Handle<Label> countdownText;
+    Handle<Picture> batchTimerRadial;
+    Handle<SceneObject> batchTimerGroup;
+    Handle<Label> batchCountdownText;
+    std::vector<Handle<Picture>> batchIcons;
+    Handle<Sprite> batchIconDone;
+    Handle<Sprite> batchIconTodo;
+    Handle<SceneObject> batchRoot;
+    Handle<SceneObject> layoutParentTransform;
+
+    Handle<Animator> scoreLabelAnimator;
+    Handle<Label> scoreLabel;
+    Handle<Label> bestScoreLabel;
+    Handle<Picture> scoreBg;
+    Handle<SceneObject> bestScoreContainer;
+    Handle<UIButton> pauseButton;
+
+    Handle<SceneObject> bonusContainer;
+    Handle<UIProgress> bonusProgress;
+    Handle<SceneObject> bonusAmountContainer;
+    Handle<Label> bonusAmountText;
+    Handle<SceneObject> bonusMachineGun;
+    Handle<SceneObject> bonusStacksX3;
+    Handle<SceneObject> bonusBomb;
+    Handle<SceneObject> bonusBounce;
+    Handle<SceneObject> bonusKingSize;
+    Handle<SceneObject> bonusShield;
+    Handle<SceneObject> bonusScoreContainer;
+    Handle<Picture> bonusScoreRadial;
+    Handle<SceneObject> bonusScoreMultiplier2;
+    Handle<SceneObject> bonusScoreMultiplier3;
+    /// Of the bar's tints only the last two are applied.
+    Color colorMachineGun;
+    Color colorStacksX3;
+    Color colorScoreX2;
+    Color colorScoreX3;
+    Color colorBounce;
+    Color colorShield;
+
+    Handle<UIPopupBase> warningSign;
+    Handle<UIPopupBase> warningRed;
+    Handle<UIPopupBase> wagWarning;
+    Handle<Label> wagCountdown;
+    Handle<SceneObject> wagPerfectContainer;
+    Handle<Label> wagPerfectMultiplier;
+
+    Handle<ISlingshotBonusState> slingshot;
+    bool isHUDActive = false;
+    Handle<IEventDispatcher> commandDispatcher;
+    Handle<IScoreProvider> scoreProvider;
+    Handle<IGameModeProvider> gameModeProvider;
+    Handle<IWagerlyProvider> wagerlyProvider;
+    Vector3_Interpolator batchTimerScaleInterpolator{Vec3(1)};
+    Vector3_Interpolator batchTimerCountdownScaleInterpolator{Vec3(1)};
+    Handle<Label> currentCountdownText;
+};
+
+} // namespace Tarvo

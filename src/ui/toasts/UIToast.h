@@ -1,0 +1,56 @@
+#pragma once
+
+#include "ui/framework/UIPopupBase.h"
+
+#include <deque>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Tarvo {
+
+class Label;
+class Sprite;
+class UIButton;
+
+/// The story toast: Brannock speaks his lines one by one while the game's time stands still.
+class UIToast final : public UIPopupBase {
+public:
+    /// Shows the toast with these lines.
+    void SetTextKeys(const std::vector<std::string>& lines);
+    void Appear(bool animate) override;
+    /// Goes on to the next line, or closes after the last; ignored while a line is still locked.
+    void Disappear(bool animate) override;
+
+    void OnTouchBack() { Disappear(true); }
+    void OnTouchBackground() { Disappear(true); }
+    void OnTouchSkip();
+
+    void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override;
+    void onDestroy() override;
+
+private:
+    void onPopupDidAppear() override;
+    void onPopupWillDisappear() override;
+    void showNextLine();
+    void showLine(const std::string& key);
+    void unlock();
+
+    Handle<UIButton> okButton;
+    Handle<UIButton> skipButton;
+    Handle<Label> textLocalizer;
+    Handle<Picture> frameEffect;
+    /// The lesson's drawing, and the sprite for each line that has one.
+    Handle<Picture> illustration;
+    std::map<std::string, std::string> illustrations;
+
+    /// The lines still to come. Nothing before the first and from the closing on; empty during the last.
+    std::optional<std::deque<std::string>> keys;
+    bool isUnlocked = false;
+    size_t initialCount = 0;
+};
+
+} // namespace Tarvo
