@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "core/routines/RoutineFactory.h"
+#include "flow/api/ISceneFlowProvider.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
@@ -22,7 +23,7 @@
 #include "services/score/ScoreManager.h"
 #include "services/stats/PlayerStatsManager.h"
 #include "services/wallet/WalletManager.h"
-#include "ui/api/IErrorProvider.h"
+#include "ui/toasts/ErrorManager.h"
 
 namespace Tarvo {
 
@@ -86,6 +87,7 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<AchievementsManager>();
 
     // Errors
+    game.RegisterActor<ErrorManager>();
 
     // Notifications
     game.RegisterActor<NotificationManager>();
@@ -106,6 +108,7 @@ void InjectProviders(ActorInit& init) {
     init.Inject<AnalyticsManager, IBackupProvider>();
 
     // Errors
+    init.Inject<ErrorManager, ISceneFlowProvider>();
 
     // Saves
     init.Inject<LocalBackupManager, ILifeCycleEventsProvider>();

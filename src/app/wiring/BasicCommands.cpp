@@ -3,6 +3,7 @@
 #include "core/lifecycle/LifeCycleCommands.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITarvoSceneManager.h"
+#include "flow/api/PreloadEvent.h"
 #include "presentation/api/AudioEvent.h"
 #include "presentation/api/LocalizationEvent.h"
 #include "presentation/audio/CmdManageAudio.h"
@@ -27,10 +28,20 @@
 #include "services/stats/PlayerStatsManager.h"
 #include "services/wallet/CmdUpdateCurrencies.h"
 #include "services/wallet/WalletManager.h"
+#include "ui/api/ErrorEvent.h"
+#include "ui/api/UIEvent.h"
+#include "ui/commands/CmdUpdateLoadingScreen.h"
+#include "ui/commands/UICommands.h"
 
 namespace Tarvo {
 
-void BindLoadingScreen([[maybe_unused]] CommandTable& table) {}
+void BindLoadingScreen(CommandTable& table) {
+    table.Bind<CmdUpdateLoadingScreen>(
+        {PreloadEvent::EVT_CTR_SET_PRELOAD_LOCALISED_STRING, PreloadEvent::EVT_CTR_SHOW_LOADING_SCREEN,
+         PreloadEvent::EVT_CTR_HIDE_LOADING_SCREEN, PreloadEvent::EVT_CTR_SET_PROGRESS,
+         PreloadEvent::EVT_CTR_SET_LOADING_PHASE, PreloadEvent::EVT_CTR_HIDE_FULLSCREEN_LOADER,
+         PreloadEvent::EVT_CTR_SHOW_FULLSCREEN_LOADER});
+}
 
 // A row names the command, then its services in constructor order, then its events. Commands that share an event run
 // in the order of their rows.
@@ -56,6 +67,10 @@ void BindBasicCommands(CommandTable& table) {
         {DateEvent::EVT_CTR_DATES_NEED_SERVER_SYNCHRO});
 
     // Errors
+    table.Bind<CmdHandleErrors, ISceneFlowProvider>(
+        {ErrorEvent::EVT_CTR_ON_REQUEST_ERROR, ErrorEvent::EVT_CTR_ON_REQUEST_TIMEOUT,
+         ErrorEvent::EVT_CTR_ON_CONNEXION_ERROR, ErrorEvent::EVT_CTR_ON_AUTH_ERROR,
+         ErrorEvent::EVT_CTR_ON_END_EVENT_ERROR, ErrorEvent::EVT_CTR_GENERIC_ERROR});
 
     // Login
     table.Bind<CmdManageAuthentication, IBackendCallsManager, IAuthenticationManager, IAchievementsManager,
@@ -105,12 +120,14 @@ void BindBasicCommands(CommandTable& table) {
     table.Bind<CmdDoCameraTransition, ICameraManager>({CameraEvent::EVT_CTR_DO_CAMERA_TRANSITION});
 
     // Info popup
+    table.Bind<CmdShowInfoPopup>({UIEvent::EVT_CTR_SHOW_POPUP_INFO});
 
     // Leaderboard scores
     table.Bind<CmdRefreshLeaderboard, IBackendCallsManager, ScoreManager, IAuthenticationProvider, IGameModeProvider>(
         {ScoreEvent::EVT_CTR_REFRESH_LEADERBOARD, ScoreEvent::EVT_CTR_POST_LEADERBOARD_SCORE});
 
     // Leaderboard popup
+    table.Bind<CmdOpenLeaderboardPopup>({ScoreEvent::EVT_CTR_OPEN_LEADERBOARD_POPUP});
 
     // Currencies
     table.Bind<CmdUpdateCurrencies, IBackendCallsManager, WalletManager, IAuthenticationProvider>(

@@ -40,7 +40,11 @@ void GCmdManageAuthentication::HandleEvent(std::string_view type, IEventData* da
 }
 
 void GCmdOpenAccountDetailsPopup::HandleEvent(std::string_view, IEventData*) {
-    if (const auto panel = OpenUI<UIAuthenticationPanel>("UIPopupAccountDetails"))
+    const auto popup = OpenUI<UIPopupBase>("UIPopupAccountDetails");
+    if (!popup)
+        return;
+    popup->Appear(true);
+    if (const auto panel = popup->Owner().GetInChildren<UIAuthenticationPanel>(Search::All))
         panel->Appear(true);
 }
 

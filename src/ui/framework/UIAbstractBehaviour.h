@@ -15,7 +15,9 @@ public:
     Handle<UiRect> rectTransform() const { return UiRect::Of(Owner()); }
 
 protected:
-    void setAnchoredY(float y) const { rectTransform()->SetAnchoredPosition({rectTransform()->AnchoredPosition().x, y}); }
+    void setAnchoredY(float y) const {
+        rectTransform()->SetAnchoredPosition({rectTransform()->AnchoredPosition().x, y});
+    }
 };
 
 } // namespace Tarvo

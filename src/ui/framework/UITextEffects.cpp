@@ -26,7 +26,8 @@ void UIShadowOutline::ModifyMesh(UiMesh& mesh) {
     }
     const float s = m_size;
     const float far = 1.5f * s;
-    addShadows(mesh, std::array<Vec2, 8>{{{s, s}, {s, -s}, {-s, s}, {-s, -s}, {0, far}, {far, 0}, {-far, 0}, {0, -far}}});
+    addShadows(mesh,
+               std::array<Vec2, 8>{{{s, s}, {s, -s}, {-s, s}, {-s, -s}, {0, far}, {far, 0}, {-far, 0}, {0, -far}}});
 }
 
 void UIShinyNeonText::Describe(Fields& fields) {

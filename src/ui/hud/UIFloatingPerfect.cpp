@@ -40,7 +40,8 @@ void UIFloatingPerfect::onWake() {
 void UIFloatingPerfect::SwitchToRectTransform(UiRect* rectangle) {
     if (!rectangle)
         return;
-    const Vec2 offset = multiplierTransform->ScreenToLocal(rectangle->ScreenCenter()) - multiplierTransform->LocalRect().Center();
+    const Vec2 offset =
+        multiplierTransform->ScreenToLocal(rectangle->ScreenCenter()) - multiplierTransform->LocalRect().Center();
     multiplierStartAnchoredPos = multiplierTransform->AnchoredPosition() + offset;
     multiplierTransform->SetAnchoredPosition(multiplierStartAnchoredPos);
 }
@@ -85,7 +86,8 @@ void UIFloatingPerfect::endAnimation() {
 
 void UIFloatingPerfect::bounceMultiplier(float factor, float seconds) {
     multiplierTextScaleInterpolator.setTarget(initialMultiplierTextLocalScale);
-    multiplierTextScaleInterpolator.setTarget(initialMultiplierTextLocalScale * factor, seconds, AnimatedInterpolationMode::Bounce);
+    multiplierTextScaleInterpolator.setTarget(initialMultiplierTextLocalScale * factor, seconds,
+                                              AnimatedInterpolationMode::Bounce);
 }
 
 void UIFloatingPerfect::Disappear(bool /*animate*/) {

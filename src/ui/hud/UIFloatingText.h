@@ -26,6 +26,8 @@ public:
     void SetSubtitleText(std::string_view value);
     void ActivateSubtitleText(bool active);
 
+    /// Of the rise, the fade and the growth, in seconds.
+    float animationTime = 0.5f;
     /// Once for each appearance.
     Signal<UIFloatingText&> OnAnimationEnded;
 
@@ -43,7 +45,6 @@ private:
     Handle<Picture> multiplierImage;
     float yInc = 25;
     float randRange = 5;
-    float animationTime = 0.5f;
     Handle<AlphaGroup> canvasGroup;
 
     Vec2 originalAnchoredPos;

@@ -105,7 +105,8 @@ void UIHUD::onCoreGameReady() {
 }
 
 void UIHUD::Appear(bool animate) {
-    activate(true, wagerlyProvider->IsInBetMode() && gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0, animate);
+    activate(true, wagerlyProvider->IsInBetMode() && gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0,
+             animate);
 }
 
 void UIHUD::Disappear(bool animate) {
@@ -271,7 +272,8 @@ void UIHUD::StartBatchWithIndex(int index, bool timer) {
         SetShown(batchIcons[i], i != index || !timer);
     }
     const SceneObject& icon = batchIcons[index]->Owner();
-    batchTimerGroup->SetSiblingIndex(icon.Parent().Get() == layoutParentTransform.Get() ? icon.SiblingIndex() : layoutParentTransform->ChildCount());
+    batchTimerGroup->SetSiblingIndex(
+        icon.Parent().Get() == layoutParentTransform.Get() ? icon.SiblingIndex() : layoutParentTransform->ChildCount());
     SetShown(batchTimerGroup, timer);
 }
 

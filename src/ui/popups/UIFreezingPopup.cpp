@@ -40,8 +40,9 @@ void UIFreezingPopup::onDestroy() {
     thaw();
     if (Engine::Current().IsQuitting())
         return;
-    const bool anotherIsOpen = std::ranges::any_of(The<Scenes>().FindComponents<UIFreezingPopup>(Search::All),
-                                                   [](UIFreezingPopup* popup) { return The<GameFreeze>().IsHeldBy(*popup); });
+    const bool anotherIsOpen =
+        std::ranges::any_of(The<Scenes>().FindComponents<UIFreezingPopup>(Search::All),
+                            [](UIFreezingPopup* popup) { return The<GameFreeze>().IsHeldBy(*popup); });
     if (!anotherIsOpen) {
         AudioManager::Instance()->UnpauseBus(AudioBuses::SOUND_EFFECTS);
         AudioManager::Instance()->FadeCurrentPlaylistToVolume(AudioVolumes::MUSIC, MUSIC_RETURN_TIME);

@@ -42,7 +42,8 @@ void UIResumeOrQuitPopup::onCoreGameReady() {
         Dispose();
         return;
     }
-    sceneFlowProvider->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this, &UIResumeOrQuitPopup::onChangeStep);
+    sceneFlowProvider->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                        &UIResumeOrQuitPopup::onChangeStep);
     switchCameraEffectsOff();
     requestMemoryCleanUp();
 }
@@ -96,7 +97,8 @@ void UIResumeOrQuitPopup::onDestroy() {
         switchCameraEffectsOff();
     }
     if (sceneFlowProvider)
-        sceneFlowProvider->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this, &UIResumeOrQuitPopup::onChangeStep);
+        sceneFlowProvider->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                               &UIResumeOrQuitPopup::onChangeStep);
     UIFreezingPopup::onDestroy();
 }
 

@@ -78,7 +78,8 @@ void UIPopupMedals::count() {
     if (increment && labelAnimator)
         labelAnimator->SetTrigger(UIAnimationHash::Bump1);
     const auto remaining = static_cast<float>(std::abs(currentValue - targetValue));
-    Invoker::InvokeDelayed({this, &UIPopupMedals::count}, Lerp(SLOWEST_STEP, FASTEST_STEP, Clamp01(remaining / SLOWING_STEPS)));
+    Invoker::InvokeDelayed({this, &UIPopupMedals::count},
+                           Lerp(SLOWEST_STEP, FASTEST_STEP, Clamp01(remaining / SLOWING_STEPS)));
 }
 
 void UIPopupMedals::showCurrentValue() {

@@ -36,9 +36,12 @@ void UIWatchAdPanel::onCoreGameReady() {
     dateProvider = coreGame->GetGameActor<IDateProvider>();
     authProvider = coreGame->GetGameActor<IAuthenticationProvider>();
     playerStatsProvider = coreGame->GetGameActor<IPlayerStatsProvider>();
-    for (const std::string_view type : {MonetizationEvent::EVT_DID_PURCHASE_CONTINUE, MonetizationEvent::EVT_CONTINUE_AD_COUNTDOWN_ENDED, MonetizationEvent::EVT_CONTINUE_AD_COUNTDOWN_STARTED})
+    for (const std::string_view type :
+         {MonetizationEvent::EVT_DID_PURCHASE_CONTINUE, MonetizationEvent::EVT_CONTINUE_AD_COUNTDOWN_ENDED,
+          MonetizationEvent::EVT_CONTINUE_AD_COUNTDOWN_STARTED})
         adsProvider->AddEventListener(type, this, &UIWatchAdPanel::checkStatus);
-    showStatus(adsProvider->ServiceIsReady(PlacementIds::REWARDED_VIDEO_HUB), adsProvider->CanWatchContinueAd(), isSignedIn());
+    showStatus(adsProvider->ServiceIsReady(PlacementIds::REWARDED_VIDEO_HUB), adsProvider->CanWatchContinueAd(),
+               isSignedIn());
 }
 
 void UIWatchAdPanel::onEnable() {
@@ -79,7 +82,8 @@ Routine UIWatchAdPanel::pollStatus() {
 
 void UIWatchAdPanel::checkStatus() {
     if (adsProvider && playerStatsProvider)
-        showStatus(playerStatsProvider->DidAcceptPrivacy() && adsProvider->ServiceIsReady(PlacementIds::REWARDED_VIDEO_HUB),
+        showStatus(playerStatsProvider->DidAcceptPrivacy() &&
+                       adsProvider->ServiceIsReady(PlacementIds::REWARDED_VIDEO_HUB),
                    adsProvider->CanWatchContinueAd(), isSignedIn());
 }
 
@@ -101,7 +105,8 @@ void UIWatchAdPanel::showStatus(bool isAdReady, bool canWatch, bool signedIn) {
     else
         watchAdButton->Disappear(false);
     if (isWaiting)
-        countdownLabel->SetText(dateProvider->GetTimeSpanToLocalizedString(adsProvider->ContinueAdCountdown()->GetTimeSpanToEnd()));
+        countdownLabel->SetText(
+            dateProvider->GetTimeSpanToLocalizedString(adsProvider->ContinueAdCountdown()->GetTimeSpanToEnd()));
 }
 
 } // namespace Tarvo

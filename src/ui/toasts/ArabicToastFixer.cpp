@@ -8,11 +8,12 @@ namespace Tarvo {
 namespace {
 
 constexpr std::pair<std::string_view, int> arabicMaxLineLengths[] = {
-    {"TOAST_FIRST_GAME_1", 15}, {"TOAST_FIRST_GAME_2", 16}, {"TOAST_FIRST_GAME_3", 16}, {"TOAST_FIRST_GAME_4", 18},
-    {"TOAST_ONE_LIFE_REMAINING_1", 16}, {"TOAST_FIRST_MOTHERSHIP_1", 16}, {"TOAST_FIRST_MOTHERSHIP_2", 16},
-    {"TOAST_FIRST_MOTHERSHIP_3", 16}, {"TOAST_FIRST_BOSS_1", 20}, {"TOAST_FIRST_BOSS_2", 18}, {"TOAST_FIRST_BOSS_3", 18},
-    {"TOAST_ABDUCTION_RAY_1", 15}, {"TOAST_ABDUCTION_RAY_2", 15}, {"TOAST_ABDUCTION_RAY_3", 18},
-    {"TOAST_CONTINUE_1", 18}, {"TOAST_CONTINUE_2", 18},
+    {"TOAST_FIRST_GAME_1", 15},       {"TOAST_FIRST_GAME_2", 16},         {"TOAST_FIRST_GAME_3", 16},
+    {"TOAST_FIRST_GAME_4", 18},       {"TOAST_ONE_LIFE_REMAINING_1", 16}, {"TOAST_FIRST_MOTHERSHIP_1", 16},
+    {"TOAST_FIRST_MOTHERSHIP_2", 16}, {"TOAST_FIRST_MOTHERSHIP_3", 16},   {"TOAST_FIRST_BOSS_1", 20},
+    {"TOAST_FIRST_BOSS_2", 18},       {"TOAST_FIRST_BOSS_3", 18},         {"TOAST_ABDUCTION_RAY_1", 15},
+    {"TOAST_ABDUCTION_RAY_2", 15},    {"TOAST_ABDUCTION_RAY_3", 18},      {"TOAST_CONTINUE_1", 18},
+    {"TOAST_CONTINUE_2", 18},
 };
 
 std::ptrdiff_t countCharacters(std::string_view utf8) {

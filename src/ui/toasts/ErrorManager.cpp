@@ -20,8 +20,10 @@ struct ToastErrorContent {
 
 constexpr ToastErrorContent toastErrorLocalizedKeys[] = {
     {ToastErrorType::GAME_SERVICES_GENERIC, Keys::LABEL_ERROR_GAME_SERVICES, Keys::LABEL_ERROR_TRY_AGAIN_LATER},
-    {ToastErrorType::GAME_SERVICES_NOT_LOGGED_IN, Keys::LABEL_ERROR_NOT_LOGGED_IN, Keys::LABEL_ERROR_LOGIN_FROM_SETTINGS},
-    {ToastErrorType::GAME_SERVICES_DISABLED, Keys::LABEL_ERROR_GAME_SERVICES_DISABLED, Keys::LABEL_ERROR_GAME_SERVICES_3_TIMES},
+    {ToastErrorType::GAME_SERVICES_NOT_LOGGED_IN, Keys::LABEL_ERROR_NOT_LOGGED_IN,
+     Keys::LABEL_ERROR_LOGIN_FROM_SETTINGS},
+    {ToastErrorType::GAME_SERVICES_DISABLED, Keys::LABEL_ERROR_GAME_SERVICES_DISABLED,
+     Keys::LABEL_ERROR_GAME_SERVICES_3_TIMES},
     {ToastErrorType::ADS_FAILURE, Keys::LABEL_ERROR_AD_REWARDED, Keys::LABEL_ERROR_TRY_AGAIN_LATER},
     {ToastErrorType::ERROR_CONNECTION, Keys::LABEL_ERROR_CONNECTION, Keys::LABEL_ERROR_INTERNET},
 };
@@ -41,7 +43,8 @@ void ErrorManager::loadPool() {
     const std::string& path = CoreGameConfig::Instance()->UIToastErrorPoolPath();
     const Handle<SceneObject> instance = InstantiateTemplate(path);
     if (!instance) {
-        Log::Warning("Couldn't find toast error pool at path {}. Check Core Game Config if you want to use toast errors.", path);
+        Log::Warning(
+            "Couldn't find toast error pool at path {}. Check Core Game Config if you want to use toast errors.", path);
         return;
     }
     toastErrorsPool = instance->Get<ObjectPool>();

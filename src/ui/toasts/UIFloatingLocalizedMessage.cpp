@@ -46,7 +46,8 @@ void UIFloatingLocalizedMessage::Appear(bool /*animate*/) {
     isAnimating = true;
     Owner().SetActive(true);
     rewind();
-    interpolator.setTarget(startAnchoredPos.y + yInc + UIRandom::Spread(randRange), animationPosTime, animationPosDelay);
+    interpolator.setTarget(startAnchoredPos.y + yInc + UIRandom::Spread(randRange), animationPosTime,
+                           animationPosDelay);
     if (canvasGroup)
         canvasGroupInterpolator.setTarget(0, animationAlphaTime, animationAlphaDelay);
 }

@@ -79,7 +79,8 @@ void UIToast::showNextLine() {
 
 void UIToast::showLine(const std::string& key) {
     textLocalizer->SetKey(key);
-    if (const int limit = ArabicToastFixer::GetMaxLineLength(key); limit > 0 && The<Translations>().Current().isRightToLeft)
+    if (const int limit = ArabicToastFixer::GetMaxLineLength(key);
+        limit > 0 && The<Translations>().Current().isRightToLeft)
         textLocalizer->SetText(ArabicToastFixer::BreakLines(textLocalizer->Text(), limit));
 
     const auto drawing = illustrations.find(key);
