@@ -1,0 +1,44 @@
+#pragma once
+
+#include "core/commands/CoreGameCommand.h"
+
+namespace Tarvo {
+
+class ITextureManager;
+
+/// Hands the heap's free pages back to the system. Objects and pictures are freed by their owners, as they go.
+class CmdCleanMemory final : public CoreGameCommand {
+public:
+    void HandleEvent(std::string_view type, IEventData* data) override;
+};
+
+/// Loads the texture set that a PreloadEvent names, and tells the loading screen.
+class CmdLoadTextures final : public CoreGameCommand {
+public:
+    explicit CmdLoadTextures(Handle<ITextureManager> textures) : textures(textures) {}
+
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Handle<ITextureManager> textures;
+};
+
+/// Drops the texture set that a PreloadEvent names.
+class CmdUnloadTextures final : public CoreGameCommand {
+public:
+    explicit CmdUnloadTextures(Handle<ITextureManager> textures) : textures(textures) {}
+
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Handle<ITextureManager> textures;
+};
+
+/// Tells the loading screen which pools a PreloadEvent asks for, in that same record. The slingshot game's pools come
+/// with its scene.
+class CmdLoadLevelAssets final : public CoreGameCommand {
+public:
+    void HandleEvent(std::string_view type, IEventData* data) override;
+};
+
+} // namespace Tarvo
