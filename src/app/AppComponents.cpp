@@ -6,6 +6,7 @@
 #include "engine/canvas/CanvasComponents.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/RenderComponents.h"
+#include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
@@ -23,6 +24,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterPresentationComponents(registry);
     RegisterServicesComponents(registry);
     RegisterUIComponents(registry);
+    RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
 }
 

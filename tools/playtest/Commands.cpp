@@ -45,6 +45,14 @@ Action parsePoint(Arguments& arguments) {
     return [point = readPoint(arguments)](Playtest& playtest) { (playtest.*Operation)(playtest.ToPixels(point)); };
 }
 
+Action parseStep(Arguments& arguments) {
+    const std::optional<SceneFlowStep> step = ParseEnum<SceneFlowStep>(arguments.Word());
+    if (!step)
+        throw BadScript("there is no such step");
+    const float patience = arguments.SecondsOr(Playtest::DEFAULT_PATIENCE);
+    return [=](Playtest& playtest) { playtest.WaitForStep(*step, patience); };
+}
+
 Action parseRelease(Arguments&) {
     return &Playtest::Release;
 }
@@ -93,6 +101,7 @@ Action parseKill(Arguments&) {
 constexpr Command COMMANDS[] = {
     {"wait", "S", parseWait},
     {"until", "EVENT [S]", parseNameAndPatience<&Playtest::WaitForEvent>},
+    {"step", "INTRO|HUB|WORLD|GAME_OVER [S]", parseStep},
     {"tap", "OBJECT [S]", parseNameAndPatience<&Playtest::Tap>},
     {"drag", "X1 Y1 X2 Y2 S", parseDrag},
     {"press", "X Y", parsePoint<&Playtest::Press>},

@@ -1,14 +1,20 @@
 #include "playtest/Playtest.h"
 
 #include "core/events/EventMonitor.h"
+#include "core/game/CoreGame.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/audio/WavFile.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/scene/Scenes.h"
+#include "flow/api/ISceneFlowProvider.h"
+#include "flow/api/SceneFlowEvent.h"
 #include "platform/Platform.h"
 #include "playtest/ScreenDump.h"
+#include "services/api/IGameModeProvider.h"
+#include "services/api/IScoreProvider.h"
+#include "services/api/IWalletProvider.h"
 
 #include <sys/resource.h>
 
@@ -29,6 +35,13 @@ std::optional<ReachableControl> findControl(const std::string& name) {
         if (name.ends_with(candidate.name) && ("/" + candidate.control->Owner().Path()).ends_with("/" + name))
             found = candidate;
     return found;
+}
+
+/// Empty until the game has registered it. Looking does not make a game object.
+template <class Service>
+Handle<Service> findService() {
+    const Handle<CoreGame> game = The<Scenes>().FindComponent<CoreGame>();
+    return game ? game->GetGameActor<Service>() : nullptr;
 }
 
 std::int64_t peakMebibytes() {
@@ -85,8 +98,12 @@ void Playtest::onEvent(std::string_view name, IEventDispatcher& source) {
         known->second = line;
     else
         eventLines.emplace(name, line);
-    if (trace.IsOn())
-        trace.Write("event", name, TypeName(typeid(source)));
+    if (!trace.IsOn())
+        return;
+    trace.Write("event", name, TypeName(typeid(source)));
+    if (name == SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP)
+        if (const auto* flow = As<ISceneFlowProvider>(source))
+            trace.Write("step", NameOf(flow->CurrentStep()), NameOf(flow->PreviousStep()));
 }
 
 void Playtest::onLog(Log::Level level, std::string_view text) {
@@ -151,6 +168,16 @@ void Playtest::WaitForEvent(const std::string& name, float patience) {
         return found != eventLines.end() && found->second >= line - 1;
     };
     WaitUntil(hasBeenDispatched, patience, "the event " + name);
+}
+
+void Playtest::WaitForStep(SceneFlowStep step, float patience) {
+    Handle<ISceneFlowProvider> flow;
+    const auto isThere = [&] {
+        if (!flow)
+            flow = findService<ISceneFlowProvider>();
+        return flow && flow->CurrentStep() == step && !flow->IsTransitingToNextStep();
+    };
+    WaitUntil(isThere, patience, fmt::format("the step {}", NameOf(step)));
 }
 
 void Playtest::Tap(const std::string& name, float patience) {
@@ -256,7 +283,18 @@ void Playtest::Kill() {
 
 /// The fields of the summary that describe the running game.
 Data::Record Playtest::describeGame() const {
-    return {{"objects_live", The<Scenes>().CountObjects()}, {"listeners_live", The<EventMonitor>().CountListeners()}};
+    Data::Record state{{"objects_live", The<Scenes>().CountObjects()},
+                       {"listeners_live", The<EventMonitor>().CountListeners()}};
+    if (const auto flow = findService<ISceneFlowProvider>()) {
+        const TarvoGameMode mode = findService<IGameModeProvider>()->CurrentGameMode();
+        const auto scores = findService<IScoreProvider>();
+        const IWallet* wallet = findService<IWalletProvider>()->PlayerWallet();
+        state.emplace_back("step", std::string(NameOf(flow->CurrentStep())));
+        state.emplace_back("score", scores->GetLastScoreForCurrentSession(mode));
+        state.emplace_back("high_score", scores->GetHighScore(mode));
+        state.emplace_back("medals", wallet ? wallet->GetBalance(CurrencyIds::MEDALS) : 0);
+    }
+    return state;
 }
 
 std::string Playtest::Summary() const {

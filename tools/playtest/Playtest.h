@@ -5,6 +5,7 @@
 #include "engine/base/TemporaryFolder.h"
 #include "engine/input/Input.h"
 #include "engine/render/Image.h"
+#include "flow/api/SceneFlowStep.h"
 #include "playtest/FrameMeter.h"
 #include "playtest/Script.h"
 #include "playtest/Trace.h"
@@ -53,6 +54,8 @@ public:
     /// Ticks until the condition holds. `what` completes the failure's "... s passed without ".
     void WaitUntil(const std::function<bool()>& condition, float patience, std::string_view what);
     void WaitForEvent(const std::string& name, float patience = DEFAULT_PATIENCE);
+    /// Until the game is at rest at that step.
+    void WaitForStep(SceneFlowStep step, float patience = DEFAULT_PATIENCE);
     double SecondsPassed() const { return static_cast<double>(ticks) / FRAME_RATE; }
 
     // Each of these takes at least one tick.

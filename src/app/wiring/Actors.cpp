@@ -1,6 +1,10 @@
 #include "app/wiring/Wiring.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
+#include "flow/loading/QualityManager.h"
+#include "flow/loading/TextureManager.h"
+#include "flow/machine/SceneFlowManager.h"
+#include "flow/machine/TarvoSceneManager.h"
 #include "presentation/camera/CameraManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
@@ -32,6 +36,7 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<RoutineFactory>();
 
     // Quality
+    game.RegisterActor<QualityManager>();
 
     // Date and countdowns
     game.RegisterActor<DateManager>();
@@ -56,11 +61,14 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<InputManager>();
 
     // Scenes and steps
+    game.RegisterActor<TarvoSceneManager>();
+    game.RegisterActor<SceneFlowManager>();
 
     // Levels
     game.RegisterActor<LevelManager>();
 
     // Textures
+    game.RegisterActor<TextureManager>();
 
     // Combined meshes
     game.RegisterActor<CombinedMeshManager>();
@@ -129,8 +137,10 @@ void InjectProviders(ActorInit& init) {
                 IGameModeProvider, IWalletProvider>();
 
     // Textures
+    init.Inject<TextureManager, IQualityProvider>();
 
     // Steps
+    init.Inject<SceneFlowManager, ITarvoSceneProvider, ICameraProvider, ILevelProvider>();
 
     // Player statistics
     init.Inject<PlayerStatsManager, IBackupProvider>();

@@ -1,9 +1,20 @@
 #include "app/wiring/Wiring.h"
 #include "core/game/CmdOnEndGameInit.h"
 #include "core/lifecycle/LifeCycleCommands.h"
+#include "flow/api/GameOverEvent.h"
+#include "flow/api/ISceneFlowManager.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITarvoSceneManager.h"
+#include "flow/api/ITextureProvider.h"
+#include "flow/api/MemoryEvent.h"
 #include "flow/api/PreloadEvent.h"
+#include "flow/api/SceneEvent.h"
+#include "flow/api/SceneFlowEvent.h"
+#include "flow/api/WorldEvent.h"
+#include "flow/gameover/GameOverCommands.h"
+#include "flow/loading/LoadingCommands.h"
+#include "flow/machine/SceneFlowCommands.h"
+#include "flow/world/WorldCommands.h"
 #include "presentation/api/AudioEvent.h"
 #include "presentation/api/LocalizationEvent.h"
 #include "presentation/audio/CmdManageAudio.h"
@@ -18,6 +29,7 @@
 #include "services/api/IGameModeProvider.h"
 #include "services/api/INotificationProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IWagerlyProvider.h"
 #include "services/backend/BackendCallsManager.h"
 #include "services/countdowns/CountdownManager.h"
 #include "services/date/DateManager.h"
@@ -46,7 +58,10 @@ void BindLoadingScreen(CommandTable& table) {
 // A row names the command, then its services in constructor order, then its events. Commands that share an event run
 // in the order of their rows.
 void BindBasicCommands(CommandTable& table) {
-    // Memory, textures and logic pools
+    // Memory and textures
+    table.Bind<CmdCleanMemory>({MemoryEvent::EVT_CTR_CLEAN_MEMORY});
+    table.Bind<CmdLoadTextures, ITextureManager>({PreloadEvent::EVT_CTR_LOAD_TEXTURES});
+    table.Bind<CmdUnloadTextures, ITextureManager>({PreloadEvent::EVT_CTR_UNLOAD_TEXTURES});
 
     // Foreground and background
     table.Bind<CmdAppDidEnterForeground, CoreGame, INotificationManager>({LifeCycleEvent::EVT_CTR_APP_FOREGROUND});
@@ -98,14 +113,27 @@ void BindBasicCommands(CommandTable& table) {
         {AudioEvent::EVT_CTR_INIT_AUDIO, AudioEvent::EVT_CTR_MUTE_MUSIC, AudioEvent::EVT_CTR_MUTE_SOUND_FX});
 
     // Steps and scenes
+    table.Bind<CmdWillGoToSceneFlowStep>({SceneFlowEvent::EVT_CTR_SCENEFLOW_WILL_GO_TO_NEXT_STEP});
+    table.Bind<CmdDidGoToSceneFlowStep, ISceneFlowProvider, IAuthenticationProvider, IAchievementsManager,
+               IWalletManager, IWagerlyManager>({SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP});
+    table.Bind<CmdDidCancelFlowStep>({SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW});
+    table.Bind<CmdCleanSceneFlowStepWillBegin>({SceneFlowEvent::EVT_CTR_SCENEFLOW_WILL_START_CLEANUP});
+    table.Bind<CmdManageSceneFlowProgress>({SceneFlowEvent::EVT_CTR_SCENEFLOW_LOADING_BEGAN,
+                                            SceneFlowEvent::EVT_CTR_SCENEFLOW_ON_LOADING_STEP,
+                                            SceneFlowEvent::EVT_CTR_SCENEFLOW_LOADING_ENDED});
+    table.Bind<CmdLoadScene, ITarvoSceneManager>({SceneEvent::EVT_CTR_LOAD_SCENE});
+    table.Bind<CmdUnloadScene, ITarvoSceneManager>({SceneEvent::EVT_CTR_UNLOAD_SCENE});
 
     // Intro
 
     // Hub
 
     // Game over
+    table.Bind<CmdEndGame, ISceneFlowManager, IRoutiner>({GameOverEvent::EVT_CTR_END_GAME});
 
     // Pause
+    table.Bind<CmdEnterPause, ISceneFlowProvider, IAchievementsManager, IWagerlyProvider>(
+        {WorldEvent::EVT_CTR_ENTER_PAUSE});
 
     // Video ads
     table.Bind<CmdCollectReward, IAdsManager>({MonetizationEvent::EVT_CTR_COLLECT_REWARD});

@@ -32,8 +32,9 @@ std::vector<BundleEntry> readBundle(const std::string& name, int level) {
         for (const auto& [texture, picture] : bundle.AsRecord())
             entries.push_back({texture, std::string(picture.AsText()).append(Texture::EXTENSION)});
     } catch (const ContentError&) {
-        Log::Error("Texture Manager error : the file was fetched but holds no bundle : {} --level_index : {} --path : {}",
-                   name, level, path);
+        Log::Error(
+            "Texture Manager error : the file was fetched but holds no bundle : {} --level_index : {} --path : {}",
+            name, level, path);
         return {};
     }
     if (entries.empty())
@@ -137,7 +138,8 @@ Handle<Texture> TextureManager::GetLevelTexture(int level, std::string_view name
     const std::string key = fmt::format("{}_{}", level, name);
     const Handle<Texture> texture = find(level, key);
     if (!texture)
-        Log::Error("Texture Manager error : Cannot get texture for level : {} and name {}. Returnning null", level, key);
+        Log::Error("Texture Manager error : Cannot get texture for level : {} and name {}. Returnning null", level,
+                   key);
     return texture;
 }
 

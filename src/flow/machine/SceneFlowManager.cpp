@@ -220,7 +220,8 @@ std::string SceneFlowManager::currentLevelScene() const {
 
 void SceneFlowManager::startTransition() {
     stage = Stage::Transition;
-    // The world stands behind every step, so all that will ever be drawn is loaded while the first screen still hides it.
+    // The world stands behind every step, so all that will ever be drawn is loaded while the first screen still hides
+    // it.
     if (currentStep == SceneFlowStep::LAUNCH_GAME)
         The<Graphics>().WarmUp();
     DispatchEventToController(PreloadEvent::EVT_CTR_HIDE_LOADING_SCREEN);
