@@ -1,0 +1,230 @@
+#include "flow/gameover/UIGameOver.h"
+
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
+#include "presentation/api/AudioNames.h"
+#include "presentation/audio/AudioManager.h"
+#include "services/api/IGameModeProvider.h"
+#include "services/api/ILeaderboardProvider.h"
+#include "services/api/IWagerlyProvider.h"
+#include "ui/api/UIEvent.h"
+#include "ui/framework/UIButton.h"
+#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
+#include "ui/leaderboard/UIPopupLeaderboard.h"
+
+namespace Tarvo {
+namespace {
+
+constexpr float APPEAR_SECONDS = 0.5f;
+constexpr float DISAPPEAR_SECONDS = 1;
+/// For the player to read the score before the partner app takes over.
+constexpr float PARTNER_SCORE_SECONDS = 2;
+
+void showNumber(const Handle<Label>& label, int number) {
+    if (label)
+        label->SetText(std::to_string(number));
+}
+
+} // namespace
+
+Handle<UIGameOver> UIGameOver::Instance() {
+    return The<SingleView<UIGameOver>>().Get("UIGameOver");
+}
+
+void UIGameOver::Describe(Fields& fields) {
+    UICoreGameAbstractBehaviour::Describe(fields);
+    fields("popupGameOver", popupGameOver);
+    fields("retryButton", retryButton);
+    fields("quitWagButton", quitWagButton);
+    fields("quitButton", quitButton);
+    fields("leaderboardButton", leaderboardButton);
+    fields("bestScoreLabel", bestScoreLabel);
+    fields("scoreLabel", scoreLabel);
+    fields("wagScoreLabel", wagScoreLabel);
+    fields("normalTitle", normalTitle);
+    fields("wagerlyTitle", wagerlyTitle);
+    fields("leaderboardButtonTextNormal", leaderboardButtonTextNormal);
+    fields("leaderboardButtonTextExpert", leaderboardButtonTextExpert);
+    fields("yourScoreTitleContainer", yourScoreTitleContainer);
+    fields("highScoreContainer", highScoreContainer);
+    fields("rankContainer", rankContainer);
+    fields("rankText", rankText);
+    fields("counterAttackBrannock", counterAttackBrannock);
+    fields("normalBrannock", normalBrannock);
+    fields("normalContainer", normalContainer);
+    fields("wagContainer", wagContainer);
+    fields.Handler("OnTouchPlayButton", {this, &UIGameOver::OnTouchPlayButton});
+    fields.Handler("OnTouchQuitButton", {this, &UIGameOver::OnTouchQuitButton});
+    fields.Handler("OnTouchLeaderboardButton", {this, &UIGameOver::OnTouchLeaderboardButton});
+}
+
+void UIGameOver::onWake() {
+    UICoreGameAbstractBehaviour::onWake();
+    popupGameOver->destroyOnDisappear = false;
+    if (!The<SingleView<UIGameOver>>().Claim(*this))
+        Dispose();
+}
+
+void UIGameOver::onCoreGameReady() {
+    UICoreGameAbstractBehaviour::onCoreGameReady();
+    gameModeProvider = coreGame->GetGameActor<IGameModeProvider>();
+    scoreProvider = coreGame->GetGameActor<IScoreProvider>();
+    wagerlyProvider = coreGame->GetGameActor<IWagerlyProvider>();
+}
+
+void UIGameOver::Dispose() {
+    The<SingleView<UIGameOver>>().Release(*this);
+    UICoreGameAbstractBehaviour::Dispose();
+}
+
+void UIGameOver::onFrame() {
+    if (popupLeaderboard)
+        popupLeaderboard->canDisappear = !didAppear;
+}
+
+bool UIGameOver::isPartnerGame() const {
+    return wagerlyProvider && wagerlyProvider->IsInBetMode();
+}
+
+void UIGameOver::SetData(const ILastScoreData* data) {
+    if (!data)
+        return;
+    const bool forStakes = isPartnerGame();
+    normalContainer->SetActive(!forStakes);
+    normalTitle->SetActive(!forStakes);
+    wagContainer->SetActive(forStakes);
+    wagerlyTitle->SetActive(forStakes);
+    if (forStakes) {
+        showNumber(wagScoreLabel, data->Score());
+    } else {
+        showNumber(scoreLabel, data->Score());
+        showNumber(bestScoreLabel, data->PreviousHighScore());
+    }
+}
+
+void UIGameOver::Appear(bool animate) {
+    if (isPartnerGame())
+        coreGame->RegisterLifeCycleAware(this);
+    CancelCall({this, &UIGameOver::onDidDisappear});
+    appearRoutine.Stop();
+    didAppear = isLeaving = needReturnHub = false;
+    checkLeaderboardButonWithMode();
+    activateScoreUIWithMode();
+    if (animate)
+        appearRoutine = StartRoutine(appearAnimated());
+    else
+        dispatchDidAppear();
+}
+
+void UIGameOver::Disappear(bool animate) {
+    coreGame->UnregisterLifeCycleAware(this);
+    appearRoutine.Stop();
+    needReturnHub = false;
+    isLeaving = true;
+    acceptTouches(false);
+    popupGameOver->Disappear(animate);
+    scoreProvider->RemoveEventListener(ScoreEvent::EVT_DID_DID_UPDATE_PLAYER_RANK, this,
+                                       &UIGameOver::activateScoreUIWithMode);
+    if (!animate)
+        onDidDisappear();
+    else if (invokeEndDidDisappear)
+        CallAfter(DISAPPEAR_SECONDS, {this, &UIGameOver::onDidDisappear});
+}
+
+void UIGameOver::checkLeaderboardButonWithMode() {
+    const bool isExpert = gameModeProvider->CurrentGameMode() == TarvoGameMode::CHALLENGE;
+    leaderboardButtonTextExpert->SetActive(isExpert);
+    leaderboardButtonTextNormal->SetActive(!isExpert);
+}
+
+void UIGameOver::activateScoreUIWithMode() {
+    constexpr std::string_view RANK_UPDATED = ScoreEvent::EVT_DID_DID_UPDATE_PLAYER_RANK;
+    const bool isInSpace = gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0;
+    counterAttackBrannock->Owner().SetActive(isInSpace);
+    normalBrannock->Owner().SetActive(!isInSpace);
+    scoreProvider->RemoveEventListener(RANK_UPDATED, this, &UIGameOver::activateScoreUIWithMode);
+    if (isInSpace)
+        scoreProvider->AddEventListener(RANK_UPDATED, this, &UIGameOver::activateScoreUIWithMode);
+
+    const auto leaderboard = coreGame->GetGameActor<ILeaderboardProvider>();
+    const bool isRanked = isInSpace && leaderboard && leaderboard->HasPlayerRank(TarvoGameMode::SPECIAL_0);
+    if (isRanked)
+        showNumber(rankText, leaderboard->GetPlayerRank(TarvoGameMode::SPECIAL_0));
+    rankContainer->SetActive(isRanked);
+    yourScoreTitleContainer->SetActive(!isRanked);
+    highScoreContainer->SetActive(true);
+}
+
+Routine UIGameOver::appearAnimated() {
+    popupGameOver->Owner().SetActive(true);
+    popupGameOver->Appear(true);
+    co_await Seconds{APPEAR_SECONDS};
+    acceptTouches(true);
+    dispatchDidAppear();
+}
+
+void UIGameOver::dispatchDidAppear() {
+    didAppear = true;
+    DispatchEvent(UIEvent::EVT_DID_APPEAR);
+    if (isPartnerGame())
+        StartRoutine(waitAndSendWagerlyScore());
+}
+
+Routine UIGameOver::waitAndSendWagerlyScore() {
+    co_await Seconds{PARTNER_SCORE_SECONDS};
+    needReturnHub = true;
+    wagerlyProvider->StopBet();
+}
+
+void UIGameOver::OnAppDidBecomeActive() {
+    if (isPartnerGame() && std::exchange(needReturnHub, false))
+        OnTouchQuitButton();
+}
+
+void UIGameOver::acceptTouches(bool accept) {
+    for (const auto& button : {retryButton, leaderboardButton, quitWagButton, quitButton})
+        button->ForceCanDispatchTouch(accept);
+}
+
+void UIGameOver::OnTouchPlayButton() {
+    leaveWith(UIEvent::EVT_ON_TOUCH_BUTTON_1);
+}
+
+void UIGameOver::OnTouchQuitButton() {
+    leaveWith(UIEvent::EVT_ON_TOUCH_BUTTON_2);
+}
+
+void UIGameOver::leaveWith(std::string_view request) {
+    if (!didAppear || std::exchange(isLeaving, true))
+        return;
+    AudioManager::Instance()->PlaySound(SOUNDS::CLOSE_POPUP);
+    DispatchEvent(request);
+}
+
+void UIGameOver::OnTouchLeaderboardButton() {
+    if (!didAppear || isLeaving || popupLeaderboard)
+        return;
+    popupLeaderboard = UIPopupLeaderboard::Instance();
+    if (!popupLeaderboard)
+        return;
+    UIMainCanvas::Instance()->AddChild(popupLeaderboard->Owner(), true);
+    AudioManager::Instance()->PlaySound(SOUNDS::CLOSE_POPUP);
+    for (const std::string_view type : {UIEvent::EVT_DID_DISAPPEAR, UIEvent::EVT_WILL_DISAPPEAR})
+        popupLeaderboard->AddEventListener(type, this, &UIGameOver::onDestroyLeaderboard);
+    Disappear(true);
+    popupLeaderboard->Owner().SetActive(true);
+    popupLeaderboard->Appear(true);
+}
+
+void UIGameOver::onDestroyLeaderboard(std::string_view type) {
+    if (popupLeaderboard) {
+        popupLeaderboard->RemoveEventListener(type, this, &UIGameOver::onDestroyLeaderboard);
+        if (type == UIEvent::EVT_DID_DISAPPEAR)
+            std::exchange(popupLeaderboard, nullptr)->Owner().SetActive(false);
+    }
+    if (type == UIEvent::EVT_WILL_DISAPPEAR)
+        Appear(true);
+}
+
+} // namespace Tarvo

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "core/lifecycle/ILifeCycleAware.h"
+#include "ui/framework/UICoreGameAbstractBehaviour.h"
+
+namespace Tarvo {
+
+class IGameModeProvider;
+class ILastScoreData;
+class IScoreProvider;
+class IWagerlyProvider;
+class Label;
+class Picture;
+class UIButton;
+class UIPopupBase;
+
+/// The report after a game. It announces UIEvent::EVT_DID_APPEAR, EVT_ON_TOUCH_BUTTON_1 for another game and
+/// EVT_ON_TOUCH_BUTTON_2 for the hub. After a partner game it hands the score over, and leaves when the player is back.
+class UIGameOver final : public UICoreGameAbstractBehaviour, public virtual ILifeCycleAware {
+public:
+    /// Found in the loaded scenes, or else made from its template. Empty, with an error logged, when that fails.
+    static Handle<UIGameOver> Instance();
+
+    void SetData(const ILastScoreData* data);
+    void Appear(bool animate) override;
+    void Disappear(bool animate) override;
+    /// Behind the leaderboard.
+    bool IsInBackground() const { return static_cast<bool>(popupLeaderboard); }
+    /// The report shows nothing of the account.
+    void OnStatusChanged(bool /*loggedIn*/, bool /*connected*/, bool /*hasCompletedAuthentication*/,
+                         std::string_view /*displayName*/) {}
+
+    void OnTouchPlayButton();
+    void OnTouchQuitButton();
+    void OnTouchLeaderboardButton();
+
+    int DidBecomActiveCycleRank() const override { return 1000; }
+    void OnAppDidBecomeActive() override;
+    int WillResignActiveCycleRank() const override { return 1000; }
+    void OnAppWillResignActive() override {}
+
+    void Describe(Fields& fields) override;
+    void Dispose() override;
+    void onWake() override;
+    void onFrame() override;
+
+private:
+    void onCoreGameReady() override;
+    bool isPartnerGame() const;
+    void checkLeaderboardButonWithMode();
+    void activateScoreUIWithMode();
+    Routine appearAnimated();
+    void dispatchDidAppear();
+    Routine waitAndSendWagerlyScore();
+    void acceptTouches(bool accept);
+    void leaveWith(std::string_view request);
+    void onDidDisappear() { didAppear = false; }
+    void onDestroyLeaderboard(std::string_view type);
+
+    Handle<UIPopupBase> popupGameOver;
+    Handle<UIButton> retryButton, quitWagButton, quitButton, leaderboardButton;
+    Handle<Label> bestScoreLabel, scoreLabel, wagScoreLabel, rankText;
+    Handle<SceneObject> normalTitle, wagerlyTitle;
+    Handle<SceneObject> leaderboardButtonTextNormal, leaderboardButtonTextExpert;
+    Handle<SceneObject> yourScoreTitleContainer, highScoreContainer, rankContainer;
+    Handle<Picture> counterAttackBrannock, normalBrannock;
+    Handle<SceneObject> normalContainer, wagContainer;
+
+    Handle<UIPopupBase> popupLeaderboard;
+    RoutineHandle appearRoutine;
+    /// Stays set until a disappearance has ended.
+    bool didAppear = false;
+    /// A button has been obeyed, or the view was sent away: further touches would ask twice.
+    bool isLeaving = false;
+    bool invokeEndDidDisappear = true;
+    bool needReturnHub = false;
+    Handle<IGameModeProvider> gameModeProvider;
+    Handle<IScoreProvider> scoreProvider;
+    Handle<IWagerlyProvider> wagerlyProvider;
+};
+
+} // namespace Tarvo
