@@ -198,7 +198,7 @@ void UIGameOver::OnTouchQuitButton() {
 void UIGameOver::leaveWith(std::string_view request) {
     if (!didAppear || std::exchange(isLeaving, true))
         return;
-    AudioManager::Instance()->PlaySound(SOUNDS::CLOSE_POPUP);
+    AudioManager::Instance()->PlaySound(AudioGroups::CLOSE_POPUP);
     DispatchEvent(request);
 }
 
@@ -209,7 +209,7 @@ void UIGameOver::OnTouchLeaderboardButton() {
     if (!popupLeaderboard)
         return;
     UIMainCanvas::Instance()->AddChild(popupLeaderboard->Owner(), true);
-    AudioManager::Instance()->PlaySound(SOUNDS::CLOSE_POPUP);
+    AudioManager::Instance()->PlaySound(AudioGroups::CLOSE_POPUP);
     for (const std::string_view type : {UIEvent::EVT_DID_DISAPPEAR, UIEvent::EVT_WILL_DISAPPEAR})
         popupLeaderboard->AddEventListener(type, this, &UIGameOver::onDestroyLeaderboard);
     Disappear(true);

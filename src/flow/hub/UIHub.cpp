@@ -285,7 +285,7 @@ void UIHub::OnTouchIntroButton() {
     if (!takesTouchOf(*introButton))
         return;
     Disappear(true);
-    AudioManager::Instance()->PlaySound(SOUNDS::CLOSE_POPUP);
+    AudioManager::Instance()->PlaySound(AudioGroups::CLOSE_POPUP);
     commandDispatcher->DispatchEvent(IntroEvent::EVT_CTR_GO_TO_INTRO);
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/lifecycle/ILifeCycleAware.h"
-#include "engine/render/Sprite.h"
+#include "engine/canvas/Sprite.h"
 #include "presentation/interpolation/Interpolators.h"
 #include "services/api/TarvoGameMode.h"
 #include "ui/framework/UICoreGameAbstractBehaviour.h"

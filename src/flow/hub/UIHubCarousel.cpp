@@ -1,4 +1,4 @@
-#include "engine/canvas/Containers.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "flow/api/ISceneFlowProvider.h"
@@ -253,7 +253,7 @@ void UIHub::updateGameModeUVRect(float u) {
 }
 
 void UIHub::updateTransitionFxUV() {
-    const float elapsed = Engine::Current().Time().RealDelta();
+    const float elapsed = Engine::Current().Time().realDelta;
     setU(*transitionMenuImage, transitionMenuImage->UvRect().min.x + animationFxSpeed * elapsed);
 }
 
@@ -298,9 +298,9 @@ void UIHub::onDidSwitchGameMode() {
     needRefreshLeaderboard = true;
     const TarvoGameMode mode = gameModeProvider->CurrentGameMode();
     if (mode == NORMAL)
-        AudioManager::Instance()->PlaySound(SOUNDS::COW_SCARED);
+        AudioManager::Instance()->PlaySound(AudioGroups::COW_SCARED);
     else if (mode != NONE)
-        AudioManager::Instance()->PlaySound(mode == CHALLENGE ? SOUNDS::SIR_YES_SIR : SOUNDS::BOSS_WARP, 0, {}, 1, LOW_PITCH);
+        AudioManager::Instance()->PlaySound(mode == CHALLENGE ? AudioGroups::SIR_YES_SIR : AudioGroups::BOSS_WARP, 0, {}, 1, LOW_PITCH);
     udpateButtonsWithGameMode(mode);
 }
 

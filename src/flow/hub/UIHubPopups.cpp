@@ -86,7 +86,7 @@ void UIHub::presentPopup(PopupSlot& slot, Handle<UIPopupBase> popup) {
         Disappear(true);
     popup->Owner().SetActive(true);
     popup->Appear(true);
-    AudioManager::Instance()->PlaySound(SOUNDS::OPEN_POPUP);
+    AudioManager::Instance()->PlaySound(AudioGroups::OPEN_POPUP);
 }
 
 void UIHub::onPopupWillDisappear(IEventDispatcher& target) {
@@ -107,7 +107,7 @@ void UIHub::onPopupWillDisappear(IEventDispatcher& target) {
         showMedals(rewards->RewardAmount());
     else
         Appear(true);
-    AudioManager::Instance()->PlaySound(popupPrivacy == popup ? SOUNDS::SIR_YES_SIR : SOUNDS::CLOSE_POPUP);
+    AudioManager::Instance()->PlaySound(popupPrivacy == popup ? AudioGroups::SIR_YES_SIR : AudioGroups::CLOSE_POPUP);
 }
 
 void UIHub::onPopupDidDisappear(IEventDispatcher& target) {

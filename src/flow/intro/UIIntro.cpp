@@ -39,21 +39,21 @@ void UIIntro::OnStepWillAppear(UIIntroStep*) {
     AudioManager& audio = *AudioManager::Instance();
     switch (steps.size()) {
     case ENGINES:
-        ambientSound = audio.PlayAndGetSound(SOUNDS::MOTOR_SOUND, 0, {}, 0.5f);
+        ambientSound = audio.PlayAndGetSound(AudioGroups::MOTOR_SOUND, 0, {}, 0.5f);
         break;
     case LAUGHTER:
-        ambientSound = audio.PlayAndGetSound(SOUNDS::INTRO_STEP_2_AMBIENT, 0, {}, 0.6f);
-        audio.PlaySound(SOUNDS::LAUGH_1, 0, {}, 0.8f);
-        audio.PlaySound(SOUNDS::LAUGH_2, 0.5f, {}, 0.7f);
-        audio.PlaySound(SOUNDS::LAUGH_3, 1, {}, 0.8f);
+        ambientSound = audio.PlayAndGetSound(AudioGroups::INTRO_STEP_2_AMBIENT, 0, {}, 0.6f);
+        audio.PlaySound(AudioGroups::LAUGH_1, 0, {}, 0.8f);
+        audio.PlaySound(AudioGroups::LAUGH_2, 0.5f, {}, 0.7f);
+        audio.PlaySound(AudioGroups::LAUGH_3, 1, {}, 0.8f);
         break;
     case COWS:
-        ambientSound = audio.PlayAndGetSound(SOUNDS::WIND);
-        audio.PlaySound(SOUNDS::COW_AGGRESSION, 0, {}, 0.65f);
-        audio.PlaySound(SOUNDS::COW_SCARED, 0.8f, {}, 0.5f);
+        ambientSound = audio.PlayAndGetSound(AudioGroups::WIND);
+        audio.PlaySound(AudioGroups::COW_AGGRESSION, 0, {}, 0.65f);
+        audio.PlaySound(AudioGroups::COW_SCARED, 0.8f, {}, 0.5f);
         break;
     case ORDERS:
-        audio.FadeOutVariation(audio.PlayAndGetSound(SOUNDS::COMM_ROOM_OPEN), 3.5f, 1);
+        audio.FadeOutVariation(audio.PlayAndGetSound(AudioGroups::COMM_ROOM_OPEN), 3.5f, 1);
         break;
     default:
         break;
@@ -87,7 +87,7 @@ void UIIntro::OnStepDidDisappear(UIIntroStep* step) {
 
 void UIIntro::finish() {
     skipButton->Disappear(false);
-    AudioManager::Instance()->PlaySound(SOUNDS::SIR_YES_SIR);
+    AudioManager::Instance()->PlaySound(AudioGroups::SIR_YES_SIR);
     DispatchEvent(UIEvent::EVT_WILL_DISAPPEAR);
 }
 

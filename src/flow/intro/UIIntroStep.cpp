@@ -1,6 +1,6 @@
 #include "flow/intro/UIIntroStep.h"
 
-#include "engine/canvas/Containers.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "flow/intro/UIIntro.h"
@@ -68,7 +68,7 @@ Routine UIIntroStep::appearAnimated(bool animate) {
     co_await Seconds{1.5f};
     stepText->CrossFadeAlpha(1, 1, FadeClock::Real);
     co_await Seconds{1.5f};
-    AudioManager::Instance()->PlaySound(SOUNDS::BRANNOCK_BUTTON_APPEAR);
+    AudioManager::Instance()->PlaySound(AudioGroups::BRANNOCK_BUTTON_APPEAR);
     nextButton->Appear(true);
     nextButton->ForceCanDispatchTouch(true);
     introScript->OnStepDidAppear(this);

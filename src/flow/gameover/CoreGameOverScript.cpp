@@ -1,0 +1,99 @@
+#include "flow/gameover/CoreGameOverScript.h"
+
+#include "flow/api/HubEvent.h"
+#include "flow/gameover/UIGameOver.h"
+#include "presentation/api/AudioNames.h"
+#include "presentation/audio/AudioManager.h"
+#include "services/api/IAdsProvider.h"
+#include "services/api/IAuthenticationProvider.h"
+#include "services/api/IBackendCallsProvider.h"
+#include "services/api/IScoreProvider.h"
+#include "ui/api/UIEvent.h"
+#include "ui/framework/UIMainCanvas.h"
+#include "ui/leaderboard/UIPopupLeaderboard.h"
+
+namespace Tarvo {
+namespace {
+
+void playGameOverSounds() {
+    AudioManager::Instance()->PlaySound(AudioGroups::OPEN_POPUP);
+    AudioManager::Instance()->PlaySound(AudioGroups::GAME_OVER);
+}
+
+} // namespace
+
+void CoreGameOverScript::getCoreGameManagers() {
+    MenuStepLogic::getCoreGameManagers();
+    scoreProvider = CoreGame::Instance()->GetGameActor<IScoreProvider>();
+}
+
+void CoreGameOverScript::init() {
+    Disappear(false);
+    uiGameOver = UIGameOver::Instance();
+    if (!uiGameOver)
+        return;
+    UIMainCanvas::Instance()->AddChild(uiGameOver->Owner(), false);
+    uiGameOver->AddEventListener(UIEvent::EVT_ON_TOUCH_BUTTON_1, this, &CoreGameOverScript::onTouchStart);
+    uiGameOver->AddEventListener(UIEvent::EVT_ON_TOUCH_BUTTON_2, this, &CoreGameOverScript::onTouchQuit);
+    uiGameOver->AddEventListener(UIEvent::EVT_DID_APPEAR, this, &CoreGameOverScript::onUIDidAppear);
+    uiGameOver->SetData(scoreProvider->LastScoreData());
+}
+
+void CoreGameOverScript::OnDidGoToSceneFlowStep() {
+    if (const Handle<UIPopupLeaderboard> leaderboard = UIPopupLeaderboard::Instance())
+        leaderboard->ForceRefreshDate();
+    if (adsProvider) {
+        adsProvider->AddEventListener(MonetizationEvent::EVT_AD_WILL_START, this, &CoreGameOverScript::onAdWillStart);
+        adsProvider->AddEventListener(MonetizationEvent::EVT_AD_ENDED, this, &CoreGameOverScript::onAdEnded);
+    }
+    if (uiGameOver)
+        uiGameOver->SetData(scoreProvider->LastScoreData());
+    playGameOverSounds();
+    Appear(true);
+}
+
+void CoreGameOverScript::OnWillLeaveStep() {
+    if (adsProvider) {
+        adsProvider->RemoveEventListener(MonetizationEvent::EVT_AD_WILL_START, this, &CoreGameOverScript::onAdWillStart);
+        adsProvider->RemoveEventListener(MonetizationEvent::EVT_AD_ENDED, this, &CoreGameOverScript::onAdEnded);
+    }
+    Disappear(true);
+}
+
+void CoreGameOverScript::OnDestroyStep() {
+    if (uiGameOver) {
+        uiGameOver->RemoveAllListeners();
+        uiGameOver->Owner().Destroy();
+    }
+    uiGameOver = nullptr;
+    scoreProvider = nullptr;
+    MenuStepLogic::OnDestroyStep();
+}
+
+void CoreGameOverScript::appearUI(bool animate) {
+    if (uiGameOver)
+        uiGameOver->Appear(animate);
+}
+
+void CoreGameOverScript::disappearUI(bool animate) {
+    if (uiGameOver)
+        uiGameOver->Disappear(animate);
+}
+
+void CoreGameOverScript::onStatusChanged() {
+    if (authProvider && uiGameOver)
+        uiGameOver->OnStatusChanged(authProvider->IsFullyAuthenticated(), callsProvider && callsProvider->IsConnected(),
+                                    authProvider->HasSetDisplayName(), authProvider->DisplayName());
+}
+
+void CoreGameOverScript::goToHub() {
+    if (commandDispatcher)
+        commandDispatcher->DispatchEvent(HubEvent::EVT_CTR_GO_TO_HUB);
+}
+
+void CoreGameOverScript::onAdEnded() {
+    Appear(true);
+    playGameOverSounds();
+}
+
+} // namespace Tarvo
