@@ -1,5 +1,6 @@
 #include "flow/gameover/CoreGameOverScript.h"
 
+#include "core/game/CoreGame.h"
 #include "flow/api/HubEvent.h"
 #include "flow/gameover/UIGameOver.h"
 #include "presentation/api/AudioNames.h"
@@ -9,7 +10,7 @@
 #include "services/api/IBackendCallsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "ui/api/UIEvent.h"
-#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 
 namespace Tarvo {
@@ -32,7 +33,7 @@ void CoreGameOverScript::init() {
     uiGameOver = UIGameOver::Instance();
     if (!uiGameOver)
         return;
-    UIMainCanvas::Instance()->AddChild(uiGameOver->Owner(), false);
+    AddToMainCanvas(*uiGameOver);
     uiGameOver->AddEventListener(UIEvent::EVT_ON_TOUCH_BUTTON_1, this, &CoreGameOverScript::onTouchStart);
     uiGameOver->AddEventListener(UIEvent::EVT_ON_TOUCH_BUTTON_2, this, &CoreGameOverScript::onTouchQuit);
     uiGameOver->AddEventListener(UIEvent::EVT_DID_APPEAR, this, &CoreGameOverScript::onUIDidAppear);

@@ -1,5 +1,6 @@
 #include "flow/gameover/UIGameOver.h"
 
+#include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "presentation/api/AudioNames.h"
@@ -9,8 +10,8 @@
 #include "services/api/IWagerlyProvider.h"
 #include "ui/api/UIEvent.h"
 #include "ui/framework/UIButton.h"
-#include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UITemplates.h"
+#include "ui/framework/SingleView.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 
 namespace Tarvo {
@@ -157,7 +158,6 @@ void UIGameOver::activateScoreUIWithMode() {
 }
 
 Routine UIGameOver::appearAnimated() {
-    popupGameOver->Owner().SetActive(true);
     popupGameOver->Appear(true);
     co_await Seconds{APPEAR_SECONDS};
     acceptTouches(true);
@@ -208,12 +208,11 @@ void UIGameOver::OnTouchLeaderboardButton() {
     popupLeaderboard = UIPopupLeaderboard::Instance();
     if (!popupLeaderboard)
         return;
-    UIMainCanvas::Instance()->AddChild(popupLeaderboard->Owner(), true);
+    AddToMainCanvas(*popupLeaderboard);
     AudioManager::Instance()->PlaySound(AudioGroups::CLOSE_POPUP);
     for (const std::string_view type : {UIEvent::EVT_DID_DISAPPEAR, UIEvent::EVT_WILL_DISAPPEAR})
         popupLeaderboard->AddEventListener(type, this, &UIGameOver::onDestroyLeaderboard);
     Disappear(true);
-    popupLeaderboard->Owner().SetActive(true);
     popupLeaderboard->Appear(true);
 }
 

@@ -1,5 +1,6 @@
 #include "flow/hub/CoreHubScript.h"
 
+#include "core/game/CoreGame.h"
 #include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
 #include "presentation/api/AudioNames.h"
@@ -11,7 +12,7 @@
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "ui/api/UIEvent.h"
-#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
 
 namespace Tarvo {
 namespace {
@@ -31,7 +32,7 @@ void CoreHubScript::init() {
     uiShop = UIHub::Instance();
     if (!uiShop)
         return;
-    UIMainCanvas::Instance()->AddChild(uiShop->Owner(), false);
+    AddToMainCanvas(*uiShop);
     uiShop->AddEventListener(UIEvent::EVT_ON_TOUCH_BUTTON_1, this, &CoreHubScript::onTouchStart);
     uiShop->AddEventListener(UIEvent::EVT_DID_APPEAR, this, &CoreHubScript::onUIDidAppear);
 }

@@ -1,5 +1,6 @@
 #include "flow/hub/UIHub.h"
 
+#include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/IntroEvent.h"
@@ -19,7 +20,7 @@
 #include "ui/api/UIEvent.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIPopupBase.h"
-#include "ui/framework/UITemplates.h"
+#include "ui/framework/SingleView.h"
 #include "ui/popups/UIWatchAdPanel.h"
 
 namespace Tarvo {
@@ -157,7 +158,11 @@ void UIHub::RemoveListeners() {
 }
 
 void UIHub::OnStatusChanged(bool, bool, bool, std::string_view displayName) {
-    if (didAppear)
+    if (!didAppear)
+        return;
+    if (displayName.empty())
+        displayNameText->SetKey("LABEL_DEFAULT_NAME");
+    else
         displayNameText->SetText(std::string(displayName));
 }
 
@@ -182,7 +187,8 @@ void UIHub::Appear(bool animate) {
 
 Routine UIHub::appearAnimated() {
     displayNameText->Owner().SetActive(false);
-    popupHub->Owner().SetActive(true);
+    if (popupHub->IsDisappearing())
+        popupHub->Disappear(false);
     popupHub->Appear(true);
     adPanel->Appear(true);
     udpateButtonsWithGameMode(gameModeProvider->CurrentGameMode());

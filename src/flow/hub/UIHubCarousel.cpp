@@ -320,11 +320,11 @@ void UIHub::shakeArrows() {
 
 Routine UIHub::shakeTremloRoutine() {
     Engine& engine = Engine::Current();
-    const auto end = engine.Time().Now() + shakeTremloDuration;
+    const auto end = engine.Time().now + shakeTremloDuration;
     arrowsScaleInterpolator.setTarget(initialArrowsLocalScale);
     arrowsScaleInterpolator.setTarget(initialArrowsLocalScale * 1.3f, shakeTremloDuration / 2,
                                       AnimatedInterpolationMode::Bounce);
-    while (engine.Time().Now() < end) {
+    while (engine.Time().now < end) {
         if (arrowsScaleInterpolator.isAnimated())
             for (const Handle<SceneObject>& container : arrowsScaleContainers)
                 container->SetLocalScale(arrowsScaleInterpolator.value());

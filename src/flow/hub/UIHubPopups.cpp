@@ -7,7 +7,6 @@
 #include "services/api/Transaction.h"
 #include "ui/api/UIEvent.h"
 #include "ui/framework/UIButton.h"
-#include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 #include "ui/popups/UIPopupMedals.h"
@@ -66,7 +65,7 @@ void UIHub::DEV_onTouchLanguage() {
     if (!popup)
         return;
     popup->AddEventListener(BasicEventTypes::WILL_DISPOSE, this, &UIHub::redispatchEvent);
-    UIMainCanvas::Instance()->AddChild(popup->Owner(), true);
+    AddToMainCanvas(*popup);
 }
 
 void UIHub::openPopup(PopupSlot& slot, std::string_view templateName) {
@@ -78,13 +77,12 @@ void UIHub::presentPopup(PopupSlot& slot, Handle<UIPopupBase> popup) {
     if (!popup)
         return;
     slot = popup;
-    UIMainCanvas::Instance()->AddChild(popup->Owner(), true);
+    AddToMainCanvas(*popup);
     popup->AddEventListener(UIEvent::EVT_DID_DISAPPEAR, this, &UIHub::onPopupDidDisappear);
     popup->AddEventListener(UIEvent::EVT_WILL_DISAPPEAR, this, &UIHub::onPopupWillDisappear);
     // The credits follow the settings, with the menu gone already.
     if (isShown())
         Disappear(true);
-    popup->Owner().SetActive(true);
     popup->Appear(true);
     AudioManager::Instance()->PlaySound(AudioGroups::OPEN_POPUP);
 }
@@ -149,10 +147,9 @@ void UIHub::showMedals(int amount) {
     }
     popupMedals = medals;
     medals->AddEventListener(UIEvent::EVT_WILL_DISAPPEAR, this, &UIHub::onMedalsWillDisappear);
-    UIMainCanvas::Instance()->AddChild(medals->Owner(), true);
+    AddToMainCanvas(*medals);
     const int balance = walletProvider->GetPlayerBalance(0);
     medals->SetValues(balance - amount, balance, true);
-    medals->Owner().SetActive(true);
     medals->Appear(true);
 }
 

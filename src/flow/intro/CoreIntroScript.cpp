@@ -7,7 +7,6 @@
 #include "presentation/camera/CameraRootComponent.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "ui/api/UIEvent.h"
-#include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UITemplates.h"
 
 namespace Tarvo {
@@ -30,7 +29,7 @@ void CoreIntroScript::init() {
     uiIntro = InstantiateUI<UIIntro>("UIIntro");
     if (!uiIntro)
         return;
-    UIMainCanvas::Instance()->AddChild(uiIntro->Owner(), false);
+    AddToMainCanvas(*uiIntro);
     uiIntro->AddEventListener(UIEvent::EVT_WILL_DISAPPEAR, this, &CoreIntroScript::loadShop);
 }
 
