@@ -253,7 +253,7 @@ void UIHub::updateGameModeUVRect(float u) {
 }
 
 void UIHub::updateTransitionFxUV() {
-    const float elapsed = Engine::Current().Time().realDelta;
+    const float elapsed = Time().realDelta;
     setU(*transitionMenuImage, transitionMenuImage->UvRect().min.x + animationFxSpeed * elapsed);
 }
 
@@ -319,17 +319,16 @@ void UIHub::shakeArrows() {
 }
 
 Routine UIHub::shakeTremloRoutine() {
-    Engine& engine = Engine::Current();
-    const auto end = engine.Time().now + shakeTremloDuration;
+    const double end = Time().now + shakeTremloDuration;
     arrowsScaleInterpolator.setTarget(initialArrowsLocalScale);
     arrowsScaleInterpolator.setTarget(initialArrowsLocalScale * 1.3f, shakeTremloDuration / 2,
                                       AnimatedInterpolationMode::Bounce);
-    while (engine.Time().now < end) {
+    while (Time().now < end) {
         if (arrowsScaleInterpolator.isAnimated())
             for (const Handle<SceneObject>& container : arrowsScaleContainers)
                 container->SetLocalScale(arrowsScaleInterpolator.value());
-        const float x = engine.SharedRandom().Range(-shakeTremloPower, shakeTremloPower);
-        const float y = engine.SharedRandom().Range(-shakeTremloPower, shakeTremloPower);
+        const float x = SharedRandom().Range(-shakeTremloPower, shakeTremloPower);
+        const float y = SharedRandom().Range(-shakeTremloPower, shakeTremloPower);
         arrowsContainer->SetAnchoredPosition(initialArrowsLocalPosition + Vec2(x, y));
         co_await NextFrame{};
     }
