@@ -1,0 +1,36 @@
+#pragma once
+
+#include "flow/machine/RoutineCommand.h"
+
+namespace Tarvo {
+
+class IScoreManager;
+class ISceneFlowManager;
+
+/// Goes to the hub step and, once there, lets go of the world's assets.
+class CmdGoToHub final : public RoutineCommand {
+public:
+    CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner, Handle<IScoreManager> scoreManager);
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Routine goToShopRoutine(int levelIndex);
+    void unloadAssets(int levelIndex);
+
+    Handle<ISceneFlowManager> sceneFlowManager;
+    Handle<IScoreManager> scoreManager;
+};
+
+/// The hub's exit clean-up, which has nothing to wait for.
+class CmdCleanHub final : public RoutineCommand {
+public:
+    CmdCleanHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner);
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Routine resetRoutine();
+
+    Handle<ISceneFlowManager> sceneFlowManager;
+};
+
+} // namespace Tarvo
