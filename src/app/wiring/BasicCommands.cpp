@@ -2,16 +2,20 @@
 #include "core/game/CmdOnEndGameInit.h"
 #include "core/lifecycle/LifeCycleCommands.h"
 #include "flow/api/GameOverEvent.h"
+#include "flow/api/HubEvent.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITarvoSceneManager.h"
 #include "flow/api/ITextureProvider.h"
+#include "flow/api/IntroEvent.h"
 #include "flow/api/MemoryEvent.h"
 #include "flow/api/PreloadEvent.h"
 #include "flow/api/SceneEvent.h"
 #include "flow/api/SceneFlowEvent.h"
 #include "flow/api/WorldEvent.h"
 #include "flow/gameover/GameOverCommands.h"
+#include "flow/hub/HubCommands.h"
+#include "flow/intro/CmdGoToIntro.h"
 #include "flow/loading/LoadingCommands.h"
 #include "flow/machine/SceneFlowCommands.h"
 #include "flow/world/WorldCommands.h"
@@ -125,8 +129,10 @@ void BindBasicCommands(CommandTable& table) {
     table.Bind<CmdUnloadScene, ITarvoSceneManager>({SceneEvent::EVT_CTR_UNLOAD_SCENE});
 
     // Intro
+    table.Bind<CmdGoToIntro, ISceneFlowManager, IRoutiner>({IntroEvent::EVT_CTR_GO_TO_INTRO});
 
     // Hub
+    table.Bind<CmdCleanHub, ISceneFlowManager, IRoutiner>({HubEvent::EVT_CTR_CLEAN_HUB});
 
     // Game over
     table.Bind<CmdEndGame, ISceneFlowManager, IRoutiner>({GameOverEvent::EVT_CTR_END_GAME});

@@ -1,5 +1,6 @@
 #include "app/wiring/Wiring.h"
 #include "flow/api/GameOverEvent.h"
+#include "flow/api/HubEvent.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITarvoSceneManager.h"
@@ -7,6 +8,7 @@
 #include "flow/api/PreloadEvent.h"
 #include "flow/api/WorldEvent.h"
 #include "flow/gameover/GameOverCommands.h"
+#include "flow/hub/HubCommands.h"
 #include "flow/loading/LoadingCommands.h"
 #include "flow/world/CmdGoToWorld.h"
 #include "flow/world/WorldCommands.h"
@@ -34,6 +36,7 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdLoadLevelAssets>({PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS});
 
     // Hub
+    table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager>({HubEvent::EVT_CTR_GO_TO_HUB});
 
     // World
     table.Bind<CmdCleanWorld, ISceneFlowManager, IRoutiner, ICameraProvider, CombinedMeshManager, GlobalEffectsManager,

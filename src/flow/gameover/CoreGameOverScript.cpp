@@ -55,7 +55,8 @@ void CoreGameOverScript::OnDidGoToSceneFlowStep() {
 
 void CoreGameOverScript::OnWillLeaveStep() {
     if (adsProvider) {
-        adsProvider->RemoveEventListener(MonetizationEvent::EVT_AD_WILL_START, this, &CoreGameOverScript::onAdWillStart);
+        adsProvider->RemoveEventListener(MonetizationEvent::EVT_AD_WILL_START, this,
+                                         &CoreGameOverScript::onAdWillStart);
         adsProvider->RemoveEventListener(MonetizationEvent::EVT_AD_ENDED, this, &CoreGameOverScript::onAdEnded);
     }
     Disappear(true);

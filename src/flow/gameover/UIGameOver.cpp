@@ -9,9 +9,9 @@
 #include "services/api/ILeaderboardProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "ui/api/UIEvent.h"
+#include "ui/framework/SingleView.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UITemplates.h"
-#include "ui/framework/SingleView.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 
 namespace Tarvo {

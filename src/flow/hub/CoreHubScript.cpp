@@ -45,7 +45,8 @@ void CoreHubScript::OnDidGoToSceneFlowStep() {
         adsProvider->AddEventListener(MonetizationEvent::EVT_AD_ENDED, this, &CoreHubScript::onAdEnded);
     }
     if (gameModeProvider)
-        gameModeProvider->AddEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this, &CoreHubScript::onGameModeChanged);
+        gameModeProvider->AddEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this,
+                                           &CoreHubScript::onGameModeChanged);
     Appear(true);
 }
 
@@ -53,7 +54,8 @@ void CoreHubScript::OnWillLeaveStep() {
     if (adsProvider)
         adsProvider->RemoveEventListener(MonetizationEvent::EVT_AD_ENDED, this, &CoreHubScript::onAdEnded);
     if (gameModeProvider)
-        gameModeProvider->RemoveEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this, &CoreHubScript::onGameModeChanged);
+        gameModeProvider->RemoveEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this,
+                                              &CoreHubScript::onGameModeChanged);
     if (uiShop)
         uiShop->RemoveListeners();
     Disappear(true);

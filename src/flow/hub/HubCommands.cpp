@@ -12,7 +12,8 @@ constexpr int FARM_LEVEL = 1;
 
 } // namespace
 
-CmdGoToHub::CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner, Handle<IScoreManager> scoreManager)
+CmdGoToHub::CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner,
+                       Handle<IScoreManager> scoreManager)
     : RoutineCommand(routiner), sceneFlowManager(sceneFlowManager), scoreManager(scoreManager) {}
 
 void CmdGoToHub::HandleEvent(std::string_view, IEventData*) {

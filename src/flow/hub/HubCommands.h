@@ -10,7 +10,8 @@ class ISceneFlowManager;
 /// Goes to the hub step and, once there, lets go of the world's assets.
 class CmdGoToHub final : public RoutineCommand {
 public:
-    CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner, Handle<IScoreManager> scoreManager);
+    CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner,
+               Handle<IScoreManager> scoreManager);
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:

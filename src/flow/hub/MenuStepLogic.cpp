@@ -30,7 +30,8 @@ void MenuStepLogic::registerToEvents() {
         for (const std::string_view type : ACCOUNT_EVENTS)
             authProvider->AddEventListener(type, this, &MenuStepLogic::onStatusChanged);
     if (callsProvider)
-        callsProvider->AddEventListener(CallsEvent::EVT_CONNEXION_STATUS_CHANGED, this, &MenuStepLogic::onStatusChanged);
+        callsProvider->AddEventListener(CallsEvent::EVT_CONNEXION_STATUS_CHANGED, this,
+                                        &MenuStepLogic::onStatusChanged);
 }
 
 void MenuStepLogic::unregisterToEvents() {
@@ -38,7 +39,8 @@ void MenuStepLogic::unregisterToEvents() {
         for (const std::string_view type : ACCOUNT_EVENTS)
             authProvider->RemoveEventListener(type, this, &MenuStepLogic::onStatusChanged);
     if (callsProvider)
-        callsProvider->RemoveEventListener(CallsEvent::EVT_CONNEXION_STATUS_CHANGED, this, &MenuStepLogic::onStatusChanged);
+        callsProvider->RemoveEventListener(CallsEvent::EVT_CONNEXION_STATUS_CHANGED, this,
+                                           &MenuStepLogic::onStatusChanged);
 }
 
 void MenuStepLogic::OnDestroyStep() {

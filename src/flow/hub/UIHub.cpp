@@ -4,9 +4,11 @@
 #include "engine/canvas/Label.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/IntroEvent.h"
+#include "flow/api/MemoryEvent.h"
 #include "platform/Platform.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
+#include "services/api/Countdown.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAdsProvider.h"
 #include "services/api/IBackupProvider.h"
@@ -15,12 +17,10 @@
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "services/api/IWalletProvider.h"
-#include "services/api/Countdown.h"
-#include "flow/api/MemoryEvent.h"
 #include "ui/api/UIEvent.h"
+#include "ui/framework/SingleView.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIPopupBase.h"
-#include "ui/framework/SingleView.h"
 #include "ui/popups/UIWatchAdPanel.h"
 
 namespace Tarvo {
@@ -136,7 +136,8 @@ void UIHub::AddListeners() {
         adsProvider->AddEventListener(MonetizationEvent::EVT_AD_WILL_START, this, &UIHub::onAdWillStart);
         adsProvider->AddEventListener(MonetizationEvent::EVT_AD_ENDED, this, &UIHub::onAdEnded);
     }
-    walletProvider->AddEventListener(CurrencyEvent::EVT_DID_REFRESH_CURRENCIES_FROM_SERVER, this, &UIHub::onMedalsUpdate);
+    walletProvider->AddEventListener(CurrencyEvent::EVT_DID_REFRESH_CURRENCIES_FROM_SERVER, this,
+                                     &UIHub::onMedalsUpdate);
     gameModeProvider->AddEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this, &UIHub::onDidSwitchGameMode);
 }
 

@@ -275,7 +275,8 @@ Routine UIHub::endAnimationScrollRoutine() {
 }
 
 void UIHub::updateCounterAttackPanel() {
-    const bool isSelected = gameModeProvider && gameModeProvider->CurrentGameMode() == SPECIAL_0 && dailyCountdownProvider;
+    const bool isSelected =
+        gameModeProvider && gameModeProvider->CurrentGameMode() == SPECIAL_0 && dailyCountdownProvider;
     const bool isOutdated = isSelected && !playerStatsProvider->IsPlayingLiveVersion();
     const bool isForStakes = isSelected && !isOutdated && (!wagerlyProvider || wagerlyProvider->IsBetPending());
     const bool isOpen = isSelected && !isOutdated && !isForStakes;
@@ -300,7 +301,8 @@ void UIHub::onDidSwitchGameMode() {
     if (mode == NORMAL)
         AudioManager::Instance()->PlaySound(AudioGroups::COW_SCARED);
     else if (mode != NONE)
-        AudioManager::Instance()->PlaySound(mode == CHALLENGE ? AudioGroups::SIR_YES_SIR : AudioGroups::BOSS_WARP, 0, {}, 1, LOW_PITCH);
+        AudioManager::Instance()->PlaySound(mode == CHALLENGE ? AudioGroups::SIR_YES_SIR : AudioGroups::BOSS_WARP, 0,
+                                            {}, 1, LOW_PITCH);
     udpateButtonsWithGameMode(mode);
 }
 
