@@ -188,10 +188,12 @@ void UIHub::Appear(bool animate) {
 
 Routine UIHub::appearAnimated() {
     displayNameText->Owner().SetActive(false);
-    if (popupHub->IsDisappearing())
-        popupHub->Disappear(false);
-    popupHub->Appear(true);
-    adPanel->Appear(true);
+    for (const auto& panel : {popupHub, Handle<UIPopupBase>(adPanel)}) {
+        // A close that is still running would end by hiding it again.
+        if (panel->IsDisappearing())
+            panel->Disappear(false);
+        panel->Appear(true);
+    }
     udpateButtonsWithGameMode(gameModeProvider->CurrentGameMode());
     co_await Seconds{APPEAR_SECONDS};
 

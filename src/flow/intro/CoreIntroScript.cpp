@@ -26,6 +26,9 @@ void CoreIntroScript::getCoreGameManagers() {
 void CoreIntroScript::init() {
     if (CurrentCamera())
         cameraPositionInterpolator.setTarget(CurrentCamera()->Owner().Position());
+    // Left over when the way to the hub was abandoned.
+    if (uiIntro)
+        uiIntro->Owner().Destroy();
     uiIntro = InstantiateUI<UIIntro>("UIIntro");
     if (!uiIntro)
         return;
