@@ -1,0 +1,208 @@
+#include "core/config/CoreGameConfig.h"
+#include "core/events/EventMonitor.h"
+#include "core/game/CoreGame.h"
+#include "engine/render/Texture.h"
+#include "flow/api/GameOverEvent.h"
+#include "flow/api/ISceneFlowManager.h"
+#include "flow/api/ITarvoSceneManager.h"
+#include "flow/api/ITextureProvider.h"
+#include "flow/api/SceneFlowEvent.h"
+#include "flow/api/WorldEvent.h"
+#include "playtest/Playtest.h"
+#include "presentation/api/AudioEvent.h"
+#include "presentation/audio/AudioManager.h"
+#include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IScoreProvider.h"
+#include "support/TestEngine.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::ElementsAre;
+using testing::ElementsAreArray;
+using enum SceneFlowStep;
+
+constexpr std::string_view REACH_HUB = "step INTRO\ntap SkipButton\nstep HUB\nwait 1.6\ntap AcceptButton\nwait 2";
+constexpr std::string_view PLAY = "tap PlayButton\nstep WORLD";
+
+template <class Service>
+Handle<Service> service() {
+    return CoreGame::Instance()->GetGameActor<Service>();
+}
+
+void request(std::string_view type, IEventData* data = nullptr) {
+    CoreGame::Instance()->DispatchEventToController(type, data);
+}
+
+void endGame(GameOverReason reason, bool isScoreWithheld = false) {
+    GameOverEvent event(reason);
+    event.IsScoreWithheld = isScoreWithheld;
+    request(GameOverEvent::EVT_CTR_START_GAME_OVER, &event);
+}
+
+/// Notes the actors as they are initialised, and the steps as they are reached.
+struct Journey : EventDispatcher {
+    Journey() { The<EventMonitor>().dispatched.Add({this, &Journey::onEvent}); }
+
+    void onEvent(std::string_view type, IEventDispatcher& source) {
+        if (type == CoreGameEvent::EVT_CTR_REGISTER_BASIC_ACTORS)
+            source.AddEventListener(CoreGameEvent::EVT_CTR_INIT_ACTOR, this, [this](IEventData* data) {
+                const IGameActor& actor = *As<CoreGameEvent>(data)->Actor;
+                actors.push_back(TypeName(typeid(actor)));
+            });
+        const auto* flow = As<ISceneFlowProvider>(source);
+        if (flow && type == SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP)
+            steps.push_back(flow->CurrentStep());
+    }
+
+    std::vector<std::string> actors;
+    std::vector<SceneFlowStep> steps;
+};
+
+TEST(Launch, InitialisesTheServicesInRankOrder) {
+    Playtest playtest;
+    const Journey journey;
+    playtest.WaitForStep(INTRO);
+    EXPECT_THAT(journey.actors,
+                ElementsAreArray({"CountdownManager", "LocalBackupManager", "DateManager", "AchievementsManager",
+                                  "LevelManager", "VideoAdsManager", "SceneFlowManager", "BackendCallsManager",
+                                  "AuthenticationManager", "RoutineFactory", "AnalyticsManager", "CombinedMeshManager",
+                                  "CameraManager", "GameModeManager", "GlobalEffectsManager", "PlayerStatsManager",
+                                  "NotificationManager", "ErrorManager", "CoreGame", "WagerlyManager", "WalletManager",
+                                  "DailyCountdownManager", "InputManager", "TarvoSceneManager", "TextureManager",
+                                  "DifficultyManager", "ScoreManager", "QualityManager",
+                                  // The second phase has no other actor.
+                                  "CoreGame"}));
+}
+
+TEST(Launch, LeadsANewPlayerThroughTheIntroAndAReturningOneStraightToTheHub) {
+    for (const int loadFrames : {1, 40}) {
+        SCOPED_TRACE(loadFrames);
+        const TemporaryFolder data;
+        PlaytestOptions options;
+        options.game.platform.dataFolder = data.Path();
+        options.game.engine.sceneLoadFrames = loadFrames;
+        {
+            Playtest first(options);
+            const Journey journey;
+            first.Run(REACH_HUB);
+            EXPECT_THAT(journey.steps, ElementsAre(INTRO, HUB));
+            AudioEvent mute;
+            mute.Mute = true;
+            request(AudioEvent::EVT_CTR_MUTE_MUSIC, &mute);
+            first.Quit();
+        }
+        Playtest second(options);
+        const Journey journey;
+        second.Run(PLAY);
+        EXPECT_THAT(journey.steps, ElementsAre(HUB, WORLD));
+        EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
+        EXPECT_FALSE(AudioManager::Instance()->IsSoundFXMute());
+        std::vector<std::string> scenes;
+        for (const auto& scene : The<Scenes>().All().subspan(2))
+            scenes.push_back(scene->Name());
+        EXPECT_THAT(scenes, ElementsAre("gameinit", "audio", "world"));
+        second.Quit();
+    }
+}
+
+struct SceneFlow : testing::Test {
+    SceneFlow() { playtest.Run(REACH_HUB); }
+
+    Playtest playtest;
+};
+
+TEST_F(SceneFlow, AChangeWaitsForEveryNoticeAndOutlivesACancelAndASecondRequest) {
+    const auto flow = service<ISceneFlowManager>();
+    EventDispatcher source;
+    std::vector<float> progress;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        SceneFlowEvent::EVT_CTR_SCENEFLOW_ON_LOADING_STEP, &source,
+        [&](IEventData* data) { progress.push_back(As<SceneFlowEvent>(data)->ProgressRatio); });
+
+    flow->GoToStep(WORLD, {{&source, {"NEVER"}}});
+    flow->CancelFlow();
+    EXPECT_FALSE(flow->IsTransitingToNextStep());
+    progress.clear();
+
+    flow->GoToStep(WORLD, {{&source, {"A", "A", "B"}}});
+    flow->GoToStep(INTRO);
+    for (const char* notice : {"NEVER", "A", "A", "A"})
+        source.DispatchEvent(notice);
+    playtest.Wait(2);
+    EXPECT_EQ(flow->CurrentStep(), HUB);
+    source.DispatchEvent("B");
+    EXPECT_THAT(progress, ElementsAre(0.25f, 0.5f, 0.75f, 1));
+    playtest.WaitForStep(WORLD, 2);
+
+    // The cameras never report the end of a transition to the active one.
+    flow->GoToStep(WORLD);
+    playtest.WaitForStep(WORLD, 1);
+}
+
+TEST_F(SceneFlow, ASceneThatIsRequestedTwiceLoadsOnce) {
+    for (int times = 0; times < 2; ++times)
+        service<ITarvoSceneManager>()->LoadSceneAdditive("gameover", false);
+    playtest.Wait(0.2f);
+    EXPECT_EQ(std::ranges::count(The<Scenes>().All(), "gameover", &Scene::Name), 1);
+}
+
+TEST_F(SceneFlow, TextureSetsLoadForAGameWithRoadsAndABadBundleLeadsBackToTheHub) {
+    CoreGameConfig& config = *CoreGameConfig::Instance();
+    config.isNaturalRoadsEnabled = true;
+    config.currentBundleQuality = QualityBundleType::AUTO;
+    playtest.Run("allow bundle loading\ntap PlayButton\nuntil EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW 2\nstep HUB 1");
+
+    config.currentBundleQuality = QualityBundleType::HD;
+    playtest.Run(PLAY);
+    const auto textures = service<ITextureProvider>();
+    const Handle<Texture> road = textures->GetLevelTexture(1, TextureName::TEX_ROAD_TOP);
+    EXPECT_GT(road->Width(), 0);
+    EXPECT_TRUE(textures->GetGeneralTexture(TextureName::GEN_TEX_PROPS_OPAQUE));
+
+    endGame(GameOverReason::COLLIDE_OBSTACLE);
+    playtest.Run("step GAME_OVER\ntap QuitButton\nstep HUB\nwait 0.1");
+    EXPECT_FALSE(road);
+    EXPECT_FALSE(textures->HasLoadedGeneralTextures());
+}
+
+TEST_F(SceneFlow, EachGameIsCountedOnceAndStoredOnlyWhenItsScoreStands) {
+    const struct {
+        GameOverReason reason;
+        bool isWithheld;
+        int score, highScore;
+        SceneFlowStep step;
+        const char* playAgain;
+    } games[] = {
+        {GameOverReason::COLLIDE_OBSTACLE, false, 100, 100, GAME_OVER, "tap RetryButton"},
+        {GameOverReason::COLLIDE_OBSTACLE, true, 200, 100, GAME_OVER, "tap RetryButton"},
+        {GameOverReason::QUIT, false, 300, 100, HUB, ""},
+    };
+    const auto scores = service<IScoreManager>();
+    int played = 0;
+    playtest.Run("tap PlayButton");
+    for (const auto& game : games) {
+        SCOPED_TRACE(game.score);
+        playtest.WaitForStep(WORLD);
+        EXPECT_EQ(scores->GetLastScoreForCurrentSession(TarvoGameMode::NORMAL), 0);
+        scores->SetLastScore(TarvoGameMode::NORMAL, game.score, false, false);
+        // Neither a second tap nor a pause on the way out has any effect.
+        endGame(game.reason, game.isWithheld);
+        endGame(game.reason, game.isWithheld);
+        playtest.Wait(0.1f);
+        endGame(game.reason, game.isWithheld);
+        request(WorldEvent::EVT_CTR_ENTER_PAUSE);
+        playtest.WaitForStep(game.step, 3);
+
+        EXPECT_EQ(service<IPlayerStatsProvider>()->GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT),
+                  ++played);
+        EXPECT_EQ(scores->GetHighScore(TarvoGameMode::NORMAL), game.highScore);
+        if (game.step == GAME_OVER) {
+            EXPECT_EQ(scores->LastScoreData()->Score(), game.score);
+        }
+        playtest.Run(game.playAgain);
+    }
+}
+
+} // namespace
+} // namespace Tarvo
