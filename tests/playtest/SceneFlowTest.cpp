@@ -79,11 +79,14 @@ TEST(Launch, LeadsANewPlayerThroughTheIntroAndAReturningOneStraightToTheHub) {
     for (const int loadFrames : {1, 40}) {
         SCOPED_TRACE(loadFrames);
         const TemporaryFolder data;
-        PlaytestOptions options;
-        options.game.platform.dataFolder = data.Path();
-        options.game.engine.sceneLoadFrames = loadFrames;
+        const auto options = [&] {
+            PlaytestOptions device;
+            device.game.platform.dataFolder = data.Path();
+            device.game.engine.sceneLoadFrames = loadFrames;
+            return device;
+        };
         {
-            Playtest first(options);
+            Playtest first(options());
             const Journey journey;
             first.Run(REACH_HUB);
             EXPECT_THAT(journey.steps, ElementsAre(INTRO, HUB));
@@ -92,7 +95,7 @@ TEST(Launch, LeadsANewPlayerThroughTheIntroAndAReturningOneStraightToTheHub) {
             request(AudioEvent::EVT_CTR_MUTE_MUSIC, &mute);
             first.Quit();
         }
-        Playtest second(options);
+        Playtest second(options());
         const Journey journey;
         second.Run(PLAY);
         EXPECT_THAT(journey.steps, ElementsAre(HUB, WORLD));
