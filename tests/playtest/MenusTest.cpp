@@ -1,0 +1,205 @@
+#include "core/game/CoreGame.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Control.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
+#include "flow/api/ISceneFlowProvider.h"
+#include "platform/Platform.h"
+#include "playtest/Playtest.h"
+#include "services/api/IGameModeProvider.h"
+#include "services/api/IScoreProvider.h"
+#include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IWalletProvider.h"
+#include "services/api/UserBackupTags.h"
+#include "support/TestEngine.h"
+
+namespace Tarvo {
+namespace {
+
+using enum TarvoGameMode;
+
+constexpr std::string_view TO_HUB = "tap SkipButton\nstep HUB\nwait 1.6\ntap AcceptButton\nwait 2";
+constexpr std::int64_t DAY = 86'400'000;
+
+template <class T>
+T& service() {
+    return *CoreGame::Instance()->GetGameActor<T>();
+}
+
+template <class T>
+T& find(std::string_view name) {
+    return *The<Scenes>().FindObject(name)->Get<T>();
+}
+
+bool isReachable(std::string_view name) {
+    return std::ranges::any_of(The<CanvasSystem>().ReachableControls(),
+                               [&](const ReachableControl& each) { return each.control->Owner().Name() == name; });
+}
+
+int medals() {
+    return service<IWalletProvider>().GetPlayerBalance(0);
+}
+
+void doubleTap(Playtest& playtest, const std::string& name) {
+    playtest.WaitUntil([&] { return isReachable(name); }, 30, name);
+    playtest.Wait(1);
+    const Vec2 place = find<UiRect>(name).ScreenCenter();
+    playtest.TapAt(place);
+    playtest.TapAt(place);
+}
+
+/// Lets the aliens have the cows, after some shooting, and gives up.
+void loseGame(Playtest& playtest, float secondsOfShooting = 0) {
+    playtest.Run("step WORLD");
+    if (secondsOfShooting > 0)
+        playtest.Run(fmt::format("bot {}", secondsOfShooting));
+    for (int second = 0; second < 900 && service<ISceneFlowProvider>().CurrentStep() == SceneFlowStep::WORLD; ++second) {
+        for (const char* name : {"OkButton", "QuitButton"})
+            if (isReachable(name))
+                playtest.TapAt(find<UiRect>(name).ScreenCenter());
+        playtest.Wait(1);
+    }
+    playtest.Run("step GAME_OVER");
+}
+
+PlaytestOptions playerOf(const TemporaryFolder& data) {
+    PlaytestOptions options;
+    options.game.platform.dataFolder = data.Path();
+    return options;
+}
+
+TEST(Menus, OnlyANewPlayerSeesTheStoryHoweverLongScenesTakeToLoad) {
+    for (const int loadFrames : {1, 40}) {
+        SCOPED_TRACE(loadFrames);
+        const TemporaryFolder data;
+        for (const bool isNew : {true, false}) {
+            PlaytestOptions options = playerOf(data);
+            options.game.engine.sceneLoadFrames = loadFrames;
+            Playtest playtest(std::move(options));
+            playtest.Run(isNew ? TO_HUB : "step HUB\nwait 3");
+            EXPECT_EQ(service<ISceneFlowProvider>().PreviousStep() == SceneFlowStep::INTRO, isNew);
+            EXPECT_TRUE(isReachable("PlayButton"));
+            playtest.Quit();
+        }
+    }
+}
+
+TEST(Menus, TheCarouselGoesRoundBothWaysOneModeAtATime) {
+    const struct {
+        const char* arrow;
+        TarvoGameMode mode;
+        const char* caption;
+        float stripU;
+    } turns[] = {{"RightButton", CHALLENGE, "ExpertCaption", 2 / 3.f}, {"RightButton", SPECIAL_0, "DailyCaption", 1},
+                 {"RightButton", NORMAL, "NormalCaption", 1 / 3.f},    {"LeftButton", SPECIAL_0, "DailyCaption", 0},
+                 {"LeftButton", CHALLENGE, "ExpertCaption", -1 / 3.f}, {"LeftButton", NORMAL, "NormalCaption", 1 / 3.f}};
+    Playtest playtest;
+    playtest.Run(TO_HUB);
+    for (const auto& turn : turns) {
+        doubleTap(playtest, turn.arrow);
+        playtest.Wait(6);
+        EXPECT_EQ(service<IGameModeProvider>().CurrentGameMode(), turn.mode);
+        EXPECT_TRUE(The<Scenes>().FindObject(turn.caption));
+        EXPECT_NEAR(find<Picture>("Strip").UvRect().min.x, turn.stripU, 0.001);
+        EXPECT_NEAR(find<Picture>("Strip").UvRect().size.x, 1 / 3.f, 0.001);
+        EXPECT_TRUE(isReachable("PlayButton"));
+    }
+}
+
+TEST(Menus, TheCounterAttackCannotBePlayedOffline) {
+    PlaytestOptions options;
+    options.game.platform.backend = BackendKind::Offline;
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    playtest.Run("tap LeftButton\nwait 2");
+    EXPECT_TRUE(The<Scenes>().FindObject("AwaitingOrders"));
+    EXPECT_FALSE(isReachable("PlayButton"));
+}
+
+TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
+    const struct {
+        const char* name;
+        void (*end)(Playtest&);
+        int earned;
+    } endings[] = {{"failed at once", [](Playtest&) { The<Platform>().ads.Fail(); }, 0},
+                   {"skipped", [](Playtest& playtest) { playtest.Tap("SkipButton"); }, 0},
+                   {"watched", [](Playtest& playtest) { playtest.WaitForEvent("EVT_DID_COLLECT"); }, 1}};
+    for (const auto& ending : endings) {
+        SCOPED_TRACE(ending.name);
+        Playtest playtest;
+        playtest.Run(TO_HUB);
+        const int before = medals();
+        playtest.Run("tap WatchAdButton\nwait 0.1");
+        ending.end(playtest);
+        playtest.Wait(8);
+        EXPECT_EQ(medals(), before + ending.earned);
+        EXPECT_EQ(find<Label>("MedalCount").Text(), std::to_string(medals()));
+        EXPECT_TRUE(The<Scenes>().FindObject("PlayerName"));
+        playtest.Run("tap PlayButton\nstep WORLD");
+    }
+}
+
+TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesOnce) {
+    Playtest playtest;
+    playtest.Run(TO_HUB);
+    doubleTap(playtest, "PlayButton");
+    loseGame(playtest);
+    doubleTap(playtest, "RetryButton");
+    loseGame(playtest, 20);
+    EXPECT_EQ(service<IPlayerStatsProvider>().GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT), 2);
+    const int score = service<IScoreProvider>().GetHighScore(NORMAL);
+    EXPECT_GT(score, 0);
+    playtest.Wait(1);
+    EXPECT_EQ(find<Label>("Score").Text(), std::to_string(score));
+
+    doubleTap(playtest, "LeaderboardButton");
+    playtest.Run("wait 2\ntap BackButton");
+    doubleTap(playtest, "QuitButton");
+
+    // Closed before the hub has finished stepping aside.
+    playtest.Run("step HUB");
+    playtest.WaitUntil([] { return isReachable("OkButton"); }, 5, "the modes' explanation");
+    playtest.TapAt(find<UiRect>("OkButton").ScreenCenter());
+    playtest.Wait(7);
+    EXPECT_EQ(service<IGameModeProvider>().CurrentGameMode(), SPECIAL_0);
+    playtest.Run("tap SettingsButton\nwait 2\ntap BackButton\nwait 2\ntap PlayButton\nstep WORLD");
+}
+
+TEST(Menus, YesterdaysRankIsRewardedAtTheHub) {
+    const TemporaryFolder data;
+    {
+        Playtest playtest(playerOf(data));
+        playtest.Run(TO_HUB);
+        playtest.Run("tap LeftButton\nwait 6\ntap PlayButton");
+        loseGame(playtest, 15);
+        playtest.Wait(3);
+        EXPECT_EQ(find<Label>("Rank").Text(), "1");
+        playtest.Quit();
+    }
+    PlaytestOptions options = playerOf(data);
+    options.now += DAY;
+    Playtest playtest(std::move(options));
+    playtest.Run("step HUB\nwait 3");
+    const int before = medals();
+    playtest.Run("tap RewardsButton\nwait 2\ntap CollectButton\nwait 10");
+    EXPECT_EQ(medals(), before + 5);
+    EXPECT_TRUE(isReachable("PlayButton"));
+    EXPECT_FALSE(isReachable("RewardsButton"));
+}
+
+TEST(Menus, APartnersBetLocksTheCarouselAndItsReportReturnsToTheHubByItself) {
+    PlaytestOptions options;
+    options.game.platform.launchLink = "wagerly://bet?match=7&random_seed=42";
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    playtest.Run("wait 5\ntap RightButton\nwait 1");
+    EXPECT_EQ(service<IGameModeProvider>().CurrentGameMode(), SPECIAL_0);
+    playtest.Run("tap BetPending/PlayButton");
+    loseGame(playtest);
+    playtest.Wait(0.5f);
+    EXPECT_TRUE(The<Scenes>().FindObject("PartnerScore"));
+    playtest.Run("step HUB 8");
+}
+
+} // namespace
+} // namespace Tarvo
