@@ -48,17 +48,11 @@ void doubleTap(Playtest& playtest, const std::string& name) {
     playtest.TapAt(place);
 }
 
-/// Lets the aliens have the cows, after some shooting, and gives up.
-void loseGame(Playtest& playtest, float secondsOfShooting = 0) {
-    playtest.Run("step WORLD");
-    if (secondsOfShooting > 0)
-        playtest.Run(fmt::format("bot {}", secondsOfShooting));
-    for (int second = 0; second < 900 && service<ISceneFlowProvider>().CurrentStep() == SceneFlowStep::WORLD; ++second) {
-        for (const char* name : {"OkButton", "QuitButton"})
-            if (isReachable(name))
-                playtest.TapAt(find<UiRect>(name).ScreenCenter());
-        playtest.Wait(1);
-    }
+/// Shoots for a while, then lets the aliens win and refuses to go on.
+void loseGame(Playtest& playtest, int secondsOfShooting = 1) {
+    playtest.Run(fmt::format("step WORLD\nbot 1 {}\nbot 0 600\nwait 1.5", secondsOfShooting));
+    if (The<Scenes>().FindObject("UIPopupContinue"))
+        playtest.Tap("QuitButton");
     playtest.Run("step GAME_OVER");
 }
 
@@ -196,7 +190,7 @@ TEST(Menus, APartnersBetLocksTheCarouselAndItsReportReturnsToTheHubByItself) {
     EXPECT_EQ(service<IGameModeProvider>().CurrentGameMode(), SPECIAL_0);
     playtest.Run("tap BetPending/PlayButton");
     loseGame(playtest);
-    playtest.Wait(0.5f);
+    playtest.Wait(0.4f);
     EXPECT_TRUE(The<Scenes>().FindObject("PartnerScore"));
     playtest.Run("step HUB 8");
 }
