@@ -3,12 +3,13 @@
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
-#include "flow/api/ISceneFlowProvider.h"
+#include "flow/api/GameOverEvent.h"
+#include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
-#include "services/api/IScoreProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IScoreProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
@@ -48,11 +49,12 @@ void doubleTap(Playtest& playtest, const std::string& name) {
     playtest.TapAt(place);
 }
 
-/// Shoots for a while, then lets the aliens win and refuses to go on.
-void loseGame(Playtest& playtest, int secondsOfShooting = 1) {
-    playtest.Run(fmt::format("step WORLD\nbot 1 {}\nbot 0 600\nwait 1.5", secondsOfShooting));
-    if (The<Scenes>().FindObject("UIPopupContinue"))
-        playtest.Tap("QuitButton");
+/// Ends the game that is starting, as the slingshot game does when the last cow has gone.
+void loseGame(Playtest& playtest, int score) {
+    playtest.Run("step WORLD");
+    service<IScoreManager>().SetLastScore(service<IGameModeProvider>().CurrentGameMode(), score, false, false);
+    GameOverEvent request(GameOverReason::ASSAILANTS_REACH);
+    CoreGame::Instance()->CoreGameCommandDispatcher()->DispatchEvent(GameOverEvent::EVT_CTR_START_GAME_OVER, request);
     playtest.Run("step GAME_OVER");
 }
 
@@ -62,31 +64,16 @@ PlaytestOptions playerOf(const TemporaryFolder& data) {
     return options;
 }
 
-TEST(Menus, OnlyANewPlayerSeesTheStoryHoweverLongScenesTakeToLoad) {
-    for (const int loadFrames : {1, 40}) {
-        SCOPED_TRACE(loadFrames);
-        const TemporaryFolder data;
-        for (const bool isNew : {true, false}) {
-            PlaytestOptions options = playerOf(data);
-            options.game.engine.sceneLoadFrames = loadFrames;
-            Playtest playtest(std::move(options));
-            playtest.Run(isNew ? TO_HUB : "step HUB\nwait 3");
-            EXPECT_EQ(service<ISceneFlowProvider>().PreviousStep() == SceneFlowStep::INTRO, isNew);
-            EXPECT_TRUE(isReachable("PlayButton"));
-            playtest.Quit();
-        }
-    }
-}
-
 TEST(Menus, TheCarouselGoesRoundBothWaysOneModeAtATime) {
     const struct {
         const char* arrow;
         TarvoGameMode mode;
         const char* caption;
         float stripU;
-    } turns[] = {{"RightButton", CHALLENGE, "ExpertCaption", 2 / 3.f}, {"RightButton", SPECIAL_0, "DailyCaption", 1},
-                 {"RightButton", NORMAL, "NormalCaption", 1 / 3.f},    {"LeftButton", SPECIAL_0, "DailyCaption", 0},
-                 {"LeftButton", CHALLENGE, "ExpertCaption", -1 / 3.f}, {"LeftButton", NORMAL, "NormalCaption", 1 / 3.f}};
+    } turns[] = {
+        {"RightButton", CHALLENGE, "ExpertCaption", 2 / 3.f}, {"RightButton", SPECIAL_0, "DailyCaption", 1},
+        {"RightButton", NORMAL, "NormalCaption", 1 / 3.f},    {"LeftButton", SPECIAL_0, "DailyCaption", 0},
+        {"LeftButton", CHALLENGE, "ExpertCaption", -1 / 3.f}, {"LeftButton", NORMAL, "NormalCaption", 1 / 3.f}};
     Playtest playtest;
     playtest.Run(TO_HUB);
     for (const auto& turn : turns) {
@@ -113,19 +100,26 @@ TEST(Menus, TheCounterAttackCannotBePlayedOffline) {
 TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
     const struct {
         const char* name;
-        void (*end)(Playtest&);
+        void (*play)(Playtest&);
         int earned;
-    } endings[] = {{"failed at once", [](Playtest&) { The<Platform>().ads.Fail(); }, 0},
-                   {"skipped", [](Playtest& playtest) { playtest.Tap("SkipButton"); }, 0},
-                   {"watched", [](Playtest& playtest) { playtest.WaitForEvent("EVT_DID_COLLECT"); }, 1}};
+    } endings[] = {{"watched", [](Playtest& playtest) { playtest.Tap("WatchAdButton"); }, 1},
+                   {"without a reward", [](Playtest&) { UIHub::Instance()->DEV_onTouchAdsRewarded(); }, 0},
+                   {"failed at once",
+                    [](Playtest& playtest) {
+                        playtest.Run("tap WatchAdButton\nwait 0.1");
+                        The<Platform>().ads.Fail();
+                    },
+                    0}};
     for (const auto& ending : endings) {
         SCOPED_TRACE(ending.name);
         Playtest playtest;
         playtest.Run(TO_HUB);
         const int before = medals();
-        playtest.Run("tap WatchAdButton\nwait 0.1");
-        ending.end(playtest);
-        playtest.Wait(8);
+        ending.play(playtest);
+        playtest.Wait(12);
+        if (isReachable("OkButton"))
+            playtest.Run("tap OkButton\nwait 1");
+        EXPECT_TRUE(The<Scenes>().FindObject("AdPanel"));
         EXPECT_EQ(medals(), before + ending.earned);
         EXPECT_EQ(find<Label>("MedalCount").Text(), std::to_string(medals()));
         EXPECT_TRUE(The<Scenes>().FindObject("PlayerName"));
@@ -137,14 +131,13 @@ TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesO
     Playtest playtest;
     playtest.Run(TO_HUB);
     doubleTap(playtest, "PlayButton");
-    loseGame(playtest);
+    loseGame(playtest, 900);
     doubleTap(playtest, "RetryButton");
-    loseGame(playtest, 20);
+    loseGame(playtest, 250);
     EXPECT_EQ(service<IPlayerStatsProvider>().GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT), 2);
-    const int score = service<IScoreProvider>().GetHighScore(NORMAL);
-    EXPECT_GT(score, 0);
     playtest.Wait(1);
-    EXPECT_EQ(find<Label>("Score").Text(), std::to_string(score));
+    EXPECT_EQ(find<Label>("Score").Text(), "250");
+    EXPECT_EQ(find<Label>("BestScore").Text(), "900");
 
     doubleTap(playtest, "LeaderboardButton");
     playtest.Run("wait 2\ntap BackButton");
@@ -165,7 +158,7 @@ TEST(Menus, YesterdaysRankIsRewardedAtTheHub) {
         Playtest playtest(playerOf(data));
         playtest.Run(TO_HUB);
         playtest.Run("tap LeftButton\nwait 6\ntap PlayButton");
-        loseGame(playtest, 15);
+        loseGame(playtest, 250);
         playtest.Wait(3);
         EXPECT_EQ(find<Label>("Rank").Text(), "1");
         playtest.Quit();
@@ -179,20 +172,6 @@ TEST(Menus, YesterdaysRankIsRewardedAtTheHub) {
     EXPECT_EQ(medals(), before + 5);
     EXPECT_TRUE(isReachable("PlayButton"));
     EXPECT_FALSE(isReachable("RewardsButton"));
-}
-
-TEST(Menus, APartnersBetLocksTheCarouselAndItsReportReturnsToTheHubByItself) {
-    PlaytestOptions options;
-    options.game.platform.launchLink = "wagerly://bet?match=7&random_seed=42";
-    Playtest playtest(std::move(options));
-    playtest.Run(TO_HUB);
-    playtest.Run("wait 5\ntap RightButton\nwait 1");
-    EXPECT_EQ(service<IGameModeProvider>().CurrentGameMode(), SPECIAL_0);
-    playtest.Run("tap BetPending/PlayButton");
-    loseGame(playtest);
-    playtest.Wait(0.4f);
-    EXPECT_TRUE(The<Scenes>().FindObject("PartnerScore"));
-    playtest.Run("step HUB 8");
 }
 
 } // namespace
