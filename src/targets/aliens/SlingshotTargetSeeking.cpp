@@ -137,7 +137,7 @@ void SlingshotTarget::updateAI() {
                magnets->end()) {
         ReleaseMagnet(true, true);
         stopAbductionRaySound();
-    } else if (!targetMagnet->EnemyObject) {
+    } else if (!targetMagnet->EnemyObject()) {
         if (distanceToMagnet < abducationRayDistance)
             startAbductionRay();
         if (distanceToMagnet < captureDistance) {
@@ -159,7 +159,7 @@ void SlingshotTarget::chooseMagnet() {
     const Vec3 position = Owner().Position();
     availableMagnets.clear();
     for (const auto& magnet : *magnets) {
-        if (!magnet || magnet->EnemyObject)
+        if (!magnet || magnet->EnemyObject())
             continue;
         const float distance = Distance(magnet->Owner().Position(), position);
         availableMagnets.insert(std::ranges::upper_bound(availableMagnets, distance, {}, &FreeMagnet::distance),
@@ -186,9 +186,9 @@ void SlingshotTarget::stealAimFromFartherTargets() {
             return rival && Distance(rival->Owner().Position(), magnet->Owner().Position()) > distance;
         };
         // The search spares most frames the copy.
-        if (std::ranges::none_of(magnet->TargetingEnemies(), isFarther))
+        if (std::ranges::none_of(magnet->TargetingObjects(), isFarther))
             continue;
-        for (const auto rivals = magnet->TargetingEnemies(); const auto& rival : rivals)
+        for (const auto rivals = magnet->TargetingObjects(); const auto& rival : rivals)
             if (isFarther(rival) && rival->StopTargeting() && magnet->GetTargeted(this))
                 aimAt(*magnet);
     }
@@ -211,14 +211,14 @@ bool SlingshotTarget::StopTargeting() {
 }
 
 bool SlingshotTarget::IsHoldingMagnet() const {
-    return targetMagnet && targetMagnet->EnemyObject == this;
+    return targetMagnet && targetMagnet->EnemyObject() == this;
 }
 
 void SlingshotTarget::ReleaseMagnet(bool hard, bool forget) {
     if (lockReleaseMagnet || !targetMagnet)
         return;
     if (hard || IsHoldingMagnet())
-        targetMagnet->EnemyObject = nullptr;
+        targetMagnet->GetReleased();
     targetMagnet->StopBeingTargeted(this);
     if (forget) {
         if (abductionRay)

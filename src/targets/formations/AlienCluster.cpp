@@ -40,7 +40,7 @@ int AlienCluster::GetForcedAlienCount(TargetType type) const {
 }
 
 float AlienCluster::ClusterTime() const {
-    const float byCount = Lerp(4, 20, static_cast<float>(TotalAlienCount()) / 30);
+    const float byCount = Lerp(4.f, 20.f, static_cast<float>(TotalAlienCount()) / 30);
     const auto own = static_cast<float>(clusterTime);
     return timeMode == ClusterTimeMode::CUSTOM        ? own
            : timeMode == ClusterTimeMode::ALIEN_COUNT ? byCount

@@ -53,7 +53,10 @@ Handle<AsteroidResourceProvider> AsteroidResourceProvider::Instance() {
 
 void AsteroidResourceProvider::Describe(Fields& fields) {
     const auto describe = [&](const std::string& prefix, Resources& kind) {
-        fields(prefix + "Mesh", kind.mesh);
+        std::string meshName;
+        fields(prefix + "Mesh", meshName);
+        if (!meshName.empty())
+            kind.mesh = Mesh::Find(meshName);
         fields(prefix + "Material", kind.material);
         fields(prefix + "PhysicMaterial", kind.surface);
         fields(prefix + "Tag", kind.tag);

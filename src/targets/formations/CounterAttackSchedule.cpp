@@ -11,6 +11,7 @@
 #include "services/api/Countdown.h"
 #include "services/api/IScoreProvider.h"
 #include "targets/spawner/CoreTargetSpawner.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/hud/UIFloatingPerfect.h"
 #include "ui/hud/UIHUD.h"
 

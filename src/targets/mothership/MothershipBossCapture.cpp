@@ -63,7 +63,7 @@ Routine MothershipBoss::capture() {
 void MothershipBoss::seizeCow() {
     const auto audio = AudioManager::Instance();
     targetMagnet = (*magnets)[SharedRandom().Range(0, static_cast<int>(magnets->size()))];
-    if (const Handle<SlingshotTarget> rival = targetMagnet->Taker(); rival && rival != this)
+    if (const Handle<SlingshotTarget> rival = targetMagnet->EnemyObject(); rival && rival != this)
         rival->ReleaseMagnet(true, true);
     targetMagnet->GetTaken(this);
     audio->PlaySound(AudioGroups::COW_SCARED);

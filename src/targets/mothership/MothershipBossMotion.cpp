@@ -141,7 +141,7 @@ void MothershipBoss::updateCrazySpin() {
         return;
     // Degrees a frame.
     const float progress = InverseLerp(0, crazyBossRotationDuration, crazyBossRotationCurrTime);
-    body.object->Rotate(crazyButSlow ? Vec3(0, Lerp(10, 1, progress), 0) : Vec3(Lerp(20, 1, progress)));
+    body.object->Rotate(crazyButSlow ? Vec3(0, Lerp(10.f, 1.f, progress), 0) : Vec3(Lerp(20.f, 1.f, progress)));
     eyeBall.object->Rotate({0.1f, 0.05f, 0});
     crazyBossRotationCurrTime += Time().delta;
     if (crazyBossRotationCurrTime <= crazyBossRotationDuration)
@@ -155,8 +155,8 @@ void MothershipBoss::scheduleDive() {
     const float life = CurrentLifeRatio();
     CancelCall({this, &MothershipBoss::moveAround});
     CallAfter(NbKills == 0   ? 10
-              : NbKills == 1 ? Lerp(20, 5, life)
-                             : Lerp(15, 4, life),
+              : NbKills == 1 ? Lerp(20.f, 5.f, life)
+                             : Lerp(15.f, 4.f, life),
               {this, &MothershipBoss::moveAround});
 }
 

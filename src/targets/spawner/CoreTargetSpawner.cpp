@@ -121,8 +121,8 @@ void CoreTargetSpawner::beginGame(std::int32_t seed, float difficultyEvolutionIn
     };
     switch (GameMode()) {
     case TarvoGameMode::NORMAL:
-        reachTopDifficultyIn(Lerp(1000, 500, difficultyEvolutionIndex));
-        waves.PlanMaxiWave(Lerp(60, 35, difficultyEvolutionIndex));
+        reachTopDifficultyIn(Lerp(1000.f, 500.f, difficultyEvolutionIndex));
+        waves.PlanMaxiWave(Lerp(60.f, 35.f, difficultyEvolutionIndex));
         SwitchSpawnMode(SpawnMode::NORMAL);
         break;
     case TarvoGameMode::CHALLENGE:

@@ -49,7 +49,7 @@ void WaveSchedule::Update() {
 
 void WaveSchedule::callMothership() {
     MothershipComponent& ship = spawner.Mothership();
-    const auto bossOdds = static_cast<int>(Lerp(4, 1, static_cast<float>(mothershipNormalCount) / VISITS_TO_BOSS));
+    const auto bossOdds = static_cast<int>(Lerp(4.f, 1.f, static_cast<float>(mothershipNormalCount) / VISITS_TO_BOSS));
     const bool withBoss = spawner.CanHaveBoss() && SharedRandom().Range(0, bossOdds) == 0;
     if (withBoss)
         ship.InitBossLifeBar(spawner.WorldCamera());
