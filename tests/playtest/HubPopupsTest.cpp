@@ -1,0 +1,251 @@
+#include "core/events/EventMonitor.h"
+#include "core/game/CoreGame.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/scene/Scenes.h"
+#include "engine/text/Translations.h"
+#include "platform/Platform.h"
+#include "playtest/Playtest.h"
+#include "playtest/ScreenDump.h"
+#include "presentation/audio/AudioManager.h"
+#include "services/api/IAchievementsProvider.h"
+#include "services/api/IAuthenticationProvider.h"
+#include "services/api/ILeaderboardProvider.h"
+#include "services/api/IScoreProvider.h"
+#include "services/api/IWalletProvider.h"
+#include "support/TestEngine.h"
+#include "ui/framework/UITemplates.h"
+#include "ui/leaderboard/UILeaderboard.h"
+#include "ui/leaderboard/UIPopupLeaderboard.h"
+#include "ui/overlay/UIAchievementsView.h"
+#include "ui/popups/UIPopupRateThisApp.h"
+
+namespace Tarvo {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+template <class T>
+Handle<T> service() {
+    return CoreGame::Instance()->GetGameActor<T>();
+}
+
+/// A player who has accepted the terms and is signed in at the hub, and what the game has done since.
+class HubPopups : public testing::Test, public virtual Object {
+protected:
+    HubPopups() {
+        launch();
+        run("tap SkipButton\nstep HUB\nwait 1.6\ntap AcceptButton\nwait 3");
+    }
+
+    void launch() {
+        playtest.reset();
+        PlaytestOptions options;
+        options.game.platform.dataFolder = data.Path();
+        playtest.emplace(std::move(options));
+        The<EventMonitor>().dispatched.Add({this, [this](std::string_view name, IEventDispatcher&) { ++events[std::string(name)]; }});
+        The<Platform>().links.opened.Add({this, [this](const std::string& url) { links.push_back(url); }});
+        The<Platform>().journal.recorded.Add({this, [this](const JournalEvent& event) { ++events[event.name]; }});
+    }
+
+    void restart() {
+        playtest->Quit();
+        launch();
+        run("step HUB\nwait 3");
+    }
+
+    void run(std::string_view lines) { playtest->Run(lines); }
+    void open(const std::string& button) { run("tap " + button + "\nwait 2"); }
+    void close() { run("tap BackButton\nwait 2"); }
+
+    void typeName(const std::string& name) {
+        playtest->Tap("NameInput");
+        for (int i = 0; i < 20; ++i)
+            playtest->HitKey(Key::Backspace);
+        playtest->Type(name);
+    }
+
+    TemporaryFolder data;
+    std::map<std::string, int> events;
+    std::vector<std::string> links;
+    std::optional<Playtest> playtest;
+};
+
+TEST_F(HubPopups, TheLanguageAndTheMutesOutliveARestart) {
+    open("SettingsButton");
+    run("tap ArabicButton\ntap EnglishButton\ntap FrenchButton");
+    EXPECT_THAT(DumpScreen(), HasSubstr("Réglages"));
+    close();
+    EXPECT_EQ(events["EVENT_CHANGE_LANGUAGE"], 1);
+    open("SettingsButton");
+    close();
+    EXPECT_EQ(events["EVENT_CHANGE_LANGUAGE"], 1);
+
+    const auto pause = [&] {
+        run("tap PlayButton\nstep WORLD\nbot 0 8\ntap PauseButton\nwait 1.5");
+    };
+    pause();
+    run("tap MusicToggle\ntap SoundsToggle");
+    restart();
+    EXPECT_EQ(The<Translations>().Current().code, "fr");
+    EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
+    EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
+
+    pause();
+    run("tap MusicToggle");
+    EXPECT_FALSE(AudioManager::Instance()->IsMusicMute());
+    EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
+}
+
+TEST_F(HubPopups, OnlyAValidNameIsSentAndARefusedOneCanBeCorrected) {
+    open("SettingsButton");
+    for (const std::string name : {"A", "Exactly twenty signs"}) {
+        typeName(name);
+        run("tap OkButton\nwait 0.5");
+    }
+    EXPECT_EQ(events["EVT_CTR_UPDATE_ACCOUNT_DETAILS"], 0);
+
+    playtest->Allow("");
+    typeName("   ");
+    run("tap OkButton\nuntil EVT_ACCOUNT_DETAILS_UPDATE_FAILED\nwait 5");
+    typeName("Pvt. Daisy");
+    run("tap OkButton\nuntil EVT_ACCOUNT_DETAILS_UPDATED\nwait 0.5");
+    EXPECT_THAT(DumpScreen(), HasSubstr("Name changed"));
+    restart();
+    EXPECT_EQ(service<IAuthenticationProvider>()->DisplayName(), "Pvt. Daisy");
+}
+
+TEST_F(HubPopups, SigningOutAndRefusingTheTermsLogOutButTheBackgroundDoesNot) {
+    const auto isSignedIn = [] { return service<IAuthenticationProvider>()->IsFullyAuthenticated(); };
+    open("SettingsButton");
+    run("focus off");
+    EXPECT_TRUE(isSignedIn());
+    run("focus on\ntap SignOutButton\nwait 1");
+    EXPECT_FALSE(isSignedIn());
+    run("tap SignInButton\nwait 1");
+    EXPECT_TRUE(isSignedIn());
+
+    run("tap PrivacyToggle\nwait 1");
+    EXPECT_FALSE(isSignedIn());
+    EXPECT_THAT(DumpScreen(), HasSubstr("Not connected"));
+    run("tap PrivacyToggle\nwait 1");
+    EXPECT_TRUE(isSignedIn());
+
+    run("tap PrivacyToggle");
+    close();
+    open("LeaderboardButton");
+    run("tap PolicyButton\ntap AcceptButton\nwait 3");
+    EXPECT_TRUE(isSignedIn());
+    EXPECT_THAT(links, ElementsAre("https://tarvo.example/privacy"));
+}
+
+TEST_F(HubPopups, TheLeaderboardShowsTheAnswerOrElseTheAccountPanel) {
+    open("LeaderboardButton");
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("Nobody here yet"), Not(HasSubstr("Calling HQ"))));
+    close();
+    open("LeaderboardButton");
+    close();
+    EXPECT_EQ(events["EVT_CTR_REFRESH_LEADERBOARD"], 1);
+    EXPECT_EQ(events["EVENT_SHOW_LEADERBOARD"], 2);
+
+    service<IScoreManager>()->SetLastScore(TarvoGameMode::NORMAL, 4321, true, true);
+    run("wait 40");
+    open("LeaderboardButton");
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("\"4321\""), HasSubstr("\"Recruit\""), HasSubstr("MeButton")));
+    close();
+
+    open("SettingsButton");
+    run("tap SignOutButton\nwait 1");
+    close();
+    open("LeaderboardButton");
+    EXPECT_TRUE(The<AuthenticationState>().PREVENT_LOG_OUT);
+    close();
+    EXPECT_FALSE(The<AuthenticationState>().PREVENT_LOG_OUT);
+    open("LeaderboardButton");
+    run("tap SignInButton\nwait 2");
+    EXPECT_THAT(DumpScreen(), HasSubstr("\"4321\""));
+}
+
+TEST_F(HubPopups, ALongBoardIsBuiltOverFramesFromACopyAndScrollsToThePlayer) {
+    open("LeaderboardButton");
+    const Handle<UILeaderboard> list = The<Scenes>().FindComponent<UILeaderboard>();
+    {
+        std::array<LeaderboardDataEntry, 50> entries;
+        std::vector<Handle<LeaderboardDataEntry>> handles;
+        for (int i = 0; i < 50; ++i) {
+            entries[i].InitGameElement(120 + i, fmt::format("Cadet {}", i), std::to_string(9000 - i), i == 30, i % 2 ? "FR" : "../");
+            handles.emplace_back(&entries[i]);
+        }
+        UIPopupLeaderboard::Instance()->SetLeaderboardData(handles);
+    }
+    EXPECT_EQ(list->CellCount(), 21);
+    list->ScrollToFirstCell();
+    run("until EVT_DID_REFRESH_LEADERBOARD_CELLS 1");
+    EXPECT_EQ(list->CellCount(), 50);
+    EXPECT_THAT(DumpScreen(), HasSubstr("Ranks 120 to 169"));
+
+    // Thirty rows and the one that stands for the ranks above them.
+    constexpr float ROW_PITCH = 46;
+    const auto scrolled = [&] { return list->Owner().FindChild("Rows")->Get<UiRect>()->AnchoredPosition().y; };
+    run("tap MeButton\nwait 1");
+    EXPECT_NEAR(scrolled(), 31 * ROW_PITCH, 2);
+    run("tap TopButton\nwait 1");
+    EXPECT_NEAR(scrolled(), 0, 2);
+}
+
+TEST_F(HubPopups, RatingEarnsABadgeThatTheAchievementsViewCounts) {
+    const Handle<UIPopupRateThisApp> request = OpenUI<UIPopupRateThisApp>("UIPopupRateThisApp");
+    request->canDisappear = true;
+    request->Appear(true);
+    run("tap RateButton\nwait 1");
+    EXPECT_FALSE(request);
+    EXPECT_THAT(links, ElementsAre("https://tarvo.example/"));
+    EXPECT_THAT(DumpScreen(), HasSubstr("Achievement unlocked!"));
+
+    service<IAchievementsProvider>()->SetCompletionValue("ACH_SMASH_ABDUCTORS_0", 37);
+    open("AchievementsButton");
+    EXPECT_EQ(The<Scenes>().FindComponents<UIAchievementRow>().size(), 33u);
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("\"1 of 33\""), HasSubstr("\"37 of 100\""), Not(HasSubstr("ACH_"))));
+    close();
+    open("AchievementsButton");
+    close();
+    EXPECT_FALSE(The<Scenes>().FindComponent<UIAchievementsView>());
+}
+
+TEST_F(HubPopups, TheRewardedAdMustBeWatchedAndTheOtherCanBeSkipped) {
+    const auto medals = [] { return service<IWalletProvider>()->GetPlayerBalance("MEDALS"); };
+    const int before = medals();
+    run("tap WatchAdButton\nwait 2");
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("Advertisement"), Not(HasSubstr("SkipButton"))));
+    EXPECT_EQ(medals(), before);
+    run("wait 8");
+    EXPECT_GT(medals(), before);
+
+    std::optional<AdResult> result;
+    The<Platform>().ads.Show("video", {this, [&](AdResult answer) { result = answer; }});
+    run("tap SkipButton 2\nwait 0.2");
+    EXPECT_EQ(result, AdResult::Skipped);
+    EXPECT_THAT(DumpScreen(), Not(HasSubstr("Advertisement")));
+}
+
+TEST_F(HubPopups, TheCreditsFollowTheSettingsAndLeadBackToTheHub) {
+    open("SettingsButton");
+    run("tap PolicyButton\ntap CreditsButton\ntap SocialButton\nwait 1.5");
+    EXPECT_THAT(DumpScreen(), HasSubstr("\"v1.0.0\""));
+    EXPECT_THAT(links, ElementsAre("https://tarvo.example/privacy", "https://tarvo.example/community"));
+    close();
+    run("tap PlayButton\nstep WORLD");
+}
+
+TEST_F(HubPopups, AFailedSaveIsNoticed) {
+    The<Platform>().dataFolder.ReportWriteFailure("scores", "no space left");
+    run("wait 1");
+    EXPECT_THAT(DumpScreen(), HasSubstr("cannot be saved"));
+    run("wait 5");
+    EXPECT_THAT(DumpScreen(), Not(HasSubstr("cannot be saved")));
+}
+
+} // namespace
+} // namespace Tarvo
