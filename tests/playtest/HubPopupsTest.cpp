@@ -45,7 +45,8 @@ protected:
         PlaytestOptions options;
         options.game.platform.dataFolder = data.Path();
         playtest.emplace(std::move(options));
-        The<EventMonitor>().dispatched.Add({this, [this](std::string_view name, IEventDispatcher&) { ++events[std::string(name)]; }});
+        The<EventMonitor>().dispatched.Add(
+            {this, [this](std::string_view name, IEventDispatcher&) { ++events[std::string(name)]; }});
         The<Platform>().links.opened.Add({this, [this](const std::string& url) { links.push_back(url); }});
         The<Platform>().journal.recorded.Add({this, [this](const JournalEvent& event) { ++events[event.name]; }});
     }
@@ -83,18 +84,13 @@ TEST_F(HubPopups, TheLanguageAndTheMutesOutliveARestart) {
     close();
     EXPECT_EQ(events["EVENT_CHANGE_LANGUAGE"], 1);
 
-    const auto pause = [&] {
-        run("tap PlayButton\nstep WORLD\nbot 0 8\ntap PauseButton\nwait 1.5");
-    };
-    pause();
-    run("tap MusicToggle\ntap SoundsToggle");
+    run("tap PlayButton\nstep WORLD\ntap SkipButton\ntap PauseButton\ntap MusicToggle\ntap SoundsToggle");
     restart();
     EXPECT_EQ(The<Translations>().Current().code, "fr");
     EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
     EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
 
-    pause();
-    run("tap MusicToggle");
+    run("tap PlayButton\nstep WORLD\ntap PauseButton\ntap MusicToggle");
     EXPECT_FALSE(AudioManager::Instance()->IsMusicMute());
     EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
 }
@@ -107,7 +103,6 @@ TEST_F(HubPopups, OnlyAValidNameIsSentAndARefusedOneCanBeCorrected) {
     }
     EXPECT_EQ(events["EVT_CTR_UPDATE_ACCOUNT_DETAILS"], 0);
 
-    playtest->Allow("");
     typeName("   ");
     run("tap OkButton\nuntil EVT_ACCOUNT_DETAILS_UPDATE_FAILED\nwait 5");
     typeName("Pvt. Daisy");
@@ -135,8 +130,7 @@ TEST_F(HubPopups, SigningOutAndRefusingTheTermsLogOutButTheBackgroundDoesNot) {
 
     run("tap PrivacyToggle");
     close();
-    open("LeaderboardButton");
-    run("tap PolicyButton\ntap AcceptButton\nwait 3");
+    run("tap PolicyButton\nwait 2\ntap AcceptButton\nwait 3");
     EXPECT_TRUE(isSignedIn());
     EXPECT_THAT(links, ElementsAre("https://tarvo.example/privacy"));
 }
@@ -156,6 +150,13 @@ TEST_F(HubPopups, TheLeaderboardShowsTheAnswerOrElseTheAccountPanel) {
     EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("\"4321\""), HasSubstr("\"Recruit\""), HasSubstr("MeButton")));
     close();
 
+    // Another mode's board does not wait for the next refresh.
+    service<IScoreManager>()->SetLastScore(TarvoGameMode::CHALLENGE, 777, true, false);
+    run("tap RightButton\nwait 3");
+    open("LeaderboardButton");
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("\"777\""), Not(HasSubstr("\"4321\""))));
+    close();
+
     open("SettingsButton");
     run("tap SignOutButton\nwait 1");
     close();
@@ -165,7 +166,7 @@ TEST_F(HubPopups, TheLeaderboardShowsTheAnswerOrElseTheAccountPanel) {
     EXPECT_FALSE(The<AuthenticationState>().PREVENT_LOG_OUT);
     open("LeaderboardButton");
     run("tap SignInButton\nwait 2");
-    EXPECT_THAT(DumpScreen(), HasSubstr("\"4321\""));
+    EXPECT_THAT(DumpScreen(), HasSubstr("\"777\""));
 }
 
 TEST_F(HubPopups, ALongBoardIsBuiltOverFramesFromACopyAndScrollsToThePlayer) {
@@ -175,7 +176,8 @@ TEST_F(HubPopups, ALongBoardIsBuiltOverFramesFromACopyAndScrollsToThePlayer) {
         std::array<LeaderboardDataEntry, 50> entries;
         std::vector<Handle<LeaderboardDataEntry>> handles;
         for (int i = 0; i < 50; ++i) {
-            entries[i].InitGameElement(120 + i, fmt::format("Cadet {}", i), std::to_string(9000 - i), i == 30, i % 2 ? "FR" : "../");
+            entries[i].InitGameElement(120 + i, fmt::format("Cadet {}", i), std::to_string(9000 - i), i == 30,
+                                       i % 2 ? "FR" : "../");
             handles.emplace_back(&entries[i]);
         }
         UIPopupLeaderboard::Instance()->SetLeaderboardData(handles);
@@ -196,11 +198,13 @@ TEST_F(HubPopups, ALongBoardIsBuiltOverFramesFromACopyAndScrollsToThePlayer) {
 }
 
 TEST_F(HubPopups, RatingEarnsABadgeThatTheAchievementsViewCounts) {
-    const Handle<UIPopupRateThisApp> request = OpenUI<UIPopupRateThisApp>("UIPopupRateThisApp");
-    request->canDisappear = true;
-    request->Appear(true);
-    run("tap RateButton\nwait 1");
-    EXPECT_FALSE(request);
+    for (const std::string answer : {"LaterButton", "RateButton"}) {
+        const Handle<UIPopupRateThisApp> request = OpenUI<UIPopupRateThisApp>("UIPopupRateThisApp");
+        request->canDisappear = true;
+        request->Appear(true);
+        run("tap " + answer + "\nwait 1");
+        EXPECT_FALSE(request) << answer;
+    }
     EXPECT_THAT(links, ElementsAre("https://tarvo.example/"));
     EXPECT_THAT(DumpScreen(), HasSubstr("Achievement unlocked!"));
 
@@ -237,6 +241,15 @@ TEST_F(HubPopups, TheCreditsFollowTheSettingsAndLeadBackToTheHub) {
     EXPECT_THAT(links, ElementsAre("https://tarvo.example/privacy", "https://tarvo.example/community"));
     close();
     run("tap PlayButton\nstep WORLD");
+}
+
+TEST_F(HubPopups, TheSurveyIsSentOnceAndOnlyWhenComplete) {
+    OpenUI<UIPopupBase>("UIPopupFeedback")->Appear(true);
+    run("tap YesToggle\ntap ControlsSlider\ntap SendButton");
+    EXPECT_EQ(events["EVENT_FEEDBACK"], 0);
+    run("tap DifficultySlider\ntap SendButton\ntap SendButton\nuntil EVT_DID_DISAPPEAR 3");
+    EXPECT_EQ(events["EVENT_FEEDBACK"], 1);
+    EXPECT_EQ(events["EVENT_FEEDBACK_V"], 0);
 }
 
 TEST_F(HubPopups, AFailedSaveIsNoticed) {
