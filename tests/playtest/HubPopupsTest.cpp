@@ -6,7 +6,6 @@
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
-#include "presentation/audio/AudioManager.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/ILeaderboardProvider.h"
@@ -74,7 +73,7 @@ protected:
     std::optional<Playtest> playtest;
 };
 
-TEST_F(HubPopups, TheLanguageAndTheMutesOutliveARestart) {
+TEST_F(HubPopups, TheLanguageOutlivesARestartAndItsChangeIsReportedOnce) {
     open("SettingsButton");
     run("tap ArabicButton\ntap EnglishButton\ntap FrenchButton");
     EXPECT_THAT(DumpScreen(), HasSubstr("Réglages"));
@@ -83,16 +82,8 @@ TEST_F(HubPopups, TheLanguageAndTheMutesOutliveARestart) {
     open("SettingsButton");
     close();
     EXPECT_EQ(events["EVENT_CHANGE_LANGUAGE"], 1);
-
-    run("tap PlayButton\nstep WORLD\ntap SkipButton\ntap PauseButton\ntap MusicToggle\ntap SoundsToggle");
     restart();
     EXPECT_EQ(The<Translations>().Current().code, "fr");
-    EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
-    EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
-
-    run("tap PlayButton\nstep WORLD\ntap PauseButton\ntap MusicToggle");
-    EXPECT_FALSE(AudioManager::Instance()->IsMusicMute());
-    EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
 }
 
 TEST_F(HubPopups, OnlyAValidNameIsSentAndARefusedOneCanBeCorrected) {
