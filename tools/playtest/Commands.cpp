@@ -2,6 +2,7 @@
 
 #include "app/CommandLine.h"
 #include "engine/input/Input.h"
+#include "playtest/Bot.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
@@ -86,6 +87,11 @@ Action parseResize(Arguments& arguments) {
     return [size](Playtest& playtest) { playtest.Resize({size->x, size->y}); };
 }
 
+Action parseBot(Arguments& arguments) {
+    const float skill = arguments.Number(0, 1);
+    return [skill, seconds = arguments.Seconds()](Playtest& playtest) { PlayBot(playtest, skill, seconds); };
+}
+
 Action parseMonkey(Arguments& arguments) {
     return [seconds = arguments.Seconds()](Playtest& playtest) { PlayMonkey(playtest, seconds); };
 }
@@ -111,6 +117,7 @@ constexpr Command COMMANDS[] = {
     {"key", "NAME", parseKey},
     {"focus", "on|off", parseFocus},
     {"resize", "WxH", parseResize},
+    {"bot", "SKILL S", parseBot},
     {"monkey", "S", parseMonkey},
     {"shot", "FILE.png", parseText<&Playtest::SaveShot>},
     {"dump", "", parseDump},

@@ -5,7 +5,7 @@
 #include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "targets/spawner/CoreTargetSpawner.h"
 #include "ui/api/UIEvent.h"
-#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/popups/UIPopupMedals.h"
 
 namespace Tarvo {
@@ -66,7 +66,7 @@ void SlingshotGameplayRoot::giveMedal() {
 
 Routine SlingshotGameplayRoot::showMedalPopup(float delay) {
     co_await Seconds{delay};
-    const auto popup = OpenPopup<UIPopupMedals>("UIPopupMedals");
+    const auto popup = OpenUI<UIPopupMedals>("UIPopupMedals");
     if (!popup)
         co_return;
     popup->AddEventListener(UIEvent::EVT_WILL_DISAPPEAR, this, &SlingshotGameplayRoot::onMedalPopupLeaving);

@@ -10,7 +10,7 @@
 #include "slingshot/SlingshotGameplayRoot.h"
 #include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "targets/spawner/CoreTargetSpawner.h"
-#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/hud/UIHUD.h"
 #include "ui/popups/UIPopupContinue.h"
 
@@ -74,7 +74,7 @@ void SlingshotGameplayRoot::FinishPopupContinue() {
         return;
     services.score->AddEventListener(ScoreEvent::EVT_DID_APPLY_CONTINUE, this,
                                      &SlingshotGameplayRoot::onContinueApplied);
-    popupContinue = OpenPopup<UIPopupContinue>("UIPopupContinue");
+    popupContinue = OpenUI<UIPopupContinue>("UIPopupContinue");
 }
 
 void SlingshotGameplayRoot::onContinueApplied() {

@@ -53,7 +53,7 @@ Handle<UIFloatingText> FloatingTexts::spawn(std::string_view templateName) const
 void FloatingTexts::show(UIFloatingText& text, const Vec3& position) {
     text.OnAnimationEnded.Add({this, &FloatingTexts::onTextEnded});
     if (const Handle<UIMainCanvas> canvas = UIMainCanvas::Instance()) {
-        canvas->AddChild(text, true);
+        canvas->AddChild(&text, true);
         const Vec2 viewportPoint(camera->WorldToViewport(position));
         text.Owner().Get<UiRect>()->SetAnchoredPosition(viewportPoint * canvas->Owner().Get<UiRect>()->Size());
     }
