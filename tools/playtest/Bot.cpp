@@ -11,7 +11,7 @@
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
 #include "targets/spawner/CoreTargetSpawner.h"
-#include "ui/framework/UIToast.h"
+#include "ui/toasts/UIToast.h"
 #include "ui/popups/UIPopupContinue.h"
 
 namespace Tarvo {
