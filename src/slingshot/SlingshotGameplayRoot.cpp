@@ -1,6 +1,7 @@
 #include "slingshot/SlingshotGameplayRoot.h"
 
 #include "core/game/CoreGame.h"
+#include "engine/base/Log.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/ObjectPool.h"
 #include "flow/api/ISceneFlowProvider.h"
@@ -223,7 +224,7 @@ void SlingshotGameplayRoot::onStepChanged() {
 Routine SlingshotGameplayRoot::slowmoRoutine(float time, float targetTimeScale) {
     const float slowest = Clamp01(targetTimeScale);
     const float half = time / 2;
-    for (const Vec2 ramp : {Vec2(1, slowest), Vec2(slowest, 1)}) {
+    for (const Vec2& ramp : {Vec2(1, slowest), Vec2(slowest, 1)}) {
         for (float passed = 0; passed < half;) {
             Time().scale = Lerp(ramp.x, ramp.y, passed / half);
             passed += Time().realDelta;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "services/levels/LevelBehaviour.h"
+#include "slingshot/api/IContinueOffer.h"
 #include "slingshot/api/MagnetList.h"
 #include "slingshot/api/SlingshotEvent.h"
 #include "slingshot/game/BonusBags.h"
@@ -21,7 +22,7 @@ class UIPopupContinue;
 
 /// The game of the world step. It starts and stops a game in each mode, and joins the slingshot, the lives, the zone
 /// and the spawner. Shooting, scoring, bonuses and the end of a game each have a source file under game/.
-class SlingshotGameplayRoot final : public LevelBehaviour {
+class SlingshotGameplayRoot final : public LevelBehaviour, public IContinueOffer {
 public:
     /// Taken from the pool and not yet returned.
     const std::vector<Handle<SlingshotProjectileBase>>& CurrentProjectiles() const { return aliveProjectiles; }
@@ -32,7 +33,7 @@ public:
     bool IsGameOn() const { return gameisOn; }
 
     /// Opens the continue popup, once EVT_WILL_SHOW_POPUP_CONTINUE has been dealt with.
-    void FinishPopupContinue();
+    void FinishPopupContinue() override;
 
     /// Replaces the running bonus, on the slingshot, the lives and the targets. NONE only ends it.
     void startBonus(BonusType type, float duration);
@@ -106,7 +107,7 @@ private:
     void showCountdown();
     void disposeCountdown();
     void onCounterAttackEnded();
-    void requestGameOver();
+    void requestGameOver(bool isScoreWithheld = false);
 
     Handle<SlingshotComponent> slingshot;
     Handle<PlayZoneComponent> playZone;

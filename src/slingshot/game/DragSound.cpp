@@ -9,7 +9,7 @@ void DragSound::Follow(float speed, float change) {
     constexpr float CHANGE_TO_GO_ON = 0.1f;
     constexpr float SPEED_OF_HIGHEST_PITCH = 17;
 
-    const float pitch = Lerp(2, 3, speed / SPEED_OF_HIGHEST_PITCH);
+    const float pitch = Lerp(2.0f, 3.0f, speed / SPEED_OF_HIGHEST_PITCH);
     if (!sound) {
         if (std::abs(change) > CHANGE_TO_START)
             sound = AudioManager::Instance()->PlayAndGetSound(AudioGroups::SLINGSHOT_DRAG, 0, {}, 1, pitch);

@@ -128,22 +128,22 @@ void SlingshotGameplayRoot::disposeCountdown() {
 
 void SlingshotGameplayRoot::onCounterAttackEnded() {
     disposeCountdown();
-    if (!services.wagerly->IsInBetMode()) {
-        // The score of a game that outlasted its day does not belong on the new day's board.
-        const bool isOfToday =
-            !services.IsCounterAttack() || gameSeed >= services.dailyCountdown->TomorrowTimestampUtc();
-        services.score->SetLastScore(services.Mode(), services.Score(), true, isOfToday);
-        if (!isOfToday)
-            services.score->ResetHighScore(services.Mode());
-    }
-    requestGameOver();
+    if (services.wagerly->IsInBetMode())
+        return requestGameOver();
+
+    // The score of a game that outlasted its day does not belong on the new day's board.
+    const bool isOfToday = !services.IsCounterAttack() || gameSeed >= services.dailyCountdown->TomorrowTimestampUtc();
+    services.score->SetLastScore(services.Mode(), services.Score(), true, isOfToday);
+    if (!isOfToday)
+        services.score->ResetHighScore(services.Mode());
+    requestGameOver(!isOfToday);
 }
 
-void SlingshotGameplayRoot::requestGameOver() {
+void SlingshotGameplayRoot::requestGameOver(bool isScoreWithheld) {
     gameisOn = false;
     enableSpawning(false, false, false);
-    GameOverEvent event;
-    event.Reason = GameOverReason::COLLIDE_OBSTACLE;
+    GameOverEvent event(GameOverReason::COLLIDE_OBSTACLE);
+    event.IsScoreWithheld = isScoreWithheld;
     services.commands->DispatchEvent(GameOverEvent::EVT_CTR_START_GAME_OVER, event);
 }
 
