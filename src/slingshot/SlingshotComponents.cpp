@@ -1,6 +1,7 @@
 #include "slingshot/SlingshotComponents.h"
 
 #include "engine/scene/Registry.h"
+#include "slingshot/SlingshotGameplayRoot.h"
 #include "slingshot/launcher/PouchSpring.h"
 #include "slingshot/launcher/RotateSlingshot.h"
 #include "slingshot/launcher/SlingshotComponent.h"
@@ -10,6 +11,7 @@
 namespace Tarvo {
 
 void RegisterSlingshotComponents(Registry& registry) {
+    registry.Add<SlingshotGameplayRoot>();
     registry.Add<SlingshotComponent, SlingshotTrajectoryComponent, PouchSpring, RotateSlingshot>();
     registry.Add<SlingshotProjectileBase, SlingshotProjectileBomb>();
 }
