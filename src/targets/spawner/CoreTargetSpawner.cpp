@@ -17,8 +17,6 @@ namespace Tarvo {
 
 namespace {
 
-constexpr float TALLEST_ASPECT = 0.462f;
-constexpr float WIDEST_ASPECT = 0.625f;
 constexpr float TOP_DIFFICULTY = 10;
 /// The share of the game time that a continue leaves.
 constexpr float GAME_TIME_AFTER_CONTINUE = 0.7f;
@@ -47,7 +45,7 @@ void CoreTargetSpawner::Describe(Fields& fields) {
 
 void CoreTargetSpawner::onWake() {
     CoreGameScript::onWake();
-    screenT = InverseLerp(TALLEST_ASPECT, WIDEST_ASPECT, Engine::Current().screen.Aspect());
+    screenT = Engine::Current().screen.Wideness();
     The<Platform>().remoteSettings.Subscribe({this, &CoreTargetSpawner::onRemoteSettingsUpdated});
     places.SetMothershipLocations(mothership->EnemySpawnLocations());
 }
