@@ -4,7 +4,9 @@ namespace Tarvo {
 
 void Nightfall::Scenery::Describe(Fields& fields) {
     fields("renderer", renderer);
-    fields("dusk", spare);
+    std::string mesh;
+    fields("dusk", mesh);
+    spare = Mesh::Find(mesh);
 }
 
 void Nightfall::Describe(Fields& fields) {
@@ -23,7 +25,7 @@ void Nightfall::onFrame() {
     isDusk = !isDusk;
     duskOnly->SetActive(isDusk);
     for (auto& [renderer, spare] : scenery)
-        renderer->SetSharedMesh(std::exchange(spare, renderer->PlacedMesh()));
+        renderer->SetMesh(std::exchange(spare, renderer->GetMesh()));
 }
 
 } // namespace Tarvo
