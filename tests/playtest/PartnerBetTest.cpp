@@ -30,7 +30,8 @@ TEST(PartnerBet, RunsFromTheLaunchLinkToAResultWhoseLogDecodes) {
     std::vector<std::string> links;
     The<Platform>().links.opened.Add({&playtest, [&](const std::string& link) { links.push_back(link); }});
 
-    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play\ntap PlayButton\nbot 0.9 200\nstep GAME_OVER\nstep HUB");
+    playtest.Run("include " TARVO_PLAYTEST_PARTS
+                 "/reach_hub.play\ntap PlayButton\nbot 0.9 200\nstep GAME_OVER\nstep HUB");
 
     ASSERT_EQ(links.size(), 1u);
     const size_t logStart = links[0].find("&logs=");

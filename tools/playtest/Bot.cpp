@@ -11,8 +11,8 @@
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
 #include "targets/spawner/CoreTargetSpawner.h"
-#include "ui/toasts/UIToast.h"
 #include "ui/popups/UIPopupContinue.h"
+#include "ui/toasts/UIToast.h"
 
 namespace Tarvo {
 namespace {

@@ -17,13 +17,21 @@ struct Statistic {
     std::array<std::string_view, 3> achievements;
 };
 
-constexpr Statistic ABDUCTORS{Tags::NB_ABDUCTORS_KILLED, {Tags::ACH_SMASH_ABDUCTORS_0, Tags::ACH_SMASH_ABDUCTORS_1, Tags::ACH_SMASH_ABDUCTORS_2}};
-constexpr Statistic ENFORCERS{Tags::NB_ENFORCERS_KILLED, {Tags::ACH_SMASH_ENFORCERS_0, Tags::ACH_SMASH_ENFORCERS_1, Tags::ACH_SMASH_ENFORCERS_2}};
-constexpr Statistic COMMANDOS{Tags::NB_COMMANDOS_KILLED, {Tags::ACH_SMASH_COMMANDOS_0, Tags::ACH_SMASH_COMMANDOS_1, Tags::ACH_SMASH_COMMANDOS_2}};
-constexpr Statistic MOTHERSHIPS{Tags::NB_MOTHERSHIP_REPEL, {Tags::ACH_REPEL_MOTHERSHIP_0, Tags::ACH_REPEL_MOTHERSHIP_1, Tags::ACH_REPEL_MOTHERSHIP_2}};
-constexpr Statistic BOSSES{Tags::NB_COWARPATOR_KILLED, {Tags::ACH_REPEL_COWARPATOR_0, Tags::ACH_REPEL_COWARPATOR_1, Tags::ACH_REPEL_COWARPATOR_2}};
-constexpr Statistic CRATES{Tags::NB_CRATES_KILLED, {Tags::ACH_SUPPLY_HUNGRY_0, Tags::ACH_SUPPLY_HUNGRY_1, Tags::ACH_SUPPLY_HUNGRY_2}};
-constexpr Statistic BOMBS{Tags::NB_BOMB_KILLED, {Tags::ACH_ENJOY_FIREWORKS_0, Tags::ACH_ENJOY_FIREWORKS_1, Tags::ACH_ENJOY_FIREWORKS_2}};
+constexpr Statistic ABDUCTORS{Tags::NB_ABDUCTORS_KILLED,
+                              {Tags::ACH_SMASH_ABDUCTORS_0, Tags::ACH_SMASH_ABDUCTORS_1, Tags::ACH_SMASH_ABDUCTORS_2}};
+constexpr Statistic ENFORCERS{Tags::NB_ENFORCERS_KILLED,
+                              {Tags::ACH_SMASH_ENFORCERS_0, Tags::ACH_SMASH_ENFORCERS_1, Tags::ACH_SMASH_ENFORCERS_2}};
+constexpr Statistic COMMANDOS{Tags::NB_COMMANDOS_KILLED,
+                              {Tags::ACH_SMASH_COMMANDOS_0, Tags::ACH_SMASH_COMMANDOS_1, Tags::ACH_SMASH_COMMANDOS_2}};
+constexpr Statistic MOTHERSHIPS{
+    Tags::NB_MOTHERSHIP_REPEL,
+    {Tags::ACH_REPEL_MOTHERSHIP_0, Tags::ACH_REPEL_MOTHERSHIP_1, Tags::ACH_REPEL_MOTHERSHIP_2}};
+constexpr Statistic BOSSES{Tags::NB_COWARPATOR_KILLED,
+                           {Tags::ACH_REPEL_COWARPATOR_0, Tags::ACH_REPEL_COWARPATOR_1, Tags::ACH_REPEL_COWARPATOR_2}};
+constexpr Statistic CRATES{Tags::NB_CRATES_KILLED,
+                           {Tags::ACH_SUPPLY_HUNGRY_0, Tags::ACH_SUPPLY_HUNGRY_1, Tags::ACH_SUPPLY_HUNGRY_2}};
+constexpr Statistic BOMBS{Tags::NB_BOMB_KILLED,
+                          {Tags::ACH_ENJOY_FIREWORKS_0, Tags::ACH_ENJOY_FIREWORKS_1, Tags::ACH_ENJOY_FIREWORKS_2}};
 
 constexpr std::pair<int, std::string_view> LEGEND_TOUCHES[] = {
     {3, Tags::ACH_SLINGSHOT_LEGEND_0}, {4, Tags::ACH_SLINGSHOT_LEGEND_1}, {6, Tags::ACH_SLINGSHOT_LEGEND_2}};
