@@ -5,10 +5,10 @@
 
 namespace Tarvo {
 
-/// The logic of a step whose screen is sent away from outside, as soon as a change of step begins.
+/// A step's scene script, through which its logic can be sent away as soon as a change of step begins.
 class ILeavingStepLogic : public virtual Object {
 public:
-    virtual SceneFlowStep LeavingStep() const = 0;
+    virtual SceneFlowStep GetSceneFlowStep() const = 0;
     virtual void Leave(bool animate) = 0;
 };
 

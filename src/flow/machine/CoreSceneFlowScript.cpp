@@ -83,6 +83,11 @@ void CoreSceneFlowScript::onWillGoToStep() {
     stepLogic->Reset();
 }
 
+void CoreSceneFlowScript::Leave(bool animate) {
+    if (stepLogic)
+        stepLogic->Disappear(animate);
+}
+
 void CoreSceneFlowScript::onFrame() {
     if (!startCoreGameOnWake)
         The<AnimatedInterpolatorManager>().update(static_cast<float>(Time().now));

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/game/CoreGameScript.h"
+#include "flow/api/ILeavingStepLogic.h"
 #include "flow/api/IStepScene.h"
 
 namespace Tarvo {
@@ -11,11 +12,12 @@ class ISceneFlowProvider;
 class StepLogic;
 
 /// Ties a step's scene to the step machine: registers its camera, and calls its logic's hooks.
-class CoreSceneFlowScript final : public CoreGameScript, public IStepScene {
+class CoreSceneFlowScript final : public CoreGameScript, public IStepScene, public ILeavingStepLogic {
 public:
     SceneFlowStep GetSceneFlowStep() const override { return sceneFlowStep; }
     SceneObject& StepObject() const override { return Owner(); }
     void SetCamera(Handle<CameraRootComponent> root) override;
+    void Leave(bool animate) override;
     Handle<Camera> StepCamera() const { return stepCamera; }
 
     void Describe(Fields& fields) override;

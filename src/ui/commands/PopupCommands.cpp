@@ -1,7 +1,10 @@
 #include "ui/commands/PopupCommands.h"
 
+#include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "services/api/AuthenticationEvent.h"
+#include "services/api/IAuthenticationProvider.h"
+#include "services/api/IBackendCallsProvider.h"
 #include "ui/account/UIAuthenticationPanel.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
@@ -44,8 +47,16 @@ void GCmdOpenAccountDetailsPopup::HandleEvent(std::string_view, IEventData*) {
     if (!popup)
         return;
     popup->Appear(true);
-    if (const auto panel = popup->Owner().GetInChildren<UIAuthenticationPanel>(Search::All))
-        panel->Appear(true);
+    const auto panel = popup->Owner().GetInChildren<UIAuthenticationPanel>(Search::All);
+    if (!panel)
+        return;
+    const auto account = CoreGame::Instance()->GetGameActor<IAuthenticationProvider>();
+    const auto calls = CoreGame::Instance()->GetGameActor<IBackendCallsProvider>();
+    const Callback<> showStatus{panel, [=] { panel->OnStatusChanged(*account, calls->IsConnected()); }};
+    for (const std::string_view type : UIAuthenticationPanel::STATUS_EVENTS)
+        account->AddEventListener(type, showStatus);
+    showStatus();
+    panel->Appear(true);
 }
 
 void GCmdOpenLeaderboardPopup::HandleEvent(std::string_view, IEventData*) {

@@ -56,8 +56,10 @@ void GCmdWillGoToSceneFlowStep::HandleEvent(std::string_view, IEventData*) {
     }
 
     const SceneFlowStep left = sceneFlowProvider->CurrentStep();
+    if (left != SceneFlowStep::GAME_OVER && left != SceneFlowStep::INTRO)
+        return;
     for (const Handle<ILeavingStepLogic>& logic : The<Scenes>().FindComponents<ILeavingStepLogic>())
-        if (logic->LeavingStep() == left)
+        if (logic->GetSceneFlowStep() == left)
             logic->Leave(left == SceneFlowStep::GAME_OVER);
 }
 

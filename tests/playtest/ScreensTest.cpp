@@ -1,0 +1,208 @@
+#include "core/events/EventMonitor.h"
+#include "core/game/CoreGame.h"
+#include "engine/canvas/Label.h"
+#include "engine/scene/Scenes.h"
+#include "flow/api/GameOverEvent.h"
+#include "flow/api/PreloadEvent.h"
+#include "flow/api/WorldEvent.h"
+#include "playtest/Playtest.h"
+#include "presentation/audio/AudioManager.h"
+#include "services/api/CountdownEvent.h"
+#include "services/api/IContinueProvider.h"
+#include "services/api/IScoreProvider.h"
+#include "services/api/IWalletProvider.h"
+#include "ui/api/IErrorProvider.h"
+#include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UITemplates.h"
+#include "ui/hud/UIFloatingPerfect.h"
+#include "ui/popups/UIPauseMenu.h"
+#include "ui/popups/UIPopupContinue.h"
+#include "ui/popups/UIPopupMessage.h"
+#include "ui/toasts/ArabicToastFixer.h"
+#include "ui/toasts/UIFloatingLocalizedMessage.h"
+#include "ui/toasts/UIToast.h"
+
+namespace Tarvo {
+
+namespace {
+
+constexpr std::string_view TO_HUB = "step INTRO\ntap SkipButton\nstep HUB\nwait 1.6\ntap AcceptButton\nwait 2";
+constexpr std::string_view TO_GAME = "tap PlayButton\nstep WORLD\ntap UIToast/Popup/SkipButton\nwait 1";
+
+/// A new player at the hub, and a count of each event from then on.
+struct Screens : testing::Test, virtual Object {
+    Screens() {
+        playtest.Run(TO_HUB);
+        The<EventMonitor>().dispatched.Add({this, [this](std::string_view type, IEventDispatcher& source) {
+                                                if (&source == game().CoreGameCommandDispatcher().Get())
+                                                    ++requests[std::string(type)];
+                                            }});
+    }
+
+    static CoreGame& game() { return *CoreGame::Instance(); }
+    int count(std::string_view request) { return requests[std::string(request)]; }
+
+    template <class T>
+    static size_t shown() {
+        return The<Scenes>().FindComponents<T>().size();
+    }
+
+    static bool showsKey(std::string_view key) {
+        return std::ranges::any_of(The<Scenes>().FindComponents<Label>(),
+                                   [&](Label* label) { return label->Key() == key; });
+    }
+
+    void doubleTap(const std::string& name) {
+        playtest.Wait(1);
+        const Vec2 point = UiRect::Of(*The<Scenes>().FindObject(name))->ScreenCenter();
+        playtest.TapAt(point);
+        playtest.TapAt(point);
+    }
+
+    Playtest playtest;
+    std::map<std::string, int> requests;
+};
+
+TEST_F(Screens, APopupKeepsItsTimesStaysInFrontAndCanBeClosedAgainWhenReused) {
+    const auto popup = OpenUI<UIPopupBase>("UIPopupAccountDetails");
+    popup->destroyOnDisappear = false;
+    for (int round = 0; round < 2; ++round) {
+        popup->Appear(false);
+        playtest.Wait(0.88f);
+        EXPECT_FALSE(popup->DidAppear());
+        playtest.Wait(0.12f);
+        EXPECT_TRUE(popup->DidAppear());
+
+        const Handle<SceneObject> screen = SceneObject::Create("Screen");
+        UIMainCanvas::Instance()->AddChild(*screen, true);
+        EXPECT_GT(popup->Owner().SiblingIndex(), screen->SiblingIndex());
+
+        playtest.Run("tap CloseButton\nwait 0.7");
+        EXPECT_FALSE(popup->Owner().IsActive());
+    }
+    popup->Appear(true);
+    popup->Owner().Destroy();
+    playtest.Tick();
+    EXPECT_NO_THROW(UIMainCanvas::Instance()->AddChild(*SceneObject::Create("Later")));
+}
+
+TEST_F(Screens, MessagesAreTranslatedAndGoAway) {
+    UIEvent info;
+    info.LocalizedKey = "ERROR_TIMEOUT";
+    game().DispatchEventToController(UIEvent::EVT_CTR_SHOW_POPUP_INFO, &info);
+    game().GetGameActor<IErrorProvider>()->ShowToastError(ToastErrorType::ERROR_CONNECTION);
+    game().GetGameActor<IErrorProvider>()->ShowToastError(ToastErrorType::ADS_FAILURE);
+    playtest.Wait(1);
+    for (const char* key : {"ERROR_TIMEOUT", "LABEL_ERROR_INTERNET", "LABEL_ERROR_AD_REWARDED"})
+        EXPECT_TRUE(showsKey(key)) << key;
+    playtest.Run("tap PostItButton\nwait 1.5");
+    EXPECT_EQ(shown<UIPopupMessage>() + shown<UIFloatingLocalizedMessage>(), 0u);
+
+    for (int i = 0; i < 2; ++i)
+        game().DispatchEventToController(PreloadEvent::EVT_CTR_SHOW_FULLSCREEN_LOADER);
+    playtest.Wait(1);
+    EXPECT_TRUE(showsKey("LABEL_PLEASE_WAIT"));
+    game().DispatchEventToController(PreloadEvent::EVT_CTR_HIDE_FULLSCREEN_LOADER);
+    playtest.Wait(1);
+    EXPECT_FALSE(showsKey("LABEL_PLEASE_WAIT"));
+
+    playtest.Run(TO_GAME);
+    game().GetGameActor<IErrorProvider>()->ShowToastError(ToastErrorType::ERROR_CONNECTION);
+    EXPECT_EQ(shown<UIFloatingLocalizedMessage>(), 0u);
+}
+
+TEST_F(Screens, TheDaysEndResetsTheCounterAttackScoreExceptDuringAGame) {
+    const auto scores = game().GetGameActor<IScoreManager>();
+    const auto scoreAfterDaysEnd = [&] {
+        scores->SetLastScore(TarvoGameMode::SPECIAL_0, 500, true, false);
+        game().GameCommandDispatcher()->DispatchEvent("EVT_TOMORROW_COUNTDOWN_ENDED");
+        return scores->GetHighScore(TarvoGameMode::SPECIAL_0);
+    };
+    EXPECT_EQ(scoreAfterDaysEnd(), 0);
+    playtest.Run(TO_GAME);
+    EXPECT_EQ(scoreAfterDaysEnd(), 500);
+}
+
+TEST_F(Screens, ThePauseMenuFreezesMutesResumesAndQuitsOnce) {
+    playtest.Run(TO_GAME);
+    const auto pause = [] { game().DispatchEventToController(WorldEvent::EVT_CTR_ENTER_PAUSE); };
+    pause();
+    pause();
+    EXPECT_EQ(shown<UIPauseMenu>(), 1u);
+    playtest.Run("tap MusicToggle");
+    EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
+    requests.clear();
+    doubleTap("ResumeButton");
+    EXPECT_EQ(Time().scale, 0);
+    playtest.Wait(1);
+    EXPECT_EQ(Time().scale, 1);
+    EXPECT_EQ(count(CountdownEvent::EVT_CTR_RESUME_GAMEPLAY_TICKS), 1);
+
+    pause();
+    The<Scenes>().FindComponent<UIPauseMenu>()->Dispose();
+    playtest.Tick();
+    EXPECT_EQ(Time().scale, 1);
+
+    pause();
+    doubleTap("QuitButton");
+    playtest.Run("step HUB\nwait 1");
+    EXPECT_EQ(count(GameOverEvent::EVT_CTR_START_GAME_OVER), 1);
+    EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Screens, AContinueIsPaidOnceAfterItsCountAndNeverOnCredit) {
+    playtest.Run(TO_GAME);
+    const auto wallet = game().GetGameActor<IWalletProvider>();
+    const auto continues = game().GetGameActor<IContinueManager>();
+    continues->ResetContinueCycle();
+    const int balance = wallet->GetPlayerBalance(0);
+    const int price = continues->CurrentContinuePrice();
+    ASSERT_GT(price, 0);
+
+    // The popup opens as the toast closes, which must not start the time again.
+    const auto toast = OpenUI<UIToast>("UIToast");
+    toast->AddEventListener(UIEvent::EVT_WILL_DISAPPEAR, this, [] { OpenUI<UIPopupContinue>("UIPopupContinue"); });
+    toast->SetTextKeys({"TOAST_CONTINUE_1", "TOAST_CONTINUE_2"});
+    playtest.Tick();
+    const double frozenAt = Time().now;
+    playtest.Run("wait 1.5\npress 0.5 0.95\nrelease");
+    EXPECT_TRUE(showsKey("TOAST_CONTINUE_1"));
+    playtest.Run("tap OkButton\nwait 0.1");
+    EXPECT_TRUE(showsKey("TOAST_CONTINUE_2"));
+    playtest.Run("tap OkButton\nwait 1");
+    doubleTap("PayButton");
+    EXPECT_EQ(wallet->GetPlayerBalance(0), balance);
+    EXPECT_EQ(Time().now, frozenAt);
+    playtest.Wait(3);
+    EXPECT_EQ(wallet->GetPlayerBalance(0), balance - price);
+    EXPECT_EQ(Time().scale, 1);
+
+    ASSERT_FALSE(continues->CanPayContinue());
+    OpenUI<UIPopupContinue>("UIPopupContinue")->OnTouchPay();
+    doubleTap("QuitButton");
+    playtest.Run("step GAME_OVER\nwait 1");
+    EXPECT_EQ(count(GameOverEvent::EVT_CTR_START_GAME_OVER), 1);
+    EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
+    const auto banner = InstantiateUI<UIFloatingPerfect>("UIFloatingTextPerfect");
+    const auto thanks = OpenUI<UIPopupBase>("UIPopupAdWatched");
+    banner->Appear(true);
+    thanks->Appear(true);
+    playtest.Wait(banner->AnimationTime() - 0.2f);
+    EXPECT_TRUE(banner);
+    playtest.Wait(0.4f);
+    EXPECT_FALSE(banner);
+    EXPECT_FALSE(thanks);
+}
+
+TEST(ArabicToast, LinesBreakAtSpacesWithinTheirLimit) {
+    EXPECT_EQ(ArabicToastFixer::BreakLines("aa bb cc", 5), "aa bb\ncc");
+    EXPECT_EQ(ArabicToastFixer::BreakLines("éé éé éé", 5), "éé éé\néé");
+    EXPECT_EQ(ArabicToastFixer::BreakLines("abcdefg a\nb c", 3), "abcdefg\na\nb c");
+}
+
+} // namespace
+
+} // namespace Tarvo
