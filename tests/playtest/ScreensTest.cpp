@@ -33,8 +33,9 @@ constexpr std::string_view TO_GAME = "tap PlayButton\nstep WORLD\ntap UIToast/Po
 struct Screens : testing::Test, virtual Object {
     Screens() {
         playtest.Run(TO_HUB);
+        commands = game().CoreGameCommandDispatcher();
         The<EventMonitor>().dispatched.Add({this, [this](std::string_view type, IEventDispatcher& source) {
-                                                if (&source == game().CoreGameCommandDispatcher().Get())
+                                                if (&source == commands.Get())
                                                     ++requests[std::string(type)];
                                             }});
     }
@@ -59,8 +60,9 @@ struct Screens : testing::Test, virtual Object {
         playtest.TapAt(point);
     }
 
-    Playtest playtest;
+    Handle<IEventDispatcher> commands;
     std::map<std::string, int> requests;
+    Playtest playtest;
 };
 
 TEST_F(Screens, APopupKeepsItsTimesStaysInFrontAndCanBeClosedAgainWhenReused) {
