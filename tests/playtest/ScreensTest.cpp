@@ -7,7 +7,9 @@
 #include "flow/api/WorldEvent.h"
 #include "playtest/Playtest.h"
 #include "presentation/audio/AudioManager.h"
+#include "services/api/AuthenticationEvent.h"
 #include "services/api/CountdownEvent.h"
+#include "services/api/IAuthenticationProvider.h"
 #include "services/api/IContinueProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWalletProvider.h"
@@ -15,6 +17,7 @@
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/hud/UIFloatingPerfect.h"
+#include "ui/hud/UIHUD.h"
 #include "ui/popups/UIPauseMenu.h"
 #include "ui/popups/UIPopupContinue.h"
 #include "ui/popups/UIPopupMessage.h"
@@ -185,6 +188,42 @@ TEST_F(Screens, AContinueIsPaidOnceAfterItsCountAndNeverOnCredit) {
     playtest.Run("step GAME_OVER\nwait 1");
     EXPECT_EQ(count(GameOverEvent::EVT_CTR_START_GAME_OVER), 1);
     EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Screens, TheAccountPopupShowsTheStatusAndLetsGoOfTheLogOut) {
+    game().DispatchEventToController(AuthenticationEvent::EVT_CTR_OPEN_UPDATE_ACCOUNT_POPUP);
+    playtest.Wait(1);
+    EXPECT_TRUE(showsKey("LABEL_SIGN_OUT"));
+    EXPECT_FALSE(showsKey("LABEL_SIGN_IN"));
+    EXPECT_TRUE(The<AuthenticationState>().PREVENT_LOG_OUT);
+    playtest.Run("tap CloseButton\nwait 1");
+    EXPECT_FALSE(The<AuthenticationState>().PREVENT_LOG_OUT);
+}
+
+TEST_F(Screens, TheHudFollowsTheScoreAndPutsTheTimerInTheBatchsPlace) {
+    const auto scores = game().GetGameActor<IScoreManager>();
+    const auto hud = OpenUI<UIHUD>("UIHUD");
+    const auto part = [&](std::string_view name) { return hud->Owner().FindDescendant(name); };
+    scores->SetLastScore(TarvoGameMode::NORMAL, 100, true, false);
+    hud->Appear(true);
+    for (const auto& [score, best] : {std::pair{40, "100"}, {100, "100"}, {101, "101"}}) {
+        scores->SetLastScore(TarvoGameMode::NORMAL, score, false, false);
+        EXPECT_EQ(part("Score")->Get<Label>()->Text(), std::to_string(score));
+        EXPECT_EQ(part("BestScore")->Get<Label>()->Text(), best);
+    }
+
+    for (const auto& [index, icon] : {std::pair{-1, "Batch1"}, {4, "Batch5"}, {99, "Batch16"}, {0, "Batch1"}}) {
+        hud->StartBatchWithIndex(index, true);
+        EXPECT_FALSE(part(icon)->IsActiveSelf());
+        EXPECT_EQ(std::abs(part("BatchTimer")->SiblingIndex() - part(icon)->SiblingIndex()), 1) << icon;
+    }
+
+    hud->AppearWarningRed(0.5f);
+    hud->Disappear(true);
+    scores->SetLastScore(TarvoGameMode::NORMAL, 7, false, false);
+    playtest.Wait(1);
+    EXPECT_FALSE(part("WarningRed")->IsActive());
+    EXPECT_EQ(part("Score")->Get<Label>()->Text(), "0");
 }
 
 TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
