@@ -167,12 +167,14 @@ void DecorSwitchAnimationComponent::armCutScene() {
     for (const GameCameraType camera : SHAKEN_CAMERAS)
         sendCameraEvent(GameCameraEventType::CONTINUOUS_SHAKE_START, camera);
     AudioManager::Instance()->PlaySound(AudioGroups::EARTHQUAKE);
-    sceneFlowProvider->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this, &Self::onStepArrival);
+    sceneFlowProvider->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                        &Self::onStepArrival);
     cameraProvider->AddEventListener(CameraEvent::EVT_WILL_SWITCH_CAMERA, this, &Self::onWillSwitchCamera);
 }
 
 void DecorSwitchAnimationComponent::disarmCutScene() {
-        sceneFlowProvider->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this, &Self::onStepArrival);
+    sceneFlowProvider->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                           &Self::onStepArrival);
     cameraProvider->RemoveEventListener(CameraEvent::EVT_WILL_SWITCH_CAMERA, this, &Self::onWillSwitchCamera);
     isInCutSceneMode = false;
     cutSceneCowsRoot->SetActive(false);
@@ -191,7 +193,8 @@ void DecorSwitchAnimationComponent::onStepArrival() {
     // It stays armed through any other step: the next game waits for the cut scene's end.
     if (sceneFlowProvider->CurrentStep() != SceneFlowStep::WORLD)
         return;
-    sceneFlowProvider->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this, &Self::onStepArrival);
+    sceneFlowProvider->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                           &Self::onStepArrival);
     backupProvider->SaveDataToBackup(true, UserBackupTags::USER_DID_SEE_SPACE_CUT_SCENE,
                                      UserBackupFiles::USER_PROFILE_BACKUP, true);
     goToSpace();

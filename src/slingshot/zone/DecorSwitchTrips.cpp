@@ -110,7 +110,8 @@ void DecorSwitchAnimationComponent::arriveInSpace() {
 
 void DecorSwitchAnimationComponent::rock() {
     slingshotSpaceRotationInterpolator.setTarget(rockingAngle());
-    slingshotSpaceRotationInterpolator.setTarget(slingshotRotationMaxAngle, ROCKING_TIME, AnimatedInterpolationMode::Bounce);
+    slingshotSpaceRotationInterpolator.setTarget(slingshotRotationMaxAngle, ROCKING_TIME,
+                                                 AnimatedInterpolationMode::Bounce);
     slingshotSpaceRotationInterpolator.interpolationEndedCallbackBlank = {this, &Self::rock};
 }
 

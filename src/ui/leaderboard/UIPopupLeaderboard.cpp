@@ -2,7 +2,6 @@
 
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
-#include "engine/scene/Scenes.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackendCallsProvider.h"
@@ -11,29 +10,14 @@
 #include "services/api/ILeaderboardProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "ui/account/UIAuthenticationPanel.h"
+#include "ui/framework/SingleView.h"
 #include "ui/framework/UIButton.h"
-#include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UILeaderboard.h"
 
 namespace Tarvo {
 
-namespace {
-
-struct TheLeaderboardPopup {
-    Handle<UIPopupLeaderboard> instance;
-};
-
-} // namespace
-
 Handle<UIPopupLeaderboard> UIPopupLeaderboard::Instance() {
-    Handle<UIPopupLeaderboard>& instance = The<TheLeaderboardPopup>().instance;
-    if (!instance)
-        instance = The<Scenes>().FindComponent<UIPopupLeaderboard>();
-    if (!instance)
-        instance = InstantiateUI<UIPopupLeaderboard>("UIPopupLeaderboard");
-    if (!instance)
-        Log::Error("UIPopupLeaderboard::Instance:: UIPopupLeaderboard initialisation error!");
-    return instance;
+    return The<SingleView<UIPopupLeaderboard>>().Get("UIPopupLeaderboard");
 }
 
 void UIPopupLeaderboard::Describe(Fields& fields) {
