@@ -10,6 +10,7 @@
 #include "presentation/PresentationComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
+#include "targets/TargetsComponents.h"
 #include "ui/UIComponents.h"
 
 namespace Tarvo {
@@ -26,6 +27,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterUIComponents(registry);
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
+    RegisterTargetsComponents(registry);
 }
 
 } // namespace Tarvo

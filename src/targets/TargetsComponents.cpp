@@ -11,6 +11,7 @@
 #include "targets/formations/AlienStandaloneOrbiter.h"
 #include "targets/formations/Asteroid.h"
 #include "targets/formations/BonusTrajectory.h"
+#include "targets/formations/LineBehaviourSettings.h"
 #include "targets/mothership/MothershipBoss.h"
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
@@ -24,6 +25,7 @@ void RegisterTargetsComponents(Registry& registry) {
     registry.Add<AlienCluster, AlienClusterLine, AlienClusterLocation, AlienClusterCurveSlave, AlienClusterGate,
                  AlienClusterFloatingObject, AlienClusterWarpGate>();
     registry.Add<AlienStandaloneOrbiter, Asteroid, AsteroidResourceProvider, BonusTrajectory>();
+    registry.Add<LineBehaviourSettings, LineBehaviourSettingsGroup>();
 }
 
 } // namespace Tarvo
