@@ -6,6 +6,7 @@
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
+#include "presentation/audio/AudioManager.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/ILeaderboardProvider.h"
@@ -84,6 +85,17 @@ TEST_F(HubPopups, TheLanguageOutlivesARestartAndItsChangeIsReportedOnce) {
     EXPECT_EQ(events["EVENT_CHANGE_LANGUAGE"], 1);
     restart();
     EXPECT_EQ(The<Translations>().Current().code, "fr");
+}
+
+TEST_F(HubPopups, TheMutesOutliveARestart) {
+    run("tap PlayButton\nstep WORLD\ntap SkipButton\ntap PauseButton\ntap MusicToggle\ntap SoundsToggle");
+    restart();
+    EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
+    EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
+
+    run("tap PlayButton\nstep WORLD\ntap PauseButton\ntap MusicToggle");
+    EXPECT_FALSE(AudioManager::Instance()->IsMusicMute());
+    EXPECT_TRUE(AudioManager::Instance()->IsSoundFXMute());
 }
 
 TEST_F(HubPopups, OnlyAValidNameIsSentAndARefusedOneCanBeCorrected) {
