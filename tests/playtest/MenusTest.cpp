@@ -174,5 +174,18 @@ TEST(Menus, YesterdaysRankIsRewardedAtTheHub) {
     EXPECT_FALSE(isReachable("RewardsButton"));
 }
 
+TEST(Menus, APartnersBetLocksTheCarouselAndItsReportReturnsToTheHubByItself) {
+    PlaytestOptions options;
+    options.game.platform.launchLink = "wagerly://bet?match=7&random_seed=42";
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    playtest.Run("wait 5\ntap RightButton\nwait 1");
+    EXPECT_EQ(service<IGameModeProvider>().CurrentGameMode(), SPECIAL_0);
+    playtest.Run("tap BetPending/PlayButton\nstep WORLD\nbot 0 600\nstep GAME_OVER");
+    playtest.Wait(0.4f);
+    EXPECT_TRUE(The<Scenes>().FindObject("PartnerScore"));
+    playtest.Run("step HUB 8");
+}
+
 } // namespace
 } // namespace Tarvo
