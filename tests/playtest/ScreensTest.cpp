@@ -12,6 +12,7 @@
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IContinueProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "services/api/IWagerlyProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "ui/api/IErrorProvider.h"
 #include "ui/framework/UIMainCanvas.h"
@@ -236,6 +237,24 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     playtest.Wait(0.4f);
     EXPECT_FALSE(banner);
     EXPECT_FALSE(thanks);
+}
+
+TEST(QuittingForStakes, AsksFirstAndKeepsTheGameFrozenMeanwhile) {
+    PlaytestOptions options;
+    options.game.platform.launchLink = "wagerly://bet?id=7&random_seed=42";
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    playtest.Run("wait 3\ntap PlayButton\nstep WORLD");
+    const auto partner = CoreGame::Instance()->GetGameActor<IWagerlyProvider>();
+    playtest.WaitUntil([&] { return partner->IsInBetMode(); }, Playtest::DEFAULT_PATIENCE, "the match beginning");
+    OpenUI<UIPauseMenu>("UIPauseMenu");
+    playtest.Run("tap QuitButton\nwait 2");
+    EXPECT_EQ(Time().scale, 0);
+    playtest.Run("tap UIQuitBetConfirm/Popup/ResumeButton\nwait 1");
+    EXPECT_EQ(Time().scale, 1);
+    OpenUI<UIPauseMenu>("UIPauseMenu");
+    playtest.Run("tap QuitButton\nwait 1\ntap UIQuitBetConfirm/Popup/QuitButton\nstep HUB\nwait 1");
+    EXPECT_EQ(Time().scale, 1);
 }
 
 TEST(ArabicToast, LinesBreakAtSpacesWithinTheirLimit) {
