@@ -187,6 +187,9 @@ void SlingshotGameplayRoot::onFrame() {
     updateDrag();
     showCountdown();
     if (slingshot) {
+        // A resize, or a trip, moves the play plane.
+        if (fittedView != currentView())
+            fitPlayZone();
         slingshot->SetTrajectoryActive(gameisOn && isDragging && services.Mode() != TarvoGameMode::CHALLENGE);
         slingshot->SetPlayZoneBounds(playZone->Bounds());
         slingshot->UpdateValues();
@@ -195,7 +198,12 @@ void SlingshotGameplayRoot::onFrame() {
     checkRemainingLives();
 }
 
+Vec2 SlingshotGameplayRoot::currentView() const {
+    return {Engine::Current().screen.Aspect(), slingshot->Owner().Position().z};
+}
+
 void SlingshotGameplayRoot::fitPlayZone() {
+    fittedView = currentView();
     playZone->InitLocationsWithPlayZone(slingshot->Owner().Position().z);
 }
 

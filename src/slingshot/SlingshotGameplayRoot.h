@@ -57,6 +57,8 @@ private:
 
     void listenToGame(bool listen);
     void listenToPlayer(bool listen);
+    /// What the play zone's fit depends on: the screen's aspect and the play plane's Z.
+    Vec2 currentView() const;
     void fitPlayZone();
     void resetLives();
     void refillLives();
@@ -131,6 +133,7 @@ private:
     /// From the finger to the pouch.
     Vec3 dragOffset{0};
     double lastShotDate = 0;
+    Vec2 fittedView{0};
     double nextMachineGunShoot = 0;
     std::vector<Handle<SlingshotProjectileBase>> aliveProjectiles;
 

@@ -2,10 +2,6 @@
 
 namespace Tarvo {
 
-float CurrentScreenT() {
-    return Engine::Current().screen.Wideness();
-}
-
 void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
     fields("pos1", pos1);
     fields("pos2", pos2);
@@ -14,12 +10,12 @@ void EarthDecorScreeenAdjuster::Describe(Fields& fields) {
 }
 
 void EarthDecorScreeenAdjuster::onFrame() {
-    if (screenT != CurrentScreenT())
+    if (screenT != Engine::Current().screen.Wideness())
         fit();
 }
 
 void EarthDecorScreeenAdjuster::fit() {
-    screenT = CurrentScreenT();
+    screenT = Engine::Current().screen.Wideness();
     Owner().SetLocalPosition(Lerp(pos1, pos2, screenT));
     Owner().SetLocalScale(Lerp(scale1, scale2, screenT));
 }

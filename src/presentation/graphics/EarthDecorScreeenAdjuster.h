@@ -5,9 +5,6 @@
 
 namespace Tarvo {
 
-/// The shape of the screen: 0 for the tallest, 1 for the widest.
-float CurrentScreenT();
-
 /// Places and scales its object by the shape of the screen, when it wakes and when the window is resized.
 class EarthDecorScreeenAdjuster final : public ComponentBase {
 public:

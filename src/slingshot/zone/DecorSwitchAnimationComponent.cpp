@@ -6,7 +6,6 @@
 #include "presentation/api/CameraEvent.h"
 #include "presentation/api/ICameraManager.h"
 #include "presentation/audio/AudioManager.h"
-#include "presentation/graphics/EarthDecorScreeenAdjuster.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
 
@@ -106,13 +105,13 @@ void DecorSwitchAnimationComponent::onDestroy() {
 }
 
 void DecorSwitchAnimationComponent::fitToScreen() {
-    screenT = CurrentScreenT();
+    screenT = Engine::Current().screen.Wideness();
     slingshotSpacePos = Lerp(slingshotPositionSpace2, slingshotPositionSpace1, screenT);
     slingshotEarthPos = Lerp(slingshotPositionEarth1, slingshotPositionEarth2, screenT);
 }
 
 void DecorSwitchAnimationComponent::followScreen() {
-    if (screenT == CurrentScreenT())
+    if (screenT == Engine::Current().screen.Wideness())
         return;
     fitToScreen();
     slingshotRoot->SetLocalPosition(isOnEarth ? slingshotEarthPos : slingshotSpacePos);

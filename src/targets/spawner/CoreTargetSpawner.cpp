@@ -45,7 +45,6 @@ void CoreTargetSpawner::Describe(Fields& fields) {
 
 void CoreTargetSpawner::onWake() {
     CoreGameScript::onWake();
-    screenT = Engine::Current().screen.Wideness();
     The<Platform>().remoteSettings.Subscribe({this, &CoreTargetSpawner::onRemoteSettingsUpdated});
     places.SetMothershipLocations(mothership->EnemySpawnLocations());
 }

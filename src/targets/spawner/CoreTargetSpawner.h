@@ -147,8 +147,6 @@ private:
     float gameTime = 0;
     /// How fast the game time runs.
     float remoteDifficultyIndex = 1;
-    /// 0 on the tallest screens, 1 on the widest.
-    float screenT = 0;
     bool canSpawn = false;
     bool canHaveBoss = false;
     bool isInBetMode = false;

@@ -113,6 +113,7 @@ void CoreTargetSpawner::armRay(SlingshotTarget& target) {
 
 void CoreTargetSpawner::launch(SlingshotTarget& target, SpawnSource source, float fallSpeed) {
     Random& random = SharedRandom();
+    const float screenT = Engine::Current().screen.Wideness();
     target.SetNoAvailableTargetHeight(runawayHeight.At(screenT));
     target.SetTooLowForMagnetHeight(tooLowForMagnetHeight.At(screenT));
     target.SetOffScreenHeight(offScreenHeight.At(screenT));
