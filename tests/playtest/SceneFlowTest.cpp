@@ -7,13 +7,18 @@
 #include "flow/api/ITarvoSceneManager.h"
 #include "flow/api/ITextureProvider.h"
 #include "flow/api/SceneFlowEvent.h"
+#include "flow/api/SceneFlowSetting.h"
 #include "flow/api/WorldEvent.h"
 #include "playtest/Playtest.h"
 #include "presentation/api/AudioEvent.h"
 #include "presentation/audio/AudioManager.h"
+#include "services/api/IBackupProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "services/levels/LevelBehaviour.h"
+#include "slingshot/api/SlingshotEvent.h"
 #include "support/TestEngine.h"
+#include "ui/toasts/UIToast.h"
 
 namespace Tarvo {
 namespace {
@@ -167,6 +172,32 @@ TEST_F(SceneFlow, TextureSetsLoadForAGameWithRoadsAndABadBundleLeadsBackToTheHub
     playtest.Run("step GAME_OVER\ntap QuitButton\nstep HUB\nwait 0.1");
     EXPECT_FALSE(road);
     EXPECT_FALSE(textures->HasLoadedGeneralTextures());
+}
+
+TEST_F(SceneFlow, AMissingSceneLeadsBackToTheHub) {
+    The<Assets>().Load<SceneFlowSetting>("settings/steps/Intro")->scenes.back().sceneId = "nowhere";
+    playtest.Run("allow nowhere\ntap IntroButton\nuntil EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW 2");
+    playtest.Run(PLAY);
+}
+
+TEST_F(SceneFlow, TwoToastsAtOnceAreEachShownAndRememberedOnce) {
+    playtest.Run(PLAY);
+    playtest.Run("tap SkipButton\nwait 1");
+    const auto game = The<Scenes>().FindComponent<LevelBehaviour>();
+    const auto announce = [&] {
+        for (const std::string_view type : {SlingshotEvent::EVT_BOSS_ENTERED, SlingshotEvent::EVT_WILL_OPEN_MOTHERSHIP,
+                                            SlingshotEvent::EVT_DID_TRIGGER_ABDUCTION_RAY})
+            game->DispatchEvent(type);
+        return The<Scenes>().FindComponents<UIToast>().size();
+    };
+    // The boss's lesson comes only after the mothership's.
+    EXPECT_EQ(announce(), 2);
+    EXPECT_EQ(announce(), 2);
+    playtest.Run("tap SkipButton\nwait 1\ntap SkipButton\nwait 1");
+    for (const std::string_view flag : {UserBackupTags::TOAST_FIRST_GAME_1, UserBackupTags::TOAST_FIRST_MOTHERSHIP_1,
+                                        UserBackupTags::TOAST_ABDUCTION_RAY_1})
+        EXPECT_TRUE(service<IBackupProvider>()->LoadBoolFromBackup(flag, UserBackupFiles::USER_PROFILE_BACKUP)) << flag;
+    EXPECT_EQ(announce(), 1);
 }
 
 TEST_F(SceneFlow, EachGameIsCountedOnceAndStoredOnlyWhenItsScoreStands) {
