@@ -21,11 +21,11 @@ constexpr float FRAME_SECONDS = 1.0f / Playtest::FRAME_RATE;
 constexpr int DRAW_FRAMES = 10;
 constexpr float READING_SECONDS = 0.5f;
 
-/// From one shot to the next, and the spread of the aim, from the lowest skill to the highest.
-constexpr float SLOWEST_SHOT_SECONDS = 1.3f;
+/// From one shot to the next, and the widest error of the aim, from the lowest skill to the highest.
+constexpr float SLOWEST_SHOT_SECONDS = 1.7f;
 constexpr float FASTEST_SHOT_SECONDS = 0.5f;
-constexpr float WORST_AIM_DEGREES = 9;
-constexpr float BEST_AIM_DEGREES = 1;
+constexpr float WORST_AIM_DEGREES = 26;
+constexpr float BEST_AIM_DEGREES = 6;
 
 /// What is farther than this from the slingshot's plane cannot be hit.
 constexpr float REACH_IN_DEPTH = 0.8f;

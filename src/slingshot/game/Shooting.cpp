@@ -47,7 +47,10 @@ void SlingshotGameplayRoot::updateDrag() {
 }
 
 void SlingshotGameplayRoot::fireMachineGun() {
-    slingshot->ShootProjectile(getProjectile(ProjectileTemplateNames::NORMAL, false));
+    // The first shot leaves before the finger has moved. With no direction it would drop into the way of the next.
+    const Vec3 aim = slingshot->GetShotDirection();
+    slingshot->ShootProjectile(getProjectile(ProjectileTemplateNames::NORMAL, false), aim == Vec3(0) ? Axis::UP : aim,
+                               slingshot->ShootSourcePosition());
     slingshot->OnShootSlingshot();
     services.RequestCameraEvent(GameCameraEventType::MACHINE_GUN_SHOT);
     slingshot->PlayMachineGunFX();

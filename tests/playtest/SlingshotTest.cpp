@@ -1,0 +1,215 @@
+#include "engine/scene/Scenes.h"
+#include "playtest/ShootingRange.h"
+#include "services/api/IAchievementsProvider.h"
+#include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IWalletProvider.h"
+#include "slingshot/launcher/SlingshotTrajectoryComponent.h"
+#include "slingshot/lives/SlingshotMagnetComponent.h"
+
+namespace Tarvo {
+namespace {
+
+using enum TargetTemplateNames::Index;
+
+int protectedCows(const ShootingRange& range) {
+    return static_cast<int>(
+        std::ranges::count_if(range.root->RemainingLives(), [](const auto& cow) { return cow->IsProtected(); }));
+}
+
+float distanceToPath(const Vec3& point, std::span<const Vec3> path) {
+    float nearest = std::numeric_limits<float>::max();
+    for (size_t i = 1; i < path.size(); ++i) {
+        const Vec3 leg = path[i] - path[i - 1];
+        const Vec3 closest = Lerp(path[i - 1], path[i], Dot(point - path[i - 1], leg) / LengthSquared(leg));
+        nearest = std::min(nearest, Distance(point, closest));
+    }
+    return nearest;
+}
+
+TEST(Slingshot, TheShotFollowsItsPreviewDots) {
+    ShootingRange range;
+    const auto preview = The<Scenes>().FindComponent<SlingshotTrajectoryComponent>();
+    for (const Vec2& pull : {Vec2(-0.5f, -4), Vec2(0.35f, -1.5f), Vec2(-0.3f, -1.1f)}) {
+        SCOPED_TRACE(pull.y);
+        range.Draw(pull);
+        std::vector<Vec3> dots;
+        for (const auto& dot : preview->Points())
+            if (dot->IsActive() && std::abs(dot->Position().x) < 4 && dot->Position().y > 2)
+                dots.push_back(dot->Position());
+        ASSERT_GE(dots.size(), 4u);
+
+        range.playtest.Release();
+        const auto shot = range.root->CurrentProjectiles().back();
+        std::vector<Vec3> path;
+        for (int frame = 0; frame < 150 && shot->Owner().IsActive(); ++frame) {
+            range.playtest.Tick();
+            path.push_back(shot->Owner().Position());
+        }
+        for (const Vec3& dot : dots)
+            EXPECT_LT(distanceToPath(dot, path), 0.1f) << dot.x << ", " << dot.y;
+        range.playtest.WaitUntil([&] { return range.root->CurrentProjectiles().empty(); }, 10, "the shot's return");
+    }
+}
+
+TEST(Slingshot, NeitherASlackPouchNorATapAfterAShotShoots) {
+    ShootingRange range;
+    range.Draw({0, -0.95f});
+    range.playtest.Release();
+    EXPECT_TRUE(range.root->CurrentProjectiles().empty());
+
+    range.Shoot();
+    for (int taps = 0; taps < 5; ++taps)
+        range.playtest.Run("drag 0.5 0.5 0.5 0.5 0");
+    EXPECT_EQ(range.root->CurrentProjectiles().size(), 1u);
+}
+
+TEST(Scoring, MultipliesPointsByTheComboAndTheScoreBonus) {
+    struct Case {
+        std::vector<TargetTemplateNames::Index> column;
+        ScoreBonusType bonus;
+        int total;
+    };
+    const Case cases[] = {
+        {{ABDUCTOR}, ScoreBonusType::NONE, 10},
+        {{FORMATION_TRAP}, ScoreBonusType::NONE, 0},
+        {{ABDUCTOR, ABDUCTOR, COMMANDO}, ScoreBonusType::NONE, 10 + 2 * 10 + 3 * 20},
+        {{COMMANDO}, ScoreBonusType::SCORE_X2, 90 + 2 * 20},
+        {{ABDUCTOR, ABDUCTOR}, ScoreBonusType::SCORE_X3, 130 + 3 * (10 + 2 * 10)},
+        {{FORMATION_TRAP}, ScoreBonusType::SCORE_X3, 220 - 50},
+    };
+    ShootingRange range;
+    for (const Case& row : cases) {
+        range.root->startScoreBonus(row.bonus, 20);
+        const auto shot = range.Shoot();
+        // A shot glances off its victim, so each of the next is put in its way.
+        for (const auto index : row.column) {
+            const Vec3 ahead = shot->Owner().Position() + Normalized(shot->CurrentVelocity()) * 1.5f;
+            const Vec2 place = index == row.column.front() && shot->EnemyTouchCount == 0
+                                   ? Vec2(0.3f, 6)
+                                   : Vec2(ahead - range.slingshot->MidPointPosition());
+            const auto target = range.Hang(index, place);
+            range.playtest.WaitUntil([&] { return target->IsBeingExpulsed() || target->IsExploding(); }, 1, "a kill");
+        }
+        EXPECT_EQ(range.Score(), row.total);
+        range.playtest.Wait(5);
+    }
+    EXPECT_EQ(range.Service<IPlayerStatsProvider>()->GetIncrementalStatValue(UserBackupTags::NB_ABDUCTORS_KILLED), 5);
+    EXPECT_TRUE(range.Service<IAchievementsProvider>()->IsCompleted(UserBackupTags::ACH_SLINGSHOT_LEGEND_0));
+    EXPECT_FALSE(range.Service<IAchievementsProvider>()->IsCompleted(UserBackupTags::ACH_SLINGSHOT_LEGEND_1));
+}
+
+TEST(Bonuses, CratesGiveAMedalFirstAndThenBonuses) {
+    ShootingRange range;
+    const auto wallet = range.Service<IWalletProvider>();
+    const int medals = wallet->GetPlayerBalance(0);
+    range.Hang(CRATE, {0, 5});
+    range.ShootAndWait();
+    EXPECT_EQ(wallet->GetPlayerBalance(0), medals + 1);
+    EXPECT_EQ(range.slingshot->CurrentBonus(), BonusType::NONE);
+
+    // The medal's popup ends under the pause menu.
+    EXPECT_FLOAT_EQ(Time().scale, 0.001f);
+    range.playtest.Run("focus off\nfocus on\nwait 10");
+    EXPECT_EQ(Time().scale, 0);
+    range.playtest.Run("tap ResumeButton\nwait 5");
+
+    range.Hang(SCORE_CRATE, {0, 5});
+    range.ShootAndWait();
+    range.playtest.Wait(18);
+    EXPECT_NE(range.slingshot->CurrentScoreBonus(), ScoreBonusType::NONE);
+    range.playtest.Wait(2);
+    EXPECT_EQ(range.slingshot->CurrentScoreBonus(), ScoreBonusType::NONE);
+
+    range.Hang(CRATE, {0, 5});
+    range.ShootAndWait();
+    EXPECT_NE(range.slingshot->CurrentBonus(), BonusType::NONE);
+}
+
+TEST(Bonuses, EveryBombClearsTheSky) {
+    ShootingRange range;
+    for (int bombs = 1; bombs <= 2; ++bombs) {
+        range.root->startBonus(BonusType::BOMB, 1);
+        const auto bystander = range.Hang(ENFORCER, {-3, 8});
+        range.Hang(ABDUCTOR, {0, 5});
+        const auto bomb = range.Shoot();
+        EXPECT_EQ(range.slingshot->CurrentBonus(), BonusType::NONE);
+        EXPECT_EQ(bomb->EnemyTouchCount, 0);
+        range.playtest.WaitUntil([&] { return bystander->IsBeingExpulsed(); }, 1, "the blast");
+        range.playtest.Wait(5);
+    }
+}
+
+TEST(Bonuses, TheMachineGunFiresWhileHeldUntilItIsEmpty) {
+    ShootingRange range;
+    range.root->startBonus(BonusType::MACHINE_GUN, 50);
+    range.Draw({0, -0.5f});
+    EXPECT_GT(range.root->CurrentProjectiles().at(0)->CurrentVelocity().y, 18);
+    range.playtest.Wait(2);
+    EXPECT_EQ(range.slingshot->CurrentBonusAmount(), 39);
+    range.playtest.Run("release\nwait 1");
+    EXPECT_EQ(range.slingshot->CurrentBonusAmount(), 39);
+    range.Draw({0, -0.5f});
+    range.playtest.Wait(9);
+    EXPECT_EQ(range.slingshot->CurrentBonus(), BonusType::NONE);
+}
+
+TEST(Bonuses, ATripleShotFansOutAndCountsOnce) {
+    ShootingRange range;
+    range.root->startBonus(BonusType::STACKS_X_3, 10);
+    range.Shoot();
+    range.playtest.Wait(0.3f);
+    const auto& shots = range.root->CurrentProjectiles();
+    ASSERT_EQ(shots.size(), 3u);
+    EXPECT_LT(shots[1]->CurrentVelocity().x, -3);
+    EXPECT_GT(shots[2]->CurrentVelocity().x, 3);
+    EXPECT_EQ(range.slingshot->CurrentBonusAmount(), 9);
+}
+
+TEST(Bonuses, KingSizeAndBouncyShotsKillAnEnforcerAtOnceWhileTheyLast) {
+    ShootingRange range;
+    for (const BonusType bonus : {BonusType::KING_SIZE, BonusType::BOUNCY}) {
+        SCOPED_TRACE(NameOf(bonus));
+        range.root->startBonus(bonus, bonus == BonusType::BOUNCY ? 20 : 2);
+        const int before = range.Score();
+        range.Hang(ENFORCER, {0.3f, 6});
+        range.ShootAndWait();
+        EXPECT_EQ(range.Score(), before + 50);
+
+        range.playtest.Wait(4);
+        range.Draw({0.2f, 2});
+        range.playtest.Release();
+        const auto shot = range.root->CurrentProjectiles().back();
+        range.playtest.Wait(0.5f);
+        if (bonus == BonusType::BOUNCY)
+            EXPECT_GT(shot->CurrentVelocity().y, 10) << "off the trampoline";
+        range.playtest.Wait(20);
+        EXPECT_EQ(range.slingshot->CurrentBonus(), BonusType::NONE);
+    }
+    const auto enforcer = range.Hang(ENFORCER, {0.3f, 6});
+    range.ShootAndWait();
+    EXPECT_EQ(enforcer->CurrentLife(), 2);
+}
+
+TEST(Bonuses, AForceFieldThrowsBackOneAlienForNoPoints) {
+    ShootingRange range;
+    range.root->startBonus(BonusType::FORCE_FIELD, 20);
+    EXPECT_EQ(protectedCows(range), 4);
+    const auto alien = range.root->Spawner().SpawnTarget(COMMANDO, SpawnSource::TOP, 1);
+    range.playtest.WaitUntil([&] { return alien->IsBeingExpulsed(); }, 18, "the alien meeting a field");
+    EXPECT_EQ(protectedCows(range), 3);
+    EXPECT_EQ(range.Score(), 0);
+    range.playtest.Wait(20);
+    EXPECT_EQ(protectedCows(range), 0);
+}
+
+TEST(EndOfGame, QuittingJustAfterTheLastCowOffersNoContinueInTheHub) {
+    ShootingRange range;
+    int offers = 0;
+    range.root->AddEventListener(SlingshotEvent::EVT_WILL_SHOW_POPUP_CONTINUE, &range.playtest, [&] { ++offers; });
+    range.root->Spawner().remainingLives->clear();
+    range.playtest.Run("tap PauseButton\ntap QuitButton\nstep HUB\nwait 5");
+    EXPECT_EQ(offers, 0);
+}
+
+} // namespace
+} // namespace Tarvo
