@@ -190,6 +190,7 @@ TEST(CoreGame, AnUnusableConfigurationEndsStartUpWithAnError) {
         TestEngine test;
         RegisterCoreComponents(The<Registry>());
         test.WriteAsset("templates/CoreGameConfig.json", json);
+        test.WriteAsset("scenes/gameinit.json", R"({"objects": [{"components": {"CoreGame": {}}}]})");
         The<Scenes>().Load("gameinit", LoadMode::Single);
         test.RunFrames(20);
         EXPECT_THAT(test.log.TakeErrors(), testing::Contains(HasSubstr(complaint)));
