@@ -109,8 +109,11 @@ TEST(Bonuses, CratesGiveAMedalFirstAndThenBonuses) {
 
     // The medal's popup ends under the pause menu.
     EXPECT_FLOAT_EQ(Time().scale, 0.001f);
-    range.playtest.Run("focus off\nfocus on\nwait 10");
-    EXPECT_EQ(Time().scale, 0);
+    range.playtest.Run("focus off\nfocus on\nwait 0.05");
+    const double pausedAt = Time().now;
+    range.playtest.Wait(10);
+    EXPECT_FALSE(The<Scenes>().FindObject("UIPopupMedals"));
+    EXPECT_EQ(Time().now, pausedAt);
     range.playtest.Run("tap ResumeButton\nwait 5");
 
     range.Hang(SCORE_CRATE, {0, 5});
@@ -127,10 +130,11 @@ TEST(Bonuses, CratesGiveAMedalFirstAndThenBonuses) {
 
 TEST(Bonuses, EveryBombClearsTheSky) {
     ShootingRange range;
-    for (int bombs = 1; bombs <= 2; ++bombs) {
+    // A crate sends back the projectile that broke it, which a bomb has already done by itself.
+    for (const auto victim : {SCORE_CRATE, ABDUCTOR, ABDUCTOR}) {
         range.root->startBonus(BonusType::BOMB, 1);
         const auto bystander = range.Hang(ENFORCER, {-3, 8});
-        range.Hang(ABDUCTOR, {0, 5});
+        range.Hang(victim, {0, 5});
         const auto bomb = range.Shoot();
         EXPECT_EQ(range.slingshot->CurrentBonus(), BonusType::NONE);
         EXPECT_EQ(bomb->EnemyTouchCount, 0);
