@@ -100,6 +100,10 @@ Action parseDump(Arguments&) {
     return [](Playtest&) { fmt::print("{}", DumpScreen()); };
 }
 
+Action parseMeasure(Arguments&) {
+    return &Playtest::StartMeasuring;
+}
+
 Action parseKill(Arguments&) {
     return &Playtest::Kill;
 }
@@ -121,6 +125,7 @@ constexpr Command COMMANDS[] = {
     {"monkey", "S", parseMonkey},
     {"shot", "FILE.png", parseText<&Playtest::SaveShot>},
     {"dump", "", parseDump},
+    {"measure", "", parseMeasure},
     {"allow", "TEXT", parseText<&Playtest::Allow>},
     {"kill", "", parseKill},
 };

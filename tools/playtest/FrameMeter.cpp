@@ -23,6 +23,16 @@ double percentile(std::vector<double> values, size_t percent) {
     return std::round(*place * 1000) / 1000;
 }
 
+/// The ten seconds whose median is highest; everything, if there is no more than that.
+std::vector<double> busiestStretch(const std::vector<double>& frames) {
+    constexpr std::ptrdiff_t LENGTH = 600;
+    std::vector<double> busiest(frames.begin(), frames.begin() + std::min(LENGTH, std::ssize(frames)));
+    for (auto first = frames.begin(); frames.end() - first >= LENGTH; first += LENGTH / 4)
+        if (std::vector<double> next(first, first + LENGTH); percentile(next, 50) > percentile(busiest, 50))
+            busiest = std::move(next);
+    return busiest;
+}
+
 } // namespace
 
 FrameMeter::FrameMeter(Game& game) : game(game) {
@@ -36,8 +46,16 @@ void FrameMeter::RunFrame(float seconds, bool draw) {
     const double startMs = threadCpuMs();
     game.RunFrame(seconds, draw);
     cpuMs.push_back(threadCpuMs() - startMs - drawingMs);
+    const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+    spareSeconds += std::max(0.0, seconds - wallMs / 1000);
     if (draw)
-        drawnFrameMs.push_back(std::chrono::duration<double, std::milli>(Clock::now() - start).count());
+        drawnFrameMs.push_back(wallMs);
+}
+
+void FrameMeter::Restart() {
+    cpuMs.clear();
+    drawnFrameMs.clear();
+    drawCallsMax = trianglesMax = 0;
 }
 
 void FrameMeter::beforeDrawing() {
@@ -60,6 +78,10 @@ void FrameMeter::Report(Data::Record& summary) const {
     summary.emplace_back("cpu_ms_median", percentile(cpuMs, 50));
     summary.emplace_back("cpu_ms_p99", percentile(cpuMs, 99));
     summary.emplace_back("cpu_ms_max", percentile(cpuMs, 100));
+    const std::vector<double> busiest = busiestStretch(cpuMs);
+    summary.emplace_back("busiest_cpu_ms_median", percentile(busiest, 50));
+    summary.emplace_back("busiest_cpu_ms_p99", percentile(busiest, 99));
+    summary.emplace_back("spare_seconds", std::round(spareSeconds * 1000) / 1000);
     if (!drawnFrameMs.empty()) {
         summary.emplace_back("frame_ms_median", percentile(drawnFrameMs, 50));
         summary.emplace_back("frame_ms_max", percentile(drawnFrameMs, 100));

@@ -17,6 +17,8 @@ public:
     void RunFrame(float seconds, bool draw);
     /// Takes note of the picture that was drawn last.
     void CountPicture();
+    /// Forgets the frames so far.
+    void Restart();
     /// Adds its figures to a summary.
     void Report(Data::Record& summary) const;
 
@@ -33,6 +35,8 @@ private:
     std::vector<double> drawnFrameMs;
     double drawingStartMs = 0;
     double drawingMs = 0;
+    /// What a game held to its frame rate would have spent waiting.
+    double spareSeconds = 0;
     int drawCallsMax = 0;
     int trianglesMax = 0;
 };

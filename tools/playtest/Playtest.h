@@ -87,6 +87,8 @@ public:
     [[noreturn]] void Kill();
     /// The game has quit, at the script's end or by itself. Time passes without frames from then on.
     bool HasQuit() const { return game.engine.IsQuitting(); }
+    /// The summary's figures about frames count from here.
+    void StartMeasuring() { meter.Restart(); }
     /// One line of JSON.
     std::string Summary() const;
 
