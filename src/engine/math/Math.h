@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <concepts>
 #include <numbers>
 
 // Space is left-handed: +X right, +Y up, +Z away from the camera. Angles are degrees.
@@ -52,7 +53,9 @@ constexpr T LerpUnclamped(const T& from, const T& to, float t) {
     return from + (to - from) * t;
 }
 
+/// Plain numbers, whole ones too, take the overload below and so blend as floats.
 template <class T>
+    requires(!std::integral<T>)
 constexpr T Lerp(const T& from, const T& to, float t) {
     return LerpUnclamped(from, to, Clamp01(t));
 }

@@ -32,6 +32,7 @@ TEST(Rotation, DegenerateDirectionsGiveUsableRotations) {
 TEST(Scalars, WrapAndRoundAsTheGameExpects) {
     EXPECT_EQ(RoundToInt(2.5), 2);
     EXPECT_EQ(RoundToInt(3.5), 4);
+    EXPECT_EQ(Lerp(4, 1, 0.5f), 2.5f);
     EXPECT_EQ(Repeat(-1, 3), 2);
     EXPECT_EQ(PingPong(5, 3), 1);
     EXPECT_EQ(DeltaAngle(350, 10), 20);
