@@ -40,6 +40,7 @@ void MothershipComponent::Describe(Fields& fields) {
     fields("normalRotationSpeed", normalRotationSpeed);
     fields("takeOffAngularSpeed", takeOffAngularSpeed);
     fields("travelAngle", travelAngle);
+    fields("wanderingScale", wanderingScale);
     fields("leftBulb", leftBulb);
     fields("rightBulb", rightBulb);
     fields("decor", decor);
@@ -107,6 +108,7 @@ void MothershipComponent::scheduleNextMove() {
 void MothershipComponent::startNextLeg() {
     flipDirection();
     boss->Owner().SetActive(false);
+    Owner().SetLocalScale(Vec3(wanderingScale));
     const bool didFlyAway = previousLayer == GAMEPLAY;
     if (didFlyAway) {
         didTriggerFlyAway = false;
@@ -154,6 +156,7 @@ void MothershipComponent::startDescent() {
     if (hud)
         hud->AppearWarningRed(delay);
 
+    Owner().SetLocalScale(Vec3(1));
     Owner().SetPosition(gameplayStartPosition());
     positionInterpolator.setTarget(gameplayStartPosition());
     positionInterpolator.setTarget(locationGameplay->Position(), VERTICAL_TRAVEL_TIME, delay);

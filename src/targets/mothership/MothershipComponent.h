@@ -90,6 +90,8 @@ private:
     float takeOffAngularSpeed = 50;
     /// Degrees of roll.
     float travelAngle = 12;
+    /// Makes it look far away in front of a near backdrop. The size changes only while it is out of view.
+    float wanderingScale = 1;
     Handle<MothershipBulbComponent> leftBulb;
     Handle<MothershipBulbComponent> rightBulb;
     Handle<SlingshotDecorRootComponent> decor;
