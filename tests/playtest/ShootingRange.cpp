@@ -10,7 +10,8 @@ namespace Tarvo {
 ShootingRange::ShootingRange() {
     using Tags = UserBackupTags;
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
-    for (const std::string_view toast : {Tags::TOAST_FIRST_GAME_1, Tags::TOAST_ABDUCTION_RAY_1})
+    for (const std::string_view toast :
+         {Tags::TOAST_FIRST_GAME_1, Tags::TOAST_ABDUCTION_RAY_1, Tags::TOAST_ONE_LIFE_REMAINING_1})
         Service<IBackupProvider>()->SaveDataToBackup(true, toast, UserBackupFiles::USER_PROFILE_BACKUP);
     playtest.Run("tap PlayButton\nstep WORLD");
 
