@@ -172,6 +172,19 @@ TEST_F(HubPopups, TheLeaderboardShowsTheAnswerOrElseTheAccountPanel) {
     EXPECT_THAT(DumpScreen(), HasSubstr("\"777\""));
 }
 
+TEST_F(HubPopups, TheRowsOfOneModeAreNotKeptForAnotherAcrossAGame) {
+    service<IScoreManager>()->SetLastScore(TarvoGameMode::NORMAL, 4321, true, true);
+    open("LeaderboardButton");
+    ASSERT_THAT(DumpScreen(), HasSubstr("\"4321\""));
+    close();
+
+    // The hub that saw the switch is gone after the game.
+    run("tap RightButton\nwait 2\ntap PlayButton\nstep WORLD\nwait 1\ntap PauseButton\nwait 1\ntap QuitButton\nstep "
+        "HUB\nwait 2");
+    open("LeaderboardButton");
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("Nobody here yet"), Not(HasSubstr("\"4321\""))));
+}
+
 TEST_F(HubPopups, ALongBoardIsBuiltOverFramesFromACopyAndScrollsToThePlayer) {
     open("LeaderboardButton");
     const Handle<UILeaderboard> list = The<Scenes>().FindComponent<UILeaderboard>();

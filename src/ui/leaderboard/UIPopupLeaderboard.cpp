@@ -139,6 +139,10 @@ void UIPopupLeaderboard::layOutForMode() {
     const TarvoGameMode mode = gameModeProvider ? gameModeProvider->CurrentGameMode() : TarvoGameMode::NONE;
     if (mode == TarvoGameMode::NONE)
         return;
+    if (std::exchange(shownMode, mode) != mode) {
+        ClearCells();
+        ForceRefreshDate();
+    }
     titleNormal->SetActive(mode == TarvoGameMode::NORMAL);
     titleExpert->SetActive(mode == TarvoGameMode::CHALLENGE);
     titleCounterAttack->SetActive(mode == TarvoGameMode::SPECIAL_0);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "services/api/TarvoGameMode.h"
 #include "ui/framework/UIPopupBase.h"
 
 #include <span>
@@ -87,6 +88,8 @@ private:
     Handle<IGameModeProvider> gameModeProvider;
     Handle<IDateProvider> dateProvider;
     Handle<IDailyCountdownProvider> dailyCountdownProvider;
+    /// The mode that the rows belong to.
+    TarvoGameMode shownMode = TarvoGameMode::NONE;
     bool isShown = false;
     /// During this showing.
     bool didRequestData = false;
