@@ -23,7 +23,7 @@ void FloatingTexts::ShowPoints(int points, const Vec3& position, bool isFromShot
         return;
     const float weight = InverseLerp(SMALL_POINTS, BIG_POINTS, static_cast<float>(std::abs(points)));
     text->SetText(std::to_string(points), points < 0 ? PENALTY_COLOR : Lerp(Colors::WHITE, BIG_POINTS_COLOR, weight));
-    text->SetAnimationTime(isFromShot ? 0.5f : 1);
+    text->animationTime = isFromShot ? 0.5f : 1;
     show(*text, position);
     text->Owner().SetLocalScale(text->Owner().LocalScale() * Lerp(1.0f, 2.0f, weight));
     if (!isFromShot)

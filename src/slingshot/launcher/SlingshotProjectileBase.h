@@ -42,7 +42,6 @@ public:
     static constexpr std::string_view BOSS_TAG = "BOSS";
 
     Body& GetBody() const { return *projectileRigidbody; }
-    Collider& GetCollider() const { return *projectileCollider; }
     Vec3 CurrentVelocity() const { return projectileRigidbody->Velocity(); }
     bool IsInPlayZone() const { return playZoneBounds.Contains(projectileCollider->Bounds().center); }
     void SetPlayZoneBounds(const Box& bounds) { playZoneBounds = bounds; }

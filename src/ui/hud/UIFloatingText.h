@@ -23,7 +23,6 @@ public:
 
     void SetText(std::string_view value, std::optional<Color> color = {});
     void SetMultiplierText(std::string_view value, std::optional<Color> color = {});
-    void SetAnimationTime(float seconds) { animationTime = seconds; }
     void SetSubtitleText(std::string_view value);
     void ActivateSubtitleText(bool active);
 
