@@ -7,11 +7,12 @@
 
 namespace Tarvo {
 
-ShootingRange::ShootingRange() {
+ShootingRange::ShootingRange(PlaytestOptions options) : playtest(std::move(options)) {
     using Tags = UserBackupTags;
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
     for (const std::string_view toast :
-         {Tags::TOAST_FIRST_GAME_1, Tags::TOAST_ABDUCTION_RAY_1, Tags::TOAST_ONE_LIFE_REMAINING_1})
+         {Tags::TOAST_FIRST_GAME_1, Tags::TOAST_ABDUCTION_RAY_1, Tags::TOAST_FIRST_MOTHERSHIP_1,
+          Tags::TOAST_FIRST_BOSS_1, Tags::TOAST_ONE_LIFE_REMAINING_1})
         Service<IBackupProvider>()->SaveDataToBackup(true, toast, UserBackupFiles::USER_PROFILE_BACKUP);
     playtest.Run("tap PlayButton\nstep WORLD");
 
@@ -53,6 +54,19 @@ Handle<SlingshotProjectileBase> ShootingRange::Shoot() {
 void ShootingRange::ShootAndWait() {
     Shoot();
     playtest.Wait(1);
+}
+
+void ShootingRange::ShootAt(const SceneObject& victim) {
+    const Vec2 pressed = playtest.ToPixels(Vec2(0.5f));
+    Vec2 before(victim.Position());
+    playtest.Press(pressed);
+    for (int frame = 0; frame < 4; ++frame) {
+        const Vec2 now(victim.Position());
+        const Vec2 step = now - std::exchange(before, now);
+        const std::optional<Shot> shot = AimAt(*slingshot, {now + step, step * float{Playtest::FRAME_RATE}});
+        playtest.Move(pressed + (shot ? FingerTravelFor(shot->pull) : Vec2(0)));
+    }
+    playtest.Release();
 }
 
 int ShootingRange::Score() const {

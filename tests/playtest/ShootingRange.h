@@ -15,7 +15,7 @@ namespace Tarvo {
 /// Places are offsets from the slingshot's mid point.
 class ShootingRange {
 public:
-    ShootingRange();
+    explicit ShootingRange(PlaytestOptions options = {});
 
     /// It hangs still until it is hit.
     Handle<SlingshotTarget> Hang(TargetTemplateNames::Index index, Vec2 place);
@@ -25,6 +25,8 @@ public:
     Handle<SlingshotProjectileBase> Shoot();
     /// Shoots, and waits until all that hangs above has been hit.
     void ShootAndWait();
+    /// A perfectly aimed shot, if it is within reach.
+    void ShootAt(const SceneObject& victim);
     int Score() const;
 
     template <class T>

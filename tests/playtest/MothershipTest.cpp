@@ -1,0 +1,151 @@
+#include "engine/scene/Scenes.h"
+#include "playtest/ShootingRange.h"
+#include "slingshot/lives/SlingshotMagnetComponent.h"
+#include "targets/mothership/MothershipBulbComponent.h"
+#include "targets/mothership/MothershipComponent.h"
+
+namespace Tarvo {
+namespace {
+
+/// A game in which the mothership comes when it is called, and no waves do.
+class MothershipFight : public testing::Test {
+protected:
+    MothershipFight() {
+        spawner.EnableSpawning(true, true, true, 1, nullptr, false, 0);
+        spawner.SwitchSpawnMode(SpawnMode::NONE);
+    }
+
+    void call(bool withBoss) {
+        ship.SetBossMagnets(spawner.remainingLives);
+        ship.BringMothershipToGameplay(withBoss);
+        playtest.WaitUntil([&] { return ship.IsFullyOpen(); }, 60, "the mothership");
+    }
+
+    void waitUntilGone() {
+        playtest.WaitUntil([&] { return !spawner.HasMothership(); }, 15, "its departure");
+    }
+
+    /// Twice a second at most, at what `choose` answers.
+    void shootUntil(const std::function<bool()>& isDone, float patience,
+                    const std::function<Handle<Component>()>& choose) {
+        double nextShot = 0;
+        playtest.WaitUntil(
+            [&] {
+                if (const auto victim = choose(); victim && !isDone() && Time().now >= nextShot) {
+                    nextShot = Time().now + 0.6;
+                    range.ShootAt(victim->Owner());
+                }
+                return isDone();
+            },
+            patience, "the shots telling");
+    }
+
+    void hitBoss() {
+        const int life = boss->CurrentLife();
+        shootUntil([&] { return boss->CurrentLife() < life; }, 60,
+                   [&] { return boss->IsBossEntered() && boss->IsEyeOpen() ? boss : nullptr; });
+    }
+
+    /// Answers the cow, once it is off the ground.
+    Handle<SlingshotMagnetComponent> waitForSeizure() {
+        playtest.WaitUntil([&] { return boss->IsHoldingMagnet(); }, 70, "the boss seizing a cow");
+        const auto cow = *std::ranges::find_if(cows, [](const auto& one) { return bool(one->EnemyObject()); });
+        pasture = cow->Owner().Position();
+        playtest.WaitUntil([&] { return cow->Owner().Position().y > pasture.y + 0.3f; }, 3, "the cow rising");
+        return cow;
+    }
+
+    ShootingRange range;
+    Playtest& playtest = range.playtest;
+    CoreTargetSpawner& spawner = range.root->Spawner();
+    MothershipComponent& ship = spawner.Mothership();
+    const MagnetList& cows = range.root->RemainingLives();
+    const Handle<MothershipBoss> boss = The<Scenes>().FindComponent<MothershipBoss>(Search::All);
+    Vec3 pasture{0};
+};
+
+TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {
+    const auto bulbs = The<Scenes>().FindComponents<MothershipBulbComponent>();
+    std::vector<int> scores;
+    for (const int visit : {1, 2}) {
+        call(false);
+        shootUntil([&] { return bulbs[0]->IsCollided(); }, 5, [&] { return bulbs[0]; });
+        EXPECT_FALSE(ship.IsFlyingAway());
+        // A lit bulb soon fades again.
+        shootUntil([&] { return ship.IsFlyingAway(); }, 10, [&] { return bulbs[bulbs[0]->IsCollided() ? 1 : 0]; });
+        waitUntilGone();
+        EXPECT_EQ(ship.MothershipSuccessCount(), visit);
+        scores.push_back(range.Score());
+    }
+    EXPECT_GT(scores[0], 0);
+    EXPECT_EQ(scores[1], 3 * scores[0]);
+}
+
+TEST_F(MothershipFight, LeftAloneItComesByItselfLetsAliensOutAndLeaves) {
+    spawner.EnableSpawning(true, true, false, 1, nullptr, false, 0);
+    int letOut = 0;
+    spawner.AddEventListener(SlingshotEvent::EVT_DID_SPAWN_TARGET, &playtest, [&] {
+        SlingshotTarget& target = *spawner.AliveTargets().back();
+        letOut += ship.IsFullyOpen() && Distance(target.Owner().Position(), spawner.MothershipPosition()) < 3;
+        target.RequestDespawn();
+    });
+    playtest.WaitUntil([&] { return ship.IsFullyOpen(); }, 150, "the mothership");
+    playtest.WaitUntil([&] { return ship.IsFlyingAway(); }, 25, "the end of its stay");
+    waitUntilGone();
+    EXPECT_GT(letOut, 0);
+    EXPECT_EQ(range.Score(), 0);
+}
+
+TEST_F(MothershipFight, TheBossDivesTakesACowAndIsDestroyed) {
+    call(true);
+    playtest.WaitUntil([&] { return boss->IsBossEntered(); }, 5, "the boss");
+    const Vec3 post = boss->Owner().Position();
+    range.ShootAt(boss->Owner());
+    playtest.Wait(1);
+    EXPECT_EQ(boss->CurrentLife(), boss->InitialLife()) << "its eye is closed";
+
+    const auto away = [&] { return boss->Owner().Position() - post; };
+    playtest.WaitUntil([&] { return away().y < -2 && std::abs(away().x) > 2; }, 20, "a dive");
+    playtest.WaitUntil([&] { return cows.size() == 3; }, 45, "the loss of a cow");
+
+    for (int hits = 0; hits < boss->InitialLife(); ++hits) {
+        EXPECT_EQ(range.Score(), 0);
+        hitBoss();
+    }
+    EXPECT_EQ(spawner.BossKill(), 1);
+    EXPECT_GT(range.Score(), 0);
+    waitUntilGone();
+    EXPECT_FALSE(boss->Owner().IsActive());
+
+    call(true);
+    EXPECT_EQ(boss->CurrentLife(), boss->InitialLife());
+    hitBoss();
+}
+
+TEST_F(MothershipFight, AHitMakesTheBossPutItsCowBack) {
+    call(true);
+    const auto cow = waitForSeizure();
+    hitBoss();
+    playtest.Wait(3);
+    EXPECT_EQ(cows.size(), 4u);
+    EXPECT_FALSE(cow->EnemyObject());
+    EXPECT_LT(Distance(cow->Owner().Position(), pasture), 0.1f);
+}
+
+TEST_F(MothershipFight, AResetWhileACowIsPutBackLeavesTheBossVulnerable) {
+    call(true);
+    const auto cow = waitForSeizure();
+    hitBoss();
+    ASSERT_TRUE(boss->TargetMagnet());
+    spawner.Reset();
+    spawner.EnableMothership(false);
+    waitUntilGone();
+    EXPECT_LT(Distance(cow->Owner().Position(), pasture), 0.1f);
+
+    spawner.EnableMothership(true);
+    call(true);
+    hitBoss();
+}
+
+} // namespace
+} // namespace Tarvo
