@@ -95,7 +95,8 @@ void MothershipBoss::EnterBoss(float time, float delay) {
     AudioManager::Instance()->FadeOutPlaylist(AudioPlaylistControllers::MUSIC, time + delay - 1, 0, false);
     CallAfter(time + delay, {this, &MothershipBoss::startMusic});
     restoreLife();
-    // The hit that killed it last time may have begun a retreat, whose return never came to an end.
+    // The hit that killed it last time began a blink, and perhaps a retreat, that may never have ended.
+    isBlinking = false;
     CancelCall({this, &MothershipBoss::comeBack});
     targetCollider->SetEnabled(true);
     enter(time, delay);
