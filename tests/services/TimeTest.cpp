@@ -124,11 +124,13 @@ TEST_F(TimeServices, MidnightNotifiesAndFetchesTheNextDay) {
     EXPECT_NEAR(game.platform->notifications.Pending()[0].fireDate, midnight, 1100);
     EXPECT_THAT(game.platform->notifications.Pending()[0].body, testing::HasSubstr("Counter-attack"));
 
+    game.Get<IScoreManager>()->SetLastScore(TarvoGameMode::SPECIAL_0, 500, true, false);
     EventLog screens(*game.game->GameCommandDispatcher());
     game.clockStart += midnight - game.engine.DeviceTime() + 1000;
     game.Settle();
     EXPECT_THAT(screens.Take(), ElementsAre(DailyEvent::EVT_TOMORROW_COUNTDOWN_ENDED));
     EXPECT_EQ(daily->TodayTimestampUtc(), midnight);
+    EXPECT_EQ(game.Get<IScoreProvider>()->GetHighScore(TarvoGameMode::SPECIAL_0), 0) << "though no screen reset it";
     EXPECT_TRUE(daily->HasTomorrowCountdown());
 }
 

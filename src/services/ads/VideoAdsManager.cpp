@@ -4,6 +4,7 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 #include "platform/Platform.h"
+#include "presentation/api/Keys.h"
 #include "services/ads/Reward.h"
 #include "services/api/IBackupProvider.h"
 #include "services/date/DateManager.h"
@@ -33,7 +34,7 @@ void VideoAdsManager::InitGameActor(Handle<IErrorProvider> errors, Handle<ICount
     countdownProvider = countdowns;
     backupProvider = backup;
     dateProvider = date;
-    continueAdCountdown.NotifyThrough(notifications, "NOTIF_REWARDED_AD");
+    continueAdCountdown.NotifyThrough(notifications, Keys::NOTIF_REWARDED_AD);
     date->AddEventListener(BasicEventTypes::COMPLETE, this, &VideoAdsManager::startContinueAdCountdown);
     The<Platform>().remoteSettings.Subscribe({this, &VideoAdsManager::onRemoteSettingsUpdated});
     gameId = CoreGameConfig::Instance()->androidAdsGameId;

@@ -1,5 +1,6 @@
 #include "services/countdowns/DailyCountdownManager.h"
 
+#include "presentation/api/Keys.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IScoreProvider.h"
 
@@ -12,7 +13,7 @@ void DailyCountdownManager::InitGameActor(Handle<IBackupProvider> backup, Handle
     backupProvider = backup;
     countdownProvider = countdowns;
     scoreManager = scores;
-    tomorrowCountdown.NotifyThrough(notifications, "NOTIF_DAILY_COUNTDOWN");
+    tomorrowCountdown.NotifyThrough(notifications, Keys::NOTIF_DAILY_COUNTDOWN);
     tomorrowTimestampUtc = backup->GetBackupPreloadedData<std::int64_t>(UserBackupTags::USER_COUNTER_ATTACK_END_DATE,
                                                                         UserBackupFiles::USER_PROFILE_BACKUP, 0);
     tomorrowCountdown.Start(*countdowns, tomorrowTimestampUtc);
@@ -29,7 +30,7 @@ void DailyCountdownManager::SetTimestamps(std::int64_t yesterday, std::int64_t t
     todayTimestampUtc = today;
     if (today == tomorrow)
         return;
-    if (HasTomorrowCountdown() && today >= tomorrowTimestampUtc)
+    if (tomorrowTimestampUtc != 0 && today >= tomorrowTimestampUtc)
         dropExpiredHighScore();
     tomorrowTimestampUtc = tomorrow;
     backupProvider->SaveDataToBackup(tomorrow, UserBackupTags::USER_COUNTER_ATTACK_END_DATE,
@@ -37,8 +38,8 @@ void DailyCountdownManager::SetTimestamps(std::int64_t yesterday, std::int64_t t
     tomorrowCountdown.Start(*countdownProvider, tomorrow);
 }
 
-/// For a period that ended where no screen could hear of it: while the game was closed, or by a clock that lagged
-/// behind the server's. Its score would otherwise be posted to the next day's board.
+/// For a period whose end no screen acted on: the game was closed or being played, or its clock lagged behind the
+/// server's. Its score would otherwise be posted to the next day's board.
 void DailyCountdownManager::dropExpiredHighScore() {
     if (scoreManager->GetHighScore(TarvoGameMode::SPECIAL_0) != 0)
         scoreManager->ResetHighScore(TarvoGameMode::SPECIAL_0);
