@@ -178,6 +178,28 @@ TEST(CoreGame, BindsOnlyTheCompleteAssetCommands) {
     EXPECT_EQ(command.runs, 1);
 }
 
+TEST(CoreGame, DisposesItsActorsAtQuitWhileTheyCanStillAnnounceIt) {
+    TestCoreGame test;
+    test.wiring.registerBasicActors = [](CoreGame& game) { game.RegisterActor<RoutineFactory>(); };
+    test.Boot();
+    EventLog notices(*test.Get<RoutineFactory>());
+    test.engine.Quit();
+    EXPECT_THAT(notices.Take(), ElementsAre("WILL_DISPOSE"));
+}
+
+TEST(CoreGame, AFailingActorEndsStartUpWithAnError) {
+    struct Broken : BasicGameActor {
+        void InitGameActor() override { throw std::runtime_error("broken asset"); }
+    };
+    TestCoreGame test;
+    test.wiring.registerBasicActors = [](CoreGame& game) { game.RegisterActor<Broken>(); };
+    test.Wake();
+    test.RunFrames(20);
+    EXPECT_THAT(test.log.TakeErrors(), ElementsAre(HasSubstr("broken asset")));
+    EXPECT_EQ(test.engine.QuitRequest(), EXIT_FAILURE);
+    EXPECT_FALSE(CoreGame::IS_STARTED());
+}
+
 TEST(CoreGame, AnUnusableConfigurationEndsStartUpWithAnError) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"{", "failed to load"},

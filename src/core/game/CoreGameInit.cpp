@@ -97,7 +97,9 @@ Routine CoreGame::initActors(PreloadPhase phase, std::string_view title) {
     CoreGameEvent request;
     for (const Handle<IGameActor>& actor : initList) {
         request.Actor = actor;
-        DispatchEventToController(CoreGameEvent::EVT_CTR_INIT_ACTOR, request);
+        // An actor whose init failed never reports, and the loading screen would wait for it for ever.
+        if (!Guarded(actor, "its init", [&] { DispatchEventToController(CoreGameEvent::EVT_CTR_INIT_ACTOR, request); }))
+            Engine::Current().RequestQuit(EXIT_FAILURE);
         co_await NextFrame{};
     }
 }
