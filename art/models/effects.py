@@ -12,15 +12,15 @@ def abduction_ray():
     """Hangs from its origin."""
 
     def width(y):
-        return 0.16 - y * 0.4
+        return 0.34 - y * 0.38
 
     def light(p):
         edge = abs(p[0]) / width(p[1])
-        return faded(ramp(edge, (0, WHITE), (0.7, BEAM)), np.interp(p[1], (-1.4, -1.1, 0), (0, 0.55, 0.9)) * (0.55 + 0.45 * edge))
+        return faded(ramp(edge, (0, BEAM), (0.85, "#22D3FF"), (1, WHITE)), np.interp(p[1], (-1.35, -1.05, -0.15, 0), (0, 0.8, 0.95, 0)) * (0.18 + 0.82 * edge**3))
 
-    beam = skin([[(x * width(y), y, -0.05) for x in (-1, -0.7, 0, 0.7, 1)] for y in (-1.4, -1.1, -0.5, 0)], WHITE, closed=False)
+    beam = skin([[(x * width(y), y, -0.05) for x in (-1, -0.85, -0.55, 0, 0.55, 0.85, 1)] for y in (-1.35, -1.05, -0.15, 0)], WHITE, closed=False)
     rings = merge(
-        lathe([(width(y) + 0.02, y - 0.022), (width(y), y + 0.022)], faded(WHITE, 0.7), 14) for y in (-0.25, -0.55, -0.85))
+        lathe([(width(y) + 0.02, y - 0.022), (width(y), y + 0.022)], faded(WHITE, 0.45), 20) for y in (-0.3, -0.6, -0.9))
     return [Node("Ray", beam.paint(light) + rings, "transparent")]
 
 
