@@ -196,7 +196,8 @@ TEST_P(AliensOnScreen, NoneHangsStuckInACrowdOverADwindlingHerd) {
             SCOPED_TRACE(testing::Message() << cows << " cows, fall speed " << fallSpeed);
             watchman.caught = 0;
             for (const auto index : {ENFORCER, ABDUCTOR, COMMANDO}) {
-                for (const SpawnSource source : {SpawnSource::TOP, SpawnSource::LEFT, SpawnSource::RIGHT}) {
+                for (const SpawnSource source :
+                     {SpawnSource::TOP, SpawnSource::LEFT, SpawnSource::RIGHT, SpawnSource::BONUS}) {
                     spawner.Places().Restock(source, true);
                     for (int count = source == SpawnSource::TOP ? 5 : index == ENFORCER ? 0 : 3; count > 0; --count)
                         spawner.SpawnTarget(index, source, fallSpeed);

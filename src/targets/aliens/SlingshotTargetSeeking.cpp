@@ -65,7 +65,9 @@ void SlingshotTarget::ThrowInGame(SpawnSource source, float screenT) {
     }
     targetRigidBody->AddForce(throwImpulse(source, screenT), Push::Impulse, Axes::Body);
     if (!isAlly) {
-        const bool isFromSide = source == SpawnSource::LEFT || source == SpawnSource::RIGHT;
+        // A raider that stands in for a bonus starts where its trajectory does, behind a side wall.
+        const bool isFromSide =
+            source == SpawnSource::LEFT || source == SpawnSource::RIGHT || source == SpawnSource::BONUS;
         Owner().SetLayer(isFromSide                      ? TargetLayers::SIDE_ALIEN
                          : targetType == TargetType::FAT ? TargetLayers::FAT_ALIEN
                                                          : TargetLayers::ALIEN);
