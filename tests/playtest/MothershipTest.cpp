@@ -114,6 +114,8 @@ TEST_F(MothershipFight, TheBossDivesTakesACowAndIsDestroyed) {
     }
     EXPECT_EQ(spawner.BossKill(), 1);
     EXPECT_GT(range.Score(), 0);
+    playtest.WaitUntil([&] { return !spawner.HasMothership() || boss->IsEyeOpen(); }, 15, "its departure");
+    EXPECT_FALSE(boss->IsEyeOpen()) << "a dead boss takes no more hits";
     waitUntilGone();
     EXPECT_FALSE(boss->Owner().IsActive());
 

@@ -47,8 +47,9 @@ void MothershipBoss::updateEyelids() {
 }
 
 void MothershipBoss::onEyeOpen() {
+    // It blinks after the last hit too. One more would take its life below 0, where it no longer counts as dead.
     if (!targetMagnet)
-        enableCollisionGameplay = !isBlinking;
+        enableCollisionGameplay = !isBlinking && currentLife > 0;
 }
 
 void MothershipBoss::startEyeCycle(float delay) {
