@@ -10,6 +10,7 @@
 #include "engine/scene/Scenes.h"
 
 #include <GLES3/gl3.h>
+#include <glm/ext/matrix_transform.hpp>
 
 namespace Tarvo {
 
@@ -128,6 +129,7 @@ void ScenePass::flush() {
 }
 
 void ScenePass::WarmUp() {
+    warmLooks.clear();
     Assets& assets = The<Assets>();
     for (const auto& [file, model] : The<MeshLibrary>().Models())
         for (const Model::Part& part : model.parts)
@@ -149,10 +151,14 @@ void ScenePass::WarmUp() {
 
 void ScenePass::warmUp(Look look, Mesh* mesh) {
     const Shader& shader = *look.material->GetShader();
+    const int indexCount = mesh ? mesh->Bind(device, shader.DrawsOutline()) : 0;
+    // Thousands of renderers share a few dozen looks, and a software driver holds memory for each draw call.
+    if (!warmLooks.emplace(&shader, look.texture, mesh != nullptr).second)
+        return;
     for (const bool isFaded : {false, shader.State().blend == Blend::None}) {
         look.isFaded = isFaded;
-        if (mesh && apply(look, Mat4(0)))
-            device.DrawIndexed(std::min(3, mesh->Bind(device, shader.DrawsOutline())));
+        if (mesh && apply(look, glm::scale(Mat4(1), Vec3(0))))
+            device.DrawIndexed(std::min(3, indexCount));
         if (!mesh || shader.IsBatchable()) {
             batchLook = look;
             batch.AddSprite({}, {}, {}, Colors::WHITE);

@@ -3,6 +3,8 @@
 #include "engine/render/Device.h"
 #include "engine/render/TriangleBatch.h"
 
+#include <set>
+
 namespace Tarvo {
 
 class Material;
@@ -54,6 +56,8 @@ private:
     Look batchLook;
     Mat4 viewProjection{1};
     ShaderProperties frameProperties;
+    /// What the latest warm-up has drawn: a shader, a texture, and whether it was on a mesh.
+    std::set<std::tuple<const Shader*, const Texture*, bool>> warmLooks;
 };
 
 } // namespace Tarvo

@@ -11,7 +11,6 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view BORDERS_FILE = "pictures/borders.json";
-constexpr float MAX_PACKED_SIDE = 1024;
 constexpr float MAX_PACKED_AREA = 150'000;
 /// Up to here, linear filtering misses too little of a picture to show.
 constexpr float MAX_MINIFICATION = 2.4f;
@@ -70,7 +69,8 @@ SpriteAtlas::SpriteAtlas() {
 }
 
 bool SpriteAtlas::IsSmall(Vec2 pixels) {
-    return std::max(pixels.x, pixels.y) <= MAX_PACKED_SIDE && pixels.x * pixels.y <= MAX_PACKED_AREA;
+    // The frame adds a pixel on either side.
+    return std::max(pixels.x, pixels.y) + 2 <= PAGE_SIDE && pixels.x * pixels.y <= MAX_PACKED_AREA;
 }
 
 int SpriteAtlas::LevelFor(float minification) {

@@ -29,7 +29,8 @@ public:
     void ReleaseUnused();
 
 private:
-    static constexpr int PAGE_SIDE = 2048;
+    /// Larger pages would save a few draw calls, but a page takes all its memory, 4 MiB, from its first sprite on.
+    static constexpr int PAGE_SIDE = 1024;
 
     struct Page {
         Texture texture{PAGE_SIDE, PAGE_SIDE};
