@@ -11,9 +11,23 @@
 #include "engine/text/Translations.h"
 #include "platform/Platform.h"
 
+#include <malloc.h>
+
 namespace Tarvo {
+namespace {
+
+/// Left alone, the allocator comes to serve even whole pictures from the heap, where they leave holes once released.
+void returnLargeBlocksToSystem() {
+    constexpr int MEBIBYTE = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
+    // More than a frame's scratch memory, which would otherwise be given back and faulted in again every frame.
+    mallopt(M_TRIM_THRESHOLD, 8 * MEBIBYTE);
+}
+
+} // namespace
 
 Game::Game(GameOptions options) : engine(std::move(options.engine)) {
+    returnLargeBlocksToSystem();
     engine.screen = options.screen;
     RegisterAllComponents(engine.Get<Registry>());
     engine.Get<CoreGameWiring>() = GameWiring();

@@ -8,6 +8,7 @@
 #include <AL/al.h>
 #include <AL/alc.h>
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -20,6 +21,8 @@ namespace {
 
 /// Longer clips are streamed; shorter ones are decoded once and kept.
 constexpr double LONGEST_KEPT_SECONDS = 3;
+/// The library sets memory aside for each channel and effect send, used or not.
+constexpr int MOST_CHANNELS = 96;
 /// Together about a second, which bridges the longest scene load.
 constexpr int STREAM_BUFFERS = 6;
 constexpr size_t STREAM_BUFFER_FRAMES = 8192;
@@ -253,7 +256,8 @@ std::unique_ptr<SoundOutput> outputOn(ALCdevice* device, std::vector<ALCint> att
                                       SoundOutput::Recorder recorder) {
     if (!device)
         return nullptr;
-    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, 0});
+    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES,
+                                         MOST_CHANNELS, ALC_STEREO_SOURCES, 0, 0});
     if (ALCcontext* context = alcCreateContext(device, attributes.data()))
         return std::make_unique<OpenAlOutput>(device, context, std::move(recorder));
     alcCloseDevice(device);

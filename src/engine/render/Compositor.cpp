@@ -69,6 +69,7 @@ void Compositor::WarmUp(const PixelRect& area) {
             present(source, grade);
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
+    glReleaseShaderCompiler();
 }
 
 void Compositor::drawIntoTexture(const Camera& camera) {

@@ -33,6 +33,14 @@ void attachStage(GLuint program, GLenum stage, const std::string& source, bool t
         fail(message);
 }
 
+/// A linked program no longer needs them, and the driver keeps their syntax trees for as long as they are attached.
+void releaseStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages)
+        glDetachShader(program, stage);
+}
+
 } // namespace
 
 Program::Program(Device& device, const std::string& source, bool textured)
@@ -40,6 +48,7 @@ Program::Program(Device& device, const std::string& source, bool textured)
     attachStage(gpu.Name(), GL_VERTEX_SHADER, source, textured);
     attachStage(gpu.Name(), GL_FRAGMENT_SHADER, source, textured);
     glLinkProgram(gpu.Name());
+    releaseStages(gpu.Name());
     GLint isLinked = 0;
     glGetProgramiv(gpu.Name(), GL_LINK_STATUS, &isLinked);
     if (!isLinked) {
