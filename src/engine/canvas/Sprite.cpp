@@ -34,7 +34,7 @@ std::unique_ptr<Asset> Sprite::LoadAsset(Assets& assets, const std::string& file
     sprite->size = pixels / PIXELS_PER_UNIT;
     sprite->borders = The<SpriteAtlas>().BordersOf(file);
     if (SpriteAtlas::IsSmall(pixels) && The<Graphics>().IsAttached())
-        The<SpriteAtlas>().Use(*sprite, 0);
+        The<SpriteAtlas>().Expect(*sprite);
     return sprite;
 }
 

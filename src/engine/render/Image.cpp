@@ -2,7 +2,7 @@
 
 #include "engine/assets/Assets.h"
 
-#include <stb_image.h>
+#include <png.h>
 #include <stb_image_write.h>
 
 #include <fstream>
@@ -12,7 +12,7 @@ namespace Tarvo {
 namespace {
 
 /// A damaged header must not make us ask for gigabytes.
-constexpr int MAX_SIDE = 8192;
+constexpr unsigned MAX_SIDE = 8192;
 
 } // namespace
 
@@ -23,18 +23,19 @@ Image Image::Blank(int width, int height, PixelFormat format) {
 }
 
 Image Image::DecodePng(std::string_view bytes, std::string_view file) {
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
-    Image image;
-    if (stbi_info_from_memory(data, size, &image.width, &image.height, nullptr) &&
-        std::max(image.width, image.height) > MAX_SIDE)
+    png_image png{.version = PNG_IMAGE_VERSION};
+    const std::unique_ptr<png_image, decltype(&png_image_free)> cleanUp(&png, png_image_free);
+    const auto require = [&](int succeeded) {
+        if (!succeeded)
+            throw ContentError(fmt::format("{}: the picture is damaged", file));
+    };
+    require(png_image_begin_read_from_memory(&png, bytes.data(), bytes.size()));
+    if (std::max(png.width, png.height) > MAX_SIDE)
         throw ContentError(fmt::format("{}: the picture is more than {} pixels across", file, MAX_SIDE));
 
-    const std::unique_ptr<stbi_uc, decltype(&stbi_image_free)> pixels(
-        stbi_load_from_memory(data, size, &image.width, &image.height, nullptr, 4), &stbi_image_free);
-    if (!pixels)
-        throw ContentError(fmt::format("{}: the picture is damaged", file));
-    image.pixels.assign(pixels.get(), pixels.get() + static_cast<size_t>(image.width) * image.height * 4);
+    Image image = Blank(static_cast<int>(png.width), static_cast<int>(png.height));
+    png.format = PNG_FORMAT_RGBA;
+    require(png_image_finish_read(&png, nullptr, image.pixels.data(), 0, nullptr));
     return image;
 }
 
@@ -49,6 +50,26 @@ void Image::SavePng(const std::filesystem::path& file) const {
     };
     if (!stbi_write_png_to_func(write, &stream, width, height, BytesPerPixel(), pixels.data(), 0) || !stream.flush())
         throw std::runtime_error("cannot write the picture " + file.string());
+}
+
+Image Image::Halved() const {
+    Image half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
+    const size_t right = width > 1 ? 4 : 0;
+    const size_t below = height > 1 ? size_t{4} * width : 0;
+    std::uint8_t* target = half.pixels.data();
+    for (size_t y = 0; y < static_cast<size_t>(half.height); ++y) {
+        for (size_t x = 0; x < static_cast<size_t>(half.width); ++x, target += 4) {
+            glm::uvec4 sum(0);
+            for (const size_t corner : {size_t{0}, right, below, below + right}) {
+                const std::uint8_t* source = &pixels[2 * (y * below + x * right) + corner];
+                sum += glm::uvec4(source[0], source[1], source[2], 1) * unsigned{source[3]};
+            }
+            for (int channel = 0; channel < 3 && sum.a > 0; ++channel)
+                target[channel] = static_cast<std::uint8_t>((sum[channel] + sum.a / 2) / sum.a);
+            target[3] = static_cast<std::uint8_t>((sum.a + 2) / 4);
+        }
+    }
+    return half;
 }
 
 Rgba Image::At(int x, int y) const {

@@ -62,6 +62,9 @@ struct Image {
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
+    /// Of an RGBA image, rounded down. Colours count by their alpha, so that those of empty pixels do not darken edges.
+    Image Halved() const;
+
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     /// From the top left.
     Rgba At(int x, int y) const;

@@ -141,7 +141,7 @@ void ScenePass::WarmUp() {
             warmUp(*look, renderer->PlacedMesh());
 
     // Effects that do not exist yet: any of the stock materials, bare or with a picture.
-    Texture picture(2, 2);
+    Texture picture(Image::Blank(2, 2));
     picture.SetMipmapped(true);
     for (const Handle<Material>& material : assets.LoadFolder<Material>("materials"))
         for (Texture* texture : {static_cast<Texture*>(nullptr), &picture})

@@ -43,25 +43,38 @@ void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels
         area.y + area.height > Height() || pixels.size() < rowBytes * area.height)
         throw std::invalid_argument("the area does not fit the texture or the pixels");
 
-    if (!gpu) {
-        if (image.pixels.empty())
-            image = Image::Blank(Width(), Height(), Format());
-        for (size_t row = 0; row < static_cast<size_t>(area.height); ++row)
-            std::ranges::copy(pixels.subspan(row * rowBytes, rowBytes),
-                              image.pixels.data() + ((area.y + row) * Width() + area.x) * image.BytesPerPixel());
-        return;
-    }
+    Patch patch{area, {pixels.data(), pixels.data() + rowBytes * area.height}};
+    if (gpu)
+        uploadPatch(std::move(patch));
+    else
+        waitingPatches.push_back(std::move(patch));
+}
 
-    std::vector<std::uint8_t> premultiplied;
-    if (Format() == PixelFormat::Rgba) {
-        premultiplied.assign(pixels.data(), pixels.data() + rowBytes * area.height);
-        premultiply(premultiplied);
-        pixels = premultiplied;
-    }
+void Texture::uploadPatch(Patch patch) {
+    if (Format() == PixelFormat::Rgba)
+        premultiply(patch.pixels);
     Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
+    const PixelRect& area = patch.area;
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, glFormat(Format()), GL_UNSIGNED_BYTE,
-                    pixels.data());
+                    patch.pixels.data());
     areMipmapsStale = true;
+}
+
+void Texture::uploadImage() {
+    Image level{Width(), Height(), Format(), std::exchange(image.pixels, {})};
+    // A software driver would take ten times as long to make them.
+    const bool makesMipmaps = isMipmapped && Format() == PixelFormat::Rgba && !level.pixels.empty();
+    areMipmapsStale = !makesMipmaps;
+    for (int index = 0; level.width > 0; ++index) {
+        Image next = makesMipmaps && std::max(level.width, level.height) > 1 ? level.Halved() : Image{};
+        if (Format() == PixelFormat::Rgba)
+            premultiply(level.pixels);
+        glTexImage2D(GL_TEXTURE_2D, index, Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, level.width, level.height,
+                     0, glFormat(Format()), GL_UNSIGNED_BYTE, level.pixels.empty() ? nullptr : level.pixels.data());
+        level = std::move(next);
+    }
+    for (Patch& patch : std::exchange(waitingPatches, {}))
+        uploadPatch(std::move(patch));
 }
 
 unsigned Texture::Upload(Device& device) {
@@ -76,16 +89,9 @@ unsigned Texture::Upload(Device& device) {
     if (isNew)
         gpu = device.Create(GpuObject::Kind::Texture);
     Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
-    if (isNew) {
-        std::vector<std::uint8_t> pixels = std::exchange(image.pixels, {});
-        if (pixels.empty())
-            pixels = Image::Blank(Width(), Height(), Format()).pixels;
-        else if (Format() == PixelFormat::Rgba)
-            premultiply(pixels);
-        glTexImage2D(GL_TEXTURE_2D, 0, Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, Width(), Height(), 0,
-                     glFormat(Format()), GL_UNSIGNED_BYTE, pixels.data());
-    }
-    if (needsMipmaps) {
+    if (isNew)
+        uploadImage();
+    if (isMipmapped && areMipmapsStale) {
         glGenerateMipmap(GL_TEXTURE_2D);
         areMipmapsStale = false;
     }

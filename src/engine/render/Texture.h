@@ -20,7 +20,7 @@ public:
 
     /// A texture made at run time belongs to whoever holds it, or to Assets::Adopt.
     explicit Texture(Image image);
-    /// All zeroes.
+    /// To be drawn into or filled by Update. What has not been written yet is undefined.
     Texture(int width, int height, PixelFormat format = PixelFormat::Rgba);
 
     int Width() const { return image.width; }
@@ -40,8 +40,18 @@ public:
     unsigned Upload(Device& device);
 
 private:
-    /// Has no pixels once they are uploaded, nor while they are all zeroes.
+    struct Patch {
+        PixelRect area;
+        std::vector<std::uint8_t> pixels;
+    };
+
+    void uploadImage();
+    void uploadPatch(Patch patch);
+
+    /// Has no pixels once they are uploaded, nor if it was made without any.
     Image image;
+    /// Updates from before the first upload.
+    std::vector<Patch> waitingPatches;
     GpuObject gpu;
     bool repeats = false;
     bool isMipmapped = false;

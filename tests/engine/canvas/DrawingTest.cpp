@@ -114,6 +114,10 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
         void Draw(const OverlayBatch& batch) override { vertices += batch.vertices.size(); }
         size_t vertices = 0;
     } painter;
+    // Sprites that are loaded but not shown are packed a few at a time.
+    for (size_t i = 0; i < sprites.size(); ++i)
+        The<Graphics>().overlay(painter);
+    painter.vertices = 0;
     const AllocationCounter allocations;
     RunFrames(3);
     The<Graphics>().overlay(painter);

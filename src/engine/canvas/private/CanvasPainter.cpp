@@ -39,6 +39,7 @@ void CanvasPainter::Draw(const SceneObject& root, OverlayPainter& overlay) {
                       .picture = batch.picture,
                       .glyphs = &glyphs.GetTexture()});
     }
+    The<SpriteAtlas>().PackNext();
     The<SpriteAtlas>().ReleaseUnused();
 }
 

@@ -4,50 +4,30 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
-#include <cstring>
-
 namespace Tarvo {
 
 namespace {
 
 constexpr std::string_view BORDERS_FILE = "pictures/borders.json";
 constexpr float MAX_PACKED_AREA = 150'000;
+/// In pixels: a millisecond or two of decoding.
+constexpr float AREA_PACKED_PER_FRAME = 60'000;
 /// Up to here, linear filtering misses too little of a picture to show.
 constexpr float MAX_MINIFICATION = 2.4f;
 /// Real seconds.
 constexpr double KEEP_UNUSED_FOR = 3;
 
-void put(Image& image, int x, int y, Rgba pixel) {
-    std::memcpy(&image.pixels[(static_cast<size_t>(y) * image.width + x) * sizeof(Rgba)], &pixel, sizeof(Rgba));
-}
-
-Rgba nearest(const Image& image, int x, int y) {
-    return image.At(Clamp(x, 0, image.width - 1), Clamp(y, 0, image.height - 1));
-}
-
-/// Colours count by their alpha, so that those of empty pixels do not darken the edges.
-Image halved(const Image& image) {
-    Image half = Image::Blank((image.width + 1) / 2, (image.height + 1) / 2);
-    for (int y = 0; y < half.height; ++y) {
-        for (int x = 0; x < half.width; ++x) {
-            Color sum = Colors::CLEAR;
-            for (const int corner : {0, 1, 2, 3}) {
-                const Color color = nearest(image, 2 * x + corner % 2, 2 * y + corner / 2).ToColor();
-                sum = sum + color.WithAlpha(1) * color.a;
-            }
-            if (sum.a > 0)
-                put(half, x, y, Rgba::From((sum * (1 / sum.a)).WithAlpha(sum.a / 4)));
-        }
-    }
-    return half;
-}
-
 /// With its edges drawn out by a pixel, which is as far as the filter reaches.
 Image framed(const Image& image) {
     Image result = Image::Blank(image.width + 2, image.height + 2);
-    for (int y = 0; y < result.height; ++y)
-        for (int x = 0; x < result.width; ++x)
-            put(result, x, y, nearest(image, x - 1, y - 1));
+    const size_t rowBytes = sizeof(Rgba) * image.width;
+    std::uint8_t* target = result.pixels.data();
+    for (int y = -1; y <= image.height; ++y) {
+        const std::uint8_t* row = &image.pixels[rowBytes * Clamp(y, 0, image.height - 1)];
+        target = std::copy_n(row, sizeof(Rgba), target);
+        target = std::copy_n(row, rowBytes, target);
+        target = std::copy_n(row + rowBytes - sizeof(Rgba), sizeof(Rgba), target);
+    }
     return result;
 }
 
@@ -103,7 +83,7 @@ void SpriteAtlas::prepare(Sprite& sprite, int level) {
     Image image = Image::Load(The<Assets>(), sprite.file);
     const bool isSmall = IsSmall(Vec2(image.width, image.height));
     for (int i = 0; i < level; ++i)
-        image = halved(image);
+        image = image.Halved();
 
     Sprite::Level& prepared = sprite.levels[level];
     if (isSmall) {
@@ -129,12 +109,19 @@ SpriteRegion SpriteAtlas::pack(const Image& image) {
 }
 
 SpriteRegion SpriteAtlas::White() {
-    if (!white) {
-        Image pixel = Image::Blank(1, 1);
-        put(pixel, 0, 0, Rgba());
-        white = pack(pixel);
-    }
+    if (!white)
+        white = pack({1, 1, PixelFormat::Rgba, {255, 255, 255, 255}});
     return *white;
+}
+
+void SpriteAtlas::PackNext() {
+    for (float area = 0; area < AREA_PACKED_PER_FRAME && !expected.empty(); expected.pop_front()) {
+        if (const Handle<Sprite>& sprite = expected.front(); sprite && !sprite->levels[0].region) {
+            Use(*sprite, 0);
+            const Vec2 pixels = sprite->Size() * Sprite::PIXELS_PER_UNIT;
+            area += pixels.x * pixels.y;
+        }
+    }
 }
 
 void SpriteAtlas::ReleaseUnused() {

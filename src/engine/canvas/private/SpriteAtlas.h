@@ -26,6 +26,10 @@ public:
     /// Good until the next ReleaseUnused.
     SpriteRegion Use(Sprite& sprite, int level);
     SpriteRegion White();
+    /// Has a small sprite packed before it is needed. PackNext does a few of them, so that a screen with many hidden
+    /// pictures stalls neither when it opens nor when it shows them.
+    void Expect(Sprite& sprite) { expected.emplace_back(&sprite); }
+    void PackNext();
     void ReleaseUnused();
 
 private:
@@ -42,6 +46,7 @@ private:
 
     std::map<std::string, Insets, std::less<>> borders;
     std::deque<Page> pages;
+    std::deque<Handle<Sprite>> expected;
     std::optional<SpriteRegion> white;
     std::vector<std::pair<Handle<Sprite>, int>> withOwnTexture;
 };
