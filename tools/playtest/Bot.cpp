@@ -21,12 +21,17 @@ constexpr float FRAME_SECONDS = 1.0f / Playtest::FRAME_RATE;
 constexpr int DRAW_FRAMES = 10;
 constexpr float READING_SECONDS = 0.5f;
 
-/// From one shot to the next, and the widest error of the aim, from the lowest skill to the highest.
+/// From the lowest skill to the highest: from first seeing something to drawing on it, from one shot to the next, and
+/// the widest error of the aim.
+constexpr float SLOWEST_REACTION_SECONDS = 0.7f;
+constexpr float FASTEST_REACTION_SECONDS = 0.3f;
 constexpr float SLOWEST_SHOT_SECONDS = 1.7f;
 constexpr float FASTEST_SHOT_SECONDS = 0.5f;
 constexpr float WORST_AIM_DEGREES = 26;
 constexpr float BEST_AIM_DEGREES = 6;
 
+/// Above this share of the screen's height the HUD is in the way.
+constexpr float OPEN_SKY_TOP = 0.9f;
 /// What is farther than this from the slingshot's plane cannot be hit.
 constexpr float REACH_IN_DEPTH = 0.8f;
 constexpr float TRAP_CLEARANCE = 0.9f;
@@ -43,9 +48,7 @@ struct Sighting {
     Motion motion;
     /// Nothing for a trap.
     std::optional<float> urgency;
-    /// False while it is new, and its speed is not known.
-    bool isTracked = false;
-    /// It is left alone until then, since a shot that should finish it is on its way.
+    /// It is left alone until then: it has only just appeared, or a shot that should finish it is on its way.
     double sparedUntil = 0;
     bool takesOneHit = false;
 };
@@ -123,14 +126,14 @@ private:
     void see(SceneObject& object, std::optional<float> urgency, bool takesOneHit, std::span<const Sighting> before) {
         const Vec3 position = object.Position();
         const Vec3 onScreen = Camera::Main()->WorldToViewport(position);
-        if (onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > 1 ||
+        if (onScreen.x < 0 || onScreen.x > 1 || onScreen.y < 0 || onScreen.y > OPEN_SKY_TOP ||
             std::abs(position.z - root->Slingshot().MidPointPosition().z) > REACH_IN_DEPTH)
             return;
         Sighting sighting{&object, {Vec2(position), Vec2(0)}, urgency};
         sighting.takesOneHit = takesOneHit;
+        sighting.sparedUntil = Time().now + Lerp(SLOWEST_REACTION_SECONDS, FASTEST_REACTION_SECONDS, skill);
         if (const auto last = std::ranges::find(before, sighting.object, &Sighting::object); last != before.end()) {
             sighting.motion.velocity = (Vec2(position) - last->motion.position) / FRAME_SECONDS;
-            sighting.isTracked = true;
             sighting.sparedUntil = last->sparedUntil;
         }
         sightings.push_back(sighting);
@@ -147,8 +150,7 @@ private:
     Handle<SceneObject> chooseVictim() const {
         const Sighting* best = nullptr;
         for (const Sighting& sighting : sightings) {
-            if (!sighting.urgency || !sighting.isTracked || Time().now < sighting.sparedUntil ||
-                (best && sighting.urgency <= best->urgency))
+            if (!sighting.urgency || Time().now < sighting.sparedUntil || (best && sighting.urgency <= best->urgency))
                 continue;
             const std::optional<Shot> shot = AimAt(root->Slingshot(), sighting.motion);
             if (shot && (sighting.urgency == ABDUCTION_URGENCY || !passesTrap(*shot)))
