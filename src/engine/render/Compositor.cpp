@@ -22,6 +22,11 @@ const Effect* enabledEffect(const Camera& camera) {
     return effect && effect->IsEnabled() ? effect : nullptr;
 }
 
+bool seeTheSame(const Camera& a, const Camera& b) {
+    return a.View() == b.View() && a.Projection() == b.Projection() && a.layerMask == b.layerMask &&
+           a.background == b.background;
+}
+
 } // namespace
 
 Compositor::Compositor()
@@ -31,6 +36,7 @@ Compositor::Compositor()
 void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay) {
     viewport = area;
     device.stats = {};
+    drawnView = nullptr;
     const Stage& stage = The<Stage>();
     for (const Camera* camera : stage.cameras)
         if (camera->targetTexture)
@@ -62,6 +68,7 @@ void Compositor::WarmUp(const PixelRect& area) {
 
     scene.Bind(device, viewport.width, viewport.height, SAMPLES);
     scenePass.WarmUp();
+    isResolved = false;
     resolveToScreen();
     Texture& picture = resolve();
     for (Texture* source : {&picture, &blur(picture, 0)})
@@ -109,8 +116,13 @@ void Compositor::show(const Camera* camera, Grade grade) {
         return;
     }
 
-    scene.Bind(device, viewport.width, viewport.height, SAMPLES);
-    scenePass.Draw(*camera);
+    // The two cameras of a transition mostly differ only in their effects.
+    if (!drawnView || !seeTheSame(*drawnView, *camera)) {
+        scene.Bind(device, viewport.width, viewport.height, SAMPLES);
+        scenePass.Draw(*camera);
+        drawnView = camera;
+        isResolved = false;
+    }
     if (const auto* correction = enabledEffect<ColorCorrection>(*camera))
         grade.saturation *= correction->saturation;
     const auto* blurEffect = enabledEffect<BlurEffect>(*camera);
@@ -137,8 +149,10 @@ void Compositor::resolveInto(unsigned framebuffer) {
 }
 
 Texture& Compositor::resolve() {
-    resolved.Bind(device, viewport.width, viewport.height);
-    resolveInto(resolved.Framebuffer());
+    if (!std::exchange(isResolved, true)) {
+        resolved.Bind(device, viewport.width, viewport.height);
+        resolveInto(resolved.Framebuffer());
+    }
     return *resolved.GetTexture();
 }
 

@@ -51,7 +51,10 @@ private:
 
     PixelRect viewport;
     RenderTarget scene;
+    /// Whose picture `scene` holds, within one frame.
+    const Camera* drawnView = nullptr;
     RenderTarget resolved;
+    bool isResolved = false;
     RenderTarget textureScene;
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;

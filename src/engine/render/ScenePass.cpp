@@ -19,6 +19,9 @@ namespace {
 /// Up to this size, moving a mesh's vertices ourselves costs less than a draw call.
 constexpr size_t MAX_BATCHED_VERTICES = 64;
 constexpr PropertyId TIME = "_Time";
+constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
+/// In pixels. A thinner outline is only a faint fringe, and not worth doubling the triangles for.
+constexpr float THINNEST_OUTLINE = 0.7f;
 
 float opacityOf(const Material& material) {
     const auto parameter = [&](PropertyId id) {
@@ -40,6 +43,7 @@ ScenePass::ScenePass(Device& device)
 void ScenePass::Draw(const Camera& camera) {
     const SceneObject& placement = camera.Owner();
     viewProjection = camera.Projection() * camera.View();
+    pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;
     batch.right = placement.Right();
     batch.up = placement.Up();
     batch.forward = placement.Forward();
@@ -103,9 +107,20 @@ void ScenePass::draw(const Item& item) {
         batch.AddMesh(mesh->GetData(), model);
     } else if (apply(item.look, model)) {
         glFrontFace(isMirrored ? GL_CCW : GL_CW);
-        device.DrawIndexed(mesh->Bind(device, shader.DrawsOutline()));
+        const int indexCount = mesh->Bind(device, shader.DrawsOutline());
+        // The outline is the second half of the triangles.
+        device.DrawIndexed(shader.DrawsOutline() && !isOutlineVisible(item) ? indexCount / 2 : indexCount);
         glFrontFace(GL_CW);
     }
+}
+
+bool ScenePass::isOutlineVisible(const Item& item) const {
+    const Vec4* own = item.look.material->Find(OUTLINE_WIDTH);
+    const Vec4* width = own ? own : item.look.material->GetShader()->Defaults().Find(OUTLINE_WIDTH);
+    const Mat4& model = item.renderer->Owner().LocalToWorld();
+    const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+    const float distance = (viewProjection * model[3]).w;
+    return !width || width->x * scale * pixelsPerUnit >= THINNEST_OUTLINE * distance;
 }
 
 bool ScenePass::apply(const Look& look, const Mat4& model) {

@@ -45,6 +45,7 @@ private:
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
     void collect(const Camera& camera);
     void draw(const Item& item);
+    bool isOutlineVisible(const Item& item) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
     void warmUp(Look look, Mesh* mesh);
@@ -55,6 +56,8 @@ private:
     TriangleBatch batch;
     Look batchLook;
     Mat4 viewProjection{1};
+    /// At a distance of one unit.
+    float pixelsPerUnit = 1;
     ShaderProperties frameProperties;
     /// What the latest warm-up has drawn: a shader, a texture, and whether it was on a mesh.
     std::set<std::tuple<const Shader*, const Texture*, bool>> warmLooks;
