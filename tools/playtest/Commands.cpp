@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "engine/input/Input.h"
 #include "playtest/Bot.h"
+#include "playtest/Errands.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
@@ -96,6 +97,11 @@ Action parseMonkey(Arguments& arguments) {
     return [seconds = arguments.Seconds()](Playtest& playtest) { PlayMonkey(playtest, seconds); };
 }
 
+template <void (*Errand)(Playtest&, float), int DEFAULT_PATIENCE>
+Action parseErrand(Arguments& arguments) {
+    return [patience = arguments.SecondsOr(DEFAULT_PATIENCE)](Playtest& playtest) { Errand(playtest, patience); };
+}
+
 Action parseDump(Arguments&) {
     return [](Playtest&) { fmt::print("{}", DumpScreen()); };
 }
@@ -123,6 +129,8 @@ constexpr Command COMMANDS[] = {
     {"resize", "WxH", parseResize},
     {"bot", "SKILL S", parseBot},
     {"monkey", "S", parseMonkey},
+    {"hub", "[S]", parseErrand<ReturnToHub, 120>},
+    {"lose", "[S]", parseErrand<LoseGame, 600>},
     {"shot", "FILE.png", parseText<&Playtest::SaveShot>},
     {"dump", "", parseDump},
     {"measure", "", parseMeasure},
