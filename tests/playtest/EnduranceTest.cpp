@@ -27,7 +27,7 @@ namespace {
 namespace fs = std::filesystem;
 using enum TarvoGameMode;
 
-constexpr std::string_view SHORT_GAME = "hub\ntap PlayButton\nstep WORLD\nbot 1 15\nlose";
+constexpr std::string_view SHORT_GAME = "hub\ntap PlayButton\nstep WORLD\nbot 1 40\nlose";
 
 PlaytestOptions deviceWith(const fs::path& dataFolder) {
     PlaytestOptions options;
