@@ -17,6 +17,8 @@ struct Strip {
     float to;
     float spriteFrom;
     float spriteTo;
+
+    bool IsAtEdge() const { return from <= 0 || to >= 1; }
 };
 
 /// The strips of one side, kept on the stack.
@@ -96,6 +98,7 @@ void Picture::Describe(Fields& fields) {
     fields("fill", fill);
     fields("amount", amount);
     fields("uv", uv);
+    fields("hollow", isHollow);
 }
 
 void Picture::SetSprite(Handle<Sprite> value) {
@@ -164,8 +167,9 @@ void Picture::build(Drawing& drawing, const Rect& area) {
     const Strips rows = stripsAlong(1);
     for (const Strip& y : rows.all())
         for (const Strip& x : columns.all())
-            AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
-                       part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
+            if (!isHollow || x.IsAtEdge() || y.IsAtEdge())
+                AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
+                           part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
 
     if (!isSliced() && (shown < 1 || fit == PictureFit::COVER))
         Clip(drawing.mesh, PlanesOf(CornersOf(filledPart(fit == PictureFit::COVER ? area : whole, fill, shown))));

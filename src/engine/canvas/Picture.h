@@ -41,6 +41,7 @@ private:
     FillDirection fill = FillDirection::NONE;
     float amount = 1;
     Rect uv = WHOLE;
+    bool isHollow = false;
     SpriteRegion region;
 };
 

@@ -12,6 +12,9 @@ namespace {
 /// The signature and the start of the header chunk. The width and the height follow.
 constexpr std::string_view PNG_START{"\x89PNG\r\n\x1A\n\0\0\0\rIHDR", 16};
 
+/// In pixels. Larger sprites wait until they are shown: many never are, or only at half their size.
+constexpr float MAX_AREA_PACKED_AHEAD = 30'000;
+
 /// Layout needs only the size, and a game that is not drawn never needs more.
 Vec2 pngSize(std::string_view bytes) {
     const auto number = [&](size_t index) {
@@ -33,7 +36,7 @@ std::unique_ptr<Asset> Sprite::LoadAsset(Assets& assets, const std::string& file
     sprite->file = file;
     sprite->size = pixels / PIXELS_PER_UNIT;
     sprite->borders = The<SpriteAtlas>().BordersOf(file);
-    if (SpriteAtlas::IsSmall(pixels) && The<Graphics>().IsAttached())
+    if (pixels.x * pixels.y <= MAX_AREA_PACKED_AHEAD && SpriteAtlas::IsSmall(pixels) && The<Graphics>().IsAttached())
         The<SpriteAtlas>().Expect(*sprite);
     return sprite;
 }
