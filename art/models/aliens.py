@@ -1,8 +1,8 @@
 """The raiders. `Hull` spins about Y while `Pilot` keeps facing the player."""
 
 from faces import LIT, eye, eyes, grin
-from kit import Node, ball, box, card, cone, lathe, merge, model, oval, rectangle, slab, star, tube
-from palette import ALIEN, BEAM, GUNMETAL, INK, MEDAL, MOUTH, NOTE, PAPER, PINK, STAMP, STEEL, WHITE, WOOD
+from kit import Node, ball, box, card, cone, halo, lathe, merge, model, oval, rectangle, slab, star, tube
+from palette import ALIEN, BEAM, GUNMETAL, INK, MEDAL, MOUTH, NOTE, PAPER, PINK, STAMP, STEEL, WHITE, WOOD, faded
 
 
 def raider(hull, pilot, underside):
@@ -97,14 +97,15 @@ def alien_scout():
 
 @model
 def alien_trap():
-    black = "#37304A"
-    shell = ball(0.38, [NOTE, black, NOTE, black, NOTE, black, NOTE], 14, 7)
-    spike = lathe([(0.105, 0.33), (0.06, 0.47), (0, 0.62)], [black, NOTE], 5, crease=100)
+    red = "#F0342B"
+    shell = ball(0.42, red, 14, 7)
+    spike = lathe([(0.12, 0.36), (0.075, 0.49), (0, 0.64)], [STEEL, WHITE], 5, crease=100)
     # The spikes crown the silhouette and stay put, so that they never cross the face.
     spikes = spike.around(8, "z", 22.5)
     cross = merge(card(rectangle(-0.1, -0.026, 0.1, 0.026), INK, -0.02).turn(z=angle) for angle in (45, -45))
     teeth = merge(card(rectangle(x - 0.03, -0.23, x + 0.03, -0.1), WHITE, -0.005) for x in (-0.08, 0, 0.08))
     skull = card(oval(0.235, 0.18, 14, (0, 0.03)), WHITE) + teeth + cross.scale(0.75).move(0.1, 0.035).mirrored()
-    hazard = lathe([(0.4, -0.16), (0.28, 0), (0, 0)], lambda band, column: black if band or column % 2 else NOTE, 16).turn(x=-90)
+    hazard = lathe([(0.33, -0.14), (0.29, 0), (0, 0)], [NOTE, INK], 16).turn(x=-90)
     plate = hazard.move(z=0.01) + skull.scale(0.95).move(y=0.01)
-    return [Node("Hull", shell), Node("Pilot", spikes + plate.move(z=-0.4).facing(*LIT))]
+    aura = halo([(0.35, faded(red, 0.9)), (0.55, faded(red, 0.5)), (0.82, faded(red, 0))], 14).move(z=0.1)
+    return [Node("Hull", shell), Node("Pilot", spikes + plate.move(z=-0.44).facing(*LIT)), Node("Aura", aura, "transparent")]

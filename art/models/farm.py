@@ -5,7 +5,7 @@ from dataclasses import dataclass
 import numpy as np
 
 from kit import (Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rounded, sheet, skin, slab, star, unit)
-from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, mix, ramp, rgba
+from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, faded, mix, ramp, rgba
 from space import ATMOSPHERE
 from stage import BACKDROP_Z, picture_unit, puffs, spot, stage
 
@@ -29,9 +29,11 @@ class Light:
         """Tints a mesh and pales it by its distance, from 0 to 1."""
         return mesh.shade(lambda p, n, colour: mix(colour * rgba(self.tint), self.haze, distance * self.mist))
 
+    def glare(self, point):
+        return 0.55 * np.exp(-(np.hypot(point[0] - self.sun[0], point[1] - self.sun[1]) / 3)**2)
+
     def sky_colour(self, point):
-        glare = np.exp(-(np.hypot(point[0] - self.sun[0], point[1] - self.sun[1]) / 3)**2)
-        return mix(ramp(point[1], *self.sky), self.sun_colour, glare * 0.55)
+        return mix(ramp(point[1], *self.sky), self.sun_colour, self.glare(point))
 
 
 MORNING = Light(((4.5, "#F4F9E6"), (6, HORIZON), (9, "#A5DDF7"), (13, SKY), (16, "#3F9CE8"), (18.2, ATMOSPHERE)),
@@ -47,11 +49,15 @@ def sunlit(mesh):
 
 
 def sky(light):
-    backdrop = sheet(np.linspace(-8, 8, 13), [-1, *np.linspace(3.5, 16, 15), 17, 18.2, 18.6], light.sky_colour)
+    """For the sky shader, which takes the sunshine from what the alpha lacks."""
+
+    def colour(point, disc=0):
+        return faded(ramp(point[1], *light.sky), (1 - light.glare(point)) * (1 - disc))
+
+    backdrop = sheet(np.linspace(-8, 8, 13), [-1, *np.linspace(3.5, 16, 15), 17, 18.2, 18.6], colour)
     x, y, radius = light.sun
     corona = merge(
-        card(oval(radius * size, sides=32, at=(
-            x, y)), WHITE, -depth).paint(lambda p, share=share: mix(light.sky_colour(p), light.sun_colour, share))
+        card(oval(radius * size, sides=32, at=(x, y)), WHITE, -depth).paint(lambda p, share=share: colour(p, share))
         for size, share, depth in ((1, 1, 0.03), (1.3, 0.45, 0.02), (1.7, 0.18, 0.01)))
     return stage(corona + backdrop, BACKDROP_Z)
 
@@ -190,7 +196,7 @@ def farm(light):
         Node("Sails", light.grade(sails().scale(picture_unit(12.6)).move(*hub), 0.1), "unlit", hub),
         Node("CloudsFront", stage(front, 18.6), "unlit"),
         Node("CloudsBack", stage(back, 19.4), "unlit"),
-        Node("FarPlane", sky(light), "unlit")
+        Node("FarPlane", sky(light), "sky")
     ]
 
 

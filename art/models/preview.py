@@ -108,7 +108,7 @@ def render(parts, size, eye=(0, 6, -10), focal=0.866, centre=(0.5, 0.5)):
             if material in blended:
                 pixels[mask] = pixels[mask] * (1 - alpha * (material == "transparent")) + rgb * alpha
             else:
-                pixels[mask] = rgb if material == "unlit" else toon(rgb, weights @ normals[triangle])
+                pixels[mask] = toon(rgb, weights @ normals[triangle]) if material.startswith("toon") else rgb
                 nearness[top:bottom, left:right][mask] = near[mask]
     picture = Image.fromarray((np.clip(image, 0, 1)**(1 / 2.2) * 255).astype(np.uint8)).resize(size, Image.LANCZOS)
     return picture, f"{sum(len(part[4]) for part in parts)} triangles in {len(parts)} draw calls"

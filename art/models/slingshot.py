@@ -7,15 +7,16 @@ from kit import Node, ball, card, glow, lathe, merge, model, oval, skin, slab, s
 from palette import GUNMETAL, INK, MEDAL, NOTE, OLIVE, PAPER, PINK, STAMP, STEEL, WHITE, WOOD, faded, ramp
 
 
-def pumpkin(radius):
+def pumpkin(radius, ribs=8):
 
     def in_groove(point):
-        return round(np.arctan2(point[0], point[2]) / (np.pi / 7)) % 2
+        return round(np.arctan2(point[0], -point[2]) / (np.pi / ribs)) % 2
 
-    flesh = lathe([(0, -0.78), (0.62, -0.8), (1, -0.3), (1, 0.3), (0.62, 0.8), (0, 0.68)], WHITE, 14)
-    flesh = flesh.warp(lambda p: p * ((0.9, 1, 0.9) if in_groove(p) else (1.06, 1, 1.06))).smooth(100)
-    flesh = flesh.paint(lambda p: "#E8650F" if in_groove(p) else "#FFA526")
-    return (flesh + tube([(0, 0.6, 0), (0.03, 1.05, 0), (0.3, 1.25, 0)], [0.22, 0.16, 0], "#4E9A2E", 4)).scale(radius)
+    # The grooves are mostly paint: deep ones break up the light and the outline at this size.
+    profile = [(0, -0.8), (0.52, -0.82), (0.92, -0.48), (1.06, 0), (0.92, 0.48), (0.52, 0.8), (0, 0.7)]
+    flesh = lathe(profile, WHITE, 2 * ribs, crease=100).warp(lambda p: p * (0.97 if in_groove(p) else 1.02))
+    flesh = flesh.paint(lambda p: "#F07612" if in_groove(p) else "#FFAB2E")
+    return (flesh + tube([(0, 0.6, 0), (0.03, 1.15, 0), (0.42, 1.5, 0)], [0.3, 0.22, 0.08], "#5DB53A", 4)).scale(radius)
 
 
 def bomb(radius):
@@ -32,15 +33,15 @@ def rubber_ball(radius):
 
 
 def machine_gun():
-    barrel = lathe([(0.055, 0), (0.055, 0.36), (0.07, 0.36), (0.07, 0.45), (0, 0.43)], [STEEL, INK, GUNMETAL, INK], 5, 50)
+    barrel = lathe([(0.055, 0), (0.055, 0.42), (0.07, 0.42), (0.07, 0.52), (0, 0.5)], [STEEL, INK, GUNMETAL, INK], 5, 50)
     drum = lathe([(0, -0.18), (0.19, -0.15), (0.22, -0.02), (0.22, 0.06), (0.19, 0.16), (0, 0.17)],
                  [OLIVE, OLIVE, NOTE, OLIVE, OLIVE], 10)
-    return drum + barrel.move(z=0.115).around(3)
+    return drum + barrel.move(z=0.135).around(3)
 
 
 @model
 def projectile_normal():
-    return [Node("Body", pumpkin(0.23))]
+    return [Node("Body", pumpkin(0.26))]
 
 
 @model
@@ -56,20 +57,20 @@ def projectile_bouncy():
 @model
 def pouch():
     """The leather cradle and its five loads, of which the game shows one."""
-    path = [(x, -0.23 * np.cos(x * 4.3), 0) for x in np.linspace(-0.36, 0.36, 7)]
-    leather = tube(path, [0.035, 0.06, 0.085, 0.095, 0.085, 0.06, 0.035], "#8A4526", 6).scale(1, 1, 2.6)
+    path = [(x, -0.25 * np.cos(x * 4.3), 0) for x in np.linspace(-0.36, 0.36, 7)]
+    leather = tube(path, [0.035, 0.07, 0.105, 0.12, 0.105, 0.07, 0.035], "#8A4526", 6).scale(1, 1, 2.1)
     rivets = ball(0.06, MEDAL, 6, 3).move(0.36, 0).mirrored()
-    trio = merge(pumpkin(0.16).move(*at) for at in ((-0.15, -0.02, -0.05), (0.15, -0.02, -0.05), (0, 0.21, 0)))
+    trio = merge(pumpkin(0.18, 5).move(*at) for at in ((-0.15, -0.02, -0.05), (0.15, -0.02, -0.05), (0, 0.21, 0)))
     return [
         Node("Holder", leather + rivets),
         Node("HolderLeft", pivot=(-0.36, 0, 0)),
         Node("HolderRight", pivot=(0.36, 0, 0)),
         Node("ProjectileNormal",
-             pumpkin(0.23).move(y=0.03)),
+             pumpkin(0.28).move(y=0.12)),
         Node("ProjectileBomb",
              bomb(0.3).move(y=0.13)),
         Node("ProjectileMachineGun",
-             machine_gun().move(y=0.03)),
+             machine_gun().scale(1.8).move(y=0.15, z=-0.05)),
         Node("ProjectileStacksX3", trio),
         Node("ProjectileBouncy",
              rubber_ball(0.22).move(y=0.05))

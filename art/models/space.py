@@ -102,13 +102,13 @@ def boulder(colour, seed):
 
 @model
 def asteroid_rock():
-    rock = boulder("#C79A74",
-                   3).smooth(5).shade(lambda p, normal, colour: mix(colour, "#8F6555", 0.25 + 0.25 * np.sin(normal @ (9, 5, 7))))
-    ways = [(0, 0, 0), (10, 80, 0), (-15, 175, 0), (5, -95, 0), (85, 0, 0), (-80, 30, 0)]
+    rock = boulder("#E0B58A", 3).smooth(50).gradient("#B98468", "#F0CFA2")
+    ways = [(0, 0, 0), (25, 50, 0), (-35, -40, 0), (-10, 105, 0), (-15, 175, 0), (25, -140, 0), (5, -90, 0), (75, 0, 0),
+            (-75, 90, 0)]
     craters = merge(
-        rock.decal(oval(size, sides=7, at=at), "#EBC9A0", way) +
-        rock.decal(oval(size * 0.75, sides=7, at=at), "#7D5652", way, 0.012)
-        for way, size, at in zip(ways, (0.17, 0.12, 0.15, 0.18, 0.11, 0.14), [(0.1, 0.08), (-0.08, -0.12)] * 3))
+        rock.decal(oval(size, sides=7), INK, way) +
+        rock.decal(oval(size * 0.74, sides=6, at=(size * 0.08, -size * 0.1)), "#9A6650", way, 0.012)
+        for way, size in zip(ways, (0.18, 0.12, 0.13, 0.17, 0.18, 0.12, 0.16, 0.14, 0.15)))
     return [Node("Asteroid", rock + craters)]
 
 

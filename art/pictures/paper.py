@@ -159,7 +159,7 @@ def _hud():
     picture('hud/warning_sign', 140, 128, 'A big wave is coming.', contour(3, CREAM, at(70, 66, shape(sign, GOLD, at(0, 4, line(sign, 5, STAMP), s=.8), ink=4, shade=6),
             flat('M-8-20Q0-27 8-20L4 16Q0 19-4 16Z' + oval(0, 28, 6.5), INK))))
     picture('hud/warning_band', 500, 84, 'Band across the screen behind a warning.', flat(box(0, 6, 500, 72), STAMP, .88), hazard(0, 2, 500, 12), hazard(0, 70, 500, 12), line('M0 2H500M0 14H500M0 70H500M0 82H500', 2.4))
-    picture('hud/warning_vignette', 128, 128, 'White screen edges to tint red for the alarm.', blur(11, line(box(-4, -4, 136, 136, 22), 36, WHITE)), borders=(56,) * 4)
+    picture('hud/warning_vignette', 128, 128, 'White screen edges to tint red for the alarm.', blur(4.5, line(box(-12, -12, 152, 152, 58), 46, WHITE)), borders=(56,) * 4)
     for name, colour in {'gold': NOTE, 'white': WHITE}.items():
         picture(f'hud/burst_{name}', 200, 120, 'Comic burst behind "perfect", a new record or a multiplier.',
                 at(100, 59, shape(star(0, 0, 96, 62, 14, random.Random(3)), colour, ink=3.2, shade=7), s=(1, .58)))

@@ -18,6 +18,8 @@ def draw():
     sprite('star', 48, 48, 'Star.', line(five, 5, WHITE), flat(five, WHITE))
     sprite('star_inked', 48, 48, 'Star with an outline, for hits.', shape(five, WHITE, ink=2.6, shade=3))
     sprite('smoke', 64, 64, 'Smoke puff.', _billow(puff(0, 0, 22, 21, 7)), brush('M-12 4Q-8 13 2 10M3-10Q12-11 13-2', 2.6, GREY))
+    lobes = ''.join(oval(*lobe) for lobe in ((0, 1, 13), (-16, 4, 10), (-6, -10, 12), (10, -8, 9), (17, 4, 9), (6, 11, 10), (-7, 12, 8)))
+    sprite('smoke_inked', 64, 64, 'Smoke puff with an outline, behind a beaten alien.', line(lobes, 6), _billow(lobes))
     sprite('smoke_soft', 64, 64, 'Soft smoke or dust.', blur(3, _billow(puff(0, 0, 18, 17, 6, 1))))
     sprite('puff_ring', 128, 128, 'The dust that a stamp raises.',
            *(_billow(puff(*polar(0, 0, 44, a), 9 + a % 90 / 15, 9 + a % 90 / 15, 6, a)) for a in range(0, 360, 30)))
