@@ -155,7 +155,7 @@ bool BackendCallsManager::UpdateAllCurrenciesRequest(const BackendData& ids, con
     BackendData attributes;
     attributes.Set("DEBIT", debits).Set("CREDIT", credits).Set("KEY", ids);
     if (platform)
-        Log::Warning("{} {}", NameOf(ActionId::UPDATE_ALL_CURRENCIES_REQUEST), attributes.ToJson());
+        Log::Info("{} {}", NameOf(ActionId::UPDATE_ALL_CURRENCIES_REQUEST), attributes.ToJson());
     return sendEvent(ActionId::UPDATE_ALL_CURRENCIES_REQUEST, attributes, handler);
 }
 

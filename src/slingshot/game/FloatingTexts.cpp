@@ -14,6 +14,9 @@ constexpr Color BIG_POINTS_COLOR{1, 0.92f, 0.016f, 1};
 constexpr float SMALL_POINTS = 10;
 constexpr float BIG_POINTS = 60;
 constexpr float GROWTH = 1.5f;
+/// Canvas units. A text starts far enough in to stay on the screen, and to end its rise below the score plate.
+constexpr float SIDE_MARGIN = 50;
+constexpr float TOP_MARGIN = 165;
 
 } // namespace
 
@@ -55,7 +58,11 @@ void FloatingTexts::show(UIFloatingText& text, const Vec3& position) {
     if (const Handle<UIMainCanvas> canvas = UIMainCanvas::Instance()) {
         canvas->AddChild(&text, true);
         const Vec2 viewportPoint(camera->WorldToViewport(position));
-        text.Owner().Get<UiRect>()->SetAnchoredPosition(viewportPoint * canvas->Owner().Get<UiRect>()->Size());
+        const Vec2 room = canvas->Owner().Get<UiRect>()->Size();
+        Vec2 place = viewportPoint * room;
+        place.x = std::max(SIDE_MARGIN, std::min(place.x, room.x - SIDE_MARGIN));
+        place.y = std::min(place.y, room.y - TOP_MARGIN);
+        text.Owner().Get<UiRect>()->SetAnchoredPosition(place);
     }
     text.Appear(true);
 }

@@ -34,6 +34,7 @@ void UIPopupBase::Describe(Fields& fields) {
     fields("hasCloseButton", hasCloseButton);
     fields("ignoreTimeScale", ignoreTimeScale);
     fields("nestedCanvas", nestedCanvas);
+    fields("canDisappear", canDisappear);
     fields("destroyOnDisappear", destroyOnDisappear);
     fields("playSounds", playSounds);
     fields("forceToFront", forceToFront);

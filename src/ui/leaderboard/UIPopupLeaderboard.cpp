@@ -37,6 +37,8 @@ void UIPopupLeaderboard::Describe(Fields& fields) {
     fields("countdownText", countdownText);
     fields("activeLoaderContainer", activeLoaderContainer);
     fields("emptyContainer", emptyContainer);
+    fields("noAnswerContainer", noAnswerContainer);
+    fields("answerPatience", answerPatience);
     fields("refreshRate", refreshRate);
     fields.Handler("OnTouchBack", {this, &UIPopupLeaderboard::OnTouchBack});
     fields.Handler("OnTouchBackground", {this, &UIPopupLeaderboard::OnTouchBackground});
@@ -64,6 +66,7 @@ void UIPopupLeaderboard::onCoreGameReady() {
 
 void UIPopupLeaderboard::Appear(bool) {
     isShown = true;
+    secondsWaited = 0;
     didRequestData = false;
     listen(true);
     if (uiLeaderboard)
@@ -87,7 +90,11 @@ void UIPopupLeaderboard::onPopupDidAppear() {
 void UIPopupLeaderboard::onFrame() {
     UIPopupBase::onFrame();
     const bool isEmpty = !uiLeaderboard || !uiLeaderboard->HasData();
-    activeLoaderContainer->SetActive(isEmpty && isWaitingForAnswer);
+    // A request that fails is never reported.
+    secondsWaited = isWaitingForAnswer && activeContainer->IsActiveSelf() ? secondsWaited + Time().realDelta : 0;
+    const bool isOverdue = secondsWaited > answerPatience;
+    activeLoaderContainer->SetActive(isEmpty && isWaitingForAnswer && !isOverdue);
+    noAnswerContainer->SetActive(isEmpty && isOverdue);
     emptyContainer->SetActive(isEmpty && !isWaitingForAnswer);
 }
 

@@ -81,6 +81,9 @@ private:
     Handle<SceneObject> activeLoaderContainer;
     /// Takes the loader's place when the answer has no rows.
     Handle<SceneObject> emptyContainer;
+    Handle<SceneObject> noAnswerContainer;
+    /// Seconds after which the spinner gives way to an apology.
+    float answerPatience = 10;
 
     Handle<ILeaderboardProvider> scoreProvider;
     Handle<IAuthenticationProvider> authProvider;
@@ -94,6 +97,7 @@ private:
     /// During this showing.
     bool didRequestData = false;
     bool isWaitingForAnswer = true;
+    float secondsWaited = 0;
 };
 
 } // namespace Tarvo

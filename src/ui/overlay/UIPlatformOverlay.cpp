@@ -1,6 +1,7 @@
 #include "ui/overlay/UIPlatformOverlay.h"
 
 #include "core/config/CoreGameConfig.h"
+#include "core/game/CoreGame.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
@@ -9,6 +10,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
+#include "flow/api/ISceneFlowProvider.h"
 #include "platform/Platform.h"
 #include "services/api/AchievementData.h"
 #include "ui/framework/UITemplates.h"
@@ -81,7 +83,11 @@ void UIPlatformOverlay::post(Notice notice) {
 Routine UIPlatformOverlay::showNotices() {
     constexpr RealSeconds LEAVING_TIME{0.4f};
 
+    const Handle<ISceneFlowProvider> flow = coreGame->GetGameActor<ISceneFlowProvider>();
     for (; !notices.empty(); notices.pop_front()) {
+        // During a game the card would hide the score and the aliens.
+        while (flow && flow->CurrentStep() == SceneFlowStep::WORLD)
+            co_await NextFrame{};
         noticeTitle->SetKey(notices.front().titleKey);
         noticeText->SetKey(notices.front().textKey);
         noticePicture->SetSprite(notices.front().picture);

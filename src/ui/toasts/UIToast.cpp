@@ -29,6 +29,7 @@ void UIToast::Describe(Fields& fields) {
     fields("skipButton", skipButton);
     fields("textLocalizer", textLocalizer);
     fields("frameEffect", frameEffect);
+    fields("lineLimitScale", lineLimitScale);
     fields("illustration", illustration);
     fields("illustrations", illustrations);
     fields.Handler("OnTouchBack", {this, &UIToast::OnTouchBack});
@@ -81,7 +82,8 @@ void UIToast::showLine(const std::string& key) {
     textLocalizer->SetKey(key);
     if (const int limit = ArabicToastFixer::GetMaxLineLength(key);
         limit > 0 && The<Translations>().Current().isRightToLeft)
-        textLocalizer->SetText(ArabicToastFixer::BreakLines(textLocalizer->Text(), limit));
+        textLocalizer->SetText(ArabicToastFixer::BreakLines(
+            textLocalizer->Text(), static_cast<int>(static_cast<float>(limit) * lineLimitScale)));
 
     const auto drawing = illustrations.find(key);
     SetShown(illustration, drawing != illustrations.end());

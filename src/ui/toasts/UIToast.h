@@ -43,6 +43,8 @@ private:
     Handle<UIButton> skipButton;
     Handle<Label> textLocalizer;
     Handle<Picture> frameEffect;
+    /// Fits the right-to-left line limits to the width of the bubble.
+    float lineLimitScale = 1;
     /// The lesson's drawing, and the sprite for each line that has one.
     Handle<Picture> illustration;
     std::map<std::string, std::string> illustrations;
