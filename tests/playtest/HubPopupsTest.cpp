@@ -10,13 +10,16 @@
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/ILeaderboardProvider.h"
+#include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "support/TestEngine.h"
+#include "ui/devtools/UILogPanel.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UILeaderboard.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 #include "ui/overlay/UIAchievementsView.h"
+#include "ui/popups/UIPopupMessage.h"
 #include "ui/popups/UIPopupRateThisApp.h"
 
 namespace Tarvo {
@@ -26,6 +29,8 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
+
+constexpr std::int64_t DAY = 86'400'000;
 
 template <class T>
 Handle<T> service() {
@@ -40,10 +45,11 @@ protected:
         run("tap SkipButton\nstep HUB\nwait 1.6\ntap AcceptButton\nwait 3");
     }
 
-    void launch() {
+    void launch(std::int64_t later = 0) {
         playtest.reset();
         PlaytestOptions options;
         options.game.platform.dataFolder = data.Path();
+        options.now += later;
         playtest.emplace(std::move(options));
         The<EventMonitor>().dispatched.Add(
             {this, [this](std::string_view name, IEventDispatcher&) { ++events[std::string(name)]; }});
@@ -51,9 +57,9 @@ protected:
         The<Platform>().journal.recorded.Add({this, [this](const JournalEvent& event) { ++events[event.name]; }});
     }
 
-    void restart() {
+    void restart(std::int64_t later = 0) {
         playtest->Quit();
-        launch();
+        launch(later);
         run("step HUB\nwait 3");
     }
 
@@ -111,6 +117,7 @@ TEST_F(HubPopups, OnlyAValidNameIsSentAndARefusedOneCanBeCorrected) {
     typeName("Pvt. Daisy");
     run("tap OkButton\nuntil EVT_ACCOUNT_DETAILS_UPDATED\nwait 0.5");
     EXPECT_THAT(DumpScreen(), HasSubstr("Name changed"));
+    run("tap SignOutButton\ntap SignInButton\nwait 1");
     restart();
     EXPECT_EQ(service<IAuthenticationProvider>()->DisplayName(), "Pvt. Daisy");
 }
@@ -170,6 +177,73 @@ TEST_F(HubPopups, TheLeaderboardShowsTheAnswerOrElseTheAccountPanel) {
     open("LeaderboardButton");
     run("tap SignInButton\nwait 2");
     EXPECT_THAT(DumpScreen(), HasSubstr("\"777\""));
+}
+
+TEST_F(HubPopups, ALeaderboardThatGetsNoAnswerSaysSoAndAsksAgainWhenReopened) {
+    open("LeaderboardButton");
+    // Waiting with no request on its way, as after one that failed.
+    UIPopupLeaderboard::Instance()->ClearCells();
+    run("wait 1");
+    EXPECT_THAT(DumpScreen(), HasSubstr("Calling HQ"));
+    run("wait 10");
+    EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("Try again"), Not(HasSubstr("Calling HQ"))));
+    close();
+    open("LeaderboardButton");
+    EXPECT_THAT(DumpScreen(), HasSubstr("Nobody here yet"));
+}
+
+TEST_F(HubPopups, ATouchBesideTheSheetClosesIt) {
+    for (const std::string button : {"SettingsButton", "LeaderboardButton", "AchievementsButton"}) {
+        open(button);
+        run("press 0.5 0.01\nrelease\nwait 2");
+        EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("PlayButton"), Not(HasSubstr("BackButton")))) << button;
+    }
+    for (const char* touch : {"press 0.5 0.01\nrelease", "tap CloseButton"}) {
+        OpenUI<UIPopupBase>("UIPopupFeedback")->Appear(true);
+        run(fmt::format("wait 1.5\n{}\nwait 1.5", touch));
+        EXPECT_THAT(DumpScreen(), Not(HasSubstr("SendButton"))) << touch;
+    }
+}
+
+TEST_F(HubPopups, AMessageCanSignThePlayerInAndTheLogPanelOut) {
+    const auto isSignedIn = [] { return service<IAuthenticationProvider>()->IsFullyAuthenticated(); };
+    const auto panel = OpenUI<UILogPanel>("UILogPanel");
+    run("tap LogButton\nwait 1");
+    EXPECT_FALSE(isSignedIn());
+    panel->Owner().Destroy();
+
+    const auto message = OpenUI<UIPopupMessage>("UIPopupInfo");
+    message->hasFBButton = true;
+    message->Appear(true);
+    run("tap SignInButton\nwait 3");
+    EXPECT_FALSE(message);
+    EXPECT_TRUE(isSignedIn());
+}
+
+TEST_F(HubPopups, AnOutdatedGameOffersItsUpdateInPlaceOfTheCounterAttack) {
+    service<IPlayerStatsManager>()->SetLiveVersionNumber("99.0.0");
+    run("tap LeftButton\ntap UpdateButton");
+    EXPECT_THAT(DumpScreen(), Not(HasSubstr("PlayButton")));
+    EXPECT_THAT(links, ElementsAre("https://tarvo.example/"));
+}
+
+TEST_F(HubPopups, ARegularIsAskedForARatingAndLeftAloneAfterLater) {
+    for (int launches = 2; launches <= 5; ++launches) {
+        EXPECT_THAT(DumpScreen(), Not(HasSubstr("RateButton")));
+        restart(3 * DAY);
+    }
+    run("tap LaterButton\nwait 2");
+    restart(3 * DAY);
+    EXPECT_THAT(DumpScreen(), Not(HasSubstr("RateButton")));
+}
+
+TEST_F(HubPopups, ANoticeWaitsForTheEndOfTheGame) {
+    run("tap PlayButton\nstep WORLD\ntap SkipButton");
+    The<Platform>().dataFolder.ReportWriteFailure("scores", "no space left");
+    run("wait 1");
+    EXPECT_THAT(DumpScreen(), Not(HasSubstr("cannot be saved")));
+    run("tap PauseButton\nwait 1\ntap QuitButton\nstep HUB\nwait 0.5");
+    EXPECT_THAT(DumpScreen(), HasSubstr("cannot be saved"));
 }
 
 TEST_F(HubPopups, TheRowsOfOneModeAreNotKeptForAnotherAcrossAGame) {

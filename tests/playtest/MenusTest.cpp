@@ -187,5 +187,18 @@ TEST(Menus, APartnersBetLocksTheCarouselAndItsReportReturnsToTheHubByItself) {
     playtest.Run("step HUB 8");
 }
 
+TEST(Menus, ThePartnersButtonsOpenItsAppAndLeaveItsReportEarly) {
+    PlaytestOptions options;
+    options.game.platform.launchLink = "wagerly://bet?match=7&random_seed=42";
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    std::vector<std::string> links;
+    The<Platform>().links.opened.Add({&playtest, [&](const std::string& link) { links.push_back(link); }});
+    playtest.Run("wait 5\ntap PartnerButton");
+    EXPECT_THAT(links, testing::Contains(testing::StartsWith("wagerly://openFromGame")));
+    playtest.Run(
+        "tap BetPending/PlayButton\nstep WORLD\nbot 0 600\nstep GAME_OVER\ntap Partner/QuitButton\nstep HUB 2");
+}
+
 } // namespace
 } // namespace Tarvo

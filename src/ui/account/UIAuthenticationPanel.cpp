@@ -70,6 +70,16 @@ bool UIAuthenticationPanel::isShowingSuccess() const {
     return successLabel && successLabel->IsActiveSelf();
 }
 
+void UIAuthenticationPanel::showSuccess(bool show) {
+    if (!successLabel)
+        return;
+    successLabel->SetActive(show);
+    counter.remainingSigns->Owner().SetActive(!show);
+    if (remainingSignsTitle)
+        remainingSignsTitle->Owner().SetActive(!show);
+    nameInput->Owner().SetActive(!show);
+}
+
 void UIAuthenticationPanel::readDisplayName() {
     if (!authprovider)
         return;
@@ -127,13 +137,7 @@ void UIAuthenticationPanel::endRequest() {
 void UIAuthenticationPanel::onAccountDetailsUpdated() {
     endRequest();
     readDisplayName();
-    if (successLabel) {
-        successLabel->SetActive(true);
-        counter.remainingSigns->Owner().SetActive(false);
-        if (remainingSignsTitle)
-            remainingSignsTitle->Owner().SetActive(false);
-        nameInput->Owner().SetActive(false);
-    }
+    showSuccess(true);
     commandDispatcher->DispatchEvent(ScoreEvent::EVT_CTR_POST_LEADERBOARD_SCORE);
 }
 
@@ -153,6 +157,8 @@ void UIAuthenticationPanel::OnInputValueChanged() {
 void UIAuthenticationPanel::OnTouchLogOut() {
     if (!commandDispatcher)
         return;
+    // Under the note the panel would not follow the change.
+    showSuccess(false);
     preventLogOut(false);
     AuthenticationEvent event;
     event.HardLogOut = true;

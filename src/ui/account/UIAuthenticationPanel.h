@@ -42,6 +42,7 @@ private:
     void onCoreGameReady() override;
     void preventLogOut(bool prevent);
     bool isShowingSuccess() const;
+    void showSuccess(bool show);
     void readDisplayName();
     void endRequest();
     void onAccountDetailsUpdated();
