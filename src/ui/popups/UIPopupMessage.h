@@ -23,11 +23,12 @@ public:
     void onWake() override;
     void onStart() override { Appear(true); }
 
+    bool hasFBButton = false;
+
 private:
     void onTouchStamp();
     Routine closeAfterStamp();
 
-    bool hasFBButton = false;
     Handle<SceneObject> FBButtonContainer;
     Handle<Label> message;
     std::string messageLocalizedKey;
