@@ -118,7 +118,7 @@ def administrator():
 def trap():
     face = flat(oval(0, 0, 29), INK) + line(oval(0, 0, 29), 5, GOLD)
     skull = flat(oval(0, -5, 20, 17) + box(-11, 4, 22, 17, 3), WHITE) + both(line('M4-10L13-1M13-10L4-1M4 14V21', 2.8))
-    return shape(star(0, 0, 66, 30, 8), STEEL, shade=3) + shape(oval(0, 0, 41), RED, face, skull, shade=4)
+    return shape(star(0, 0, 66, 30, 8), HIDE, shade=3) + shape(oval(0, 0, 41), GOLD, face, skull, shade=4)
 
 
 def boss():

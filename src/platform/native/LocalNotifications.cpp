@@ -104,7 +104,9 @@ void LocalNotifications::Pump(float unscaledDeltaSeconds) {
             options.showNotification(notification.title, notification.body);
         delivered.CallGuarded(notification);
     }
-    if (secondsUnsaved && (*secondsUnsaved += unscaledDeltaSeconds) >= SecondsBeforeSaving)
+    if (secondsUnsaved)
+        *secondsUnsaved += unscaledDeltaSeconds;
+    if (secondsUnsaved >= SecondsBeforeSaving)
         save();
 }
 

@@ -16,7 +16,7 @@ void CountdownManager::InitGameActor() {
 
 void CountdownManager::Dispose() {
     ClearAllCountdowns();
-    BasicComponentGameActor::Dispose();
+    BasicComponentGameActor::Dispose(); // NOLINT(bugprone-parent-virtual-call): it has nothing else to reset
 }
 
 Handle<Countdown> CountdownManager::GetCountdown(DateTime start, DateTime end, CountdownType type, bool fromPool) {

@@ -120,8 +120,8 @@ void MothershipComponent::startNextLeg() {
     enableColliders(didFlyAway);
     previousLayer = currentLayer;
     enableBulbs(willSwitchToGameplay);
-    leftBulb->SetLightRange(WANDERING_LIGHT_RANGE);
-    rightBulb->SetLightRange(WANDERING_LIGHT_RANGE);
+    leftBulb->SetLightRange(WANDERING_LIGHT_RANGE * wanderingScale);
+    rightBulb->SetLightRange(WANDERING_LIGHT_RANGE * wanderingScale);
 
     if (SharedRandom().Range(0, 2) == 0)
         currentLayer = currentLayer == BACK ? FRONT : BACK;
