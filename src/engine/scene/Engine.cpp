@@ -144,7 +144,7 @@ void Engine::deliverFocus() {
     if (std::exchange(isBusy, true))
         return;
     // By index, because the hooks may add requests.
-    for (size_t i = 0; i < focusRequests.size(); ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = 0; i < focusRequests.size(); ++i) {
         const bool focused = focusRequests[i];
         if (focused == hasFocus || isQuitting)
             continue;

@@ -134,7 +134,7 @@ bool Scheduler::IsCallPending(const Component& owner, const Callback<>& call) co
 void Scheduler::runCalls() {
     std::erase_if(calls, [](const DelayedCall& delayed) { return delayed.isOver; });
     // By index, because the calls may add more, which wait for the next frame.
-    for (size_t i = 0, count = calls.size(); i < count; ++i) { // NOLINT(modernize-loop-convert)
+    for (size_t i = 0, count = calls.size(); i < count; ++i) {
         DelayedCall& delayed = calls[i];
         if (delayed.isOver || (delayed.owner ? time.now : time.realNow) < delayed.due)
             continue;
