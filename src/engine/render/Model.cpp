@@ -153,6 +153,9 @@ private:
         case TINYGLTF_COMPONENT_TYPE_FLOAT:
             if (const double value = load<float>(bytes, false); std::isfinite(value))
                 return value;
+            break;
+        default:
+            break;
         }
         throw std::runtime_error("an accessor holds something that is not a number");
     }
