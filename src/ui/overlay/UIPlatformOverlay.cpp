@@ -7,6 +7,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/Sprite.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
@@ -21,6 +22,7 @@ namespace Tarvo {
 void UIPlatformOverlay::Describe(Fields& fields) {
     CoreGameScript::Describe(fields);
     fields("adTemplate", adTemplate);
+    fields("noticeSlot", noticeSlot);
     fields("noticeCard", noticeCard);
     fields("noticeTitle", noticeTitle);
     fields("noticeText", noticeText);
@@ -82,12 +84,15 @@ void UIPlatformOverlay::post(Notice notice) {
 
 Routine UIPlatformOverlay::showNotices() {
     constexpr RealSeconds LEAVING_TIME{0.4f};
+    constexpr float HUB_BAR_HEIGHT = 58;
 
     const Handle<ISceneFlowProvider> flow = coreGame->GetGameActor<ISceneFlowProvider>();
     for (; !notices.empty(); notices.pop_front()) {
         // During a game the card would hide the score and the aliens.
         while (flow && flow->CurrentStep() == SceneFlowStep::WORLD)
             co_await NextFrame{};
+        const bool isAtHub = flow && flow->CurrentStep() == SceneFlowStep::HUB;
+        noticeSlot->SetAnchoredPosition({0, isAtHub ? -HUB_BAR_HEIGHT : 0});
         noticeTitle->SetKey(notices.front().titleKey);
         noticeText->SetKey(notices.front().textKey);
         noticePicture->SetSprite(notices.front().picture);

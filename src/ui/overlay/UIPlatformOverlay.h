@@ -11,6 +11,7 @@ class Label;
 class Picture;
 class Sprite;
 class Template;
+class UiRect;
 
 /// Shows what a phone's own services would draw over the game: ads, the achievements view and notices.
 /// It has a canvas of its own, above all others, for the whole run.
@@ -36,6 +37,7 @@ private:
     Routine showNotices();
 
     Handle<Template> adTemplate;
+    Handle<UiRect> noticeSlot;
     Handle<Animator> noticeCard;
     Handle<Label> noticeTitle;
     Handle<Label> noticeText;
