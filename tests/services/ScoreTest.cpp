@@ -1,4 +1,6 @@
+#include "core/config/CoreGameConfig.h"
 #include "services/ServicesGame.h"
+#include "services/api/DifficultySettings.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IContinueProvider.h"
@@ -85,6 +87,9 @@ TEST(Difficulty, FollowsItsOwnMeasureAndClampsOnlyItself) {
     const ScratchFolder data;
     ServicesGame game(data);
     const auto difficulty = game.Get<IDifficultyProvider>();
+    // A factor of the test's own, since the designers tune theirs.
+    DifficultySettings& settings = *CoreGameConfig::Instance()->DefaultDifficultySettings();
+    settings.evolutionSetting.factors = {{DifficultyFactorType::ENNEMY_SPAWN_COUNT, 2, 9, settings.difficultyCurve}};
     difficulty->ClampDifficultyToPercentage(0.8f);
     difficulty->SetDifficultyEvolutionValue(DifficultyEvolutionMode::DISTANCE, 1000);
     for (const auto& [range, time, level, aliens] :
