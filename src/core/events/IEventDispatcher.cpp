@@ -142,7 +142,10 @@ void IEventDispatcher::DispatchEvent(std::string_view type, IEventData* data) {
             if (!self.IsAlive())
                 return;
         }
-        if (std::exchange(version, table.version) != table.version && (list = table.Find(type)))
+        if (std::exchange(version, table.version) == table.version)
+            continue;
+        list = table.Find(type);
+        if (list)
             next = static_cast<size_t>(std::ranges::upper_bound(*list, kind, {}, &Listener::Kind) - list->begin());
     }
 

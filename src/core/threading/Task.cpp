@@ -23,6 +23,7 @@ Routine Task::waitFor(std::shared_ptr<Task> task) {
 }
 
 /// `pooled` is this task's for as long as it is running, and is not touched after that.
+// NOLINTNEXTLINE(cppcoreguidelines-avoid-reference-coroutine-parameters)
 Routine Task::poll(std::unique_ptr<Task, Abandon> task, PooledTask& pooled) {
     task->state = TaskState::Running;
     bool isOnWorker = true;

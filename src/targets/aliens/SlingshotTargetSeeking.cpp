@@ -133,7 +133,7 @@ void SlingshotTarget::updateAI() {
     fallSpeed = Clamp01(initialFallSpeed + MAX_EXTRA_FALL_SPEED * herdLoss());
     updateDrag();
 
-    if (!targetMagnet) {
+    if (!targetMagnet) { // NOLINT(bugprone-branch-clone): the cases between must be tested first
         chooseMagnet();
     } else if (std::ranges::find(*magnets, targetMagnet.Get(), &Handle<SlingshotMagnetComponent>::Get) ==
                magnets->end()) {
