@@ -51,6 +51,30 @@ TEST(Slingshot, TheShotFollowsItsPreviewDots) {
     }
 }
 
+TEST(Slingshot, ThePouchThrowsTheShotAndNeverOvertakesIt) {
+    ShootingRange range;
+    for (const Vec2& pull : {Vec2(0, -2.6f), Vec2(1.2f, -1.4f), Vec2(-0.4f, -1.2f)}) {
+        SCOPED_TRACE(pull.x);
+        range.Draw(pull);
+        const Vec3 mid = range.slingshot->MidPointPosition();
+        const Vec3 drawn = range.slingshot->DragPointPosition();
+        const Vec3 forward = Normalized(mid - drawn);
+        range.playtest.Release();
+        const auto shot = range.root->CurrentProjectiles().back();
+        float farthest = 0;
+        for (int frame = 0; frame < 30; ++frame) {
+            range.playtest.Tick();
+            const float pouch = Dot(range.slingshot->DragPointPosition() - drawn, forward);
+            EXPECT_LE(pouch, Dot(shot->Owner().Position() - drawn, forward) + 0.01f) << "frame " << frame;
+            farthest = std::max(farthest, pouch);
+        }
+        // It swings past its rest, and settles there.
+        EXPECT_GT(farthest, Distance(mid, drawn));
+        range.playtest.Wait(1);
+        EXPECT_LT(Distance(range.slingshot->DragPointPosition(), mid), 0.01f);
+    }
+}
+
 TEST(Slingshot, NeitherASlackPouchNorATapAfterAShotShoots) {
     ShootingRange range;
     range.Draw({0, -0.95f});

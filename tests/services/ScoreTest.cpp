@@ -1,3 +1,4 @@
+#include "core/config/ContinueFlowSettings.h"
 #include "core/config/CoreGameConfig.h"
 #include "services/ServicesGame.h"
 #include "services/api/DifficultySettings.h"
@@ -69,7 +70,13 @@ TEST(Scores, UseTheDesignersBehaviours) {
 
 TEST(Continues, DoubleInPriceUntilThePlayerCannotPay) {
     const ScratchFolder data;
-    ServicesGame game(data);
+    // Prices of the test's own, since the designers tune theirs.
+    ServicesGame game(data, {.prepare = [](TestCoreGame& test) {
+                          ContinueFlowSettings& prices = *test.config->ContinueFlowSettings();
+                          prices.continueBasicPrice = 3;
+                          prices.totalContinuesInCycle = 3;
+                          prices.continueCycleMultiplier = 2;
+                      }});
     const auto offer = game.Get<IContinueManager>();
     EventLog events(*offer);
     game.Transact(0, 7, false);

@@ -58,12 +58,13 @@ void SlingshotGameplayRoot::fireMachineGun() {
 }
 
 void SlingshotGameplayRoot::onDragEnded() {
-    isDragging = false;
+    const bool wasDragging = std::exchange(isDragging, false);
     if (!slingshot)
         return;
     dragSound.Stop();
     const BonusType bonus = slingshot->CurrentBonus();
-    if (!slingshot->CanShoot() || bonus == BonusType::MACHINE_GUN)
+    // A touch refused by the cool-down never held the pouch, which may still be on its way back with the last shot.
+    if (!wasDragging || !slingshot->CanShoot() || bonus == BonusType::MACHINE_GUN)
         return;
 
     if (bonus == BonusType::BOUNCY) {

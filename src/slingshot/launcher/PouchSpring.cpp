@@ -1,8 +1,15 @@
 #include "slingshot/launcher/PouchSpring.h"
 
 #include "slingshot/launcher/SlingshotComponent.h"
+#include "slingshot/launcher/SlingshotProjectileBase.h"
 
 namespace Tarvo {
+namespace {
+
+/// How near the pouch a shot must leave to be thrown by it, rather than beside it or from elsewhere.
+constexpr float POUCH_REACH = 0.1f;
+
+} // namespace
 
 void PouchSpring::Describe(Fields& fields) {
     fields("slingshot", slingshot);
@@ -19,18 +26,49 @@ void PouchSpring::onStart() {
 }
 
 void PouchSpring::onShot() {
-    if (slingshot->CurrentBonus() != BonusType::MACHINE_GUN)
-        reloadRatio = 0;
+    // The machine gun fires while the finger holds the pouch.
+    if (slingshot->CurrentBonus() == BonusType::MACHINE_GUN)
+        return;
+    reloadRatio = 0;
+    if (const Handle<SlingshotProjectileBase> shot = slingshot->LastShot();
+        shot && Distance(shot->Owner().Position(), Owner().Position()) < POUCH_REACH) {
+        carrier = shot;
+        carryDirection = Normalized(slingshot->MidPointPosition() - Owner().Position());
+        // Where the finger let go, at rest.
+        lastLocalPosition = Owner().LocalPosition();
+        velocity = Vec3(0);
+    }
 }
 
 void PouchSpring::onFrame() {
-    if (Owner().LocalPosition() != lastLocalPosition)
+    if (Owner().LocalPosition() != lastLocalPosition) {
         velocity = Vec3(0);
+        carrier = nullptr;
+    }
+    const bool isCarried = carry();
     const Vec3 offset = Owner().Position() - slingshot->MidPointPosition();
     lean(offset);
-    swing(offset);
+    if (!isCarried)
+        swing(offset);
     lastLocalPosition = Owner().LocalPosition();
-    reload();
+    // The next projectile comes in once the pouch is empty.
+    reload(isCarried ? 0 : Time().realDelta);
+}
+
+bool PouchSpring::carry() {
+    // A shot that has gone back to its pool, or hit something on its way out, holds nothing.
+    if (carrier && !carrier->Owner().IsActive())
+        carrier = nullptr;
+    if (!carrier)
+        return false;
+    const Vec3 shot = carrier->Owner().Position();
+    if (Dot(shot - slingshot->MidPointPosition(), carryDirection) < 0) {
+        Owner().SetPosition(shot);
+        return true;
+    }
+    velocity = carrier->CurrentVelocity();
+    carrier = nullptr;
+    return false;
 }
 
 void PouchSpring::lean(const Vec3& offset) {
@@ -53,10 +91,10 @@ void PouchSpring::swing(Vec3 offset) {
     Owner().SetPosition(slingshot->MidPointPosition() + next);
 }
 
-void PouchSpring::reload() {
+void PouchSpring::reload(float seconds) {
     if (reloadRatio >= 1)
         return;
-    reloadRatio = std::min(1.0f, reloadRatio + Time().realDelta / reloadSeconds);
+    reloadRatio = std::min(1.0f, reloadRatio + seconds / reloadSeconds);
     ammunition->SetLocalScale(Vec3(reloadCurve.Evaluate(reloadRatio)));
 }
 

@@ -5,9 +5,12 @@
 namespace Tarvo {
 
 class SlingshotComponent;
+class SlingshotProjectileBase;
 
 /// On the drag point: whips it back to the mid point whenever nothing holds it, leans the pouch along the pull, and
 /// pops a new projectile in after a shot. It runs on real time, so that a pouch is never left drawn under a pause.
+/// A shot carries the pouch with it as far as the mid point: a spring this stiff would otherwise snap the empty pouch
+/// past the shot it has just thrown.
 class PouchSpring final : public ComponentBase {
 public:
     /// Ahead of the game root, which has the last word while the player drags, and draws the ropes.
@@ -19,9 +22,11 @@ public:
 
 private:
     void onShot();
+    /// Whether the shot still holds the pouch; it lets go at the mid point, and the pouch swings on from there.
+    bool carry();
     void lean(const Vec3& offset);
     void swing(Vec3 offset);
-    void reload();
+    void reload(float seconds);
 
     Handle<SlingshotComponent> slingshot;
     Handle<SceneObject> ammunition;
@@ -35,6 +40,9 @@ private:
     Curve reloadCurve;
 
     Vec3 velocity{0};
+    Handle<SlingshotProjectileBase> carrier;
+    /// From where the finger let go to the mid point.
+    Vec3 carryDirection{0};
     /// Where the spring last put it: anywhere else, it is being held.
     Vec3 lastLocalPosition{0};
     float reloadRatio = 1;

@@ -199,6 +199,7 @@ void SlingshotComponent::ShootProjectile(float power, SlingshotProjectileBase* p
     projectile->AddForce(direction * power * SPEED_PER_POWER);
     projectile->GetBody().AddTorque(Owner().Up() * spin, Push::Impulse, Axes::Body);
     applyBonusToShot(*projectile, spin);
+    lastShot = projectile;
     DispatchEvent(SlingshotEvent::EVT_DID_SHOOT_PROJECTILE);
 }
 

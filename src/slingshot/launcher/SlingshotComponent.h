@@ -58,6 +58,8 @@ public:
                          ShotPosition positionIndex);
     /// With the current aim, from where the projectile is.
     void ShootProjectile(SlingshotProjectileBase* projectile, ShotPosition positionIndex = ShotPosition::Center);
+    /// The projectile of the latest shot, of whatever form.
+    Handle<SlingshotProjectileBase> LastShot() const { return lastShot; }
     /// The vector's length is the power.
     void ShootProjectile(SlingshotProjectileBase* projectile, const Vec3& velocity, const Vec3& position);
 
@@ -145,6 +147,7 @@ private:
     /// A point: one unit from the mid point, opposite the drag.
     Vec3 aimDirection{0};
 
+    Handle<SlingshotProjectileBase> lastShot;
     BonusType currentBonus = BonusType::NONE;
     float bonusDuration = 0;
     float currentBonusTime = 0;
