@@ -69,6 +69,21 @@ TEST(Wallet, EndsACollectionThatCannotSucceed) {
     EXPECT_FALSE(wallets->IsCollectingReward());
 }
 
+TEST(Leaderboard, KeepsItsRowsWhenAnAnswerHoldsNone) {
+    const ScratchFolder data;
+    ServicesGame game(data);
+    game.LogIn();
+    finishGame(game, NORMAL, 700);
+    ASSERT_THAT(board(game), ElementsAre("1 700 me"));
+    // As from a backend whose answer lost its rows on the way: a warning, and no error.
+    const BackendResponse withoutRows;
+    const auto boards = game.Get<ILeaderboardManager>();
+    for (IBackendCallhandler* handler : {boards->LeaderboardHandler(), boards->AroundMeLeaderboardHandler()})
+        handler->OnCallActionSuccess(&withoutRows);
+    EXPECT_THAT(board(game), ElementsAre("1 700 me"));
+    EXPECT_THAT(game.log.TakeWarnings(), testing::Contains(testing::HasSubstr("holds no ranking")));
+}
+
 TEST(SharedBackend, RanksTwoPlayersRewardsThemOnceAndIsCaughtUpWithAfterACrash) {
     const ScratchFolder files;
     const auto ann = files.Path() / "ann";

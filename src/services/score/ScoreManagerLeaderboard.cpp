@@ -21,7 +21,7 @@ void LeaderboardDataEntry::Dispose() {
 
 void ScoreManager::onTopEntries(const BackendResponse& response) {
     if (!response.entries)
-        Log::Error("Scoremanager : leaderboard response data is null.");
+        Log::Warning("The backend's answer holds no ranking: the one shown stays as it was");
     onEntries(response);
 }
 
