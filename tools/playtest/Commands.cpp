@@ -8,6 +8,8 @@
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
 
+#include <CLI/CLI.hpp>
+
 #include <strings.h>
 
 namespace Tarvo {
@@ -114,6 +116,50 @@ Action parseKill(Arguments&) {
     return &Playtest::Kill;
 }
 
+/// The start options that a restart changes, with its folders found from the script's.
+struct Restart {
+    std::vector<std::string> options;
+
+    /// Throws a BadScript.
+    void ApplyTo(GameOptions& next, bool& keepsData) const {
+        CLI::App commandLine;
+        std::optional<glm::ivec2> size;
+        AddGameOptions(commandLine, next, size);
+        commandLine.add_option("--link", next.platform.launchLink);
+        commandLine.add_flag("--keep-data", keepsData);
+        std::vector<std::string> reversed(options.rbegin(), options.rend());
+        try {
+            commandLine.parse(reversed);
+        } catch (const CLI::ParseError& problem) {
+            throw BadScript(problem.what());
+        }
+        if (size)
+            next.screen = {size->x, size->y};
+        if (keepsData && !next.platform.dataFolder.empty())
+            throw BadScript("either a data folder is kept or one is given");
+    }
+};
+
+Action parseRestart(Arguments& arguments) {
+    Restart restart;
+    while (!arguments.IsEmpty()) {
+        std::string option = arguments.Word();
+        const bool isFolder = option == "--assets" || option == "--data-dir";
+        restart.options.push_back(std::move(option));
+        if (isFolder && !arguments.IsEmpty())
+            restart.options.push_back((arguments.Folder() / arguments.Word()).lexically_normal().string());
+    }
+    GameOptions check;
+    bool keepsData = false;
+    restart.ApplyTo(check, keepsData);
+    return [restart](Playtest& playtest) {
+        GameOptions next = playtest.SameDevice();
+        bool keepsData = false;
+        restart.ApplyTo(next, keepsData);
+        playtest.Restart(std::move(next), keepsData);
+    };
+}
+
 constexpr Command COMMANDS[] = {
     {"wait", "S", parseWait},
     {"until", "EVENT [S]", parseNameAndPatience<&Playtest::WaitForEvent>},
@@ -136,6 +182,8 @@ constexpr Command COMMANDS[] = {
     {"measure", "", parseMeasure},
     {"allow", "TEXT", parseText<&Playtest::Allow>},
     {"kill", "", parseKill},
+    {"restart", "[--backend B] [--link URL] [--assets DIR] [--scene NAME] [--size WxH] [--data-dir DIR|--keep-data]",
+     parseRestart},
 };
 
 } // namespace

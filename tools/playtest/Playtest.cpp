@@ -54,30 +54,62 @@ std::int64_t peakMebibytes() {
 
 Playtest::Playtest(PlaytestOptions givenOptions)
     : options(std::move(givenOptions)), playerRandom(~options.game.engine.seed), trace(options.traceFile),
-      logSink(std::bind_front(&Playtest::onLog, this)), game(completeGameOptions()) {
-    observe();
+      logSink(std::bind_front(&Playtest::onLog, this)) {
+    if (!options.audioFile.empty())
+        audio = std::make_shared<WavFile>(options.audioFile, SoundOutput::SAMPLE_RATE);
+    start(std::move(options.game));
     if (options.drawsEveryFrame)
         startDrawing();
 }
 
 Playtest::~Playtest() {
-    game.engine.Quit();
+    game->engine.Quit();
     expireHandles();
 }
 
-GameOptions Playtest::completeGameOptions() {
-    GameOptions complete = std::move(options.game);
+GameOptions Playtest::completeGameOptions(GameOptions complete) {
     complete.engine.clock = [this] { return options.now + ticks * 1000 / FRAME_RATE; };
     complete.platform.deterministic = true;
     complete.platform.locale = options.language;
     complete.platform.openUrl = [](const std::string&) { return true; };
     if (complete.platform.dataFolder.empty())
         complete.platform.dataFolder = temporaryData.emplace().Path();
-    if (!options.audioFile.empty()) {
-        const auto file = std::make_shared<WavFile>(options.audioFile, SoundOutput::SAMPLE_RATE);
-        complete.soundOutput = SoundOutput::OpenLoopback(std::bind_front(&WavFile::Append, file));
-    }
+    dataFolder = complete.platform.dataFolder;
+    if (audio)
+        complete.soundOutput = SoundOutput::OpenLoopback(std::bind_front(&WavFile::Append, audio));
     return complete;
+}
+
+void Playtest::start(GameOptions next) {
+    game = std::make_unique<Game>(completeGameOptions(std::move(next)));
+    meter.Follow(*game);
+    observe();
+}
+
+GameOptions Playtest::SameDevice() const {
+    GameOptions next;
+    next.engine.seed = game->engine.Options().seed;
+    next.engine.sceneLoadFrames = game->engine.Options().sceneLoadFrames;
+    next.screen = game->engine.screen;
+    return next;
+}
+
+void Playtest::Restart(GameOptions next, bool keepsData) {
+    Quit();
+    earlierFrames += game->engine.time.frame;
+    game.reset();
+    // Only now is the old data folder free, to be given to the next game or removed.
+    if (next.platform.dataFolder.empty() && keepsData)
+        next.platform.dataFolder = dataFolder;
+    else
+        temporaryData.reset();
+    eventLines.clear();
+    finalState.reset();
+    start(std::move(next));
+    if (context) {
+        context->Resize(game->engine.screen.width, game->engine.screen.height);
+        The<Graphics>().Attach();
+    }
 }
 
 void Playtest::observe() {
@@ -139,11 +171,11 @@ void Playtest::Run(const Script& script) {
 
 void Playtest::Tick() {
     ++ticks;
-    if (game.engine.HasFocus() && !HasQuit()) {
-        trace.frame = game.engine.time.frame + 1;
+    if (game->engine.HasFocus() && !HasQuit()) {
+        trace.frame = earlierFrames + game->engine.time.frame + 1;
         meter.RunFrame(1.0f / FRAME_RATE, options.drawsEveryFrame);
     }
-    if (game.engine.QuitRequest())
+    if (game->engine.QuitRequest())
         Quit();
     failOnErrors();
 }
@@ -238,7 +270,7 @@ void Playtest::SetFocus(bool focused) {
 }
 
 void Playtest::Resize(Screen screen) {
-    game.engine.screen = screen;
+    game->engine.screen = screen;
     if (context)
         context->Resize(screen.width, screen.height);
     Tick();
@@ -247,7 +279,7 @@ void Playtest::Resize(Screen screen) {
 void Playtest::startDrawing() {
     if (context)
         return;
-    context = std::make_unique<HeadlessContext>(game.engine.screen.width, game.engine.screen.height);
+    context = std::make_unique<HeadlessContext>(game->engine.screen.width, game->engine.screen.height);
     The<Graphics>().Attach();
 }
 
@@ -267,7 +299,7 @@ void Playtest::SaveShot(const std::string& file) {
 void Playtest::Quit() {
     if (!HasQuit()) {
         finalState = describeGame();
-        game.engine.Quit();
+        game->engine.Quit();
     }
     failOnErrors();
 }
@@ -299,7 +331,7 @@ Data::Record Playtest::describeGame() const {
 
 std::string Playtest::Summary() const {
     const auto elapsed = std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    Data::Record summary{{"frames", game.engine.time.frame},
+    Data::Record summary{{"frames", earlierFrames + game->engine.time.frame},
                          {"wall_seconds", std::chrono::duration<double>(elapsed).count()}};
     meter.Report(summary);
     summary.emplace_back("peak_mib", peakMebibytes());

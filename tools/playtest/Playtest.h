@@ -14,6 +14,7 @@ namespace Tarvo {
 
 class HeadlessContext;
 class IEventDispatcher;
+class WavFile;
 
 struct PlaytestOptions {
     /// The clock is replaced by the simulated one. With no data folder a temporary one is used.
@@ -73,7 +74,7 @@ public:
     void Resize(Screen screen);
 
     /// From fractions of the screen.
-    Vec2 ToPixels(Vec2 fraction) const { return fraction * game.engine.screen.Size(); }
+    Vec2 ToPixels(Vec2 fraction) const { return fraction * game->engine.screen.Size(); }
 
     /// Draws the game as it stands; no time passes.
     Image TakePicture();
@@ -83,10 +84,17 @@ public:
     void Allow(const std::string& text) { allowedErrors.push_back(text); }
     /// Quits as a player would, and fails on errors that were logged up to the end.
     void Quit();
+    /// Quits as a player would and starts the game again on the same device. `next` comes from SameDevice(), changed
+    /// as the restart asks. With no data folder in it, the game starts on a new one, or on the last one if
+    /// `keepsData`. The clock, the simulated players, the trace, the sound file, the measuring and the allowed errors
+    /// go on; the focus is back.
+    void Restart(GameOptions next, bool keepsData = false);
+    /// A first launch's options on this device: its seed, its screen as it stands and its scene load time.
+    GameOptions SameDevice() const;
     /// Prints the summary and ends the process at once, as a crash would: the game is told nothing.
     [[noreturn]] void Kill();
     /// The game has quit, at the script's end or by itself. Time passes without frames from then on.
-    bool HasQuit() const { return game.engine.IsQuitting(); }
+    bool HasQuit() const { return game->engine.IsQuitting(); }
     /// The summary's figures about frames count from here.
     void StartMeasuring() { meter.Restart(); }
     /// One line of JSON.
@@ -97,7 +105,8 @@ public:
     Random& PlayerRandom() { return playerRandom; }
 
 private:
-    GameOptions completeGameOptions();
+    GameOptions completeGameOptions(GameOptions complete);
+    void start(GameOptions next);
     void observe();
     void onEvent(std::string_view name, IEventDispatcher& source);
     void onLog(Log::Level level, std::string_view line);
@@ -109,6 +118,10 @@ private:
     PlaytestOptions options;
     Random playerRandom;
     std::optional<TemporaryFolder> temporaryData;
+    std::filesystem::path dataFolder;
+    std::shared_ptr<WavFile> audio;
+    /// Those of the games before a restart.
+    std::int64_t earlierFrames = 0;
     std::atomic<std::int64_t> ticks = 0;
     Vec2 finger;
 
@@ -128,8 +141,8 @@ private:
     Trace trace;
     Log::Sink logSink;
     std::unique_ptr<HeadlessContext> context;
-    Game game;
-    FrameMeter meter{game};
+    FrameMeter meter;
+    std::unique_ptr<Game> game;
 };
 
 } // namespace Tarvo
