@@ -41,10 +41,10 @@ struct ClickAnnouncer : EventDispatcher {
 TEST(Playtest, ABadScriptIsRefusedWithItsLine) {
     const ScratchFolder folder;
     folder.Write("loop.play", "include loop.play");
-    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "drag 0 0 2 0 1",
-                                   "focus maybe", "key Any", "resize 0x0", "include nothing.play", "include loop.play",
-                                   "restart --bogus", "restart --backend ftp://farm", "restart --assets nothing",
-                                   "restart --keep-data --data-dir saves"})
+    for (const std::string line :
+         {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "drag 0 0 2 0 1", "focus maybe", "key Any",
+          "resize 0x0", "include nothing.play", "include loop.play", "restart --bogus", "restart --backend ftp://farm",
+          "restart --assets nothing", "restart --keep-data --data-dir saves"})
         EXPECT_THAT([&] { ParseScript("# fine\nwait 1 # fine too\n" + line, folder.Path() / "bad.play"); },
                     ThrowsMessage<BadScript>(HasSubstr("bad.play:3: " + line)));
 }

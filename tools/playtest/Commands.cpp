@@ -9,7 +9,6 @@
 #include "playtest/ScreenDump.h"
 
 #include <CLI/CLI.hpp>
-
 #include <strings.h>
 
 namespace Tarvo {
