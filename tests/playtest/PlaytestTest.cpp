@@ -44,7 +44,7 @@ TEST(Playtest, ABadScriptIsRefusedWithItsLine) {
     for (const std::string line :
          {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "drag 0 0 2 0 1", "focus maybe", "key Any",
           "resize 0x0", "include nothing.play", "include loop.play", "restart --bogus", "restart --backend ftp://farm",
-          "restart --assets nothing", "restart --keep-data --data-dir saves"})
+          "restart --assets nothing", "restart --keep-data --data-dir saves", "restart --live-version 2.0"})
         EXPECT_THAT([&] { ParseScript("# fine\nwait 1 # fine too\n" + line, folder.Path() / "bad.play"); },
                     ThrowsMessage<BadScript>(HasSubstr("bad.play:3: " + line)));
 }
@@ -91,6 +91,9 @@ TEST(Playtest, ARestartIsANewLaunchOnTheSameDeviceWithAFreshPlayerUnlessTheDataI
     const Data summary = Data::Parse(playtest.Summary(), "summary");
     EXPECT_GT(summary["frames"].AsInteger(), framesBefore + Time().frame);
     EXPECT_EQ(summary["step"].AsText(), "INTRO");
+
+    playtest.Run("restart --backend served --live-version 9.0\nstep INTRO\ntap SkipButton\nstep HUB\nwait 2");
+    playtest.Run("tap AcceptButton\nwait 2\ntap LeftButton\ntap UpdateButton");
 }
 
 TEST(Playtest, TheSeedAloneDecidesTheTrace) {

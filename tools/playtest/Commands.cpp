@@ -75,11 +75,12 @@ Action parseKey(Arguments& arguments) {
     throw BadScript("there is no such key");
 }
 
-Action parseFocus(Arguments& arguments) {
+template <void (Playtest::*Operation)(bool)>
+Action parseOnOff(Arguments& arguments) {
     const std::string state = arguments.Word();
     if (state != "on" && state != "off")
         throw BadScript("it is either on or off");
-    return [isOn = state == "on"](Playtest& playtest) { playtest.SetFocus(isOn); };
+    return [isOn = state == "on"](Playtest& playtest) { (playtest.*Operation)(isOn); };
 }
 
 Action parseResize(Arguments& arguments) {
@@ -120,22 +121,34 @@ struct Restart {
     std::vector<std::string> options;
 
     /// Throws a BadScript.
-    void ApplyTo(GameOptions& next, bool& keepsData) const {
+    void ApplyTo(RestartOptions& next) const {
         CLI::App commandLine;
         std::optional<glm::ivec2> size;
-        AddGameOptions(commandLine, next, size);
-        commandLine.add_option("--link", next.platform.launchLink);
-        commandLine.add_flag("--keep-data", keepsData);
-        std::vector<std::string> reversed(options.rbegin(), options.rend());
+        AddGameOptions(commandLine, next.game, size);
+        commandLine.add_option("--link", next.game.platform.launchLink);
+        commandLine.add_flag("--keep-data", next.keepsData);
+        commandLine.add_option("--live-version", next.liveVersion);
+        // The game's own options know nothing of a backend served here.
+        std::vector<std::string> reversed;
+        for (size_t index = options.size(); index-- > 0;) {
+            if (index > 0 && options[index - 1] == "--backend" && options[index] == "served") {
+                next.servesBackend = true;
+                --index;
+            } else {
+                reversed.push_back(options[index]);
+            }
+        }
         try {
             commandLine.parse(reversed);
         } catch (const CLI::ParseError& problem) {
             throw BadScript(problem.what());
         }
         if (size)
-            next.screen = {size->x, size->y};
-        if (keepsData && !next.platform.dataFolder.empty())
+            next.game.screen = {size->x, size->y};
+        if (next.keepsData && !next.game.platform.dataFolder.empty())
             throw BadScript("either a data folder is kept or one is given");
+        if (!next.liveVersion.empty() && !next.servesBackend)
+            throw BadScript("only a backend served here announces a live version");
     }
 };
 
@@ -148,14 +161,12 @@ Action parseRestart(Arguments& arguments) {
         if (isFolder && !arguments.IsEmpty())
             restart.options.push_back((arguments.Folder() / arguments.Word()).lexically_normal().string());
     }
-    GameOptions check;
-    bool keepsData = false;
-    restart.ApplyTo(check, keepsData);
+    RestartOptions check;
+    restart.ApplyTo(check);
     return [restart](Playtest& playtest) {
-        GameOptions next = playtest.SameDevice();
-        bool keepsData = false;
-        restart.ApplyTo(next, keepsData);
-        playtest.Restart(std::move(next), keepsData);
+        RestartOptions next = playtest.SameDevice();
+        restart.ApplyTo(next);
+        playtest.Restart(std::move(next));
     };
 }
 
@@ -170,7 +181,7 @@ constexpr Command COMMANDS[] = {
     {"release", "", parseRelease},
     {"type", "TEXT", parseText<&Playtest::Type>},
     {"key", "NAME", parseKey},
-    {"focus", "on|off", parseFocus},
+    {"focus", "on|off", parseOnOff<&Playtest::SetFocus>},
     {"resize", "WxH", parseResize},
     {"bot", "SKILL S", parseBot},
     {"monkey", "S", parseMonkey},
@@ -181,7 +192,10 @@ constexpr Command COMMANDS[] = {
     {"measure", "", parseMeasure},
     {"allow", "TEXT", parseText<&Playtest::Allow>},
     {"kill", "", parseKill},
-    {"restart", "[--backend B] [--link URL] [--assets DIR] [--scene NAME] [--size WxH] [--data-dir DIR|--keep-data]",
+    {"restart",
+     "[--backend embedded|offline|URL|served [--live-version V]] [--link URL] [--assets DIR] [--scene NAME] [--size "
+     "WxH] "
+     "[--data-dir DIR|--keep-data]",
      parseRestart},
 };
 

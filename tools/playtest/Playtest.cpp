@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include "backend/BackendServer.h"
+#include "backend/BackendService.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/audio/SoundMixer.h"
@@ -52,6 +54,17 @@ std::int64_t peakMebibytes() {
 
 } // namespace
 
+/// On a free loopback port.
+struct Playtest::ServedBackend {
+    ServedBackend(const std::filesystem::path& database, const std::string& liveVersion, UtcClock clock)
+        : service(database, {.liveVersion = liveVersion}), server(service, "127.0.0.1", 0, std::move(clock)) {}
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", server.Port()); }
+
+    BackendService service;
+    BackendServer server;
+};
+
 Playtest::Playtest(PlaytestOptions givenOptions)
     : options(std::move(givenOptions)), playerRandom(~options.game.engine.seed), trace(options.traceFile),
       logSink(std::bind_front(&Playtest::onLog, this)) {
@@ -68,7 +81,7 @@ Playtest::~Playtest() {
 }
 
 GameOptions Playtest::completeGameOptions(GameOptions complete) {
-    complete.engine.clock = [this] { return options.now + ticks * 1000 / FRAME_RATE; };
+    complete.engine.clock = [this] { return deviceTime(); };
     complete.platform.deterministic = true;
     complete.platform.locale = options.language;
     complete.platform.openUrl = [](const std::string&) { return true; };
@@ -86,26 +99,36 @@ void Playtest::start(GameOptions next) {
     observe();
 }
 
-GameOptions Playtest::SameDevice() const {
-    GameOptions next;
-    next.engine.seed = game->engine.Options().seed;
-    next.engine.sceneLoadFrames = game->engine.Options().sceneLoadFrames;
-    next.screen = game->engine.screen;
+RestartOptions Playtest::SameDevice() const {
+    RestartOptions next;
+    next.game.engine.seed = game->engine.Options().seed;
+    next.game.engine.sceneLoadFrames = game->engine.Options().sceneLoadFrames;
+    next.game.screen = game->engine.screen;
     return next;
 }
 
-void Playtest::Restart(GameOptions next, bool keepsData) {
+void Playtest::Restart(RestartOptions next) {
     Quit();
     earlierFrames += game->engine.time.frame;
     game.reset();
+    servedBackend.reset();
     // Only now is the old data folder free, to be given to the next game or removed.
-    if (next.platform.dataFolder.empty() && keepsData)
-        next.platform.dataFolder = dataFolder;
+    PlatformOptions& platform = next.game.platform;
+    if (platform.dataFolder.empty() && next.keepsData)
+        platform.dataFolder = dataFolder;
     else
         temporaryData.reset();
+    if (next.servesBackend) {
+        if (platform.dataFolder.empty())
+            platform.dataFolder = temporaryData.emplace().Path();
+        servedBackend = std::make_unique<ServedBackend>(platform.dataFolder / "served_backend.db", next.liveVersion,
+                                                        [this] { return deviceTime(); });
+        platform.backend = BackendKind::Remote;
+        platform.backendUrl = servedBackend->Url();
+    }
     eventLines.clear();
     finalState.reset();
-    start(std::move(next));
+    start(std::move(next.game));
     if (context) {
         context->Resize(game->engine.screen.width, game->engine.screen.height);
         The<Graphics>().Attach();

@@ -29,6 +29,18 @@ struct PlaytestOptions {
     bool isVerbose = false;
 };
 
+/// A new launch on the same device.
+struct RestartOptions {
+    /// From Playtest::SameDevice(), changed as the restart asks.
+    GameOptions game;
+    /// With no data folder in `game`: the last one, in place of a new one.
+    bool keepsData = false;
+    /// The game plays on a backend of the playtest's own, on loopback, with a new database in the data folder.
+    bool servesBackend = false;
+    /// What that backend announces as the newest version of the game; empty: none.
+    std::string liveVersion;
+};
+
 /// A wait ran out, or an error was logged that the script did not allow.
 struct PlaytestFailure : std::runtime_error {
     using std::runtime_error::runtime_error;
@@ -84,13 +96,11 @@ public:
     void Allow(const std::string& text) { allowedErrors.push_back(text); }
     /// Quits as a player would, and fails on errors that were logged up to the end.
     void Quit();
-    /// Quits as a player would and starts the game again on the same device. `next` comes from SameDevice(), changed
-    /// as the restart asks. With no data folder in it, the game starts on a new one, or on the last one if
-    /// `keepsData`. The clock, the simulated players, the trace, the sound file, the measuring and the allowed errors
-    /// go on; the focus is back.
-    void Restart(GameOptions next, bool keepsData = false);
-    /// A first launch's options on this device: its seed, its screen as it stands and its scene load time.
-    GameOptions SameDevice() const;
+    /// Quits as a player would and starts the game again. The clock, the language, the simulated players, the trace,
+    /// the sound file, the measuring and the allowed errors go on; the focus is back.
+    void Restart(RestartOptions next);
+    /// A first launch on this device: its seed, its screen as it stands and its scene load time, and nothing else.
+    RestartOptions SameDevice() const;
     /// Prints the summary and ends the process at once, as a crash would: the game is told nothing.
     [[noreturn]] void Kill();
     /// The game has quit, at the script's end or by itself. Time passes without frames from then on.
@@ -105,6 +115,8 @@ public:
     Random& PlayerRandom() { return playerRandom; }
 
 private:
+    /// UTC milliseconds on the simulated clock.
+    std::int64_t deviceTime() const { return options.now + ticks * 1000 / FRAME_RATE; }
     GameOptions completeGameOptions(GameOptions complete);
     void start(GameOptions next);
     void observe();
@@ -120,6 +132,9 @@ private:
     std::optional<TemporaryFolder> temporaryData;
     std::filesystem::path dataFolder;
     std::shared_ptr<WavFile> audio;
+    struct ServedBackend;
+    /// Outlives the game that plays on it.
+    std::unique_ptr<ServedBackend> servedBackend;
     /// Those of the games before a restart.
     std::int64_t earlierFrames = 0;
     std::atomic<std::int64_t> ticks = 0;
