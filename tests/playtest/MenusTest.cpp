@@ -7,6 +7,7 @@
 #include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
+#include "services/api/IAuthenticationProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -95,6 +96,20 @@ TEST(Menus, TheCounterAttackCannotBePlayedOffline) {
     playtest.Run("tap LeftButton\nwait 2");
     EXPECT_TRUE(The<Scenes>().FindObject("AwaitingOrders"));
     EXPECT_FALSE(isReachable("PlayButton"));
+}
+
+TEST(Menus, APlayerWhoChoseNoNameIsARecruitInTheDevicesLanguageUntilTheyChooseOne) {
+    for (const auto& [language, name] : {std::pair{"fr", "Recrue"}, {"ar", "مجنّد"}}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options;
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run(TO_HUB);
+        ASSERT_TRUE(service<IAuthenticationProvider>().IsFullyAuthenticated());
+        EXPECT_EQ(find<Label>("PlayerName").Text(), name);
+        playtest.Run("tap SettingsButton\nwait 2\ntap NameInput\ntype 7\ntap OkButton\nwait 1");
+        EXPECT_EQ(service<IAuthenticationProvider>().DisplayName(), std::string(name) + "7");
+    }
 }
 
 TEST(Menus, TheHubComesBackHoweverItsAdEnds) {

@@ -41,8 +41,10 @@ struct ClickAnnouncer : EventDispatcher {
 TEST(Playtest, ABadScriptIsRefusedWithItsLine) {
     const ScratchFolder folder;
     folder.Write("loop.play", "include loop.play");
-    for (const std::string line : {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "drag 0 0 2 0 1",
-                                   "focus maybe", "key Any", "resize 0x0", "include nothing.play", "include loop.play"})
+    for (const std::string line :
+         {"dance", "wait", "wait soon", "wait -1", "wait nan", "wait 1 2", "drag 0 0 2 0 1", "focus maybe", "key Any",
+          "resize 0x0", "include nothing.play", "include loop.play", "restart --bogus", "restart --backend ftp://farm",
+          "restart --assets nothing", "restart --keep-data --data-dir saves", "restart --live-version 2.0"})
         EXPECT_THAT([&] { ParseScript("# fine\nwait 1 # fine too\n" + line, folder.Path() / "bad.play"); },
                     ThrowsMessage<BadScript>(HasSubstr("bad.play:3: " + line)));
 }
@@ -71,6 +73,27 @@ TEST(Playtest, OnlyAllowedErrorsPassAndTheClockRunsOnWithoutFocus) {
     Log::Error("the barn is missing");
     EXPECT_THAT([&] { playtest.Run("wait 1"); }, ThrowsMessage<PlaytestFailure>(HasSubstr("barn")));
     EXPECT_EQ(Data::Parse(playtest.Summary(), "summary")["errors"].AsInteger(), 1);
+}
+
+TEST(Playtest, ARestartIsANewLaunchOnTheSameDeviceWithAFreshPlayerUnlessTheDataIsKept) {
+    Playtest playtest;
+    playtest.Run("step INTRO\ntap SkipButton\nstep HUB\nresize 600x960\nallow the cow");
+    const std::int64_t before = Engine::Current().DeviceTime();
+    const std::int64_t framesBefore = Time().frame;
+
+    playtest.Run("restart --keep-data\nstep HUB");
+    EXPECT_GE(Engine::Current().DeviceTime(), before);
+    EXPECT_EQ(Engine::Current().screen.Size(), Vec2(600, 960));
+    Log::Error("the cow is missing");
+    playtest.Run("wait 0.1");
+
+    playtest.Run("restart --backend offline\nstep INTRO");
+    const Data summary = Data::Parse(playtest.Summary(), "summary");
+    EXPECT_GT(summary["frames"].AsInteger(), framesBefore + Time().frame);
+    EXPECT_EQ(summary["step"].AsText(), "INTRO");
+
+    playtest.Run("restart --backend served --live-version 9.0\nstep INTRO\ntap SkipButton\nstep HUB\nwait 2");
+    playtest.Run("tap AcceptButton\nwait 2\ntap LeftButton\ntap UpdateButton");
 }
 
 TEST(Playtest, TheSeedAloneDecidesTheTrace) {

@@ -8,6 +8,7 @@
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
 
+#include <CLI/CLI.hpp>
 #include <strings.h>
 
 namespace Tarvo {
@@ -74,11 +75,12 @@ Action parseKey(Arguments& arguments) {
     throw BadScript("there is no such key");
 }
 
-Action parseFocus(Arguments& arguments) {
+template <void (Playtest::*Operation)(bool)>
+Action parseOnOff(Arguments& arguments) {
     const std::string state = arguments.Word();
     if (state != "on" && state != "off")
         throw BadScript("it is either on or off");
-    return [isOn = state == "on"](Playtest& playtest) { playtest.SetFocus(isOn); };
+    return [isOn = state == "on"](Playtest& playtest) { (playtest.*Operation)(isOn); };
 }
 
 Action parseResize(Arguments& arguments) {
@@ -114,6 +116,60 @@ Action parseKill(Arguments&) {
     return &Playtest::Kill;
 }
 
+/// The start options that a restart changes, with its folders found from the script's.
+struct Restart {
+    std::vector<std::string> options;
+
+    /// Throws a BadScript.
+    void ApplyTo(RestartOptions& next) const {
+        CLI::App commandLine;
+        std::optional<glm::ivec2> size;
+        AddGameOptions(commandLine, next.game, size);
+        commandLine.add_option("--link", next.game.platform.launchLink);
+        commandLine.add_flag("--keep-data", next.keepsData);
+        commandLine.add_option("--live-version", next.liveVersion);
+        // The game's own options know nothing of a backend served here.
+        std::vector<std::string> reversed;
+        for (size_t index = options.size(); index-- > 0;) {
+            if (index > 0 && options[index - 1] == "--backend" && options[index] == "served") {
+                next.servesBackend = true;
+                --index;
+            } else {
+                reversed.push_back(options[index]);
+            }
+        }
+        try {
+            commandLine.parse(reversed);
+        } catch (const CLI::ParseError& problem) {
+            throw BadScript(problem.what());
+        }
+        if (size)
+            next.game.screen = {size->x, size->y};
+        if (next.keepsData && !next.game.platform.dataFolder.empty())
+            throw BadScript("either a data folder is kept or one is given");
+        if (!next.liveVersion.empty() && !next.servesBackend)
+            throw BadScript("only a backend served here announces a live version");
+    }
+};
+
+Action parseRestart(Arguments& arguments) {
+    Restart restart;
+    while (!arguments.IsEmpty()) {
+        std::string option = arguments.Word();
+        const bool isFolder = option == "--assets" || option == "--data-dir";
+        restart.options.push_back(std::move(option));
+        if (isFolder && !arguments.IsEmpty())
+            restart.options.push_back((arguments.Folder() / arguments.Word()).lexically_normal().string());
+    }
+    RestartOptions check;
+    restart.ApplyTo(check);
+    return [restart](Playtest& playtest) {
+        RestartOptions next = playtest.SameDevice();
+        restart.ApplyTo(next);
+        playtest.Restart(std::move(next));
+    };
+}
+
 constexpr Command COMMANDS[] = {
     {"wait", "S", parseWait},
     {"until", "EVENT [S]", parseNameAndPatience<&Playtest::WaitForEvent>},
@@ -125,7 +181,7 @@ constexpr Command COMMANDS[] = {
     {"release", "", parseRelease},
     {"type", "TEXT", parseText<&Playtest::Type>},
     {"key", "NAME", parseKey},
-    {"focus", "on|off", parseFocus},
+    {"focus", "on|off", parseOnOff<&Playtest::SetFocus>},
     {"resize", "WxH", parseResize},
     {"bot", "SKILL S", parseBot},
     {"monkey", "S", parseMonkey},
@@ -136,6 +192,11 @@ constexpr Command COMMANDS[] = {
     {"measure", "", parseMeasure},
     {"allow", "TEXT", parseText<&Playtest::Allow>},
     {"kill", "", parseKill},
+    {"restart",
+     "[--backend embedded|offline|URL|served [--live-version V]] [--link URL] [--assets DIR] [--scene NAME] [--size "
+     "WxH] "
+     "[--data-dir DIR|--keep-data]",
+     parseRestart},
 };
 
 } // namespace

@@ -35,16 +35,17 @@ std::vector<double> busiestStretch(const std::vector<double>& frames) {
 
 } // namespace
 
-FrameMeter::FrameMeter(Game& game) : game(game) {
-    game.engine.On(Phase::Present).Add({this, &FrameMeter::beforeDrawing});
-    game.engine.On(Phase::Draw).Add({this, &FrameMeter::afterDrawing});
+void FrameMeter::Follow(Game& next) {
+    game = &next;
+    next.engine.On(Phase::Present).Add({this, &FrameMeter::beforeDrawing});
+    next.engine.On(Phase::Draw).Add({this, &FrameMeter::afterDrawing});
 }
 
 void FrameMeter::RunFrame(float seconds, bool draw) {
     drawingMs = 0;
     const Clock::time_point start = Clock::now();
     const double startMs = threadCpuMs();
-    game.RunFrame(seconds, draw);
+    game->RunFrame(seconds, draw);
     cpuMs.push_back(threadCpuMs() - startMs - drawingMs);
     const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     spareSeconds += std::max(0.0, seconds - wallMs / 1000);

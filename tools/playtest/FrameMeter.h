@@ -12,7 +12,8 @@ class Game;
 /// Runs a game's frames and measures what they cost.
 class FrameMeter final : public virtual Object {
 public:
-    explicit FrameMeter(Game& game);
+    /// From now on it runs the frames of this game, which it must outlive.
+    void Follow(Game& next);
 
     void RunFrame(float seconds, bool draw);
     /// Takes note of the picture that was drawn last.
@@ -28,7 +29,7 @@ private:
     void beforeDrawing();
     void afterDrawing();
 
-    Game& game;
+    Game* game = nullptr;
     /// Of this thread's processor time, without drawing.
     std::vector<double> cpuMs;
     /// By the wall clock, until the driver has finished the picture.

@@ -1,5 +1,7 @@
 #include "playtest/Playtest.h"
 
+#include "backend/BackendServer.h"
+#include "backend/BackendService.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/audio/SoundMixer.h"
@@ -52,32 +54,85 @@ std::int64_t peakMebibytes() {
 
 } // namespace
 
+/// On a free loopback port.
+struct Playtest::ServedBackend {
+    ServedBackend(const std::filesystem::path& database, const std::string& liveVersion, UtcClock clock)
+        : service(database, {.liveVersion = liveVersion}), server(service, "127.0.0.1", 0, std::move(clock)) {}
+
+    std::string Url() const { return fmt::format("http://127.0.0.1:{}", server.Port()); }
+
+    BackendService service;
+    BackendServer server;
+};
+
 Playtest::Playtest(PlaytestOptions givenOptions)
     : options(std::move(givenOptions)), playerRandom(~options.game.engine.seed), trace(options.traceFile),
-      logSink(std::bind_front(&Playtest::onLog, this)), game(completeGameOptions()) {
-    observe();
+      logSink(std::bind_front(&Playtest::onLog, this)) {
+    if (!options.audioFile.empty())
+        audio = std::make_shared<WavFile>(options.audioFile, SoundOutput::SAMPLE_RATE);
+    start(std::move(options.game));
     if (options.drawsEveryFrame)
         startDrawing();
 }
 
 Playtest::~Playtest() {
-    game.engine.Quit();
+    game->engine.Quit();
     expireHandles();
 }
 
-GameOptions Playtest::completeGameOptions() {
-    GameOptions complete = std::move(options.game);
-    complete.engine.clock = [this] { return options.now + ticks * 1000 / FRAME_RATE; };
+GameOptions Playtest::completeGameOptions(GameOptions complete) {
+    complete.engine.clock = [this] { return deviceTime(); };
     complete.platform.deterministic = true;
     complete.platform.locale = options.language;
     complete.platform.openUrl = [](const std::string&) { return true; };
     if (complete.platform.dataFolder.empty())
         complete.platform.dataFolder = temporaryData.emplace().Path();
-    if (!options.audioFile.empty()) {
-        const auto file = std::make_shared<WavFile>(options.audioFile, SoundOutput::SAMPLE_RATE);
-        complete.soundOutput = SoundOutput::OpenLoopback(std::bind_front(&WavFile::Append, file));
-    }
+    dataFolder = complete.platform.dataFolder;
+    if (audio)
+        complete.soundOutput = SoundOutput::OpenLoopback(std::bind_front(&WavFile::Append, audio));
     return complete;
+}
+
+void Playtest::start(GameOptions next) {
+    game = std::make_unique<Game>(completeGameOptions(std::move(next)));
+    meter.Follow(*game);
+    observe();
+}
+
+RestartOptions Playtest::SameDevice() const {
+    RestartOptions next;
+    next.game.engine.seed = game->engine.Options().seed;
+    next.game.engine.sceneLoadFrames = game->engine.Options().sceneLoadFrames;
+    next.game.screen = game->engine.screen;
+    return next;
+}
+
+void Playtest::Restart(RestartOptions next) {
+    Quit();
+    earlierFrames += game->engine.time.frame;
+    game.reset();
+    servedBackend.reset();
+    // Only now is the old data folder free, to be given to the next game or removed.
+    PlatformOptions& platform = next.game.platform;
+    if (platform.dataFolder.empty() && next.keepsData)
+        platform.dataFolder = dataFolder;
+    else
+        temporaryData.reset();
+    if (next.servesBackend) {
+        if (platform.dataFolder.empty())
+            platform.dataFolder = temporaryData.emplace().Path();
+        servedBackend = std::make_unique<ServedBackend>(platform.dataFolder / "served_backend.db", next.liveVersion,
+                                                        [this] { return deviceTime(); });
+        platform.backend = BackendKind::Remote;
+        platform.backendUrl = servedBackend->Url();
+    }
+    eventLines.clear();
+    finalState.reset();
+    start(std::move(next.game));
+    if (context) {
+        context->Resize(game->engine.screen.width, game->engine.screen.height);
+        The<Graphics>().Attach();
+    }
 }
 
 void Playtest::observe() {
@@ -139,11 +194,11 @@ void Playtest::Run(const Script& script) {
 
 void Playtest::Tick() {
     ++ticks;
-    if (game.engine.HasFocus() && !HasQuit()) {
-        trace.frame = game.engine.time.frame + 1;
+    if (game->engine.HasFocus() && !HasQuit()) {
+        trace.frame = earlierFrames + game->engine.time.frame + 1;
         meter.RunFrame(1.0f / FRAME_RATE, options.drawsEveryFrame);
     }
-    if (game.engine.QuitRequest())
+    if (game->engine.QuitRequest())
         Quit();
     failOnErrors();
 }
@@ -238,7 +293,7 @@ void Playtest::SetFocus(bool focused) {
 }
 
 void Playtest::Resize(Screen screen) {
-    game.engine.screen = screen;
+    game->engine.screen = screen;
     if (context)
         context->Resize(screen.width, screen.height);
     Tick();
@@ -247,7 +302,7 @@ void Playtest::Resize(Screen screen) {
 void Playtest::startDrawing() {
     if (context)
         return;
-    context = std::make_unique<HeadlessContext>(game.engine.screen.width, game.engine.screen.height);
+    context = std::make_unique<HeadlessContext>(game->engine.screen.width, game->engine.screen.height);
     The<Graphics>().Attach();
 }
 
@@ -267,7 +322,7 @@ void Playtest::SaveShot(const std::string& file) {
 void Playtest::Quit() {
     if (!HasQuit()) {
         finalState = describeGame();
-        game.engine.Quit();
+        game->engine.Quit();
     }
     failOnErrors();
 }
@@ -299,7 +354,7 @@ Data::Record Playtest::describeGame() const {
 
 std::string Playtest::Summary() const {
     const auto elapsed = std::chrono::round<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
-    Data::Record summary{{"frames", game.engine.time.frame},
+    Data::Record summary{{"frames", earlierFrames + game->engine.time.frame},
                          {"wall_seconds", std::chrono::duration<double>(elapsed).count()}};
     meter.Report(summary);
     summary.emplace_back("peak_mib", peakMebibytes());

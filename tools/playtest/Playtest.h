@@ -14,6 +14,7 @@ namespace Tarvo {
 
 class HeadlessContext;
 class IEventDispatcher;
+class WavFile;
 
 struct PlaytestOptions {
     /// The clock is replaced by the simulated one. With no data folder a temporary one is used.
@@ -26,6 +27,18 @@ struct PlaytestOptions {
     bool drawsEveryFrame = false;
     /// Prints the whole log, not only warnings and errors.
     bool isVerbose = false;
+};
+
+/// A new launch on the same device.
+struct RestartOptions {
+    /// From Playtest::SameDevice(), changed as the restart asks.
+    GameOptions game;
+    /// With no data folder in `game`: the last one, in place of a new one.
+    bool keepsData = false;
+    /// The game plays on a backend of the playtest's own, on loopback, with a new database in the data folder.
+    bool servesBackend = false;
+    /// What that backend announces as the newest version of the game; empty: none.
+    std::string liveVersion;
 };
 
 /// A wait ran out, or an error was logged that the script did not allow.
@@ -73,7 +86,7 @@ public:
     void Resize(Screen screen);
 
     /// From fractions of the screen.
-    Vec2 ToPixels(Vec2 fraction) const { return fraction * game.engine.screen.Size(); }
+    Vec2 ToPixels(Vec2 fraction) const { return fraction * game->engine.screen.Size(); }
 
     /// Draws the game as it stands; no time passes.
     Image TakePicture();
@@ -83,10 +96,15 @@ public:
     void Allow(const std::string& text) { allowedErrors.push_back(text); }
     /// Quits as a player would, and fails on errors that were logged up to the end.
     void Quit();
+    /// Quits as a player would and starts the game again. The clock, the language, the simulated players, the trace,
+    /// the sound file, the measuring and the allowed errors go on; the focus is back.
+    void Restart(RestartOptions next);
+    /// A first launch on this device: its seed, its screen as it stands and its scene load time, and nothing else.
+    RestartOptions SameDevice() const;
     /// Prints the summary and ends the process at once, as a crash would: the game is told nothing.
     [[noreturn]] void Kill();
     /// The game has quit, at the script's end or by itself. Time passes without frames from then on.
-    bool HasQuit() const { return game.engine.IsQuitting(); }
+    bool HasQuit() const { return game->engine.IsQuitting(); }
     /// The summary's figures about frames count from here.
     void StartMeasuring() { meter.Restart(); }
     /// One line of JSON.
@@ -97,7 +115,10 @@ public:
     Random& PlayerRandom() { return playerRandom; }
 
 private:
-    GameOptions completeGameOptions();
+    /// UTC milliseconds on the simulated clock.
+    std::int64_t deviceTime() const { return options.now + ticks * 1000 / FRAME_RATE; }
+    GameOptions completeGameOptions(GameOptions complete);
+    void start(GameOptions next);
     void observe();
     void onEvent(std::string_view name, IEventDispatcher& source);
     void onLog(Log::Level level, std::string_view line);
@@ -109,6 +130,13 @@ private:
     PlaytestOptions options;
     Random playerRandom;
     std::optional<TemporaryFolder> temporaryData;
+    std::filesystem::path dataFolder;
+    std::shared_ptr<WavFile> audio;
+    struct ServedBackend;
+    /// Outlives the game that plays on it.
+    std::unique_ptr<ServedBackend> servedBackend;
+    /// Those of the games before a restart.
+    std::int64_t earlierFrames = 0;
     std::atomic<std::int64_t> ticks = 0;
     Vec2 finger;
 
@@ -128,8 +156,8 @@ private:
     Trace trace;
     Log::Sink logSink;
     std::unique_ptr<HeadlessContext> context;
-    Game game;
-    FrameMeter meter{game};
+    FrameMeter meter;
+    std::unique_ptr<Game> game;
 };
 
 } // namespace Tarvo

@@ -33,14 +33,14 @@ void appendLines(Script& script, std::istream& text, const std::filesystem::path
     int number = 0;
     for (std::string line; std::getline(text, line);) {
         ++number;
-        Arguments arguments(withoutComment(line));
+        Arguments arguments(withoutComment(line), file.parent_path());
         if (arguments.IsEmpty())
             continue;
         const std::string description = fmt::format("{}:{}: {}", file.string(), number, withoutComment(line));
         try {
             const std::string name = arguments.Word();
             if (name == "include")
-                appendFile(script, file.parent_path() / arguments.Text(), depth + 1);
+                appendFile(script, arguments.Folder() / arguments.Text(), depth + 1);
             else
                 script.push_back({description, ParseCommand(name, arguments)});
         } catch (const BadScript& problem) {

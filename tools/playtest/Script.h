@@ -5,6 +5,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace Tarvo {
@@ -19,9 +20,12 @@ struct BadScript : std::runtime_error {
 /// What follows a command's name, read from left to right. Whatever does not fit throws a BadScript.
 class Arguments {
 public:
-    explicit Arguments(std::string_view text) : rest(text) {}
+    /// `folder` is the script's, from which the paths on its lines are found.
+    explicit Arguments(std::string_view text, std::filesystem::path folder = {})
+        : rest(text), folder(std::move(folder)) {}
 
     bool IsEmpty() const { return rest.empty(); }
+    const std::filesystem::path& Folder() const { return folder; }
     std::string Word();
     /// All that is left, spaces included.
     std::string Text();
@@ -31,6 +35,7 @@ public:
 
 private:
     std::string_view rest;
+    std::filesystem::path folder;
 };
 
 using Action = std::function<void(Playtest&)>;

@@ -11,6 +11,7 @@
 #include "services/api/Countdown.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAdsProvider.h"
+#include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IDailyCountdownProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -162,7 +163,7 @@ void UIHub::OnStatusChanged(bool, bool, bool, std::string_view displayName) {
     if (!didAppear)
         return;
     if (displayName.empty())
-        displayNameText->SetKey("LABEL_DEFAULT_NAME");
+        displayNameText->SetKey(IAuthenticationProvider::DEFAULT_NAME_KEY);
     else
         displayNameText->SetText(std::string(displayName));
 }

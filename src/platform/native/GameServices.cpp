@@ -13,9 +13,6 @@ namespace {
 constexpr std::string_view SecretFile = "game_services/profile.secret";
 constexpr std::string_view ProgressFile = "game_services/achievements.kesh";
 
-/// Not the login name: this one ends up on other players' screens.
-constexpr std::string_view ProfileName = "Recruit";
-
 /// Also mends what a damaged file may hold, NaN included.
 float percentOf(double value) {
     return value > 0 ? float(std::min(value, 100.0)) : 0.f;
@@ -43,7 +40,7 @@ void GameServices::SignOut() {
 }
 
 std::string GameServices::UserName() const {
-    return std::string(IsSignedIn() ? ProfileName : "");
+    return {};
 }
 
 void GameServices::RequestAuthCode(Callback<const std::optional<std::string>&> onDone) {

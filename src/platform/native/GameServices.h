@@ -34,7 +34,7 @@ public:
     void SignOut();
     bool IsSignedIn() const { return profileSecret.has_value(); }
 
-    /// The profile's name; empty while signed out.
+    /// The profile's name. The desktop's profiles have none, so the game names its players itself.
     std::string UserName() const;
 
     /// Calls back with a code that the backend accepts once, or with nothing while signed out.

@@ -18,6 +18,9 @@ struct AuthenticationState {
 /// The state of the player's account.
 class IAuthenticationProvider : public virtual IEventDispatcher {
 public:
+    /// The text key of the name of a player who has not chosen one.
+    static constexpr std::string_view DEFAULT_NAME_KEY = "LABEL_DEFAULT_NAME";
+
     virtual bool IsFullyAuthenticated() const = 0;
     virtual const std::string& UserId() const = 0;
     virtual bool HasSetDisplayName() const = 0;

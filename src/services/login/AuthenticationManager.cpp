@@ -2,6 +2,7 @@
 
 #include "core/config/CoreGameConfig.h"
 #include "engine/scene/Engine.h"
+#include "engine/text/Translations.h"
 #include "flow/api/PreloadEvent.h"
 #include "platform/Platform.h"
 #include "services/api/IAnalyticsProvider.h"
@@ -139,6 +140,9 @@ void AuthenticationManager::onGameServicesSignIn(bool success, const std::string
             loadDisplayName();
         } else {
             displayName = gameServices().UserName();
+            // In the player's language, since it ends up on their screens before they choose another.
+            if (displayName.empty())
+                displayName = The<Translations>().Translate(DEFAULT_NAME_KEY);
             saveToBackup();
         }
         if (didAuthenticateBackendGameServicesOnce || !preAuthenticateWithDevice || isDeviceAuthenticated)
