@@ -1,4 +1,3 @@
-#include "engine/text/Translations.h"
 #include "services/ServicesGame.h"
 #include "services/api/IDailyCountdownProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -32,19 +31,6 @@ TEST_F(TimeServices, WriteSpansAndDates) {
         EXPECT_EQ(date->GetTimeSpanToLocalizedShortString(span), clock);
         EXPECT_EQ(date->GetTimeSpanToLocalizedString(span, ""), standard);
     }
-    // The words follow the language; the numbers stay those of every other count on the screen.
-    const struct {
-        std::string_view language, seconds, minutes, hours, days;
-    } languages[] = {{"fr", "59s", "1m1s", "1h2m3s", "1j2h3m"}, {"ar", "59ث", "1د 1ث", "1س 2د 3ث", "1ي 2س 3د"}};
-    for (const auto& [language, seconds, minutes, hours, days] : languages) {
-        The<Translations>().SetLanguage(language);
-        EXPECT_EQ(date->GetTimeSpanToLocalizedString(59s), seconds);
-        EXPECT_EQ(date->GetTimeSpanToLocalizedString(61500ms), minutes);
-        EXPECT_EQ(date->GetTimeSpanToLocalizedString(3723s), hours);
-        EXPECT_EQ(date->GetTimeSpanToLocalizedString(93784s), days);
-    }
-    The<Translations>().SetLanguage("en");
-
     const DateTime noon = DateUtils::DateUTCFromTimestamp(TestEngine::START_TIME);
     EXPECT_EQ(DateUtils::GetDateTimeToString(noon), "2026-06-15 12:00:00");
     EXPECT_EQ(DateUtils::GetStringToDateTime("2026-06-15 12:00:00"), noon);

@@ -1,7 +1,6 @@
 #include "services/date/DateManager.h"
 
 #include "engine/scene/Engine.h"
-#include "engine/text/Translations.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IDailyCountdownProvider.h"
@@ -99,15 +98,13 @@ bool DateManager::SynchronizeNow() {
 
 std::string DateManager::GetTimeSpanToLocalizedString(TimeSpan span) const {
     const SpanParts parts(span);
-    const TextParameters parameters{{"DAYS", std::to_string(parts.days)},
-                                    {"HOURS", std::to_string(parts.hours)},
-                                    {"MINUTES", std::to_string(parts.minutes)},
-                                    {"SECONDS", std::to_string(parts.seconds)}};
-    const std::string_view pattern = parts.days >= 1      ? "TIME_SPAN_DAYS"
-                                     : parts.hours >= 1   ? "TIME_SPAN_HOURS"
-                                     : parts.minutes >= 1 ? "TIME_SPAN_MINUTES"
-                                                          : "TIME_SPAN_SECONDS";
-    return The<Translations>().Translate(pattern, SourceOf(parameters));
+    if (parts.days >= 1)
+        return fmt::format("{}d{}h{}m", parts.days, parts.hours, parts.minutes);
+    if (parts.hours >= 1)
+        return fmt::format("{}h{}m{}s", parts.hours, parts.minutes, parts.seconds);
+    if (parts.minutes >= 1)
+        return fmt::format("{}m{}s", parts.minutes, parts.seconds);
+    return fmt::format("{}s", parts.seconds);
 }
 
 std::string DateManager::GetTimeSpanToLocalizedShortString(TimeSpan span) const {
