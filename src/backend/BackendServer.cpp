@@ -2,15 +2,11 @@
 
 #include "backend/BackendService.h"
 #include "backend/Protocol.h"
+#include "backend/private/BoundedStream.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
-#include <poll.h>
 #include <sys/socket.h>
-
-#include <algorithm>
-#include <array>
-#include <cstring>
 
 namespace Tarvo {
 namespace {
@@ -33,65 +29,10 @@ bool isExpected(const httplib::Request& request) {
 /// is too large is still read to its end and told so.
 constexpr std::size_t MaxConnectionBytes = 1024 * 1024;
 
-/// A connection that reads no more than `MaxConnectionBytes`, and then reads as if it had closed.
-class BoundedStream final : public httplib::Stream {
-public:
-    BoundedStream(socket_t socket, time_t readSeconds, time_t writeSeconds)
-        : socketNumber(socket), readMilliseconds(int(readSeconds * 1000)), writeMilliseconds(int(writeSeconds * 1000)) {
-    }
-
-    bool is_readable() const override { return next < end || waitFor(POLLIN, readMilliseconds); }
-    bool is_writable() const override { return waitFor(POLLOUT, writeMilliseconds); }
-
-    ssize_t read(char* bytes, std::size_t size) override {
-        if (next == end) {
-            if (budget == 0 || !waitFor(POLLIN, readMilliseconds))
-                return -1;
-            const ssize_t count = ::recv(socketNumber, buffer.data(), std::min(buffer.size(), budget), 0);
-            if (count <= 0)
-                return count;
-            budget -= std::size_t(count);
-            next = 0;
-            end = std::size_t(count);
-        }
-        const std::size_t count = std::min(size, end - next);
-        std::memcpy(bytes, buffer.data() + next, count);
-        next += count;
-        return ssize_t(count);
-    }
-
-    ssize_t write(const char* bytes, std::size_t size) override {
-        return waitFor(POLLOUT, writeMilliseconds) ? ::send(socketNumber, bytes, size, MSG_NOSIGNAL) : -1;
-    }
-
-    void get_remote_ip_and_port(std::string& ip, int& port) const override {
-        ip.clear();
-        port = 0;
-    }
-    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
-    socket_t socket() const override { return socketNumber; }
-
-private:
-    bool waitFor(short events, int milliseconds) const {
-        pollfd watched{.fd = socketNumber, .events = events, .revents = 0};
-        return TEMP_FAILURE_RETRY(::poll(&watched, 1, milliseconds)) > 0;
-    }
-
-    static constexpr std::size_t BufferBytes = 4096;
-
-    socket_t socketNumber;
-    int readMilliseconds;
-    int writeMilliseconds;
-    std::size_t budget = MaxConnectionBytes;
-    std::array<char, BufferBytes> buffer{};
-    std::size_t next = 0;
-    std::size_t end = 0;
-};
-
 /// Serves one request on each connection, through a `BoundedStream`.
 class BoundedServer final : public httplib::Server {
     bool process_and_close_socket(socket_t socket) override {
-        BoundedStream stream(socket, read_timeout_sec_, write_timeout_sec_);
+        BoundedStream stream(socket, MaxConnectionBytes, read_timeout_sec_, write_timeout_sec_);
         bool isClosed = true;
         const bool isServed = process_request(stream, /*close_connection=*/true, isClosed, nullptr);
         ::shutdown(socket, SHUT_RDWR);

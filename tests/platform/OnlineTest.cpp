@@ -3,7 +3,10 @@
 #include "platform/online/WebRequest.h"
 #include "support/BackendProcess.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace Tarvo {
 namespace {
@@ -226,6 +229,40 @@ TEST_F(Online, AHostileServerGetsNothingEarlyAndItsAnswersAreErrors) {
     EXPECT_EQ(requests, 0u);
     for (const auto& [body, error] : cases)
         EXPECT_EQ(ask(player, BackendRequest::DeviceAuthentication()).error, error) << body.substr(0, 60);
+}
+
+TEST_F(Online, AnAnswerWhoseHeadersNeverEndIsCutOff) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listening, 1), 0);
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+
+    // Header lines that each pass the library's own limit, for as long as the game takes them.
+    constexpr std::size_t offeredBytes = 64 * 1024 * 1024;
+    std::size_t sent = 0;
+    std::jthread hostile([&] {
+        const int connection = ::accept(listening, nullptr, nullptr);
+        const std::string line = "X-Filler: " + std::string(8000, 'a') + "\r\n";
+        std::string answer = "HTTP/1.1 200 OK\r\n";
+        while (answer.size() < 4096 * line.size())
+            answer += line;
+        while (sent < offeredBytes) {
+            const ssize_t count = ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (count <= 0)
+                break;
+            sent += std::size_t(count);
+        }
+        ::close(connection);
+    });
+
+    HttpEndpoint endpoint(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+    EXPECT_EQ(endpoint.PostJson("/v1/request", "{}").status, 0);
+    hostile.join();
+    ::close(listening);
+    EXPECT_LT(sent, offeredBytes / 4);
 }
 
 TEST_F(Online, AWebRequestGivesFieldsOrAnError) {

@@ -1,0 +1,70 @@
+#pragma once
+
+// Private to the .cpp files of backend/ and platform/: it brings in the HTTP library.
+
+#include <httplib.h>
+#include <poll.h>
+#include <sys/socket.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+
+namespace Tarvo {
+
+/// A plain connection that reads no more than a budget of bytes, and then fails as if it had been cut.
+class BoundedStream final : public httplib::Stream {
+public:
+    BoundedStream(socket_t socket, std::size_t budget, time_t readSeconds, time_t writeSeconds)
+        : socketNumber(socket), budget(budget), readMilliseconds(int(readSeconds * 1000)),
+          writeMilliseconds(int(writeSeconds * 1000)) {}
+
+    bool is_readable() const override { return next < end || waitFor(POLLIN, readMilliseconds); }
+    bool is_writable() const override { return waitFor(POLLOUT, writeMilliseconds); }
+
+    ssize_t read(char* bytes, std::size_t size) override {
+        if (next == end) {
+            if (budget == 0 || !waitFor(POLLIN, readMilliseconds))
+                return -1;
+            const ssize_t count = ::recv(socketNumber, buffer.data(), std::min(buffer.size(), budget), 0);
+            if (count <= 0)
+                return count;
+            budget -= std::size_t(count);
+            next = 0;
+            end = std::size_t(count);
+        }
+        const std::size_t count = std::min(size, end - next);
+        std::memcpy(bytes, buffer.data() + next, count);
+        next += count;
+        return ssize_t(count);
+    }
+
+    ssize_t write(const char* bytes, std::size_t size) override {
+        return waitFor(POLLOUT, writeMilliseconds) ? ::send(socketNumber, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ip.clear();
+        port = 0;
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override { get_remote_ip_and_port(ip, port); }
+    socket_t socket() const override { return socketNumber; }
+
+private:
+    bool waitFor(short events, int milliseconds) const {
+        pollfd watched{.fd = socketNumber, .events = events, .revents = 0};
+        return TEMP_FAILURE_RETRY(::poll(&watched, 1, milliseconds)) > 0;
+    }
+
+    static constexpr std::size_t BufferBytes = 4096;
+
+    socket_t socketNumber;
+    std::size_t budget;
+    int readMilliseconds;
+    int writeMilliseconds;
+    std::array<char, BufferBytes> buffer{};
+    std::size_t next = 0;
+    std::size_t end = 0;
+};
+
+} // namespace Tarvo
