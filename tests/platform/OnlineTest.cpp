@@ -277,7 +277,7 @@ TEST_F(Online, AWebRequestGivesFieldsOrAnError) {
     EXPECT_THAT(WebRequest("file:///etc/passwd").GetResult().error, HasSubstr("not an address"));
 }
 
-TEST_F(Online, HttpsTrustsOnlyKnownCertificates) {
+TEST_F(Online, HttpsTrustsOnlyKnownCertificatesAndTakesNoEndlessHeaders) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509* made = certificate.get();
@@ -291,6 +291,11 @@ TEST_F(Online, HttpsTrustsOnlyKnownCertificates) {
 
     httplib::SSLServer web(made, key.get());
     web.Get("/", [](const httplib::Request&, httplib::Response& response) { response.body = "{}"; });
+    // Headers beyond an answer of the largest size.
+    web.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+        for (const std::string filler(8000, 'a'); response.headers.size() < 100;)
+            response.headers.emplace("X-Filler", filler);
+    });
     const Serving serving(web);
     HttpEndpoint endpoint(serving.Url("https"));
     EXPECT_EQ(endpoint.Get().status, 0);
@@ -301,6 +306,7 @@ TEST_F(Online, HttpsTrustsOnlyKnownCertificates) {
     std::fclose(file);
     setenv("SSL_CERT_FILE", trusted.c_str(), 1);
     EXPECT_EQ(endpoint.Get().status, 200);
+    EXPECT_EQ(endpoint.Get("/endless").status, 0);
     unsetenv("SSL_CERT_FILE");
 }
 
