@@ -2,9 +2,11 @@
 
 #include "backend/BackendService.h"
 #include "backend/Protocol.h"
+#include "backend/private/BoundedStream.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
+#include <sys/socket.h>
 
 namespace Tarvo {
 namespace {
@@ -22,15 +24,33 @@ bool isExpected(const httplib::Request& request) {
            !request.has_header("Transfer-Encoding") && !request.has_header("Content-Encoding");
 }
 
+/// All that one connection may send. The library keeps every header line that it is sent, however many there
+/// are, so only a limit on the bytes bounds them. Far beyond a request and its headers, so that a request that
+/// is too large is still read to its end and told so.
+constexpr std::size_t MaxConnectionBytes = 1024 * 1024;
+
+/// Serves one request on each connection, through a `BoundedStream`.
+class BoundedServer final : public httplib::Server {
+    bool process_and_close_socket(socket_t socket) override {
+        BoundedStream stream(socket, MaxConnectionBytes, read_timeout_sec_, write_timeout_sec_);
+        bool isClosed = true;
+        const bool isServed = process_request(stream, /*close_connection=*/true, isClosed, nullptr);
+        ::shutdown(socket, SHUT_RDWR);
+        ::close(socket);
+        return isServed;
+    }
+};
+
 } // namespace
 
 BackendServer::BackendServer(BackendService& service, const std::string& host, int wantedPort, UtcClock clock)
-    : server(std::make_unique<httplib::Server>()), port(wantedPort) {
+    : server(std::make_unique<BoundedServer>()), port(wantedPort) {
     using httplib::Request, httplib::Response;
     using Routing = httplib::Server::HandlerResponse;
 
     server->set_payload_max_length(Protocol::MaxRequestBytes);
-    server->set_keep_alive_max_count(1); // An idle connection would hold one of the few serving threads.
+    // An idle connection would hold one of the few serving threads. `BoundedServer` serves one request anyway.
+    server->set_keep_alive_max_count(1);
     server->set_tcp_nodelay(true);
     // The default also sets SO_REUSEPORT, which lets a second server take half of the first one's players.
     server->set_socket_options([](socket_t socket) {

@@ -3,7 +3,10 @@
 #include "platform/online/WebRequest.h"
 #include "support/BackendProcess.h"
 
+#include <arpa/inet.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 
 namespace Tarvo {
 namespace {
@@ -228,6 +231,40 @@ TEST_F(Online, AHostileServerGetsNothingEarlyAndItsAnswersAreErrors) {
         EXPECT_EQ(ask(player, BackendRequest::DeviceAuthentication()).error, error) << body.substr(0, 60);
 }
 
+TEST_F(Online, AnAnswerWhoseHeadersNeverEndIsCutOff) {
+    const int listening = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {}, .sin_zero = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    ASSERT_EQ(::bind(listening, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(::listen(listening, 1), 0);
+    ::getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size);
+
+    // Header lines that each pass the library's own limit, for as long as the game takes them.
+    constexpr std::size_t offeredBytes = 64 * 1024 * 1024;
+    std::size_t sent = 0;
+    std::jthread hostile([&] {
+        const int connection = ::accept(listening, nullptr, nullptr);
+        const std::string line = "X-Filler: " + std::string(8000, 'a') + "\r\n";
+        std::string answer = "HTTP/1.1 200 OK\r\n";
+        while (answer.size() < 4096 * line.size())
+            answer += line;
+        while (sent < offeredBytes) {
+            const ssize_t count = ::send(connection, answer.data(), answer.size(), MSG_NOSIGNAL);
+            if (count <= 0)
+                break;
+            sent += std::size_t(count);
+        }
+        ::close(connection);
+    });
+
+    HttpEndpoint endpoint(fmt::format("http://127.0.0.1:{}", ntohs(address.sin_port)));
+    EXPECT_EQ(endpoint.PostJson("/v1/request", "{}").status, 0);
+    hostile.join();
+    ::close(listening);
+    EXPECT_LT(sent, offeredBytes / 4);
+}
+
 TEST_F(Online, AWebRequestGivesFieldsOrAnError) {
     httplib::Server web;
     web.Get("/json", [](const httplib::Request&, httplib::Response& response) {
@@ -240,7 +277,7 @@ TEST_F(Online, AWebRequestGivesFieldsOrAnError) {
     EXPECT_THAT(WebRequest("file:///etc/passwd").GetResult().error, HasSubstr("not an address"));
 }
 
-TEST_F(Online, HttpsTrustsOnlyKnownCertificates) {
+TEST_F(Online, HttpsTrustsOnlyKnownCertificatesAndTakesNoEndlessHeaders) {
     const std::unique_ptr<EVP_PKEY, decltype(&EVP_PKEY_free)> key(EVP_EC_gen("P-256"), EVP_PKEY_free);
     const std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), X509_free);
     X509* made = certificate.get();
@@ -254,6 +291,11 @@ TEST_F(Online, HttpsTrustsOnlyKnownCertificates) {
 
     httplib::SSLServer web(made, key.get());
     web.Get("/", [](const httplib::Request&, httplib::Response& response) { response.body = "{}"; });
+    // Headers beyond an answer of the largest size.
+    web.Get("/endless", [](const httplib::Request&, httplib::Response& response) {
+        for (const std::string filler(8000, 'a'); response.headers.size() < 100;)
+            response.headers.emplace("X-Filler", filler);
+    });
     const Serving serving(web);
     HttpEndpoint endpoint(serving.Url("https"));
     EXPECT_EQ(endpoint.Get().status, 0);
@@ -264,6 +306,7 @@ TEST_F(Online, HttpsTrustsOnlyKnownCertificates) {
     std::fclose(file);
     setenv("SSL_CERT_FILE", trusted.c_str(), 1);
     EXPECT_EQ(endpoint.Get().status, 200);
+    EXPECT_EQ(endpoint.Get("/endless").status, 0);
     unsetenv("SSL_CERT_FILE");
 }
 

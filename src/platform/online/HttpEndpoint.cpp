@@ -2,6 +2,7 @@
 
 #include "backend/Decimal.h"
 #include "backend/Protocol.h"
+#include "backend/private/BoundedStream.h"
 
 #include <fmt/format.h>
 #include <httplib.h>
@@ -24,6 +25,33 @@ void blockBrokenPipeSignal() {
     sigaddset(&signals, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &signals, nullptr);
 }
+
+/// The library keeps every header line of an answer, however many come, and the time-out lets a fast peer
+/// send gigabytes. So a connection reads no more than an answer of the largest size and its headers.
+constexpr std::size_t MaxConnectionBytes = Protocol::MaxAnswerBytes + 64 * 1024;
+
+class BoundedClient final : public httplib::ClientImpl {
+public:
+    using ClientImpl::ClientImpl;
+
+private:
+    bool process_socket(const Socket& socket, std::function<bool(httplib::Stream&)> callback) override {
+        BoundedStream stream(socket.sock, MaxConnectionBytes, read_timeout_sec_, write_timeout_sec_);
+        return callback(stream);
+    }
+};
+
+/// The library's own client has made the TLS session by the time it hands the socket on.
+class BoundedTlsClient final : public httplib::SSLClient {
+public:
+    using SSLClient::SSLClient;
+
+private:
+    bool process_socket(const Socket& socket, std::function<bool(httplib::Stream&)> callback) override {
+        BoundedStream stream(socket.sock, MaxConnectionBytes, read_timeout_sec_, write_timeout_sec_, socket.ssl);
+        return callback(stream);
+    }
+};
 
 struct Knocker : httplib::ClientImpl {
     using ClientImpl::ClientImpl;
@@ -67,7 +95,8 @@ void HttpEndpoint::Abandon() {
 HttpEndpoint::Reply HttpEndpoint::send(const char* method, std::string_view subPath, std::string body) {
     blockBrokenPipeSignal();
     const std::unique_ptr<httplib::ClientImpl> client =
-        isSecure ? std::make_unique<httplib::SSLClient>(host, port) : std::make_unique<httplib::ClientImpl>(host, port);
+        isSecure ? std::unique_ptr<httplib::ClientImpl>(std::make_unique<BoundedTlsClient>(host, port))
+                 : std::make_unique<BoundedClient>(host, port);
     client->set_connection_timeout(ConnectTimeout);
     client->set_read_timeout(ExchangeTimeout);
     client->set_tcp_nodelay(true);
