@@ -26,14 +26,14 @@ def impact_ouch(take):
     return shape(voice(pitch, 0.27, vowels, 0.62, 0.15), 0.6, 1, 1, 0.7, 0)
 
 
-@effect(0.3, takes=2, voices=3)
+@effect(0.45, takes=2, voices=3)
 def expulse_alien(take):
     """A slide whistle, off into the distance."""
     pitch = wobble(np.array((520, 950, 1500, 1900)) * (1 + 0.12 * take), 0.65, 13, 0.03)
     return shape(buzz(pitch, 0.65, 3) + 0.5 * whoosh(pitch, 0.65, 5), 0.2, 1, 0.6, 0.25, 0)
 
 
-@effect(0.3, takes=3, voices=3)
+@effect(0.45, takes=3, voices=3)
 def star_alien(take):
     pitch = note((98, 100, 103)[take])
     return room(mix(0.5 * strike(pitch * 0.75, 0.2, GLASS), (0.05, tremolo(strike(pitch, 0.8, GLASS), 14, 0.4))), 0.6, 0.3)
