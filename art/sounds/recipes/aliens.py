@@ -56,11 +56,15 @@ def laugh_1():
     return laugh((190, 215, 200, 180, 160), 0.19, "oaa", 0.9, 0.45)
 
 
-@effect(0.5)
-def laugh_2():
-    return laugh((620, 720, 690, 650, 610, 570, 680), 0.105, "eii", 0.68)
+# The game plays the next two whenever an alien makes off with a cow, so each has two takes: the same throat,
+# another tune.
+@effect(0.5, takes=2)
+def laugh_2(take):
+    pitches = ((620, 720, 690, 650, 610, 570, 680), (700, 660, 740, 700, 640, 600))[take]
+    return laugh(pitches, (0.105, 0.115)[take], "eii", 0.68)
 
 
-@effect(0.5)
-def laugh_3():
-    return laugh((370, 340, 440, 410, 380, 330), 0.135, "iea", 0.75, 0.3)
+@effect(0.5, takes=2)
+def laugh_3(take):
+    pitches = ((370, 340, 440, 410, 380, 330), (330, 400, 380, 420, 360, 300, 350))[take]
+    return laugh(pitches, (0.135, 0.125)[take], "iea", 0.75, 0.3)
