@@ -13,9 +13,13 @@ def laugh(pitches, gap, vowels, size, rasp=0.1):
     return room(tremolo(series(gap, map(syllable, pitches, lengths)), 55, 0.3), 0.4, 0.15)
 
 
-@effect(0.75, takes=3, voices=5)
+@effect(0.6, takes=3, voices=3)
 def impact_alien(take):
-    """A bonk on a helmet. It has a clear note, because the game raises it with each hit of a combo."""
+    """A bonk on a helmet. It has a clear note, because the game raises it with each hit of a combo.
+
+    One shot that fells several aliens starts as many bonks in a frame; more than three, or any louder, and a long
+    game with a good player clipped.
+    """
     return drive(mix(strike(392, 0.3, WOOD), 0.8 * thump(400 + 70 * take, 100, 0.16), 0.7 * burst(0.05, 900, 5000)), 2)
 
 
