@@ -97,6 +97,23 @@ def band(x, low, high):
     return signal.sosfilt(signal.butter(2, (low, high), "band", fs=RATE, output="sos"), x)
 
 
+def highpass(x, cutoff=20):
+    """Takes out the offset and the rumble under hearing that saturation and some instruments leave."""
+    return signal.sosfilt(signal.butter(2, cutoff, "high", fs=RATE, output="sos"), x, axis=0)
+
+
+def k_weighted(x, rate=RATE):
+    """The weighting of the loudness standard: a shelf that lifts the treble 4 dB, and a cut under 38 Hz."""
+    k = np.tan(np.pi * 1681.974450955533 / rate)
+    q, high, low = 0.7071752369554196, gain(3.999843853973347), gain(3.999843853973347) ** 0.4996667741545416
+    a0 = 1 + k / q + k * k
+    shelf = ((high + low * k / q + k * k) / a0, 2 * (k * k - high) / a0, (high - low * k / q + k * k) / a0)
+    x = signal.lfilter(shelf, (1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0), x, axis=0)
+    k, q = np.tan(np.pi * 38.13547087602444 / rate), 0.5003270373238773
+    a0 = 1 + k / q + k * k
+    return signal.lfilter((1, -2, 1), (1, 2 * (k * k - 1) / a0, (1 - k / q + k * k) / a0), x, axis=0)
+
+
 def resonate(x, centre, q):
     """A band-pass filter whose centre follows a curve."""
     block = 64

@@ -13,9 +13,13 @@ def laugh(pitches, gap, vowels, size, rasp=0.1):
     return room(tremolo(series(gap, map(syllable, pitches, lengths)), 55, 0.3), 0.4, 0.15)
 
 
-@effect(0.75, takes=3, voices=5)
+@effect(0.6, takes=3, voices=3)
 def impact_alien(take):
-    """A bonk on a helmet. It has a clear note, because the game raises it with each hit of a combo."""
+    """A bonk on a helmet. It has a clear note, because the game raises it with each hit of a combo.
+
+    One shot that fells several aliens starts as many bonks in a frame; more than three, or any louder, and a long
+    game with a good player clipped.
+    """
     return drive(mix(strike(392, 0.3, WOOD), 0.8 * thump(400 + 70 * take, 100, 0.16), 0.7 * burst(0.05, 900, 5000)), 2)
 
 
@@ -26,14 +30,14 @@ def impact_ouch(take):
     return shape(voice(pitch, 0.27, vowels, 0.62, 0.15), 0.6, 1, 1, 0.7, 0)
 
 
-@effect(0.3, takes=2, voices=3)
+@effect(0.45, takes=2, voices=3)
 def expulse_alien(take):
     """A slide whistle, off into the distance."""
     pitch = wobble(np.array((520, 950, 1500, 1900)) * (1 + 0.12 * take), 0.65, 13, 0.03)
     return shape(buzz(pitch, 0.65, 3) + 0.5 * whoosh(pitch, 0.65, 5), 0.2, 1, 0.6, 0.25, 0)
 
 
-@effect(0.3, takes=3, voices=3)
+@effect(0.45, takes=3, voices=3)
 def star_alien(take):
     pitch = note((98, 100, 103)[take])
     return room(mix(0.5 * strike(pitch * 0.75, 0.2, GLASS), (0.05, tremolo(strike(pitch, 0.8, GLASS), 14, 0.4))), 0.6, 0.3)
@@ -56,11 +60,15 @@ def laugh_1():
     return laugh((190, 215, 200, 180, 160), 0.19, "oaa", 0.9, 0.45)
 
 
-@effect(0.5)
-def laugh_2():
-    return laugh((620, 720, 690, 650, 610, 570, 680), 0.105, "eii", 0.68)
+# The game plays the next two whenever an alien makes off with a cow, so each has two takes: the same throat,
+# another tune.
+@effect(0.5, takes=2)
+def laugh_2(take):
+    pitches = ((620, 720, 690, 650, 610, 570, 680), (700, 660, 740, 700, 640, 600))[take]
+    return laugh(pitches, (0.105, 0.115)[take], "eii", 0.68)
 
 
-@effect(0.5)
-def laugh_3():
-    return laugh((370, 340, 440, 410, 380, 330), 0.135, "iea", 0.75, 0.3)
+@effect(0.5, takes=2)
+def laugh_3(take):
+    pitches = ((370, 340, 440, 410, 380, 330), (330, 400, 380, 420, 360, 300, 350))[take]
+    return laugh(pitches, (0.135, 0.125)[take], "iea", 0.75, 0.3)

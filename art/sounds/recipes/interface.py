@@ -26,9 +26,10 @@ def bugle(*notes):
     return np.concatenate([brass(note(number), seconds) for number, seconds in notes])
 
 
-@effect(0.55, bus="UI")
-def open_popup():
-    return room(mix(0.7 * paper(0.28, (700, 3500)), (0.24, stamp())), 0.25, 0.12)
+@effect(0.55, bus="UI", takes=2)
+def open_popup(take):
+    sweep = ((700, 3500), (900, 3000, 3800))[take]
+    return room(mix(0.7 * paper(0.28, sweep), ((0.24, 0.22)[take], stamp())), 0.25, 0.12)
 
 
 @effect(0.4, bus="UI")
@@ -50,24 +51,26 @@ def brannock_bubble():
     return room(mix(0.6 * decay(sine((250, 900), 0.1)), (0.08, drive(np.concatenate(mutter), 1.8))), 0.3, 0.1)
 
 
-@effect(0.45, bus="UI")
-def brannock_button_appear():
-    return mix(decay(sine((300, 1100), 0.09)), (0.05, 0.5 * strike(note(91), 0.45, CHIME)))
+@effect(0.45, bus="UI", takes=2)
+def brannock_button_appear(take):
+    return mix(decay(sine((300, 1100 + 100 * take), 0.09)), (0.05, 0.5 * strike(note(91 - 2 * take), 0.45, CHIME)))
 
 
-@effect(0.75, bus="UI", voices=1)
-def sir_yes_sir():
+@effect(0.75, bus="UI", voices=1, takes=2)
+def sir_yes_sir(take):
     """A squad that is almost in step."""
-    squad = (("m1", 55, 0), ("m3", 68, 0.012), ("m2", 42, 0.025), ("m7", 78, 0.018))
-    words = (("Sir!", 0), ("Yes", 0.4), ("sir!", 0.66))
+    squad = ((("m1", 55, 0), ("m3", 68, 0.012), ("m2", 42, 0.025), ("m7", 78, 0.018)),
+             (("m2", 50, 0.008), ("m4", 62, 0), ("m1", 46, 0.02), ("m3", 74, 0.028)))[take]
+    words = ((("Sir!", 0), ("Yes", 0.4), ("sir!", 0.66)), (("Sir!", 0), ("Yes", 0.38), ("sir!", 0.63)))[take]
     shouts = [(at + lag, speech(word, "en-us+" + who, pitch, 200)) for who, pitch, lag in squad for word, at in words]
     return room(mix(drive(band(mix(*shouts), 150, 6000), 2.5), (1.0, 0.5 * stamp())), 0.5, 0.2)
 
 
-@effect(0.6, bus="UI")
-def reload():
-    slide = shape(whoosh((1200, 3000), 0.1, 4), 0.2, 0.4, 0.1)
-    return room(mix(0.7 * latch(1300), (0.03, slide), (0.15, latch(950)), (0.17, 0.5 * latch(1700))), 0.2, 0.1)
+@effect(0.6, bus="UI", takes=2)
+def reload(take):
+    slide = shape(whoosh((1200, 3000 + 400 * take), 0.1, 4), 0.2, 0.4, 0.1)
+    bolt = 950 + 120 * take
+    return room(mix(0.7 * latch(1300), (0.03, slide), (0.15, latch(bolt)), (0.17, 0.5 * latch(1700))), 0.2, 0.1)
 
 
 @effect(0.7, bus="UI", voices=1)

@@ -56,10 +56,11 @@ def impact_mothership(take):
     return room(mix(strike(255 + 38 * take, 0.8, METAL), 0.6 * burst(0.04, 1500, 8000), 0.5 * thump(220, 90, 0.12)))
 
 
-@effect(0.7, voices=3)
-def impact_mothership_bulb():
-    spark = decay(tremolo(buzz((300, 900), 0.25), 60, 0.8))
-    return room(mix(strike(note(86), 0.8, GLASS), 0.5 * spark, (0.08, 0.7 * strike(note(93), 0.7, GLASS))))
+@effect(0.7, takes=2, voices=3)
+def impact_mothership_bulb(take):
+    spark = decay(tremolo(buzz((300, 900 + 150 * take), 0.25), 60, 0.8))
+    second = note(93 - 2 * take)
+    return room(mix(strike(note(86), 0.8, GLASS), 0.5 * spark, (0.08, 0.7 * strike(second, 0.7, GLASS))))
 
 
 @effect(0.85, takes=2)

@@ -68,9 +68,9 @@ def impact_break_bonus(take):
     return room(mix(crack, 0.45 * debris(0.3, 12), (0.12, 0.4 * gift)))
 
 
-@effect(0.6)
-def bonus_score():
+@effect(0.6, takes=2)
+def bonus_score(take):
     """A cash register."""
     drawer = series(0.03, [burst(0.04, 1200, 6000) for _ in range(3)])
-    bells = mix(strike(note(91), 0.5, GLASS), (0.08, strike(note(98), 0.9, GLASS)))
+    bells = mix(strike(note(91 - take), 0.5, GLASS), (0.08, strike(note(98 - 2 * take), 0.9, GLASS)))
     return room(mix(0.6 * drawer, (0.09, bells), (0.15, 0.2 * sparkle(0.4, 8))))
