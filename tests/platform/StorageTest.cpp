@@ -71,6 +71,23 @@ TEST(SaveFormat, DamageCostsOnlyTheEntriesThatItTouches) {
     }
 }
 
+TEST(SaveFormat, DamageMadeToRunToTheEndStillLetsTheFileBeRead) {
+    // Each block of 16 bytes claims a list of numbers that runs to the end of the file, so each try reads the rest of
+    // it.
+    std::string file = SaveFormat::Encode({{"kept", std::int32_t(7)}});
+    // As large as a save file may be; read try by try, it would take many minutes.
+    const std::size_t blocks = 256 * 1024 - 64;
+    for (std::size_t block = 0; block < blocks; ++block) {
+        const std::uint32_t rest = std::uint32_t((blocks - block) * 16 - 7);
+        file += "\x7E\1L"s;
+        file.append(reinterpret_cast<const char*>(&rest), 4);
+        file += "\x53\xFFin32\xFF\xFF\xFF\x7F"s;
+    }
+    const auto decoded = SaveFormat::Decode(file);
+    EXPECT_TRUE(decoded.isDamaged);
+    EXPECT_EQ(decoded.entries, (SaveEntries{{"kept", std::int32_t(7)}}));
+}
+
 TEST_F(Storage, ValuesOutliveTheGameAndKeepTheirKinds) {
     {
         Platform first(optionsFor());

@@ -136,12 +136,14 @@ bool readValue(Reader& reader, bool isList, std::uint32_t type, SaveValue& value
     }
 }
 
-bool readEntry(Reader& file, SaveEntries& entries) {
+/// `bodyBytes` is how much of the file the entry claimed as its body, read or not.
+bool readEntry(Reader& file, SaveEntries& entries, std::size_t& bodyBytes) {
     std::string_view tag;
     std::uint32_t length = 0;
     Reader body;
     if (!file.Skip(EntryStart) || !file.Read(tag) || !file.Read(length) || !file.Take(length, body.rest))
         return false;
+    bodyBytes = length;
     if (!IsValidTag(tag))
         return false;
 
@@ -185,13 +187,22 @@ std::string Encode(const SaveEntries& entries) {
 
 Decoded Decode(std::string_view bytes) {
     Decoded decoded;
+    // After damage every byte is tried as the start of an entry, and each may claim a body that runs to the end of
+    // the file: read whole, a file made so would take time that grows with the square of its size. The bodies of
+    // the entries that turn out damaged may cost this many times the file's size; what lies beyond is given up.
+    constexpr std::size_t wastedReadsPerByte = 16;
+    std::size_t wastedBudget = wastedReadsPerByte * bytes.size();
     while (!bytes.empty()) {
-        if (Reader reader{bytes}; readEntry(reader, decoded.entries)) {
+        std::size_t bodyBytes = 0;
+        if (Reader reader{bytes}; readEntry(reader, decoded.entries, bodyBytes)) {
             bytes = reader.rest;
-        } else {
-            decoded.isDamaged = true;
-            bytes.remove_prefix(1);
+            continue;
         }
+        decoded.isDamaged = true;
+        if (bodyBytes > wastedBudget)
+            break;
+        wastedBudget -= bodyBytes;
+        bytes.remove_prefix(1);
     }
     return decoded;
 }
