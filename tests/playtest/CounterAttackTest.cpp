@@ -1,8 +1,13 @@
+#include "engine/physics/Collider.h"
+#include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
+#include "engine/scene/Template.h"
 #include "playtest/Playtest.h"
 #include "slingshot/SlingshotGameplayRoot.h"
 #include "targets/formations/CounterAttackSchedule.h"
+#include "targets/formations/FormationStock.h"
 #include "targets/spawner/CoreTargetSpawner.h"
+#include "targets/spawner/TargetTemplateNames.h"
 
 namespace Tarvo {
 namespace {
@@ -91,6 +96,83 @@ TEST(CounterAttack, APerfectDoesNotDelayTheNextGame) {
         },
         3, "a cycle of perfects");
     EXPECT_NEAR(timeFirstBatch(), usual, 0.05);
+}
+
+/// How far a target reaches below and above its centre. A life bar floats a unit above it.
+struct Extent {
+    float below = 0;
+    float above = 0;
+};
+
+/// Rows with no empty row between them, as in a batch split into formations.
+TEST(CounterAttack, FormationsNeverOverlapOnRowsWithNoGap) {
+    Playtest playtest;
+    CoreTargetSpawner& spawner = flyToSpace(playtest);
+    spawner.EnableSpawning(false, false, false, 1, nullptr, false, 1);
+
+    using enum TargetTemplateNames::Index;
+    std::map<TargetType, Extent> extents;
+    for (const int index :
+         {FORMATION_ABDUCTOR, FORMATION_COMMANDO, FORMATION_TRAP, FORMATION_ENFORCER, ADMINISTRATOR, FORMATION_CRATE}) {
+        const Handle<SlingshotTarget> target = spawner.SpawnTarget(index, SpawnSource::NONE, 0);
+        ASSERT_TRUE(target);
+        const auto hit = target->Owner().FindChild("Hit");
+        ASSERT_TRUE(hit && hit->Get<SphereCollider>()) << target->Owner().Name();
+        const float radius = hit->Get<SphereCollider>()->Radius();
+        extents[target->TargetType()] = {radius, target->Owner().FindChild("LifeBar") ? std::max(radius, 1.f) : radius};
+    }
+    const auto extentOf = [&](const SceneObject& object) {
+        if (const auto collider = object.Get<SphereCollider>())
+            return Extent{collider->Radius(), collider->Radius()};
+        const auto slot = object.Get<AlienClusterLocation>();
+        if (slot && slot->ForceDefaultAlienType())
+            return extents.at(slot->DefaultAlienType());
+        Extent widest;
+        for (const TargetType type : {TargetType::TRAP, TargetType::COMMANDO, TargetType::NORMAL}) {
+            widest.below = std::max(widest.below, extents.at(type).below);
+            widest.above = std::max(widest.above, extents.at(type).above);
+        }
+        return widest;
+    };
+
+    constexpr float SLACK = 0.001f;
+    std::vector<std::string> pools{"AimingPool"};
+    for (int lines = 1; lines <= FormationStock::MOST_LINES; ++lines)
+        pools.push_back(fmt::format("Timing{}Pool", lines));
+    for (const std::string& pool : pools) {
+        for (const Handle<Template>& formation : ObjectPool::Find(pool)->Templates()) {
+            const Handle<AlienCluster> cluster = formation->Instantiate<AlienCluster>();
+            ASSERT_TRUE(cluster);
+            SCOPED_TRACE(cluster->Owner().Name());
+            // From the lowest row: the heights that each line's contents span.
+            std::vector<std::pair<float, float>> spans;
+            for (int k = 0; k < cluster->LineCount(); ++k) {
+                std::optional<std::pair<float, float>> span;
+                for (const AlienClusterLine::Reach& reach : cluster->GetLine(k).Reaches()) {
+                    const Extent extent = extentOf(*reach.object);
+                    const float row = cluster->RowSpacing() * static_cast<float>(k);
+                    const std::pair<float, float> own{row + reach.low - extent.below, row + reach.high + extent.above};
+                    span = span ? std::pair{std::min(span->first, own.first), std::max(span->second, own.second)} : own;
+                }
+                if (span)
+                    spans.push_back(*span);
+            }
+            for (size_t lower = 0; lower < spans.size(); ++lower)
+                for (size_t upper = lower + 1; upper < spans.size(); ++upper)
+                    EXPECT_LE(spans[lower].second, spans[upper].first + SLACK) << "lines " << lower << " and " << upper;
+
+            // A split batch stacks one-line formations under one of at most four lines: each keeps to half a row
+            // beyond its own rows where a neighbour can be.
+            const float halfRow = cluster->RowSpacing() / 2;
+            const int lines = cluster->LineCount();
+            if (pool != "AimingPool" && lines <= 4 && !spans.empty()) {
+                EXPECT_GE(std::ranges::min(spans | std::views::keys), -halfRow - SLACK);
+                if (lines == 1)
+                    EXPECT_LE(spans.front().second, halfRow + SLACK);
+            }
+            cluster->Owner().Destroy();
+        }
+    }
 }
 
 } // namespace

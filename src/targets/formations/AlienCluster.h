@@ -19,6 +19,8 @@ public:
     int CurrentAlienCount() const { return currentAlienCount; }
     int LineCount() const { return static_cast<int>(lines.size()); }
     AlienClusterLine& GetLine(int index) const { return *lines.at(index); }
+    /// Scene units between two rows.
+    float RowSpacing() const { return lineSpacing; }
     LineStartPosition LastLineStartPosition() const { return lastLineStartPosition; }
     float FirstLineDelay() const { return firstLineDelay; }
     bool IsYBlocked() const { return animateY; }

@@ -56,6 +56,38 @@ void AlienClusterLine::onWake() {
     }
 }
 
+std::vector<AlienClusterLine::Reach> AlienClusterLine::Reaches() const {
+    constexpr int CURVE_STEPS = 64;
+    const float own = Owner().Position().y;
+    const float widestOrbit =
+        orbit.bounceOrbit ? std::max(orbit.minBounceRadius, orbit.maxBounceRadius) : orbit.orbitRadius;
+    const auto reachOf = [&](SceneObject& object) {
+        const bool travels =
+            std::ranges::any_of(curveSlaves, [&](const auto& slave) { return &slave->Owner() == &object; });
+        if (travels) {
+            Reach reach{&object, path.PointAt(0).y - own, path.PointAt(0).y - own};
+            for (int step = 1; step <= CURVE_STEPS; ++step) {
+                const float y = path.PointAt(static_cast<float>(step) / CURVE_STEPS).y - own;
+                reach.low = std::min(reach.low, y);
+                reach.high = std::max(reach.high, y);
+            }
+            return reach;
+        }
+        if (orbit.orbitCenter &&
+            std::ranges::any_of(orbit.orbitedLocations, [&](const auto& orbited) { return &*orbited == &object; })) {
+            const float center = orbit.orbitCenter->Position().y - own;
+            return Reach{&object, center - widestOrbit, center + widestOrbit};
+        }
+        return Reach{&object, object.Position().y - own, object.Position().y - own};
+    };
+    std::vector<Reach> reaches;
+    for (const Handle<AlienClusterLocation>& slot : alienLocationObjects)
+        reaches.push_back(reachOf(slot->Owner()));
+    for (const Handle<AlienClusterFloatingObject>& object : floatingObjects)
+        reaches.push_back(reachOf(object->Owner()));
+    return reaches;
+}
+
 void AlienClusterLine::attachCurveSlave(SceneObject& object, IClusterGateElement& element) {
     curveSlaves.emplace_back(object.GetOrAdd<AlienClusterCurveSlave>())->SetGateListener(&element);
 }

@@ -31,6 +31,15 @@ public:
     /// Seconds that it needs after Dismiss.
     float DespawnDelay() const;
 
+    /// A slot or floating object, and the heights above the line's own between which its centre can go.
+    struct Reach {
+        Handle<SceneObject> object;
+        float low = 0;
+        float high = 0;
+    };
+    /// Of each slot and floating object: along the curve, around the orbit at its widest, or where it rests.
+    std::vector<Reach> Reaches() const;
+
     /// False when the test keeps a trap out of the slot.
     bool PlaceRandomizedAlienTransform(SlingshotTarget& alien, int locationIndex, bool testForbiddenTrapLocations);
     /// One target for each unforced slot. A trap changes places with another target if its slot forbids it.
