@@ -52,29 +52,32 @@ void UiRect::refresh() {
     for (Handle<SceneObject> above = parent; above; above = above->Parent()) {
         if (UiRect* rect = Of(*above)) {
             const Rect parentArea = rect->LocalRect();
-            place(parent, parentArea, rect->mirrored);
+            place(parent, parentArea, rect->mirrored, true);
             return;
         }
     }
     // What wakes on its own is on its way to the canvas, so it is placed as it will be there.
     const Vec2 size = Canvas::Size();
-    place(parent, {-size / 2.0f, size}, The<Translations>().Current().isRightToLeft);
+    place(parent, {-size / 2.0f, size}, The<Translations>().Current().isRightToLeft, false);
 }
 
-void UiRect::place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored) {
+void UiRect::place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored, bool hasParentRect) {
     if (written)
         applyWritten();
     const bool wasMirrored = mirrored;
+    const bool wasPlacedMirrored = isPlacedMirrored;
     const bool isSameParent = placedUnder == parent;
     mirrored = parentMirrored && mirrors;
+    // A root, such as the canvas itself, is placed on the screen, which has no sides to swap.
+    isPlacedMirrored = mirrored && hasParentRect;
     const Anchor placedAnchor =
-        mirrored ? Anchor{{1 - anchor.max.x, anchor.min.y}, {1 - anchor.min.x, anchor.max.y}} : anchor;
-    const Vec2 placedPivot = mirrored ? Vec2(1 - pivot.x, pivot.y) : pivot;
+        isPlacedMirrored ? Anchor{{1 - anchor.max.x, anchor.min.y}, {1 - anchor.min.x, anchor.max.y}} : anchor;
+    const Vec2 placedPivot = isPlacedMirrored ? Vec2(1 - pivot.x, pivot.y) : pivot;
     const Vec2 newOrigin = parentArea.PointAt(glm::mix(placedAnchor.min, placedAnchor.max, placedPivot));
     if (const Vec2 position(Owner().LocalPosition()); position != placedAt) {
         // A position that was set directly is read as it was placed.
         const Vec2 offset = position - (isSameParent ? origin : newOrigin);
-        anchored = (isSameParent ? wasMirrored : mirrored) ? Vec2(-offset.x, offset.y) : offset;
+        anchored = (isSameParent ? wasPlacedMirrored : isPlacedMirrored) ? Vec2(-offset.x, offset.y) : offset;
     }
     if (mirrored != wasMirrored)
         turnOver();
@@ -122,7 +125,7 @@ void UiRect::layOutChildren(const SceneObject& object, const Rect& area, bool mi
         if (!child->IsActiveSelf())
             continue;
         if (UiRect* rect = Of(*child)) {
-            rect->place(&object, area, mirrored);
+            rect->place(&object, area, mirrored, true);
             rect->arrange();
         } else {
             layOutChildren(*child, area, mirrored);

@@ -96,11 +96,11 @@ private:
     static void layOutChildren(const SceneObject& object, const Rect& area, bool mirrored);
     void applyWritten();
     void refresh();
-    void place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored);
+    void place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored, bool hasParentRect);
     /// Turns the object the other way and redraws it, when it has come to be mirrored or no longer is.
     void turnOver();
     /// From as it is written to as it is placed, and back: the mirror image while mirrored.
-    Vec2 placedOffset(Vec2 offset) const { return mirrored ? Vec2(-offset.x, offset.y) : offset; }
+    Vec2 placedOffset(Vec2 offset) const { return isPlacedMirrored ? Vec2(-offset.x, offset.y) : offset; }
     void arrange();
     void moveTo(Vec2 position);
     Vec2 toLocal(Vec2 pixel) const;
@@ -116,7 +116,10 @@ private:
     bool isFree = false;
     /// Off, it and its subtree keep their places while the rest of the canvas is mirrored.
     bool mirrors = true;
+    /// Its children are laid out mirrored, and so are its fill and text.
     bool mirrored = false;
+    /// It hangs mirrored in its parent, as all that is mirrored does but a root.
+    bool isPlacedMirrored = false;
 
     Rect area;
     /// The point of the parent from which `anchored` counts.
