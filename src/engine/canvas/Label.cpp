@@ -102,7 +102,7 @@ const TextLayout& Label::layOut(Vec2 size, glm::bvec2 fitted) {
                               .lineSpacing = look.lineSpacing,
                               .box = glm::mix(size, TextOptions().box, fitted),
                               .wrap = wrap,
-                              .align = align,
+                              .align = GetRect().IsMirrored() ? mirroredAlign() : align,
                               .verticalAlign = verticalAlign,
                               .prefersRightToLeft = language->isRightToLeft};
     if (laidOutWith != options && look.font) {
@@ -111,6 +111,13 @@ const TextLayout& Label::layOut(Vec2 size, glm::bvec2 fitted) {
         InvalidateDrawing();
     }
     return layout;
+}
+
+TextAlign Label::mirroredAlign() const {
+    // START and END follow each paragraph's direction already.
+    if (align == TextAlign::LEFT)
+        return TextAlign::RIGHT;
+    return align == TextAlign::RIGHT ? TextAlign::LEFT : align;
 }
 
 Vec2 Label::NaturalSize(Vec2 size, glm::bvec2 fitted) {

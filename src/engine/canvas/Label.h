@@ -62,6 +62,8 @@ private:
     void build(Drawing& drawing, const Rect& area) override;
     void followLanguage();
     const TextLayout& layOut(Vec2 size, glm::bvec2 fitted);
+    /// LEFT and RIGHT swapped, for a mirrored canvas.
+    TextAlign mirroredAlign() const;
 
     std::string text;
     std::string key;

@@ -34,7 +34,8 @@ void LineLayout::onArrange() {
     });
     GetRect().FitTo(content + padding.Sum());
 
-    const Rect inner{GetRect().Area().min + padding.low, GetRect().Area().size - padding.Sum()};
+    const Rect& area = GetRect().Area();
+    const Rect inner{area.min + padding.low, area.size - padding.Sum()};
     const auto cornerFor = [&](Vec2 size) { return inner.min + (inner.size - size) * align.Middle(); };
     const bool isRow = along == 0;
     float edge = isRow ? cornerFor(content).x : cornerFor(content).y + content.y;
@@ -42,6 +43,9 @@ void LineLayout::onArrange() {
         const float length = item.Area().size[along];
         Vec2 corner = cornerFor(item.Area().size);
         corner[along] = isRow ? edge : edge - length;
+        // Mirrored, the line is laid out as for left to right and then reflected, padding and alignment with it.
+        if (GetRect().IsMirrored())
+            corner.x = area.min.x + area.Max().x - corner.x - item.Area().size.x;
         glm::bvec2 sides(true);
         sides[across] = !item.StretchedSides()[across];
         item.MoveCornerTo(corner, sides);

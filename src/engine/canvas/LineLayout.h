@@ -24,7 +24,7 @@ private:
     Insets padding;
 };
 
-/// From left to right.
+/// From left to right, or from right to left on a mirrored canvas.
 class RowLayout final : public LineLayout {
 public:
     RowLayout() : LineLayout(0, {0.5f, 0.5f}) {}

@@ -99,6 +99,7 @@ void Picture::Describe(Fields& fields) {
     fields("amount", amount);
     fields("uv", uv);
     fields("hollow", isHollow);
+    fields("directional", isDirectional);
 }
 
 void Picture::SetSprite(Handle<Sprite> value) {
@@ -148,7 +149,15 @@ void Picture::checkDrawing() {
     change(region, The<SpriteAtlas>().Use(*sprite, SpriteAtlas::LevelFor(minification)));
 }
 
+FillDirection Picture::placedFill() const {
+    using enum FillDirection;
+    if (!GetRect().IsMirrored() || isDirectional)
+        return fill;
+    return fill == LEFT ? RIGHT : fill == RIGHT ? LEFT : fill;
+}
+
 void Picture::build(Drawing& drawing, const Rect& area) {
+    const FillDirection fill = placedFill();
     const float shown = fill == FillDirection::NONE ? 1 : amount;
     drawing.picture = region.texture;
     if (!region.texture || shown <= 0 || area.size.x <= 0 || area.size.y <= 0)
@@ -175,6 +184,9 @@ void Picture::build(Drawing& drawing, const Rect& area) {
         Clip(drawing.mesh, PlanesOf(CornersOf(filledPart(fit == PictureFit::COVER ? area : whole, fill, shown))));
     if (shown < 1 && (fill == FillDirection::CLOCKWISE || fill == FillDirection::COUNTERCLOCKWISE))
         keepSector(drawing.mesh, area.Center(), shown, fill == FillDirection::CLOCKWISE ? 1 : -1);
+    if (isDirectional && GetRect().IsMirrored())
+        for (UiVertex& vertex : drawing.mesh)
+            vertex.position.x = area.min.x + area.Max().x - vertex.position.x;
 }
 
 } // namespace Tarvo

@@ -34,6 +34,8 @@ private:
     void checkDrawing() override;
     void build(Drawing& drawing, const Rect& area) override;
     Rect spriteArea(const Rect& area) const;
+    /// The fill as it runs on the canvas: a picture that is not flipped fills from the other side when mirrored.
+    FillDirection placedFill() const;
     bool isSliced() const;
 
     Handle<Sprite> sprite;
@@ -42,6 +44,8 @@ private:
     float amount = 1;
     Rect uv = WHOLE;
     bool isHollow = false;
+    /// It points a way, as an arrow does, and so is flipped on a mirrored canvas. Other pictures are not.
+    bool isDirectional = false;
     SpriteRegion region;
 };
 

@@ -34,7 +34,9 @@ void Slider::slideTo(Vec2 pixel) {
     const Handle<UiRect> knobTrack = knob ? knob->Parent()->GetInParents<UiRect>() : nullptr;
     UiRect& track = knobTrack ? *knobTrack : GetRect();
     const Rect area = track.LocalRect();
-    SetValue(Lerp(min, max, InverseLerp(area.min.x, area.Max().x, track.ScreenToLocal(pixel).x)));
+    const float share = InverseLerp(area.min.x, area.Max().x, track.ScreenToLocal(pixel).x);
+    // The knob's anchors and the fill are mirrored with the track, and so run from the right.
+    SetValue(Lerp(min, max, track.IsMirrored() ? 1 - share : share));
 }
 
 void Slider::show() {

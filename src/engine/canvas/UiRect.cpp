@@ -3,6 +3,8 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Picture.h"
+#include "engine/scene/Engine.h"
+#include "engine/text/Translations.h"
 
 namespace Tarvo {
 
@@ -28,6 +30,7 @@ void UiRect::Describe(Fields& fields) {
     fields("at", written->at);
     fields("margin", written->margin);
     fields("free", isFree);
+    fields("mirrored", mirrors);
 }
 
 void UiRect::applyWritten() {
@@ -48,36 +51,59 @@ void UiRect::refresh() {
     const Handle<SceneObject> parent = Owner().Parent();
     for (Handle<SceneObject> above = parent; above; above = above->Parent()) {
         if (UiRect* rect = Of(*above)) {
-            place(parent, rect->LocalRect());
+            const Rect parentArea = rect->LocalRect();
+            place(parent, parentArea, rect->mirrored, true);
             return;
         }
     }
     // What wakes on its own is on its way to the canvas, so it is placed as it will be there.
     const Vec2 size = Canvas::Size();
-    place(parent, {-size / 2.0f, size});
+    place(parent, {-size / 2.0f, size}, The<Translations>().Current().isRightToLeft, false);
 }
 
-void UiRect::place(const SceneObject* parent, const Rect& parentArea) {
+void UiRect::place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored, bool hasParentRect) {
     if (written)
         applyWritten();
-    const Vec2 newOrigin = parentArea.PointAt(glm::mix(anchor.min, anchor.max, pivot));
-    if (const Vec2 position(Owner().LocalPosition()); position != placedAt)
-        anchored = position - (placedUnder == parent ? origin : newOrigin);
+    const bool wasMirrored = mirrored;
+    const bool wasPlacedMirrored = isPlacedMirrored;
+    const bool isSameParent = placedUnder == parent;
+    mirrored = parentMirrored && mirrors;
+    // A root, such as the canvas itself, is placed on the screen, which has no sides to swap.
+    isPlacedMirrored = mirrored && hasParentRect;
+    const Anchor placedAnchor =
+        isPlacedMirrored ? Anchor{{1 - anchor.max.x, anchor.min.y}, {1 - anchor.min.x, anchor.max.y}} : anchor;
+    const Vec2 placedPivot = isPlacedMirrored ? Vec2(1 - pivot.x, pivot.y) : pivot;
+    const Vec2 newOrigin = parentArea.PointAt(glm::mix(placedAnchor.min, placedAnchor.max, placedPivot));
+    if (const Vec2 position(Owner().LocalPosition()); position != placedAt) {
+        // A position that was set directly is read as it was placed.
+        const Vec2 offset = position - (isSameParent ? origin : newOrigin);
+        anchored = (isSameParent ? wasPlacedMirrored : isPlacedMirrored) ? Vec2(-offset.x, offset.y) : offset;
+    }
+    if (mirrored != wasMirrored)
+        turnOver();
     origin = newOrigin;
     placedUnder = parent;
     moveTo(anchored);
 
-    Vec2 size = parentArea.size * (anchor.max - anchor.min) + extraSize;
+    Vec2 size = parentArea.size * (placedAnchor.max - placedAnchor.min) + extraSize;
     if (glm::any(fitted) && contentSize)
         size = glm::mix(size, *contentSize, fitted);
     else if (glm::any(fitted) && companions.graphic)
         size = glm::mix(size, companions.graphic->NaturalSize(size, fitted), fitted);
-    area = {-size * pivot, size};
+    area = {-size * placedPivot, size};
+}
+
+void UiRect::turnOver() {
+    // The mirror image of a turn about an upright axis turns about the same axis the other way.
+    if (const Quat rotation = Owner().LocalRotation(); rotation != Quat())
+        Owner().SetLocalRotation(Quat(rotation.w, rotation.x, -rotation.y, -rotation.z));
+    if (companions.graphic)
+        companions.graphic->InvalidateDrawing();
 }
 
 void UiRect::moveTo(Vec2 position) {
     anchored = position;
-    placedAt = origin + anchored;
+    placedAt = origin + placedOffset(anchored);
     if (const Vec3 local = Owner().LocalPosition(); Vec2(local) != placedAt)
         Owner().SetLocalPosition({placedAt, local.z});
 }
@@ -88,21 +114,21 @@ void UiRect::LayOutNow() {
 }
 
 void UiRect::arrange() {
-    layOutChildren(Owner(), area);
+    layOutChildren(Owner(), area, mirrored);
     for (const Handle<UiComponent>& arranger : companions.arrangers)
         if (arranger)
             arranger->onArrange();
 }
 
-void UiRect::layOutChildren(const SceneObject& object, const Rect& area) {
+void UiRect::layOutChildren(const SceneObject& object, const Rect& area, bool mirrored) {
     for (const auto& child : object.Children()) {
         if (!child->IsActiveSelf())
             continue;
         if (UiRect* rect = Of(*child)) {
-            rect->place(&object, area);
+            rect->place(&object, area, mirrored, true);
             rect->arrange();
         } else {
-            layOutChildren(*child, area);
+            layOutChildren(*child, area, mirrored);
         }
     }
 }
@@ -112,11 +138,11 @@ void UiRect::FitTo(Vec2 content) {
         return;
     contentSize = content;
     refresh();
-    layOutChildren(Owner(), area);
+    layOutChildren(Owner(), area, mirrored);
 }
 
 void UiRect::MoveCornerTo(Vec2 corner, glm::bvec2 sides) {
-    moveTo(glm::mix(anchored, corner - area.min - origin, sides));
+    moveTo(glm::mix(anchored, placedOffset(corner - area.min - origin), sides));
 }
 
 Vec2 UiRect::AnchoredPosition() {

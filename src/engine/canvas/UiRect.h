@@ -14,6 +14,11 @@ class UiComponent;
 /// The rectangle of an object on the canvas, in canvas units, y up. It hangs from anchors in the nearest rectangle
 /// above it and drives its object's local position, which is the place of the pivot. Setting the object's position
 /// directly moves the anchored position with it. World positions are pixels.
+///
+/// While the language reads right to left, the canvas is laid out mirrored: each rectangle hangs from the mirror image
+/// of its anchors and pivot, at the mirror image of its anchored position, turned the other way. Anchors, pivots and
+/// anchored positions are still read and written as for left to right. A rectangle that does not mirror keeps its
+/// subtree as it is.
 class UiRect final : public Component, public PositionTarget {
 public:
     /// Rectangles are in place before any other component wakes.
@@ -37,6 +42,8 @@ public:
     void Stretch();
     Vec2 Pivot();
     void SetPivot(Vec2 fraction);
+    /// Whether it was last laid out mirrored, as its row, slider, fill and text alignment then are.
+    bool IsMirrored() const { return mirrored; }
 
     /// The middle of the rectangle, in pixels.
     Vec2 ScreenCenter();
@@ -86,10 +93,14 @@ private:
         Insets margin;
     };
 
-    static void layOutChildren(const SceneObject& object, const Rect& area);
+    static void layOutChildren(const SceneObject& object, const Rect& area, bool mirrored);
     void applyWritten();
     void refresh();
-    void place(const SceneObject* parent, const Rect& parentArea);
+    void place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored, bool hasParentRect);
+    /// Turns the object the other way and redraws it, when it has come to be mirrored or no longer is.
+    void turnOver();
+    /// From as it is written to as it is placed, and back: the mirror image while mirrored.
+    Vec2 placedOffset(Vec2 offset) const { return isPlacedMirrored ? Vec2(-offset.x, offset.y) : offset; }
     void arrange();
     void moveTo(Vec2 position);
     Vec2 toLocal(Vec2 pixel) const;
@@ -103,6 +114,12 @@ private:
     glm::bvec2 fitted{false};
     std::optional<Vec2> contentSize;
     bool isFree = false;
+    /// Off, it and its subtree keep their places while the rest of the canvas is mirrored.
+    bool mirrors = true;
+    /// Its children are laid out mirrored, and so are its fill and text.
+    bool mirrored = false;
+    /// It hangs mirrored in its parent, as all that is mirrored does but a root.
+    bool isPlacedMirrored = false;
 
     Rect area;
     /// The point of the parent from which `anchored` counts.

@@ -68,6 +68,28 @@ TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
     EXPECT_EQ(ColorsAt({{0, 65}, {45, 45}, {-65, 0}, {0, -75}}), "R.R.");
 }
 
+TEST_F(DrawingTest, AMirroredCanvasFlipsOnlyDirectionalPicturesAndFillsFromTheOtherSide) {
+    WriteSprite("halves", 64);
+    // Top right, bottom right, bottom left, top left; left to right and then right to left.
+    const std::tuple<std::string, std::string, std::string> cases[] = {
+        {"", "BBRR", "BBRR"},
+        {R"(, "directional": true)", "BBRR", "RRBB"},
+        {R"(, "fill": "RIGHT", "amount": 0.5)", "..RR", "BB.."},
+        {R"(, "fill": "RIGHT", "amount": 0.5, "directional": true)", "..RR", "RR.."},
+    };
+    for (const auto& [fields, english, arabic] : cases) {
+        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "halves")" + fields +
+             "}}}");
+        const std::initializer_list<Vec2> corners{{25, 25}, {25, -25}, {-25, -25}, {-25, 25}};
+        EXPECT_EQ(ColorsAt(corners), english) << fields;
+        The<Translations>().SetLanguage("Arabic");
+        EXPECT_EQ(ColorsAt(corners), arabic) << fields;
+        The<Translations>().SetLanguage("English");
+        EXPECT_EQ(ColorsAt(corners), english) << fields;
+        root->Destroy();
+    }
+}
+
 TEST_F(DrawingTest, AClipMovesAndFadesAPanel) {
     RegisterAnimationComponents(The<Registry>());
     Show(R"({"name": "A", "components": {"UiRect": {"anchor": "TOP", "size": 20, "at": [0, -390]},

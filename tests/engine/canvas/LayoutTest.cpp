@@ -1,5 +1,6 @@
 #include "CanvasFixture.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Slider.h"
 #include "engine/text/Translations.h"
 
 namespace Tarvo {
@@ -68,6 +69,60 @@ TEST_F(CanvasTest, AColumnSkipsInactiveChildrenAndGrowsWithItsTranslatedText) {
     EXPECT_EQ(label.Text(), "Smash 1 abductor.");
     The<Translations>().SetLanguage("French");
     EXPECT_EQ(label.Text(), "Dégomme 1 ravisseur.");
+}
+
+TEST_F(CanvasTest, ARightToLeftLanguageMirrorsTheLayoutExceptWhereASubtreeOptsOut) {
+    Show(
+        R"({"name": "Corner", "rotation": [0, 0, 10], "components": {"UiRect": {"anchor": "TOP_LEFT", "size": 40, "margin": [8, 8, 0, 8]}}},
+        {"name": "Row", "components": {"UiRect": {"anchor": "BOTTOM_LEFT", "at": [10, 10]}, "RowLayout": {"spacing": 10, "padding": [4, 0, 0, 0]}}, "children": [
+          {"name": "First", "components": {"UiRect": {"size": 20}}},
+          {"name": "Second", "components": {"UiRect": {"size": 30}}}]},
+        {"name": "Kept", "components": {"UiRect": {"anchor": "FILL_LEFT", "size": 100, "mirrored": false}}, "children": [
+          {"name": "Inside", "components": {"UiRect": {"anchor": "TOP_LEFT", "size": 10}}}]},
+        {"name": "Text", "components": {"UiRect": {"anchor": "FILL_X", "size": [0, 40]}, "Label": {"text": "abc", "align": "LEFT"}}},
+        {"name": "Slider", "components": {"UiRect": {"anchor": "BOTTOM", "at": [0, 100], "size": [170, 28]}, "Picture": {},
+                                          "Slider": {"max": 10, "value": 2, "wholeNumbers": true, "knob": "Knob"}}, "children": [
+          {"name": "Travel", "components": {"UiRect": {"margin": [14, 0]}}, "children": [
+            {"name": "Knob", "components": {"UiRect": {"size": 20}, "Picture": {}}}]}]})");
+    // Bottom left corners in canvas units, left to right and right to left.
+    const std::tuple<std::string_view, Vec2, Vec2> corners[] = {
+        {"Row", {10, 10}, {376, 10}}, {"First", {14, 15}, {416, 15}}, {"Second", {44, 10}, {376, 10}},
+        {"Kept", {0, 0}, {0, 0}},     {"Inside", {0, 790}, {0, 790}}, {"Knob", {172.4f, 104}, {257.6f, 104}},
+    };
+    const auto check = [&](bool isMirrored) {
+        for (const auto& [name, english, arabic] : corners) {
+            UiRect& rect = Find(name);
+            const Vec2 expected = isMirrored ? arabic : english;
+            EXPECT_THAT(rect.LocalToScreen(rect.LocalRect().min) / 2.0f, IsAt(expected.x, expected.y)) << name;
+        }
+        UiRect& corner = Find("Corner");
+        EXPECT_THAT(corner.Owner().Position() / 2.0f, IsAt(isMirrored ? 442 : 8, 792));
+        EXPECT_NEAR(glm::dot(corner.Owner().LocalRotation(), FromEuler({0, 0, isMirrored ? -10 : 10})), 1, 1e-5f);
+        EXPECT_THAT(corner.AnchoredPosition(), IsAt(8, -8)) << "read as it is written";
+        Label& text = Find<Label>("Text");
+        const UiMesh& glyphs = text.GetDrawing().mesh;
+        ASSERT_FALSE(glyphs.empty());
+        const auto [left, right] = std::ranges::minmax(glyphs, {}, [](const UiVertex& v) { return v.position.x; });
+        const Rect area = text.GetRect().Area();
+        EXPECT_LT(isMirrored ? area.Max().x - right.position.x : left.position.x - area.min.x, 4);
+    };
+    check(false);
+
+    The<Translations>().SetLanguage("Arabic");
+    RunFrames();
+    check(true);
+    // 30% of the way along the travel, from the left.
+    Tap(Vec2(154 + 0.3f * 142, 114) * 2.0f);
+    EXPECT_EQ(Find<Slider>("Slider").Value(), 7);
+    Find<Slider>("Slider").SetValue(2);
+    Find("Corner").Owner().SetPosition({200, 1400, 0});
+    RunFrames();
+    EXPECT_THAT(Find("Corner").Owner().Position(), IsAt(200, 1400)) << "a position set directly stays";
+    Find("Corner").SetAnchoredPosition({8, -8});
+
+    The<Translations>().SetLanguage("English");
+    RunFrames();
+    check(false);
 }
 
 TEST_F(CanvasTest, CrossFadesFollowTheirClocksAndReplaceEachOther) {
