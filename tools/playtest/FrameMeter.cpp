@@ -8,10 +8,19 @@
 namespace Tarvo {
 namespace {
 
-double threadCpuMs() {
+double cpuMs(clockid_t clock) {
     timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    clock_gettime(clock, &now);
     return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+double threadCpuMs() {
+    return cpuMs(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// Of every thread, the driver's included.
+double processCpuMs() {
+    return cpuMs(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 /// Rounded to a thousandth.
@@ -45,17 +54,22 @@ void FrameMeter::RunFrame(float seconds, bool draw) {
     drawingMs = 0;
     const Clock::time_point start = Clock::now();
     const double startMs = threadCpuMs();
+    const double processStartMs = processCpuMs();
     game->RunFrame(seconds, draw);
     cpuMs.push_back(threadCpuMs() - startMs - drawingMs);
+    const double workMs = processCpuMs() - processStartMs;
     const double wallMs = std::chrono::duration<double, std::milli>(Clock::now() - start).count();
     spareSeconds += std::max(0.0, seconds - wallMs / 1000);
-    if (draw)
+    if (draw) {
         drawnFrameMs.push_back(wallMs);
+        drawnFrameWorkMs.push_back(workMs);
+    }
 }
 
 void FrameMeter::Restart() {
     cpuMs.clear();
     drawnFrameMs.clear();
+    drawnFrameWorkMs.clear();
     drawCallsMax = trianglesMax = 0;
 }
 
@@ -86,6 +100,7 @@ void FrameMeter::Report(Data::Record& summary) const {
     if (!drawnFrameMs.empty()) {
         summary.emplace_back("frame_ms_median", percentile(drawnFrameMs, 50));
         summary.emplace_back("frame_ms_max", percentile(drawnFrameMs, 100));
+        summary.emplace_back("work_ms_median", percentile(drawnFrameWorkMs, 50));
     }
     summary.emplace_back("draw_calls_max", drawCallsMax);
     summary.emplace_back("triangles_max", trianglesMax);

@@ -34,6 +34,8 @@ private:
     std::vector<double> cpuMs;
     /// By the wall clock, until the driver has finished the picture.
     std::vector<double> drawnFrameMs;
+    /// Of the whole process's processor time, the driver's threads included.
+    std::vector<double> drawnFrameWorkMs;
     double drawingStartMs = 0;
     double drawingMs = 0;
     /// What a game held to its frame rate would have spent waiting.

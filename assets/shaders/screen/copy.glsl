@@ -2,6 +2,6 @@
 
 #ifdef FRAGMENT
 void main() {
-    oColor = texture(_MainTex, vUv);
+    oColor = picture();
 }
 #endif

@@ -84,6 +84,7 @@ Window::Video::Video() {
     // Left to itself the library falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
+    Graphics::PrepareDriver();
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
 }

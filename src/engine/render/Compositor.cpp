@@ -12,7 +12,6 @@ namespace Tarvo {
 
 namespace {
 
-constexpr int SAMPLES = 4;
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
 
@@ -66,14 +65,12 @@ void Compositor::WarmUp(const PixelRect& area) {
         if (texture)
             texture->Upload(device);
 
-    scene.Bind(device, viewport.width, viewport.height, SAMPLES);
+    bindScene();
     scenePass.WarmUp();
-    isResolved = false;
-    resolveToScreen();
-    Texture& picture = resolve();
+    Texture& picture = *scene.GetTexture();
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
-            present(source, grade);
+            present(source, grade, source == &picture);
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
     glReleaseShaderCompiler();
@@ -81,7 +78,7 @@ void Compositor::WarmUp(const PixelRect& area) {
 
 void Compositor::drawIntoTexture(const Camera& camera) {
     Texture& texture = *camera.targetTexture;
-    textureScene.Bind(device, texture.Width(), texture.Height(), 1);
+    textureScene.Bind(device, texture.Width(), texture.Height(), 1, true);
     scenePass.Draw(camera);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, textureFramebuffer.Name());
     glFramebufferTexture2D(GL_DRAW_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, texture.Upload(device), 0);
@@ -118,42 +115,23 @@ void Compositor::show(const Camera* camera, Grade grade) {
 
     // The two cameras of a transition mostly differ only in their effects.
     if (!drawnView || !seeTheSame(*drawnView, *camera)) {
-        scene.Bind(device, viewport.width, viewport.height, SAMPLES);
+        bindScene();
         scenePass.Draw(*camera);
         drawnView = camera;
-        isResolved = false;
     }
     if (const auto* correction = enabledEffect<ColorCorrection>(*camera))
         grade.saturation *= correction->saturation;
     const auto* blurEffect = enabledEffect<BlurEffect>(*camera);
 
+    Texture& picture = *scene.GetTexture();
     if (blurEffect)
-        present(&blur(resolve(), blurEffect->radius), grade);
-    else if (grade != Grade{} || !resolveToScreen())
-        present(&resolve(), grade);
+        present(&blur(picture, blurEffect->radius), grade);
+    else
+        present(&picture, grade, true);
 }
 
-bool Compositor::resolveToScreen() {
-    if (viewport.x != 0 || viewport.y != 0)
-        return false;
-    glGetError();
-    resolveInto(0);
-    return glGetError() == GL_NO_ERROR;
-}
-
-void Compositor::resolveInto(unsigned framebuffer) {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
-}
-
-Texture& Compositor::resolve() {
-    if (!std::exchange(isResolved, true)) {
-        resolved.Bind(device, viewport.width, viewport.height);
-        resolveInto(resolved.Framebuffer());
-    }
-    return *resolved.GetTexture();
+void Compositor::bindScene() {
+    scene.Bind(device, viewport.width, viewport.height, 0, true);
 }
 
 Texture& Compositor::blur(Texture& picture, float radius) {
@@ -171,12 +149,14 @@ Texture& Compositor::blur(Texture& picture, float radius) {
     return *source;
 }
 
-void Compositor::present(Texture* picture, const Grade& grade) {
+void Compositor::present(Texture* picture, const Grade& grade, bool isSharp) {
     bindScreen();
     properties.SetFloat("_Saturation", grade.saturation);
     properties.SetColor("_Veil", grade.veil);
     properties.SetFloat(Property::ALPHA, grade.opacity);
-    cover(grade == Grade{} ? copyShader : gradeShader, picture, grade.opacity < 1);
+    const bool isPlain = grade == Grade{};
+    Shader* shader = isSharp ? (isPlain ? smoothShader : smoothGradeShader) : (isPlain ? copyShader : gradeShader);
+    cover(shader, picture, grade.opacity < 1);
 }
 
 void Compositor::cover(Shader* shader, Texture* picture, bool blends) {

@@ -30,13 +30,10 @@ private:
     void drawIntoTexture(const Camera& camera);
     void drawTransition(const CameraTransition& transition);
     void show(const Camera* camera, Grade grade);
-    /// Saves the usual frame a copy. Drivers refuse it when the screen's format or the picture's place is not ours.
-    bool resolveToScreen();
-    void resolveInto(unsigned framebuffer);
-    /// Makes a texture of what the scene target holds.
-    Texture& resolve();
+    void bindScene();
     Texture& blur(Texture& picture, float radius);
-    void present(Texture* picture, const Grade& grade);
+    /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
+    void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
     void bindScreen();
 
@@ -46,15 +43,16 @@ private:
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
+    Handle<Shader> smoothShader = Shader::Find("screen/smooth");
+    Handle<Shader> smoothGradeShader = Shader::Find("screen/smooth_grade");
     Handle<Shader> blurShader = Shader::Find("screen/blur");
     ShaderProperties properties;
 
     PixelRect viewport;
+    /// One sample a pixel: multisampling would cost a software rasteriser most of the frame.
     RenderTarget scene;
     /// Whose picture `scene` holds, within one frame.
     const Camera* drawnView = nullptr;
-    RenderTarget resolved;
-    bool isResolved = false;
     RenderTarget textureScene;
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;

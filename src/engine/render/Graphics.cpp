@@ -5,6 +5,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdlib>
+
 namespace Tarvo {
 
 Graphics::Graphics() {
@@ -52,6 +54,15 @@ Image Graphics::ReadPicture() const {
     for (size_t alpha = 3; alpha < image.pixels.size(); alpha += 4)
         image.pixels[alpha] = 255;
     return image;
+}
+
+void Graphics::PrepareDriver() {
+    // With no graphics card, Mesa's rasteriser spreads a frame over a thread for each core, and each thread adds to
+    // the processor work of every frame. At 540x960 a frame of play took about 17 ms of work with no thread beside
+    // the game's, 22 to 24 ms with three and 29 ms with fifteen; three finish it in 8 to 12 ms by the clock, and none
+    // in 17, too slow for 60 frames a second. A setting of the player's own is kept; other drivers ignore it.
+    constexpr const char* RASTERISER_THREADS = "3";
+    setenv("LP_NUM_THREADS", RASTERISER_THREADS, /* overwrite */ 0);
 }
 
 void Graphics::Finish() const {

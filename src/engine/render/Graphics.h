@@ -24,6 +24,9 @@ public:
     Graphics();
     ~Graphics() override;
 
+    /// Sets up the driver for the game. Call it before the process makes its first graphics context.
+    static void PrepareDriver();
+
     /// Starts drawing with the OpenGL ES 3.0 context that is current on this thread, which must outlive the engine.
     /// Its framebuffer should be RGBA8 and have no depth and no multisampling: the cameras bring their own.
     void Attach();

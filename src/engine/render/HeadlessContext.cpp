@@ -1,5 +1,7 @@
 #include "engine/render/HeadlessContext.h"
 
+#include "engine/render/Graphics.h"
+
 #define EGL_NO_X11
 #include <EGL/egl.h>
 #include <EGL/eglext.h>
@@ -11,6 +13,7 @@
 namespace Tarvo {
 
 HeadlessContext::HeadlessContext(int width, int height) {
+    Graphics::PrepareDriver();
     display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     require(display && eglInitialize(display, nullptr, nullptr), "there is no surfaceless EGL driver");
 

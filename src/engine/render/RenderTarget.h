@@ -8,8 +8,8 @@ namespace Tarvo {
 class RenderTarget {
 public:
     /// Binds it for drawing, all of it, after making it anew if its size differs.
-    /// Without samples it can be read as a texture; with them it has depth.
-    void Bind(Device& device, int width, int height, int samples = 0);
+    /// Without samples it can be read as a texture; with them (1 is one a pixel) only copied from.
+    void Bind(Device& device, int width, int height, int samples = 0, bool hasDepth = false);
 
     unsigned Framebuffer() const { return framebuffer.Name(); }
     Texture* GetTexture() const { return texture.get(); }

@@ -18,6 +18,8 @@ constexpr Rgba WHITE{255, 255, 255};
 constexpr Rgba RED{255, 0, 0};
 constexpr Rgba GREEN{0, 255, 0};
 constexpr Rgba BLUE{0, 0, 255};
+/// The one that smooths the scene's picture onto the screen, in two triangles.
+constexpr int SCREEN_PASSES = 1;
 
 MATCHER_P(Looks, wanted, fmt::format("looks like {} {} {}", wanted.r, wanted.g, wanted.b)) {
     return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 12;
@@ -84,7 +86,7 @@ TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
         EXPECT_THAT(pixel(), Looks(WHITE));
         EXPECT_THAT(pixel(80, 50), Looks(RED));
         EXPECT_THAT(pixel(90, 50), Looks(BLUE));
-        EXPECT_EQ(graphics.Stats().drawCalls, 1);
+        EXPECT_EQ(graphics.Stats().drawCalls, 1 + SCREEN_PASSES);
     }
 }
 
@@ -146,6 +148,31 @@ TEST_F(Drawing, BlurAndSaturationWorkWhileEnabled) {
     EXPECT_THAT(pixel(77, 50), Looks(Rgba{29, 29, 29}));
 }
 
+TEST_F(Drawing, SlantingEdgesAreSmoothedAndStraightOnesAndThinLinesKeptSharp) {
+    // Pixels that are neither the white shape nor the blue background.
+    const auto blended = [&] {
+        graphics.Draw();
+        const Image picture = graphics.ReadPicture();
+        int count = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x)
+                count += picture.At(x, y).r > 12 && picture.At(x, y).r < 243;
+        return count;
+    };
+    const auto shape = addShape(R"("mesh": "quad")");
+    EXPECT_LE(blended(), 4) << "a straight edge softened, not only at the corners";
+    shape->Owner().SetLocalScale({1, 0.02f, 1});
+    EXPECT_LE(blended(), 2) << "a line a pixel thick faded, not only at its ends";
+    EXPECT_THAT(pixel(), Looks(WHITE));
+
+    shape->Owner().SetLocalScale({1, 1, 1});
+    shape->Owner().SetLocalEuler({0, 0, 10});
+    // Its four edges cross 50 rows or columns each, with a step every five or six.
+    EXPECT_GT(blended(), 40);
+    EXPECT_THAT(pixel(), Looks(WHITE));
+    EXPECT_THAT(pixel(3, 50), Looks(BLUE));
+}
+
 TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
     const auto target = addCamera("#FF0000");
     target->SetEnabled(false);
@@ -201,8 +228,8 @@ TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
     addShape(R"("mesh": "sphere")", {5, 0, 0});
     game.Instantiate(R"({"components": {"ParticleSystem": {"bursts": [{"count": 100}]}}})");
     game.RunFrames(2, true);
-    EXPECT_EQ(graphics.Stats().drawCalls, 2);
-    EXPECT_EQ(graphics.Stats().triangles, 20 * 18 + 100 * 2);
+    EXPECT_EQ(graphics.Stats().drawCalls, 2 + SCREEN_PASSES);
+    EXPECT_EQ(graphics.Stats().triangles, 20 * 18 + 100 * 2 + SCREEN_PASSES * 2);
 }
 
 TEST_F(Drawing, ABusyFrameAllocatesNothing) {
@@ -227,7 +254,7 @@ TEST_F(Drawing, EveryShaderCompilesWithAndWithoutATexture) {
         for (Texture* main : {&texture, static_cast<Texture*>(nullptr)}) {
             shape->texture = main;
             graphics.Draw();
-            EXPECT_EQ(graphics.Stats().drawCalls, 1) << shader->Path();
+            EXPECT_EQ(graphics.Stats().drawCalls, 1 + SCREEN_PASSES) << shader->Path();
         }
     }
 }
