@@ -7,6 +7,7 @@
 #include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScreenDump.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -153,6 +154,8 @@ TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesO
     playtest.Wait(1);
     EXPECT_EQ(find<Label>("Score").Text(), "250");
     EXPECT_EQ(find<Label>("BestScore").Text(), "900");
+    EXPECT_THAT(DumpScreen(), testing::AllOf(testing::HasSubstr("\"Game over\""),
+                                             testing::Not(testing::HasSubstr("Mission report"))));
 
     doubleTap(playtest, "LeaderboardButton");
     playtest.Run("wait 2\ntap BackButton");
@@ -176,6 +179,8 @@ TEST(Menus, YesterdaysRankIsRewardedAtTheHub) {
         loseGame(playtest, 250);
         playtest.Wait(3);
         EXPECT_EQ(find<Label>("Rank").Text(), "1");
+        EXPECT_THAT(DumpScreen(), testing::AllOf(testing::HasSubstr("\"Mission report\""),
+                                                 testing::Not(testing::HasSubstr("Game over"))));
         playtest.Quit();
     }
     PlaytestOptions options = playerOf(data);

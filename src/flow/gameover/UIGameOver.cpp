@@ -21,6 +21,8 @@ constexpr float APPEAR_SECONDS = 0.5f;
 constexpr float DISAPPEAR_SECONDS = 1;
 /// For the player to read the score before the partner app takes over.
 constexpr float PARTNER_SCORE_SECONDS = 2;
+constexpr std::string_view TITLE_GAME_OVER = "TITLE_GAME_OVER";
+constexpr std::string_view TITLE_MISSION_REPORT = "TITLE_MISSION_REPORT";
 
 void showNumber(const Handle<Label>& label, int number) {
     if (label)
@@ -144,6 +146,9 @@ void UIGameOver::activateScoreUIWithMode() {
     const bool isInSpace = gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0;
     counterAttackBrannock->Owner().SetActive(isInSpace);
     normalBrannock->Owner().SetActive(!isInSpace);
+    // A counter-attack is a mission with an end, not a game that was lost.
+    if (const Handle<Label> title = normalTitle->Get<Label>())
+        title->SetKey(isInSpace ? TITLE_MISSION_REPORT : TITLE_GAME_OVER);
     scoreProvider->RemoveEventListener(RANK_UPDATED, this, &UIGameOver::activateScoreUIWithMode);
     if (isInSpace)
         scoreProvider->AddEventListener(RANK_UPDATED, this, &UIGameOver::activateScoreUIWithMode);

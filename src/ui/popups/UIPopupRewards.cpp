@@ -45,7 +45,8 @@ void UIPopupRewards::onDestroy() {
 
 void UIPopupRewards::Appear(bool animate) {
     UIPopupBase::Appear(animate);
-    medalsCount->SetText(std::to_string(walletProvider->GetRewardAmount(CurrencyIds::MEDALS)));
+    // Signed, so that it reads as what is won and not as the new balance.
+    medalsCount->SetText("+" + std::to_string(walletProvider->GetRewardAmount(CurrencyIds::MEDALS)));
 }
 
 void UIPopupRewards::onPopupWillAppear() {
