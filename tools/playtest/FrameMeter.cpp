@@ -40,7 +40,7 @@ FrameMeter::FrameMeter(Game& game) : game(game) {
     game.engine.On(Phase::Draw).Add({this, &FrameMeter::afterDrawing});
 }
 
-void FrameMeter::RunFrame(float seconds, bool draw) {
+double FrameMeter::RunFrame(float seconds, bool draw) {
     drawingMs = 0;
     const Clock::time_point start = Clock::now();
     const double startMs = threadCpuMs();
@@ -50,6 +50,7 @@ void FrameMeter::RunFrame(float seconds, bool draw) {
     spareSeconds += std::max(0.0, seconds - wallMs / 1000);
     if (draw)
         drawnFrameMs.push_back(wallMs);
+    return wallMs;
 }
 
 void FrameMeter::Restart() {

@@ -14,7 +14,8 @@ class FrameMeter final : public virtual Object {
 public:
     explicit FrameMeter(Game& game);
 
-    void RunFrame(float seconds, bool draw);
+    /// Its length by the wall clock, in milliseconds.
+    double RunFrame(float seconds, bool draw);
     /// Takes note of the picture that was drawn last.
     void CountPicture();
     /// Forgets the frames so far.

@@ -29,9 +29,13 @@ public:
 
     void Describe(Fields& fields) override;
     Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
+    /// A large sprite is decoded while the picture fades or slides in.
+    void onEnable() override;
 
 private:
     void checkDrawing() override;
+    /// How many times the sprite is halved for the area that it has now.
+    int level() const;
     void build(Drawing& drawing, const Rect& area) override;
     Rect spriteArea(const Rect& area) const;
     bool isSliced() const;

@@ -43,6 +43,8 @@ private:
         /// Only for one that is too large for the atlas.
         std::shared_ptr<Texture> ownTexture;
         double lastUsed = 0;
+        /// While its pixels are on their way from the decoder.
+        bool isDecoding = false;
     };
 
     std::string file;

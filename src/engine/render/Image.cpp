@@ -52,6 +52,15 @@ void Image::SavePng(const std::filesystem::path& file) const {
         throw std::runtime_error("cannot write the picture " + file.string());
 }
 
+void Image::Premultiply() {
+    if (format != PixelFormat::Rgba || std::exchange(isPremultiplied, true))
+        return;
+    for (size_t at = 0; at < pixels.size(); at += 4)
+        if (const unsigned alpha = pixels[at + 3]; alpha != 255)
+            for (size_t channel = at; channel < at + 3; ++channel)
+                pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+}
+
 Image Image::Halved() const {
     Image half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
     const size_t right = width > 1 ? 4 : 0;

@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/private/SpriteAtlas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/text/Translations.h"
@@ -16,14 +17,15 @@ struct Context {
 struct DrawingTest : testing::Test, Context, CanvasGame {
     DrawingTest() { The<Graphics>().Attach(); }
 
-    Image Shoot() {
-        RunFrames(1, true);
+    /// By default, after large sprites have had time to arrive from the decoder.
+    Image Shoot(int frames = SpriteAtlas::DECODING_FRAMES + 1) {
+        RunFrames(frames, true);
         return The<Graphics>().ReadPicture();
     }
 
     /// The colours at points that count from the middle of the canvas, a letter each; '.' is black.
-    std::string ColorsAt(std::initializer_list<Vec2> points) {
-        const Image picture = Shoot();
+    std::string ColorsAt(std::initializer_list<Vec2> points, int frames = SpriteAtlas::DECODING_FRAMES + 1) {
+        const Image picture = Shoot(frames);
         std::string letters;
         for (const Vec2& point : points) {
             const Rgba pixel = picture.At(450 + RoundToInt(point.x * 2), 800 - RoundToInt(point.y * 2));
@@ -82,14 +84,21 @@ TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     Show(R"({"name": "A", "components": {"UiRect": {"size": 200}, "Picture": {"color": "#0000FF"}}},
             {"name": "B", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "large"}}},
             {"name": "C", "components": {"UiRect": {"size": 10, "at": [-25, 0]}, "Picture": {"color": "#000000"}}})");
+    // The large sprite is decoded on the side, and drawn once it is due.
+    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}, 1), "BB.");
     EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}), "BR.");
 
-    // The large sprite's texture is released while it is hidden, and comes back.
+    // Its texture is released while it is hidden, and comes back, as it first came.
     Find("B").Owner().SetActive(false);
     RunSeconds(5);
     EXPECT_EQ(ColorsAt({{-40, 0}}), "B");
     Find("B").Owner().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
     EXPECT_EQ(ColorsAt({{-40, 0}}), "R");
+
+    // A larger copy stands in while a smaller one is decoded.
+    Find("B").SetSize(Vec2(30));
+    EXPECT_EQ(ColorsAt({{-10, 0}}, 1), "R");
 }
 
 TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesNothing) {
@@ -129,7 +138,10 @@ TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
     WriteSprite("whole", 64);
     WriteAsset("cut.png", The<Assets>().ReadFile("whole.png").substr(0, 40));
     WriteAsset("junk.png", "junk");
-    for (const std::string name : {"cut", "junk"}) {
+    // A large one fails on the decoder's thread, and says so when it is due.
+    WriteSprite("large", 600);
+    WriteAsset("large_cut.png", The<Assets>().ReadFile("large.png").substr(0, 400));
+    for (const std::string name : {"cut", "junk", "large_cut"}) {
         Show(R"({"name": "A", "components": {"Picture": {"sprite": ")" + name + R"("}}})");
         RunFrames(3, true);
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".png")));

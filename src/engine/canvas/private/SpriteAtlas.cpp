@@ -4,6 +4,8 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
+#include <chrono>
+
 namespace Tarvo {
 
 namespace {
@@ -66,30 +68,67 @@ Insets SpriteAtlas::BordersOf(std::string_view file) const {
 }
 
 SpriteRegion SpriteAtlas::Use(Sprite& sprite, int level) {
-    Sprite::Level& used = sprite.levels.at(level);
-    if (!used.region && !sprite.isDamaged) {
-        try {
-            prepare(sprite, level);
-        } catch (const ContentError& error) {
-            sprite.isDamaged = true;
-            Log::Error("{}", error.what());
+    Prefetch(sprite, level);
+    if (const Sprite::Level& used = sprite.levels.at(level); used.region)
+        return *used.region;
+    // Small sprites are ready at once; a large one may have another size ready to stand in.
+    for (Sprite::Level& other : sprite.levels) {
+        if (other.region) {
+            other.lastUsed = Time().realNow;
+            return *other.region;
         }
     }
+    return {};
+}
+
+void SpriteAtlas::Prefetch(Sprite& sprite, int level) {
+    Sprite::Level& used = sprite.levels.at(level);
     used.lastUsed = Time().realNow;
-    return used.region.value_or(SpriteRegion());
+    if (used.region || used.isDecoding || sprite.isDamaged)
+        return;
+    try {
+        if (IsSmall(sprite.Size() * Sprite::PIXELS_PER_UNIT))
+            prepare(sprite, level);
+        else
+            startDecoding(sprite, level);
+    } catch (const ContentError& error) {
+        sprite.isDamaged = true;
+        Log::Error("{}", error.what());
+    }
 }
 
 void SpriteAtlas::prepare(Sprite& sprite, int level) {
+    const auto start = std::chrono::steady_clock::now();
     Image image = Image::Load(The<Assets>(), sprite.file);
-    const bool isSmall = IsSmall(Vec2(image.width, image.height));
+    // The trace of a slow frame tells which pictures it had to decode.
+    Log::Debug("{} at level {}: decoded in {:.1f} ms", sprite.file, level,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     for (int i = 0; i < level; ++i)
         image = image.Halved();
+    sprite.levels[level].region = pack(image);
+}
 
-    Sprite::Level& prepared = sprite.levels[level];
-    if (isSmall) {
-        prepared.region = pack(image);
+void SpriteAtlas::startDecoding(Sprite& sprite, int level) {
+    sprite.levels[level].isDecoding = true;
+    decodings.push_back({&sprite, level, Time().frame + DECODING_FRAMES,
+                         loader.Decode(The<Assets>().ReadFile(sprite.file), sprite.file, level)});
+}
+
+void SpriteAtlas::finishDecoding(Decoding& decoding) {
+    Sprite* sprite = decoding.sprite.Get();
+    if (!sprite)
         return;
+    sprite->levels[decoding.level].isDecoding = false;
+    try {
+        giveOwnTexture(*sprite, decoding.level, decoding.image.get());
+    } catch (const ContentError& error) {
+        sprite->isDamaged = true;
+        Log::Error("{}", error.what());
     }
+}
+
+void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, Image image) {
+    Sprite::Level& prepared = sprite.levels[level];
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
     prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}};
@@ -115,6 +154,13 @@ SpriteRegion SpriteAtlas::White() {
 }
 
 void SpriteAtlas::PackNext() {
+    // Due on a fixed frame, by which the decoder has almost always finished.
+    std::erase_if(decodings, [this](Decoding& decoding) {
+        if (Time().frame < decoding.dueFrame)
+            return false;
+        finishDecoding(decoding);
+        return true;
+    });
     for (float area = 0; area < AREA_PACKED_PER_FRAME && !expected.empty(); expected.pop_front()) {
         if (const Handle<Sprite>& sprite = expected.front(); sprite && !sprite->levels[0].region) {
             Use(*sprite, 0);
