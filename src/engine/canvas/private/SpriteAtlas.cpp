@@ -11,7 +11,9 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view BORDERS_FILE = "pictures/borders.json";
-constexpr float MAX_PACKED_AREA = 150'000;
+/// In pixels. Packed sprites stay for good, while larger ones are released when they are not shown: the many pictures
+/// of a screen that is seldom seen would fill pages of their own.
+constexpr float MAX_PACKED_AREA = 60'000;
 /// In pixels: a millisecond or two of decoding.
 constexpr float AREA_PACKED_PER_FRAME = 60'000;
 /// Up to here, linear filtering misses too little of a picture to show.
