@@ -48,7 +48,9 @@ struct DrawingTest : testing::Test, Context, CanvasGame {
 };
 
 TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
+    // One packed into the atlas, and one large enough for a texture of its own, from the decoder's thread.
     WriteSprite("halves", 64);
+    WriteSprite("large_halves", 600);
     const std::pair<std::string, std::string> cases[] = {
         {R"("color": "#FFFFFF")", "BBRR"},
         {R"("fill": "CLOCKWISE", "amount": 0.25)", "B..."},
@@ -59,11 +61,13 @@ TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
         {R"("uv": [-0.5, 0, 1, 1])", "RRBB"},
         {R"("fade": 0.5}, "AlphaGroup": {"alpha": 0.5)", "??rr"},
     };
-    for (const auto& [fields, expected] : cases) {
-        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "halves", )" + fields +
-             "}}}");
-        EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}), expected) << fields;
-        root->Destroy();
+    for (const std::string sprite : {"halves", "large_halves"}) {
+        for (const auto& [fields, expected] : cases) {
+            Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": ")" + sprite +
+                 R"(", )" + fields + "}}}");
+            EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}), expected) << sprite << ": " << fields;
+            root->Destroy();
+        }
     }
     Show(R"({"name": "Mask", "rotation": [0, 0, 45], "components": {"UiRect": {"size": 100}, "Mask": {}}, "children": [
             {"name": "A", "components": {"UiRect": {"size": 400}, "Picture": {"color": "#FF0000"}}}]})");
@@ -92,6 +96,16 @@ TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     Find("B").Owner().SetActive(false);
     RunSeconds(5);
     EXPECT_EQ(ColorsAt({{-40, 0}}), "B");
+    Find("B").Owner().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
+    EXPECT_EQ(ColorsAt({{-40, 0}}), "R");
+
+    // Leaving a screen frees what is no longer drawn at once, and keeps what is.
+    The<CanvasSystem>().ReleaseHiddenPictures();
+    EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "R");
+    Find("B").Owner().SetActive(false);
+    RunSeconds(0.5f);
+    The<CanvasSystem>().ReleaseHiddenPictures();
     Find("B").Owner().SetActive(true);
     EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
     EXPECT_EQ(ColorsAt({{-40, 0}}), "R");

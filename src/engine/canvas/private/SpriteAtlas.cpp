@@ -18,8 +18,6 @@ constexpr float MAX_PACKED_AREA = 60'000;
 constexpr float AREA_PACKED_PER_FRAME = 60'000;
 /// Up to here, linear filtering misses too little of a picture to show.
 constexpr float MAX_MINIFICATION = 2.4f;
-/// Real seconds.
-constexpr double KEEP_UNUSED_FOR = 3;
 
 /// With its edges drawn out by a pixel, which is as far as the filter reaches.
 Image framed(const Image& image) {
@@ -172,10 +170,10 @@ void SpriteAtlas::PackNext() {
     }
 }
 
-void SpriteAtlas::ReleaseUnused() {
-    std::erase_if(withOwnTexture, [](const auto& entry) {
+void SpriteAtlas::ReleaseUnused(double unusedSeconds) {
+    std::erase_if(withOwnTexture, [unusedSeconds](const auto& entry) {
         const auto& [sprite, level] = entry;
-        if (sprite && Time().realNow - sprite->levels[level].lastUsed > KEEP_UNUSED_FOR)
+        if (sprite && Time().realNow - sprite->levels[level].lastUsed > unusedSeconds)
             sprite->levels[level] = {};
         return !sprite || !sprite->levels[level].region;
     });

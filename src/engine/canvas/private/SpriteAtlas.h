@@ -38,7 +38,10 @@ public:
     void Expect(Sprite& sprite) { expected.emplace_back(&sprite); }
     /// Also takes the sprites whose decoding is due.
     void PackNext();
-    void ReleaseUnused();
+    /// Of the sprites that have a texture of their own, those that have not been drawn for that many real seconds.
+    void ReleaseUnused(double unusedSeconds = KEEP_UNUSED_FOR);
+
+    static constexpr double KEEP_UNUSED_FOR = 3;
 
     /// How many frames a large sprite takes from its first use to its first drawing.
     static constexpr int DECODING_FRAMES = 2;
