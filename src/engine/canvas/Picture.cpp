@@ -142,14 +142,13 @@ void Picture::onEnable() {
     // Before its first layout, the size that it will be shown at is not known.
     const Vec2 area = GetRect().Area().size;
     if (sprite && area.x > 0 && area.y > 0 && The<Graphics>().IsAttached())
-        The<SpriteAtlas>().Prefetch(*sprite, level());
+        The<SpriteAtlas>().Prefetch(*sprite, minification());
 }
 
-int Picture::level() const {
+float Picture::minification() const {
     const Vec2 shrinking =
         isSliced() ? Vec2(1) : sprite->Size() * glm::abs(uv.size) / spriteArea(GetRect().Area()).size;
-    return SpriteAtlas::LevelFor(std::min(shrinking.x, shrinking.y) * Sprite::PIXELS_PER_UNIT /
-                                 Canvas::PixelsPerUnit());
+    return std::min(shrinking.x, shrinking.y) * Sprite::PIXELS_PER_UNIT / Canvas::PixelsPerUnit();
 }
 
 void Picture::checkDrawing() {
@@ -157,7 +156,7 @@ void Picture::checkDrawing() {
         change(region, The<SpriteAtlas>().White());
         return;
     }
-    change(region, The<SpriteAtlas>().Use(*sprite, level()));
+    change(region, The<SpriteAtlas>().Use(*sprite, minification()));
 }
 
 void Picture::build(Drawing& drawing, const Rect& area) {

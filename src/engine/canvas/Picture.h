@@ -34,8 +34,8 @@ public:
 
 private:
     void checkDrawing() override;
-    /// How many times the sprite is halved for the area that it has now.
-    int level() const;
+    /// How many of the sprite's pixels fall on one of the screen, for the area that it has now.
+    float minification() const;
     void build(Drawing& drawing, const Rect& area) override;
     Rect spriteArea(const Rect& area) const;
     bool isSliced() const;

@@ -67,6 +67,9 @@ struct Image {
     /// Of an RGBA image that is not premultiplied yet. Filtering straight alpha would bleed the colour of clear pixels
     /// into the edges.
     void Premultiply();
+    /// Of an RGBA image that is not premultiplied, at `fraction` of its size (at most 1), rounded up: halved while that
+    /// is a half or less, and then filtered down to the rest.
+    Image Scaled(float fraction) const;
     /// Of an RGBA image that is not premultiplied, rounded down. Colours count by their alpha, so that those of empty
     /// pixels do not darken edges.
     Image Halved() const;

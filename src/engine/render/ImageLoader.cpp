@@ -4,11 +4,9 @@ namespace Tarvo {
 
 ImageLoader::ImageLoader() : worker([this](const std::stop_token& stop) { serve(stop); }) {}
 
-std::future<Image> ImageLoader::Decode(std::string bytes, std::string file, int halvings) {
-    std::packaged_task<Image()> task([bytes = std::move(bytes), file = std::move(file), halvings] {
-        Image image = Image::DecodePng(bytes, file);
-        for (int i = 0; i < halvings; ++i)
-            image = image.Halved();
+std::future<Image> ImageLoader::Decode(std::string bytes, std::string file, float fraction) {
+    std::packaged_task<Image()> task([bytes = std::move(bytes), file = std::move(file), fraction] {
+        Image image = Image::DecodePng(bytes, file).Scaled(fraction);
         image.Premultiply();
         return image;
     });

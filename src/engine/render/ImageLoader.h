@@ -17,9 +17,9 @@ public:
     ImageLoader(const ImageLoader&) = delete;
     ImageLoader& operator=(const ImageLoader&) = delete;
 
-    /// `bytes` are those of the PNG file `file`. The picture comes halved `halvings` times, and premultiplied. The
-    /// future throws the ContentError of a damaged file.
-    std::future<Image> Decode(std::string bytes, std::string file, int halvings);
+    /// `bytes` are those of the PNG file `file`. The picture comes at `fraction` of its size, as Image::Scaled makes
+    /// it, and premultiplied. The future throws the ContentError of a damaged file.
+    std::future<Image> Decode(std::string bytes, std::string file, float fraction);
 
 private:
     void serve(const std::stop_token& stop);

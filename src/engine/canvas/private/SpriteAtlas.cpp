@@ -18,6 +18,8 @@ constexpr float MAX_PACKED_AREA = 60'000;
 constexpr float AREA_PACKED_PER_FRAME = 60'000;
 /// Up to here, linear filtering misses too little of a picture to show.
 constexpr float MAX_MINIFICATION = 2.4f;
+/// How much a texture of its own may be drawn larger than it was made before it is made again: a little softness.
+constexpr float MAX_MAGNIFICATION = 1.1f;
 
 /// With its edges drawn out by a pixel, which is as far as the filter reaches.
 Image framed(const Image& image) {
@@ -67,9 +69,9 @@ Insets SpriteAtlas::BordersOf(std::string_view file) const {
     return found == borders.end() ? Insets() : found->second;
 }
 
-SpriteRegion SpriteAtlas::Use(Sprite& sprite, int level) {
-    Prefetch(sprite, level);
-    if (const Sprite::Level& used = sprite.levels.at(level); used.region)
+SpriteRegion SpriteAtlas::Use(Sprite& sprite, float minification) {
+    Prefetch(sprite, minification);
+    if (const Sprite::Level& used = sprite.levels.at(LevelFor(minification)); used.region)
         return *used.region;
     // Small sprites are ready at once; a large one may have another size ready to stand in.
     for (Sprite::Level& other : sprite.levels) {
@@ -81,16 +83,21 @@ SpriteRegion SpriteAtlas::Use(Sprite& sprite, int level) {
     return {};
 }
 
-void SpriteAtlas::Prefetch(Sprite& sprite, int level) {
+void SpriteAtlas::Prefetch(Sprite& sprite, float minification) {
+    const int level = LevelFor(minification);
     Sprite::Level& used = sprite.levels.at(level);
     used.lastUsed = Time().realNow;
-    if (used.region || used.isDecoding || sprite.isDamaged)
+    const bool isSmall = IsSmall(sprite.Size() * Sprite::PIXELS_PER_UNIT);
+    const float fraction = std::min(1.0f, 1 / minification);
+    // A texture of its own that is now drawn larger than it was made is made again, and stands in meanwhile.
+    const bool isEnough = isSmall || fraction <= used.fraction * MAX_MAGNIFICATION;
+    if ((used.region && isEnough) || used.isDecoding || sprite.isDamaged)
         return;
     try {
-        if (IsSmall(sprite.Size() * Sprite::PIXELS_PER_UNIT))
+        if (isSmall)
             prepare(sprite, level);
         else
-            startDecoding(sprite, level);
+            startDecoding(sprite, level, fraction);
     } catch (const ContentError& error) {
         sprite.isDamaged = true;
         Log::Error("{}", error.what());
@@ -108,10 +115,10 @@ void SpriteAtlas::prepare(Sprite& sprite, int level) {
     sprite.levels[level].region = pack(image);
 }
 
-void SpriteAtlas::startDecoding(Sprite& sprite, int level) {
+void SpriteAtlas::startDecoding(Sprite& sprite, int level, float fraction) {
     sprite.levels[level].isDecoding = true;
-    decodings.push_back({&sprite, level, Time().frame + DECODING_FRAMES,
-                         loader.Decode(The<Assets>().ReadFile(sprite.file), sprite.file, level)});
+    decodings.push_back({&sprite, level, fraction, Time().frame + DECODING_FRAMES,
+                         loader.Decode(The<Assets>().ReadFile(sprite.file), sprite.file, fraction)});
 }
 
 void SpriteAtlas::finishDecoding(Decoding& decoding) {
@@ -120,19 +127,21 @@ void SpriteAtlas::finishDecoding(Decoding& decoding) {
         return;
     sprite->levels[decoding.level].isDecoding = false;
     try {
-        giveOwnTexture(*sprite, decoding.level, decoding.image.get());
+        giveOwnTexture(*sprite, decoding.level, decoding.fraction, decoding.image.get());
     } catch (const ContentError& error) {
         sprite->isDamaged = true;
         Log::Error("{}", error.what());
     }
 }
 
-void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, Image image) {
+void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Image image) {
     Sprite::Level& prepared = sprite.levels[level];
+    if (!prepared.ownTexture)
+        withOwnTexture.emplace_back(&sprite, level);
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
     prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}};
-    withOwnTexture.emplace_back(&sprite, level);
+    prepared.fraction = fraction;
 }
 
 SpriteRegion SpriteAtlas::pack(const Image& image) {

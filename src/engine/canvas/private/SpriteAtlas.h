@@ -27,11 +27,11 @@ public:
     static int LevelFor(float minification);
 
     Insets BordersOf(std::string_view file) const;
-    /// Good until the next ReleaseUnused. Empty while a large sprite is being decoded, unless another of its sizes is
-    /// ready to stand in.
-    SpriteRegion Use(Sprite& sprite, int level);
+    /// For a sprite of which that many pixels fall on one of the screen. Good until the next ReleaseUnused. Empty
+    /// while a large sprite is being decoded, unless another of its sizes is ready to stand in.
+    SpriteRegion Use(Sprite& sprite, float minification);
     /// Starts to decode a sprite that is about to be shown. It is kept as long as one that was drawn.
-    void Prefetch(Sprite& sprite, int level);
+    void Prefetch(Sprite& sprite, float minification);
     SpriteRegion White();
     /// Has a small sprite packed before it is needed. PackNext does a few of them, so that a screen with many hidden
     /// pictures stalls neither when it opens nor when it shows them.
@@ -50,6 +50,7 @@ private:
     struct Decoding {
         Handle<Sprite> sprite;
         int level = 0;
+        float fraction = 1;
         std::int64_t dueFrame = 0;
         std::future<Image> image;
     };
@@ -63,9 +64,9 @@ private:
     };
 
     void prepare(Sprite& sprite, int level);
-    void startDecoding(Sprite& sprite, int level);
+    void startDecoding(Sprite& sprite, int level, float fraction);
     void finishDecoding(Decoding& decoding);
-    void giveOwnTexture(Sprite& sprite, int level, Image image);
+    void giveOwnTexture(Sprite& sprite, int level, float fraction, Image image);
     SpriteRegion pack(const Image& image);
 
     std::map<std::string, Insets, std::less<>> borders;
