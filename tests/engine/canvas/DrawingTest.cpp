@@ -88,13 +88,13 @@ TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     Show(R"({"name": "A", "components": {"UiRect": {"size": 200}, "Picture": {"color": "#0000FF"}}},
             {"name": "B", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "large"}}},
             {"name": "C", "components": {"UiRect": {"size": 10, "at": [-25, 0]}, "Picture": {"color": "#000000"}}})");
-    // The large sprite is decoded on the side, and drawn once it is due.
-    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}, 1), "BB.");
-    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}), "BR.");
+    // Drawn after frames that were not, as a screenshot is, the large sprite waits for its decoding.
+    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}, 1), "BR.");
 
-    // Its texture is released while it is hidden, and comes back, as it first came.
+    // Drawn every frame, its texture is released while it is hidden, and comes back from the decoder's thread when
+    // it is due.
     Find("B").Owner().SetActive(false);
-    RunSeconds(5);
+    RunFrames(300, true);
     EXPECT_EQ(ColorsAt({{-40, 0}}), "B");
     Find("B").Owner().SetActive(true);
     EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
@@ -104,7 +104,7 @@ TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     The<CanvasSystem>().ReleaseHiddenPictures();
     EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "R");
     Find("B").Owner().SetActive(false);
-    RunSeconds(0.5f);
+    RunFrames(30, true);
     The<CanvasSystem>().ReleaseHiddenPictures();
     Find("B").Owner().SetActive(true);
     EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
@@ -119,7 +119,7 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
     std::vector<Handle<Sprite>> sprites;
     for (const char* folder : {"widget", "icon", "paper", "hud", "badge", "stamp", "bonus", "medal"})
         for (const Handle<Sprite>& sprite : The<Assets>().LoadFolder<Sprite>(std::string("pictures/") + folder))
-            if (sprite->Size().x * sprite->Size().y < 30'000)
+            if (SpriteAtlas::IsSmall(sprite->Size() * Sprite::PIXELS_PER_UNIT))
                 sprites.push_back(sprite);
     ShowWidgets();
     const Handle<Template> row = The<Assets>().Load<Template>("templates/WidgetRow");

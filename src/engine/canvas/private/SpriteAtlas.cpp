@@ -71,7 +71,14 @@ Insets SpriteAtlas::BordersOf(std::string_view file) const {
 
 SpriteRegion SpriteAtlas::Use(Sprite& sprite, float minification) {
     Prefetch(sprite, minification);
-    if (const Sprite::Level& used = sprite.levels.at(LevelFor(minification)); used.region)
+    const int level = LevelFor(minification);
+    if (!isDrawnEveryFrame && sprite.levels[level].isDecoding) {
+        const auto waiting = std::ranges::find_if(
+            decodings, [&](const Decoding& decoding) { return decoding.sprite == &sprite && decoding.level == level; });
+        finishDecoding(*waiting);
+        decodings.erase(waiting);
+    }
+    if (const Sprite::Level& used = sprite.levels[level]; used.region)
         return *used.region;
     // Small sprites are ready at once; a large one may have another size ready to stand in.
     for (Sprite::Level& other : sprite.levels) {
@@ -162,7 +169,9 @@ SpriteRegion SpriteAtlas::White() {
     return *white;
 }
 
-void SpriteAtlas::PackNext() {
+void SpriteAtlas::BeginDrawing() {
+    isDrawnEveryFrame = lastDrawnFrame == Time().frame - 1;
+    lastDrawnFrame = Time().frame;
     // Due on a fixed frame, by which the decoder has almost always finished.
     std::erase_if(decodings, [this](Decoding& decoding) {
         if (Time().frame < decoding.dueFrame)
@@ -170,6 +179,9 @@ void SpriteAtlas::PackNext() {
         finishDecoding(decoding);
         return true;
     });
+}
+
+void SpriteAtlas::PackNext() {
     for (float area = 0; area < AREA_PACKED_PER_FRAME && !expected.empty(); expected.pop_front()) {
         if (const Handle<Sprite>& sprite = expected.front(); sprite && !sprite->levels[0].region) {
             Use(*sprite, 0);

@@ -17,7 +17,8 @@ namespace Tarvo {
 /// far below its size gets a halved copy instead.
 ///
 /// A large sprite is decoded on another thread, from when its picture is enabled or first drawn, and is drawn from a
-/// fixed number of frames later: a frame never waits for a file, and a run on a simulated clock is repeatable.
+/// fixed number of frames later: a frame never waits for a file, and a run on a simulated clock is repeatable. Only a
+/// picture drawn after frames that were not, such as a screenshot, waits for its sprites.
 class SpriteAtlas {
 public:
     SpriteAtlas();
@@ -36,7 +37,9 @@ public:
     /// Has a small sprite packed before it is needed. PackNext does a few of them, so that a screen with many hidden
     /// pictures stalls neither when it opens nor when it shows them.
     void Expect(Sprite& sprite) { expected.emplace_back(&sprite); }
-    /// Also takes the sprites whose decoding is due.
+    /// Before the canvas is drawn: takes the sprites whose decoding is due.
+    void BeginDrawing();
+    /// After the canvas is drawn.
     void PackNext();
     /// Of the sprites that have a texture of their own, those that have not been drawn for that many real seconds.
     void ReleaseUnused(double unusedSeconds = KEEP_UNUSED_FOR);
@@ -75,6 +78,8 @@ private:
     std::optional<SpriteRegion> white;
     std::vector<std::pair<Handle<Sprite>, int>> withOwnTexture;
     std::vector<Decoding> decodings;
+    std::int64_t lastDrawnFrame = -1;
+    bool isDrawnEveryFrame = false;
     ImageLoader loader;
 };
 
