@@ -50,7 +50,7 @@ void FrameMeter::Follow(Game& next) {
     next.engine.On(Phase::Draw).Add({this, &FrameMeter::afterDrawing});
 }
 
-void FrameMeter::RunFrame(float seconds, bool draw) {
+double FrameMeter::RunFrame(float seconds, bool draw) {
     drawingMs = 0;
     const Clock::time_point start = Clock::now();
     const double startMs = threadCpuMs();
@@ -64,6 +64,7 @@ void FrameMeter::RunFrame(float seconds, bool draw) {
         drawnFrameMs.push_back(wallMs);
         drawnFrameWorkMs.push_back(workMs);
     }
+    return wallMs;
 }
 
 void FrameMeter::Restart() {

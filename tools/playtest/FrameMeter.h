@@ -15,7 +15,8 @@ public:
     /// From now on it runs the frames of this game, which it must outlive.
     void Follow(Game& next);
 
-    void RunFrame(float seconds, bool draw);
+    /// Its length by the wall clock, in milliseconds.
+    double RunFrame(float seconds, bool draw);
     /// Takes note of the picture that was drawn last.
     void CountPicture();
     /// Forgets the frames so far.

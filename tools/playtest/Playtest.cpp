@@ -25,6 +25,8 @@ namespace {
 
 constexpr float SETTLING_SECONDS = 0.5f;
 constexpr float TAP_SECONDS = 0.05f;
+/// A drawn frame longer than this, two frames at 60 a second, is traced, so that the log lines before it can tell why.
+constexpr double SLOW_FRAME_MS = 33;
 
 int ticksIn(float seconds) {
     return RoundToInt(static_cast<double>(seconds) * Playtest::FRAME_RATE);
@@ -196,7 +198,9 @@ void Playtest::Tick() {
     ++ticks;
     if (game->engine.HasFocus() && !HasQuit()) {
         trace.frame = earlierFrames + game->engine.time.frame + 1;
-        meter.RunFrame(1.0f / FRAME_RATE, options.drawsEveryFrame);
+        const double frameMs = meter.RunFrame(1.0f / FRAME_RATE, options.drawsEveryFrame);
+        if (options.drawsEveryFrame && frameMs > SLOW_FRAME_MS)
+            trace.Write("slow_frame", fmt::format("{:.1f}", frameMs), "");
     }
     if (game->engine.QuitRequest())
         Quit();

@@ -3,6 +3,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/private/CanvasPainter.h"
+#include "engine/canvas/private/SpriteAtlas.h"
 #include "engine/canvas/private/TouchRouter.h"
 #include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
@@ -68,6 +69,12 @@ void CanvasSystem::layOut() {
             canvas->GetRect().LayOutNow();
         }
     }
+}
+
+void CanvasSystem::ReleaseHiddenPictures() {
+    // A quarter of a second spares those of a screen that is fading out.
+    constexpr double HIDDEN_SECONDS = 0.25;
+    The<SpriteAtlas>().ReleaseUnused(HIDDEN_SECONDS);
 }
 
 void CanvasSystem::draw(OverlayPainter& overlay) {

@@ -34,6 +34,9 @@ public:
     bool IsShown(const Graphic& graphic) const;
     /// Where the latest touch on a control is or ended, in pixels.
     Vec2 TouchPosition() const;
+    /// Frees the textures of the large pictures that have not been drawn for a moment, without waiting the usual three
+    /// seconds: for when a screen has just been left. They come back when they are shown again.
+    void ReleaseHiddenPictures();
 
 private:
     friend class Canvas;

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/private/SpriteAtlas.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 
 namespace Tarvo {
@@ -138,15 +139,25 @@ Rect Picture::spriteArea(const Rect& area) const {
     return {area.Center() - size / 2.0f, size};
 }
 
+void Picture::onEnable() {
+    // Before its first layout, the size that it will be shown at is not known.
+    const Vec2 area = GetRect().Area().size;
+    if (sprite && area.x > 0 && area.y > 0 && The<Graphics>().IsAttached())
+        The<SpriteAtlas>().Prefetch(*sprite, minification());
+}
+
+float Picture::minification() const {
+    const Vec2 shrinking =
+        isSliced() ? Vec2(1) : sprite->Size() * glm::abs(uv.size) / spriteArea(GetRect().Area()).size;
+    return std::min(shrinking.x, shrinking.y) * Sprite::PIXELS_PER_UNIT / Canvas::PixelsPerUnit();
+}
+
 void Picture::checkDrawing() {
     if (!sprite) {
         change(region, The<SpriteAtlas>().White());
         return;
     }
-    const Vec2 shrinking =
-        isSliced() ? Vec2(1) : sprite->Size() * glm::abs(uv.size) / spriteArea(GetRect().Area()).size;
-    const float minification = std::min(shrinking.x, shrinking.y) * Sprite::PIXELS_PER_UNIT / Canvas::PixelsPerUnit();
-    change(region, The<SpriteAtlas>().Use(*sprite, SpriteAtlas::LevelFor(minification)));
+    change(region, The<SpriteAtlas>().Use(*sprite, minification()));
 }
 
 FillDirection Picture::placedFill() const {

@@ -29,9 +29,13 @@ public:
 
     void Describe(Fields& fields) override;
     Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
+    /// A large sprite is decoded while the picture fades or slides in.
+    void onEnable() override;
 
 private:
     void checkDrawing() override;
+    /// How many of the sprite's pixels fall on one of the screen, for the area that it has now.
+    float minification() const;
     void build(Drawing& drawing, const Rect& area) override;
     Rect spriteArea(const Rect& area) const;
     /// The fill as it runs on the canvas: a picture that is not flipped fills from the other side when mirrored.

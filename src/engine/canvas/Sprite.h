@@ -43,6 +43,10 @@ private:
         /// Only for one that is too large for the atlas.
         std::shared_ptr<Texture> ownTexture;
         double lastUsed = 0;
+        /// While its pixels are on their way from the decoder.
+        bool isDecoding = false;
+        /// Of the full size, for one with a texture of its own: it is decoded at the size that it is drawn at.
+        float fraction = 1;
     };
 
     std::string file;

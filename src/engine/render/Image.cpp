@@ -52,6 +52,60 @@ void Image::SavePng(const std::filesystem::path& file) const {
         throw std::runtime_error("cannot write the picture " + file.string());
 }
 
+void Image::Premultiply() {
+    if (format != PixelFormat::Rgba || std::exchange(isPremultiplied, true))
+        return;
+    for (size_t at = 0; at < pixels.size(); at += 4)
+        if (const unsigned alpha = pixels[at + 3]; alpha != 255)
+            for (size_t channel = at; channel < at + 3; ++channel)
+                pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
+}
+
+Image Image::Scaled(float fraction) const {
+    if (fraction <= 0.5f)
+        return Halved().Scaled(fraction * 2);
+    // Less a little, so that a rounding error in the fraction does not add a pixel.
+    const auto side = [&](int full) { return std::max(1, static_cast<int>(std::ceil(full * fraction - 0.001f))); };
+    const int scaledWidth = side(width);
+    const int scaledHeight = side(height);
+    if (fraction >= 1 || (scaledWidth == width && scaledHeight == height))
+        return *this;
+    // Each pixel averages four bilinear samples spread over its footprint, which is at most two pixels across, with
+    // colours counted by their alpha as in Halved.
+    Image scaled = Blank(scaledWidth, scaledHeight);
+    const glm::vec2 step(static_cast<float>(width) / scaledWidth, static_cast<float>(height) / scaledHeight);
+    const auto sample = [&](glm::vec2 at) {
+        const glm::vec2 place = glm::clamp(at - 0.5f, glm::vec2(0), glm::vec2(width - 1, height - 1));
+        const glm::ivec2 low(place);
+        const glm::ivec2 high = glm::min(low + 1, glm::ivec2(width - 1, height - 1));
+        const glm::vec2 weight = place - glm::vec2(low);
+        glm::vec4 sum(0);
+        for (const auto& [x, y, share] :
+             {std::tuple(low.x, low.y, (1 - weight.x) * (1 - weight.y)),
+              std::tuple(high.x, low.y, weight.x * (1 - weight.y)),
+              std::tuple(low.x, high.y, (1 - weight.x) * weight.y), std::tuple(high.x, high.y, weight.x * weight.y)}) {
+            const std::uint8_t* source = &pixels[(static_cast<size_t>(y) * width + x) * 4];
+            const float alpha = source[3] * share;
+            sum += glm::vec4(source[0] * alpha, source[1] * alpha, source[2] * alpha, alpha);
+        }
+        return sum;
+    };
+    std::uint8_t* target = scaled.pixels.data();
+    for (int y = 0; y < scaledHeight; ++y) {
+        for (int x = 0; x < scaledWidth; ++x, target += 4) {
+            const glm::vec2 center = (glm::vec2(x, y) + 0.5f) * step;
+            glm::vec4 sum(0);
+            for (const glm::vec2& offset : {glm::vec2(-0.25f, -0.25f), glm::vec2(0.25f, -0.25f),
+                                            glm::vec2(-0.25f, 0.25f), glm::vec2(0.25f, 0.25f)})
+                sum += sample(center + offset * step);
+            for (int channel = 0; channel < 3 && sum.a > 0; ++channel)
+                target[channel] = static_cast<std::uint8_t>(std::min(255.0f, sum[channel] / sum.a + 0.5f));
+            target[3] = static_cast<std::uint8_t>(std::min(255.0f, sum.a / 4 + 0.5f));
+        }
+    }
+    return scaled;
+}
+
 Image Image::Halved() const {
     Image half = Blank(std::max(width / 2, 1), std::max(height / 2, 1));
     const size_t right = width > 1 ? 4 : 0;

@@ -52,6 +52,8 @@ struct Image {
     int height = 0;
     PixelFormat format = PixelFormat::Rgba;
     std::vector<std::uint8_t> pixels;
+    /// Its colours are multiplied by its alpha, as textures hold them. Only Premultiply sets it.
+    bool isPremultiplied = false;
 
     /// All zeroes.
     static Image Blank(int width, int height, PixelFormat format = PixelFormat::Rgba);
@@ -62,7 +64,14 @@ struct Image {
     /// Throws when the file cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 
-    /// Of an RGBA image, rounded down. Colours count by their alpha, so that those of empty pixels do not darken edges.
+    /// Of an RGBA image that is not premultiplied yet. Filtering straight alpha would bleed the colour of clear pixels
+    /// into the edges.
+    void Premultiply();
+    /// Of an RGBA image that is not premultiplied, at `fraction` of its size (at most 1), rounded up: halved while that
+    /// is a half or less, and then filtered down to the rest.
+    Image Scaled(float fraction) const;
+    /// Of an RGBA image that is not premultiplied, rounded down. Colours count by their alpha, so that those of empty
+    /// pixels do not darken edges.
     Image Halved() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }

@@ -1,22 +1,17 @@
 #include "engine/render/Texture.h"
 
+#include "engine/base/Log.h"
 #include "engine/render/Device.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
+
 namespace Tarvo {
 
 namespace {
-
-/// Filtering straight alpha would bleed the colour of clear pixels into the edges.
-void premultiply(std::span<std::uint8_t> pixels) {
-    for (size_t at = 0; at < pixels.size(); at += 4)
-        if (const unsigned alpha = pixels[at + 3]; alpha != 255)
-            for (size_t channel = at; channel < at + 3; ++channel)
-                pixels[channel] = static_cast<std::uint8_t>((pixels[channel] * alpha + 127) / 255);
-}
 
 GLenum glFormat(PixelFormat format) {
     return format == PixelFormat::Rgba ? GL_RGBA : GL_RED;
@@ -51,24 +46,24 @@ void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels
 }
 
 void Texture::uploadPatch(Patch patch) {
-    if (Format() == PixelFormat::Rgba)
-        premultiply(patch.pixels);
-    Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
     const PixelRect& area = patch.area;
+    Image part{area.width, area.height, Format(), std::move(patch.pixels)};
+    part.Premultiply();
+    Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
     glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, glFormat(Format()), GL_UNSIGNED_BYTE,
-                    patch.pixels.data());
+                    part.pixels.data());
     areMipmapsStale = true;
 }
 
 void Texture::uploadImage() {
-    Image level{Width(), Height(), Format(), std::exchange(image.pixels, {})};
+    Image level{Width(), Height(), Format(), std::exchange(image.pixels, {}), image.isPremultiplied};
     // A software driver would take ten times as long to make them.
-    const bool makesMipmaps = isMipmapped && Format() == PixelFormat::Rgba && !level.pixels.empty();
+    const bool makesMipmaps =
+        isMipmapped && Format() == PixelFormat::Rgba && !level.pixels.empty() && !level.isPremultiplied;
     areMipmapsStale = !makesMipmaps;
     for (int index = 0; level.width > 0; ++index) {
         Image next = makesMipmaps && std::max(level.width, level.height) > 1 ? level.Halved() : Image{};
-        if (Format() == PixelFormat::Rgba)
-            premultiply(level.pixels);
+        level.Premultiply();
         glTexImage2D(GL_TEXTURE_2D, index, Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, level.width, level.height,
                      0, glFormat(Format()), GL_UNSIGNED_BYTE, level.pixels.empty() ? nullptr : level.pixels.data());
         level = std::move(next);
@@ -89,8 +84,13 @@ unsigned Texture::Upload(Device& device) {
     if (isNew)
         gpu = device.Create(GpuObject::Kind::Texture);
     Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
-    if (isNew)
+    if (isNew) {
+        const auto start = std::chrono::steady_clock::now();
         uploadImage();
+        // The trace of a slow frame tells which pictures it had to upload.
+        Log::Debug("{} {}x{}: uploaded in {:.1f} ms", Path().empty() ? "a texture" : Path(), Width(), Height(),
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+    }
     if (isMipmapped && areMipmapsStale) {
         glGenerateMipmap(GL_TEXTURE_2D);
         areMipmapsStale = false;

@@ -1,5 +1,6 @@
 #include "flow/loading/LoadingCommands.h"
 
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/scene/Engine.h"
 #include "flow/api/ITextureProvider.h"
 #include "flow/api/PreloadEvent.h"
@@ -18,9 +19,11 @@ PreloadEvent* setRequest(IEventData* data) {
 } // namespace
 
 void CmdCleanMemory::HandleEvent(std::string_view, IEventData*) {
+    if (Engine::Current().IsQuitting())
+        return;
+    The<CanvasSystem>().ReleaseHiddenPictures();
 #ifdef __GLIBC__
-    if (!Engine::Current().IsQuitting())
-        malloc_trim(0);
+    malloc_trim(0);
 #endif
 }
 

@@ -6,7 +6,8 @@ namespace Tarvo {
 
 class ITextureManager;
 
-/// Hands the heap's free pages back to the system. Objects and pictures are freed by their owners, as they go.
+/// Frees the large pictures that are no longer shown, and hands the heap's free pages back to the system. Objects are
+/// freed by their owners, as they go.
 class CmdCleanMemory final : public CoreGameCommand {
 public:
     void HandleEvent(std::string_view type, IEventData* data) override;

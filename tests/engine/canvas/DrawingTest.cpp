@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/private/SpriteAtlas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/text/Translations.h"
@@ -16,14 +17,15 @@ struct Context {
 struct DrawingTest : testing::Test, Context, CanvasGame {
     DrawingTest() { The<Graphics>().Attach(); }
 
-    Image Shoot() {
-        RunFrames(1, true);
+    /// By default, after large sprites have had time to arrive from the decoder.
+    Image Shoot(int frames = SpriteAtlas::DECODING_FRAMES + 1) {
+        RunFrames(frames, true);
         return The<Graphics>().ReadPicture();
     }
 
     /// The colours at points that count from the middle of the canvas, a letter each; '.' is black.
-    std::string ColorsAt(std::initializer_list<Vec2> points) {
-        const Image picture = Shoot();
+    std::string ColorsAt(std::initializer_list<Vec2> points, int frames = SpriteAtlas::DECODING_FRAMES + 1) {
+        const Image picture = Shoot(frames);
         std::string letters;
         for (const Vec2& point : points) {
             const Rgba pixel = picture.At(450 + RoundToInt(point.x * 2), 800 - RoundToInt(point.y * 2));
@@ -46,7 +48,9 @@ struct DrawingTest : testing::Test, Context, CanvasGame {
 };
 
 TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
+    // One packed into the atlas, and one large enough for a texture of its own, from the decoder's thread.
     WriteSprite("halves", 64);
+    WriteSprite("large_halves", 600);
     const std::pair<std::string, std::string> cases[] = {
         {R"("color": "#FFFFFF")", "BBRR"},
         {R"("fill": "CLOCKWISE", "amount": 0.25)", "B..."},
@@ -57,11 +61,13 @@ TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
         {R"("uv": [-0.5, 0, 1, 1])", "RRBB"},
         {R"("fade": 0.5}, "AlphaGroup": {"alpha": 0.5)", "??rr"},
     };
-    for (const auto& [fields, expected] : cases) {
-        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "halves", )" + fields +
-             "}}}");
-        EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}), expected) << fields;
-        root->Destroy();
+    for (const std::string sprite : {"halves", "large_halves"}) {
+        for (const auto& [fields, expected] : cases) {
+            Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": ")" + sprite +
+                 R"(", )" + fields + "}}}");
+            EXPECT_EQ(ColorsAt({{25, 25}, {25, -25}, {-25, -25}, {-25, 25}}), expected) << sprite << ": " << fields;
+            root->Destroy();
+        }
     }
     Show(R"({"name": "Mask", "rotation": [0, 0, 45], "components": {"UiRect": {"size": 100}, "Mask": {}}, "children": [
             {"name": "A", "components": {"UiRect": {"size": 400}, "Picture": {"color": "#FF0000"}}}]})");
@@ -104,21 +110,38 @@ TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     Show(R"({"name": "A", "components": {"UiRect": {"size": 200}, "Picture": {"color": "#0000FF"}}},
             {"name": "B", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "large"}}},
             {"name": "C", "components": {"UiRect": {"size": 10, "at": [-25, 0]}, "Picture": {"color": "#000000"}}})");
-    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}), "BR.");
+    // Drawn after frames that were not, as a screenshot is, the large sprite waits for its decoding.
+    EXPECT_EQ(ColorsAt({{-75, 0}, {-40, 0}, {-25, 0}}, 1), "BR.");
 
-    // The large sprite's texture is released while it is hidden, and comes back.
+    // Drawn every frame, its texture is released while it is hidden, and comes back from the decoder's thread when
+    // it is due.
     Find("B").Owner().SetActive(false);
-    RunSeconds(5);
+    RunFrames(300, true);
     EXPECT_EQ(ColorsAt({{-40, 0}}), "B");
     Find("B").Owner().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
     EXPECT_EQ(ColorsAt({{-40, 0}}), "R");
+
+    // Leaving a screen frees what is no longer drawn at once, and keeps what is.
+    The<CanvasSystem>().ReleaseHiddenPictures();
+    EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "R");
+    Find("B").Owner().SetActive(false);
+    RunFrames(30, true);
+    The<CanvasSystem>().ReleaseHiddenPictures();
+    Find("B").Owner().SetActive(true);
+    EXPECT_EQ(ColorsAt({{-40, 0}}, 1), "B");
+    EXPECT_EQ(ColorsAt({{-40, 0}}), "R");
+
+    // A larger copy stands in while a smaller one is decoded.
+    Find("B").SetSize(Vec2(30));
+    EXPECT_EQ(ColorsAt({{-10, 0}}, 1), "R");
 }
 
 TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesNothing) {
     std::vector<Handle<Sprite>> sprites;
     for (const char* folder : {"widget", "icon", "paper", "hud", "badge", "stamp", "bonus", "medal"})
         for (const Handle<Sprite>& sprite : The<Assets>().LoadFolder<Sprite>(std::string("pictures/") + folder))
-            if (sprite->Size().x * sprite->Size().y < 30'000)
+            if (SpriteAtlas::IsSmall(sprite->Size() * Sprite::PIXELS_PER_UNIT))
                 sprites.push_back(sprite);
     ShowWidgets();
     const Handle<Template> row = The<Assets>().Load<Template>("templates/WidgetRow");
@@ -151,7 +174,10 @@ TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
     WriteSprite("whole", 64);
     WriteAsset("cut.png", The<Assets>().ReadFile("whole.png").substr(0, 40));
     WriteAsset("junk.png", "junk");
-    for (const std::string name : {"cut", "junk"}) {
+    // A large one fails on the decoder's thread, and says so when it is due.
+    WriteSprite("large", 600);
+    WriteAsset("large_cut.png", The<Assets>().ReadFile("large.png").substr(0, 400));
+    for (const std::string name : {"cut", "junk", "large_cut"}) {
         Show(R"({"name": "A", "components": {"Picture": {"sprite": ")" + name + R"("}}})");
         RunFrames(3, true);
         EXPECT_THAT(log.TakeErrors(), testing::ElementsAre(testing::HasSubstr(name + ".png")));

@@ -283,5 +283,28 @@ TEST_F(Drawing, ADamagedFileGivesOneErrorThatNamesItAndTheRestIsDrawn) {
     }
 }
 
+TEST(Images, ScaledDownTheyKeepTheirSidesAndNoClearColourBleeds) {
+    // Opaque red on the left, clear blue on the right.
+    Image image = Image::Blank(100, 10);
+    for (int x = 0; x < 100; ++x)
+        for (int y = 0; y < 10; ++y) {
+            const Rgba colour = x < 50 ? Rgba{255, 0, 0, 255} : Rgba{0, 0, 255, 0};
+            std::memcpy(&image.pixels[static_cast<size_t>(y * 100 + x) * 4], &colour, sizeof colour);
+        }
+    for (const auto& [fraction, width, height] :
+         {std::tuple(1.0f, 100, 10), std::tuple(0.6f, 60, 6), std::tuple(0.3f, 30, 3), std::tuple(0.001f, 1, 1)}) {
+        const Image scaled = image.Scaled(fraction);
+        ASSERT_EQ(std::pair(scaled.width, scaled.height), std::pair(width, height)) << fraction;
+        for (int x = 0; x < width; ++x) {
+            const Rgba pixel = scaled.At(x, height / 2);
+            EXPECT_TRUE(pixel.a == 0 || (pixel.r == 255 && pixel.b == 0)) << fraction << " at " << x;
+        }
+        if (width > 1) {
+            EXPECT_EQ(scaled.At(0, 0).a, 255) << fraction;
+            EXPECT_EQ(scaled.At(width - 1, 0).a, 0) << fraction;
+        }
+    }
+}
+
 } // namespace
 } // namespace Tarvo

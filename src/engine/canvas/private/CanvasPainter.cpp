@@ -23,6 +23,7 @@ Vec2 CanvasPainter::Inherited::ToScreen(const Mat4& matrix, Vec2 local) const {
 
 void CanvasPainter::Draw(const SceneObject& root, OverlayPainter& overlay) {
     GlyphAtlas& glyphs = The<GlyphAtlas>();
+    The<SpriteAtlas>().BeginDrawing();
     screenSize = Engine::Current().screen.Size();
     // When the glyph atlas starts afresh on the way, the labels before that point need building again.
     for (int attempt = 0, generation = -1; attempt < 2 && generation != glyphs.Generation(); ++attempt) {

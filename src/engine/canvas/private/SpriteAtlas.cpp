@@ -4,18 +4,22 @@
 #include "engine/base/Log.h"
 #include "engine/scene/Engine.h"
 
+#include <chrono>
+
 namespace Tarvo {
 
 namespace {
 
 constexpr std::string_view BORDERS_FILE = "pictures/borders.json";
-constexpr float MAX_PACKED_AREA = 150'000;
+/// In pixels. Packed sprites stay for good, while larger ones are released when they are not shown: the many pictures
+/// of a screen that is seldom seen would fill pages of their own.
+constexpr float MAX_PACKED_AREA = 60'000;
 /// In pixels: a millisecond or two of decoding.
 constexpr float AREA_PACKED_PER_FRAME = 60'000;
 /// Up to here, linear filtering misses too little of a picture to show.
 constexpr float MAX_MINIFICATION = 2.4f;
-/// Real seconds.
-constexpr double KEEP_UNUSED_FOR = 3;
+/// How much a texture of its own may be drawn larger than it was made before it is made again: a little softness.
+constexpr float MAX_MAGNIFICATION = 1.1f;
 
 /// With its edges drawn out by a pixel, which is as far as the filter reaches.
 Image framed(const Image& image) {
@@ -65,35 +69,86 @@ Insets SpriteAtlas::BordersOf(std::string_view file) const {
     return found == borders.end() ? Insets() : found->second;
 }
 
-SpriteRegion SpriteAtlas::Use(Sprite& sprite, int level) {
-    Sprite::Level& used = sprite.levels.at(level);
-    if (!used.region && !sprite.isDamaged) {
-        try {
-            prepare(sprite, level);
-        } catch (const ContentError& error) {
-            sprite.isDamaged = true;
-            Log::Error("{}", error.what());
+SpriteRegion SpriteAtlas::Use(Sprite& sprite, float minification) {
+    Prefetch(sprite, minification);
+    const int level = LevelFor(minification);
+    if (!isDrawnEveryFrame && sprite.levels[level].isDecoding) {
+        const auto waiting = std::ranges::find_if(
+            decodings, [&](const Decoding& decoding) { return decoding.sprite == &sprite && decoding.level == level; });
+        finishDecoding(*waiting);
+        decodings.erase(waiting);
+    }
+    if (const Sprite::Level& used = sprite.levels[level]; used.region)
+        return *used.region;
+    // Small sprites are ready at once; a large one may have another size ready to stand in.
+    for (Sprite::Level& other : sprite.levels) {
+        if (other.region) {
+            other.lastUsed = Time().realNow;
+            return *other.region;
         }
     }
+    return {};
+}
+
+void SpriteAtlas::Prefetch(Sprite& sprite, float minification) {
+    const int level = LevelFor(minification);
+    Sprite::Level& used = sprite.levels.at(level);
     used.lastUsed = Time().realNow;
-    return used.region.value_or(SpriteRegion());
+    const bool isSmall = IsSmall(sprite.Size() * Sprite::PIXELS_PER_UNIT);
+    const float fraction = std::min(1.0f, 1 / minification);
+    // A texture of its own that is now drawn larger than it was made is made again, and stands in meanwhile.
+    const bool isEnough = isSmall || fraction <= used.fraction * MAX_MAGNIFICATION;
+    if ((used.region && isEnough) || used.isDecoding || sprite.isDamaged)
+        return;
+    try {
+        if (isSmall)
+            prepare(sprite, level);
+        else
+            startDecoding(sprite, level, fraction);
+    } catch (const ContentError& error) {
+        sprite.isDamaged = true;
+        Log::Error("{}", error.what());
+    }
 }
 
 void SpriteAtlas::prepare(Sprite& sprite, int level) {
+    const auto start = std::chrono::steady_clock::now();
     Image image = Image::Load(The<Assets>(), sprite.file);
-    const bool isSmall = IsSmall(Vec2(image.width, image.height));
+    // The trace of a slow frame tells which pictures it had to decode.
+    Log::Debug("{} at level {}: decoded in {:.1f} ms", sprite.file, level,
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     for (int i = 0; i < level; ++i)
         image = image.Halved();
+    sprite.levels[level].region = pack(image);
+}
 
-    Sprite::Level& prepared = sprite.levels[level];
-    if (isSmall) {
-        prepared.region = pack(image);
+void SpriteAtlas::startDecoding(Sprite& sprite, int level, float fraction) {
+    sprite.levels[level].isDecoding = true;
+    decodings.push_back({&sprite, level, fraction, Time().frame + DECODING_FRAMES,
+                         loader.Decode(The<Assets>().ReadFile(sprite.file), sprite.file, fraction)});
+}
+
+void SpriteAtlas::finishDecoding(Decoding& decoding) {
+    Sprite* sprite = decoding.sprite.Get();
+    if (!sprite)
         return;
+    sprite->levels[decoding.level].isDecoding = false;
+    try {
+        giveOwnTexture(*sprite, decoding.level, decoding.fraction, decoding.image.get());
+    } catch (const ContentError& error) {
+        sprite->isDamaged = true;
+        Log::Error("{}", error.what());
     }
+}
+
+void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Image image) {
+    Sprite::Level& prepared = sprite.levels[level];
+    if (!prepared.ownTexture)
+        withOwnTexture.emplace_back(&sprite, level);
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
     prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}};
-    withOwnTexture.emplace_back(&sprite, level);
+    prepared.fraction = fraction;
 }
 
 SpriteRegion SpriteAtlas::pack(const Image& image) {
@@ -114,6 +169,18 @@ SpriteRegion SpriteAtlas::White() {
     return *white;
 }
 
+void SpriteAtlas::BeginDrawing() {
+    isDrawnEveryFrame = lastDrawnFrame == Time().frame - 1;
+    lastDrawnFrame = Time().frame;
+    // Due on a fixed frame, by which the decoder has almost always finished.
+    std::erase_if(decodings, [this](Decoding& decoding) {
+        if (Time().frame < decoding.dueFrame)
+            return false;
+        finishDecoding(decoding);
+        return true;
+    });
+}
+
 void SpriteAtlas::PackNext() {
     for (float area = 0; area < AREA_PACKED_PER_FRAME && !expected.empty(); expected.pop_front()) {
         if (const Handle<Sprite>& sprite = expected.front(); sprite && !sprite->levels[0].region) {
@@ -124,10 +191,10 @@ void SpriteAtlas::PackNext() {
     }
 }
 
-void SpriteAtlas::ReleaseUnused() {
-    std::erase_if(withOwnTexture, [](const auto& entry) {
+void SpriteAtlas::ReleaseUnused(double unusedSeconds) {
+    std::erase_if(withOwnTexture, [unusedSeconds](const auto& entry) {
         const auto& [sprite, level] = entry;
-        if (sprite && Time().realNow - sprite->levels[level].lastUsed > KEEP_UNUSED_FOR)
+        if (sprite && Time().realNow - sprite->levels[level].lastUsed > unusedSeconds)
             sprite->levels[level] = {};
         return !sprite || !sprite->levels[level].region;
     });

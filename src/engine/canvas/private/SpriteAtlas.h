@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Sprite.h"
+#include "engine/render/ImageLoader.h"
 #include "engine/render/Texture.h"
 #include "engine/text/RectPacker.h"
 
@@ -14,6 +15,10 @@ namespace Tarvo {
 ///
 /// There are no mipmaps, which would blur pictures at their usual size and let neighbours bleed. A sprite that is shown
 /// far below its size gets a halved copy instead.
+///
+/// A large sprite is decoded on another thread, from when its picture is enabled or first drawn, and is drawn from a
+/// fixed number of frames later: a frame never waits for a file, and a run on a simulated clock is repeatable. Only a
+/// picture drawn after frames that were not, such as a screenshot, waits for its sprites.
 class SpriteAtlas {
 public:
     SpriteAtlas();
@@ -23,16 +28,36 @@ public:
     static int LevelFor(float minification);
 
     Insets BordersOf(std::string_view file) const;
-    /// Good until the next ReleaseUnused.
-    SpriteRegion Use(Sprite& sprite, int level);
+    /// For a sprite of which that many pixels fall on one of the screen. Good until the next ReleaseUnused. Empty
+    /// while a large sprite is being decoded, unless another of its sizes is ready to stand in.
+    SpriteRegion Use(Sprite& sprite, float minification);
+    /// Starts to decode a sprite that is about to be shown. It is kept as long as one that was drawn.
+    void Prefetch(Sprite& sprite, float minification);
     SpriteRegion White();
     /// Has a small sprite packed before it is needed. PackNext does a few of them, so that a screen with many hidden
     /// pictures stalls neither when it opens nor when it shows them.
     void Expect(Sprite& sprite) { expected.emplace_back(&sprite); }
+    /// Before the canvas is drawn: takes the sprites whose decoding is due.
+    void BeginDrawing();
+    /// After the canvas is drawn.
     void PackNext();
-    void ReleaseUnused();
+    /// Of the sprites that have a texture of their own, those that have not been drawn for that many real seconds.
+    void ReleaseUnused(double unusedSeconds = KEEP_UNUSED_FOR);
+
+    static constexpr double KEEP_UNUSED_FOR = 3;
+
+    /// How many frames a large sprite takes from its first use to its first drawing.
+    static constexpr int DECODING_FRAMES = 2;
 
 private:
+    struct Decoding {
+        Handle<Sprite> sprite;
+        int level = 0;
+        float fraction = 1;
+        std::int64_t dueFrame = 0;
+        std::future<Image> image;
+    };
+
     /// Larger pages would save a few draw calls, but a page takes all its memory, 4 MiB, from its first sprite on.
     static constexpr int PAGE_SIDE = 1024;
 
@@ -42,6 +67,9 @@ private:
     };
 
     void prepare(Sprite& sprite, int level);
+    void startDecoding(Sprite& sprite, int level, float fraction);
+    void finishDecoding(Decoding& decoding);
+    void giveOwnTexture(Sprite& sprite, int level, float fraction, Image image);
     SpriteRegion pack(const Image& image);
 
     std::map<std::string, Insets, std::less<>> borders;
@@ -49,6 +77,10 @@ private:
     std::deque<Handle<Sprite>> expected;
     std::optional<SpriteRegion> white;
     std::vector<std::pair<Handle<Sprite>, int>> withOwnTexture;
+    std::vector<Decoding> decodings;
+    std::int64_t lastDrawnFrame = -1;
+    bool isDrawnEveryFrame = false;
+    ImageLoader loader;
 };
 
 } // namespace Tarvo
