@@ -13,11 +13,15 @@ const vec3 SHADOW = vec3(0.73, 0.73, 0.85);
 const float RIM = 0.07;
 const float ALARM_WIDTH = 0.04;
 
-varying vec4 vColor;
-// How lit, how much on the rim, and 1 outside the outline. The first two overshoot: clamping them per pixel gives
-// a crisp edge between the tones.
-varying vec3 vLight;
+// The colour is linear in how lit a pixel is, so the vertex stage works out both ends and the fragment stage only
+// clamps and adds: in shadow, the step up to the light (rgb) and the rim's share of it (a).
+varying vec4 vShadow;
+varying vec4 vToLight;
+// How lit and how much on the rim. Both overshoot: clamping them per pixel gives a crisp edge between the tones.
+varying vec2 vLight;
 #ifdef TEXTURED
+// The flash, glow and pulse, which a texture's alpha covers too; 1 in w outside the outline.
+varying vec4 vBrightness;
 varying vec2 vUv;
 #endif
 
@@ -26,24 +30,32 @@ void main() {
     float outlineWidth = _OutlineWidth + _Alarm.a * ALARM_WIDTH;
     gl_Position = uViewProjection * (uModel * vec4(aPosition + aNormal.xyz * (aNormal.w * outlineWidth), 1.0));
     vec3 normal = normalize(mat3(uModel) * aNormal.xyz);
-    vColor = tinted(aColor);
-    vLight = vec3((dot(normal, TO_SUN) - 0.1) * 12.0, (normal.z + 0.3) * 6.0, 1.0);
+    vec4 color = tinted(aColor);
+    vLight = vec2((dot(normal, TO_SUN) - 0.1) * 12.0, (normal.z + 0.3) * 6.0);
+    float outside = 1.0;
     if (aNormal.w > 0.5) {
-        vColor = premultiplied(vec4(mix(_OutlineColor, _Alarm.rgb, min(_Alarm.a * 2.0, 1.0)), vColor.a));
-        vLight = vec3(1.0, 0.0, 0.0);
+        color = premultiplied(vec4(mix(_OutlineColor, _Alarm.rgb, min(_Alarm.a * 2.0, 1.0)), color.a));
+        vLight = vec2(1.0, 0.0);
+        outside = 0.0;
     }
+    vShadow = vec4(color.rgb * SHADOW, color.a);
+    vToLight = vec4(color.rgb * (LIGHT - SHADOW), RIM * color.a);
 #ifdef TEXTURED
+    vBrightness = vec4((brightened(vec4(0.0, 0.0, 0.0, color.a)).rgb) * outside, outside);
     vUv = mainUv(aUv);
+#else
+    vShadow.rgb += brightened(vec4(0.0, 0.0, 0.0, color.a)).rgb * outside;
 #endif
 }
 #else
 void main() {
-    vec4 color = vColor;
+    vec2 light = clamp(vLight, 0.0, 1.0);
+    vec3 lit = vShadow.rgb + light.x * vToLight.rgb;
 #ifdef TEXTURED
-    color *= mix(vec4(1.0), mainTexel(vUv), vLight.z);
+    vec4 texel = mix(vec4(1.0), mainTexel(vUv), vBrightness.w);
+    oColor = vec4(texel.rgb * lit + texel.a * (light.x * light.y * vToLight.a + vBrightness.rgb), texel.a * vShadow.a);
+#else
+    oColor = vec4(lit + light.x * light.y * vToLight.a, vShadow.a);
 #endif
-    vec2 light = clamp(vLight.xy, 0.0, 1.0);
-    color.rgb = color.rgb * mix(SHADOW, LIGHT, light.x) + light.x * light.y * RIM * color.a;
-    oColor = mix(color, brightened(color), vLight.z);
 }
 #endif

@@ -22,7 +22,11 @@ void main() {
 void main() {
     oColor = vColor;
 #if defined(PICTURE) && defined(GLYPHS)
-    oColor *= mix(texture(_MainTex, vUv), texture(_Glyphs, vUv).rrrr, vGlyph);
+    // A triangle is either, so only one of the textures is read.
+    if (vGlyph > 0.5)
+        oColor *= texture(_Glyphs, vUv).r;
+    else
+        oColor *= texture(_MainTex, vUv);
 #elif defined(PICTURE)
     oColor *= texture(_MainTex, vUv);
 #elif defined(GLYPHS)
