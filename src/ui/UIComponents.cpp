@@ -7,6 +7,7 @@
 #include "ui/devtools/UILogPanel.h"
 #include "ui/devtools/UILogPanelSelectionToggle.h"
 #include "ui/framework/UIButton.h"
+#include "ui/framework/UIFitHeight.h"
 #include "ui/framework/UIFullScreenLoader.h"
 #include "ui/framework/UILoader.h"
 #include "ui/framework/UILoading.h"
@@ -48,7 +49,7 @@ namespace Tarvo {
 
 void RegisterUIComponents(Registry& registry) {
     // Framework
-    registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader>();
+    registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader, UIFitHeight>();
     registry.Add<UIStamp, UIStampZone, UIShadowOutline, UIShinyNeonText, UILoading, UIFullScreenLoader>();
     registry.Add<UIToast, UIFloatingLocalizedMessage, UIPopupMessage>();
 

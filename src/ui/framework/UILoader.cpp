@@ -10,6 +10,8 @@ namespace {
 
 constexpr float FADE_TIME = 0.2f;
 constexpr float DEGREES_PER_SECOND = 50;
+/// The share of the ring that the breathing gap takes away at most, so that it always reads as a ring, never a speck.
+constexpr float LARGEST_GAP = 0.4f;
 
 } // namespace
 
@@ -33,7 +35,7 @@ void UILoader::SetProgress(float value) {
 void UILoader::onFrame() {
     if (img)
         img->Owner().Rotate({0, 0, DEGREES_PER_SECOND * Time().realDelta});
-    SetProgress(static_cast<float>(std::abs(std::sin(Time().realNow))));
+    SetProgress(1 - LARGEST_GAP * static_cast<float>(std::abs(std::sin(Time().realNow))));
 }
 
 } // namespace Tarvo

@@ -6,7 +6,7 @@ namespace Tarvo {
 
 class Picture;
 
-/// A small picture that turns, fills and empties while something is awaited.
+/// A ring that turns while something is awaited, opening and closing a gap.
 class UILoader final : public UIAbstractBehaviour {
 public:
     void Appear(bool animate) override;

@@ -56,8 +56,10 @@ TEST(Translations, FollowTheLanguageAndSurviveADamagedFile) {
 
     translations.SetDeviceLocale("ar_MA.UTF-8");
     EXPECT_EQ(translations.DeviceLanguage()->name, "Arabic");
+    EXPECT_TRUE(translations.Current().isRightToLeft);
     translations.SetDeviceLocale("C");
     EXPECT_EQ(translations.DeviceLanguage(), nullptr);
+    EXPECT_EQ(translations.Current().name, "Arabic");
 }
 
 TEST(Translations, EveryTextIsInEveryLanguageWithTheSameParametersAndAllItsGlyphs) {
