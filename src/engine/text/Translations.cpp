@@ -61,6 +61,13 @@ bool Translations::SetLanguage(std::string_view language) {
     return wanted != nullptr;
 }
 
+void Translations::SetDeviceLocale(std::string_view locale) {
+    const std::string_view base = locale.substr(0, locale.find_first_of("._@"));
+    device = base.empty() || base == "C" || base == "POSIX" ? &LANGUAGES.front() : FindLanguage(locale);
+    if (device)
+        SetLanguage(device->name);
+}
+
 std::string Translations::SystemLocale() {
     for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG"})
         if (const char* value = std::getenv(variable); value && *value)

@@ -35,12 +35,9 @@ public:
 
     /// The supported language that the device is set to, if any. English until SetDeviceLocale is called.
     const Language* DeviceLanguage() const { return device; }
-    /// A supported one is also the language in use, until the player's own choice is read.
-    void SetDeviceLocale(std::string_view locale) {
-        device = FindLanguage(locale);
-        if (device)
-            SetLanguage(device->name);
-    }
+    /// A supported one is also the language in use, until the player's own choice is read. The POSIX locale ("C",
+    /// "POSIX", or none at all) is the untranslated one, English.
+    void SetDeviceLocale(std::string_view locale);
     /// The user's locale according to the environment, as in "fr_FR.UTF-8".
     static std::string SystemLocale();
 

@@ -57,9 +57,17 @@ TEST(Translations, FollowTheLanguageAndSurviveADamagedFile) {
     translations.SetDeviceLocale("ar_MA.UTF-8");
     EXPECT_EQ(translations.DeviceLanguage()->name, "Arabic");
     EXPECT_TRUE(translations.Current().isRightToLeft);
-    translations.SetDeviceLocale("C");
+    translations.SetDeviceLocale("de_DE.UTF-8");
     EXPECT_EQ(translations.DeviceLanguage(), nullptr);
     EXPECT_EQ(translations.Current().name, "Arabic");
+    // A shell or a service with no language set is in the untranslated locale.
+    for (const std::string_view untranslated : {"C.UTF-8", "POSIX", ""}) {
+        translations.SetLanguage("Arabic");
+        translations.SetDeviceLocale(untranslated);
+        ASSERT_TRUE(translations.DeviceLanguage()) << untranslated;
+        EXPECT_EQ(translations.DeviceLanguage()->name, "English") << untranslated;
+        EXPECT_EQ(translations.Current().name, "English") << untranslated;
+    }
 }
 
 TEST(Translations, EveryTextIsInEveryLanguageWithTheSameParametersAndAllItsGlyphs) {
