@@ -20,8 +20,38 @@ namespace {
 constexpr size_t MAX_BATCHED_VERTICES = 64;
 constexpr PropertyId TIME = "_Time";
 constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
+/// Swells the outline by up to ALARM_WIDTH, as the outlined shaders do.
+constexpr PropertyId ALARM = "_Alarm";
+constexpr float ALARM_WIDTH = 0.04f;
 /// In pixels. A thinner outline is only a faint fringe, and not worth doubling the triangles for.
 constexpr float THINNEST_OUTLINE = 0.7f;
+
+/// How far the global bend of the 3D shaders (shaders/world_effects.inc) may move a point of the box, along each axis.
+/// Both of its terms are convex in the position, so they are greatest at a corner.
+Vec3 bendReach(const Box& box) {
+    const ShaderProperties& globals = ShaderGlobals();
+    const float attenuationZ = globals.GetFloat("_BendAttenuationZ");
+    const float attenuationX = globals.GetFloat("_BendAttenuationX");
+    if (attenuationZ == 0 && attenuationX == 0)
+        return Vec3(0);
+    const Vec3 reference(globals.GetVector("_RefPos"));
+    const Vec3 forward(globals.GetVector("_RefForward"));
+    const Vec3 left(globals.GetVector("_RefVecLeft"));
+    float bendZ = 0;
+    float bendX = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 offset = box.center + sign * box.extents - reference;
+        const float overZ = std::max(0.0f, std::abs(Dot(offset, forward)) - globals.GetFloat("_BendSpreadZ"));
+        const float overX = std::max(0.0f, std::abs(Dot(offset, left)) - globals.GetFloat("_BendSpreadX"));
+        bendZ = std::max(bendZ, overZ * overZ * std::abs(attenuationZ));
+        bendX = std::max(bendX, overX * overX * std::abs(attenuationX));
+    }
+    const float curving = std::abs(globals.GetFloat("_BendCurving"));
+    const float directionX = std::abs(globals.GetFloat("_BendDirectionX"));
+    const float directionZ = std::abs(globals.GetFloat("_BendDirectionZ"));
+    return {bendZ * curving, bendX * directionX + bendZ * directionZ, bendZ * directionZ};
+}
 
 float opacityOf(const Material& material) {
     const auto parameter = [&](PropertyId id) {
@@ -41,6 +71,12 @@ ScenePass::ScenePass(Device& device)
                {Attribute::Uv, 2, offsetof(TriangleBatch::Vertex, uv)}}) {}
 
 void ScenePass::Draw(const Camera& camera) {
+    Collect(camera);
+    Clear(camera);
+    DrawItems({});
+}
+
+void ScenePass::Collect(const Camera& camera) {
     const SceneObject& placement = camera.Owner();
     viewProjection = camera.Projection() * camera.View();
     pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;
@@ -50,26 +86,6 @@ void ScenePass::Draw(const Camera& camera) {
     batch.eye = placement.Position();
     frameProperties.SetFloat(TIME, static_cast<float>(Time().now));
 
-    // The default state writes depth, without which it would not be cleared.
-    device.SetState({});
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    collect(camera);
-    for (const Item& item : items)
-        draw(item);
-    flush();
-}
-
-std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {
-    if (!material || !material->GetShader())
-        return std::nullopt;
-    Texture* own = material->GetTexture(Property::MAIN_TEXTURE);
-    return Look{material, own ? own : spareTexture,
-                material->GetShader()->State().blend == Blend::None && opacityOf(*material) < 1};
-}
-
-void ScenePass::collect(const Camera& camera) {
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
     items.clear();
     for (const Renderer* renderer : The<Stage>().renderers) {
@@ -88,6 +104,64 @@ void ScenePass::collect(const Camera& camera) {
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
+}
+
+void ScenePass::Clear(const Camera& camera) {
+    // The default state writes depth, without which it would not be cleared.
+    device.SetState({});
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
+    for (const Item& item : items)
+        if (!isDrawn || isDrawn(item))
+            draw(item);
+    flush();
+}
+
+PixelRect ScenePass::Footprint(const Item& item, glm::ivec2 size) const {
+    const PixelRect whole{0, 0, size.x, size.y};
+    if (!item.renderer->isCulled)
+        return whole;
+    Box bounds = item.renderer->Bounds();
+    // What is built anew each frame faces the camera, and its corners can reach a little past the bounds.
+    if (!item.renderer->PlacedMesh())
+        bounds.extents *= 1.5f;
+    if (item.look.material->GetShader()->DrawsOutline()) {
+        const Mat4& model = item.renderer->Owner().LocalToWorld();
+        const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+        const Vec4* alarm = item.look.material->Find(ALARM);
+        bounds.extents += Vec3((std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale);
+    }
+    Program* program = item.look.material->GetShader()->Compile(device, item.look.texture != nullptr);
+    if (program && program->Reads("_BendAttenuationZ"))
+        bounds.extents += bendReach(bounds);
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = viewProjection * Vec4(bounds.center + sign * bounds.extents, 1);
+        // A corner behind the eye throws the rest anywhere on the picture.
+        if (clip.w <= 1e-4f)
+            return whole;
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    // A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
+    constexpr float MARGIN = 2;
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least - MARGIN)), glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(most + MARGIN)), glm::ivec2(0), size);
+    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {
+    if (!material || !material->GetShader())
+        return std::nullopt;
+    Texture* own = material->GetTexture(Property::MAIN_TEXTURE);
+    return Look{material, own ? own : spareTexture,
+                material->GetShader()->State().blend == Blend::None && opacityOf(*material) < 1};
 }
 
 void ScenePass::draw(const Item& item) {
@@ -114,13 +188,18 @@ void ScenePass::draw(const Item& item) {
     }
 }
 
-bool ScenePass::isOutlineVisible(const Item& item) const {
+float ScenePass::outlineWidth(const Item& item) {
     const Vec4* own = item.look.material->Find(OUTLINE_WIDTH);
     const Vec4* width = own ? own : item.look.material->GetShader()->Defaults().Find(OUTLINE_WIDTH);
+    return width ? width->x : -1;
+}
+
+bool ScenePass::isOutlineVisible(const Item& item) const {
     const Mat4& model = item.renderer->Owner().LocalToWorld();
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
     const float distance = (viewProjection * model[3]).w;
-    return !width || width->x * scale * pixelsPerUnit >= THINNEST_OUTLINE * distance;
+    const float width = outlineWidth(item);
+    return width < 0 || width * scale * pixelsPerUnit >= THINNEST_OUTLINE * distance;
 }
 
 bool ScenePass::apply(const Look& look, const Mat4& model) {

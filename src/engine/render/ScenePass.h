@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/render/Device.h"
+#include "engine/render/Image.h"
 #include "engine/render/TriangleBatch.h"
 
+#include <functional>
 #include <set>
 
 namespace Tarvo {
@@ -15,12 +17,6 @@ class ScenePass {
 public:
     explicit ScenePass(Device& device);
 
-    /// Clears the bound framebuffer and draws into it.
-    void Draw(const Camera& camera);
-    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
-    void WarmUp();
-
-private:
     /// All that draws must share to be joined.
     struct Look {
         const Material* material = nullptr;
@@ -42,9 +38,28 @@ private:
         size_t serial;
     };
 
+    /// Clears the bound framebuffer and draws into it.
+    void Draw(const Camera& camera);
+    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
+    void WarmUp();
+
+    /// The three steps of Draw, for a caller that draws the items in parts.
+    void Collect(const Camera& camera);
+    void Clear(const Camera& camera);
+    /// Those of the collected items, in their order, for which `isDrawn` answers true.
+    void DrawItems(const std::function<bool(const Item&)>& isDrawn);
+
+    /// In drawing order.
+    const std::vector<Item>& Items() const { return items; }
+    const Mat4& ViewProjection() const { return viewProjection; }
+    /// The pixels of a target of this size that the item may change: all of them when that cannot be told.
+    PixelRect Footprint(const Item& item, glm::ivec2 size) const;
+
+private:
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
-    void collect(const Camera& camera);
     void draw(const Item& item);
+    /// In the mesh's units; below 0 when it has none.
+    static float outlineWidth(const Item& item);
     bool isOutlineVisible(const Item& item) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
