@@ -71,15 +71,14 @@ void Compositor::WarmUp(const PixelRect& area) {
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
-    // The still layer's smoothing draws into a target of another format, and its copies.
+    // The still layer's copies.
     stillLayer.Resize({viewport.width, viewport.height});
     stillLayer.BindRawTarget(device);
     stillLayer.BindSmoothedTarget(device);
-    cover(smoothShader, &picture);
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     bindScreen();
-    stillLayer.CopySmoothedInto(0, {viewport.x, viewport.y});
+    cover(copyWholeShader, &picture);
     stillLayer.Drop();
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
@@ -171,8 +170,9 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     stillLayer.CopyRawInto(scene.Framebuffer());
     scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); });
     bindScreen();
-    stillLayer.CopySmoothedInto(0, {viewport.x, viewport.y});
-    cover(smoothShader, scene.GetTexture(), stillLayer.ChangedAreas(scenePass));
+    stillLayer.FindChanges(scenePass);
+    cover(copyWholeShader, &stillLayer.SmoothedPicture(), stillLayer.Areas(false));
+    cover(smoothShader, scene.GetTexture(), stillLayer.Areas(true));
     return true;
 }
 

@@ -47,6 +47,7 @@ private:
     OverlayPass overlayPass{device};
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
+    Handle<Shader> copyWholeShader = Shader::Find("screen/copy_whole");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
     Handle<Shader> smoothShader = Shader::Find("screen/smooth");
     Handle<Shader> smoothGradeShader = Shader::Find("screen/smooth_grade");

@@ -20,8 +20,6 @@ constexpr int REFRESH_FRAMES = 60;
 /// The side of the squares whose edges are smoothed again, in pixels.
 constexpr int TILE = 16;
 constexpr PropertyId TIME = "_Time";
-/// GL_BGRA_EXT, of EXT_texture_format_BGRA8888, which OpenGL ES drivers have: the screen's own order of colours.
-constexpr GLenum BGRA = 0x80E1;
 
 } // namespace
 
@@ -46,13 +44,8 @@ std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item
 bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device) {
     size = target;
     const View now{pass.ViewProjection(), camera.background, camera.layerMask, target};
-    if (now != view) {
-        view = now;
-        framesInView = 0;
-        Drop();
-    } else {
-        ++framesInView;
-    }
+    framesInView = now == view ? framesInView + 1 : 0;
+    view = now;
 
     // Solid items that test and write depth can be drawn in any order. The layer takes them only up to the first
     // item that is drawn otherwise, since that one's place in the order counts.
@@ -74,20 +67,23 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
         const Stillness* now = find(stillness, entry.first);
         return now && now->stamp == entry.second;
     });
-    if (!isIntact || framesInView < SETTLING_FRAMES)
+    if (!isIntact)
         Drop();
-    if (framesInView < SETTLING_FRAMES)
+    // A view that shakes and comes back finds the layer as it left it.
+    const bool isInLayersView = !held.empty() && now == layerView;
+    if (!held.empty() && !isInLayersView)
         return false;
 
     const auto isSettled = [](const auto& entry) { return entry.second.frames >= SETTLING_FRAMES; };
     const bool hasNewcomers =
         std::ranges::any_of(stillness, [&](const auto& entry) { return isSettled(entry) && !find(held, entry.first); });
     ++framesSinceDrawn;
-    if (held.empty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES)) {
+    if (framesInView >= SETTLING_FRAMES && (held.empty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
         held.clear();
         for (const auto& entry : stillness)
             if (isSettled(entry))
                 held.emplace_back(entry.first, entry.second.stamp);
+        layerView = now;
         isStale = true;
         framesSinceDrawn = 0;
     }
@@ -104,23 +100,7 @@ void StillLayer::BindRawTarget(Device& device) {
 }
 
 void StillLayer::BindSmoothedTarget(Device& device) {
-    // The screen's own order of colours, so that the copy onto it is a plain copy of memory.
-    if (!smoothedTexture || smoothedSize != size) {
-        smoothedTexture = device.Create(GpuObject::Kind::Texture);
-        smoothedFramebuffer = device.Create(GpuObject::Kind::Framebuffer);
-        smoothedSize = size;
-        glBindTexture(GL_TEXTURE_2D, smoothedTexture.Name());
-        glTexImage2D(GL_TEXTURE_2D, 0, BGRA, size.x, size.y, 0, BGRA, GL_UNSIGNED_BYTE, nullptr);
-        glBindFramebuffer(GL_FRAMEBUFFER, smoothedFramebuffer.Name());
-        glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, smoothedTexture.Name(), 0);
-        // A driver without that order still copies the usual one, only slower.
-        if (glCheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
-            glGetError();
-            glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, size.x, size.y, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
-        }
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, smoothedFramebuffer.Name());
-    glViewport(0, 0, size.x, size.y);
+    smoothed.Bind(device, size.x, size.y);
 }
 
 void StillLayer::CopyRawInto(unsigned framebuffer) const {
@@ -131,16 +111,8 @@ void StillLayer::CopyRawInto(unsigned framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
-void StillLayer::CopySmoothedInto(unsigned framebuffer, glm::ivec2 corner) const {
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothedFramebuffer.Name());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
-    glBlitFramebuffer(0, 0, size.x, size.y, corner.x, corner.y, corner.x + size.x, corner.y + size.y,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
-}
-
-std::span<const PixelRect> StillLayer::ChangedAreas(const ScenePass& pass) {
-    const glm::ivec2 tiles = (size + TILE - 1) / TILE;
+void StillLayer::FindChanges(const ScenePass& pass) {
+    tiles = (size + TILE - 1) / TILE;
     std::vector<bool>& changed = changedTiles;
     changed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
     for (const ScenePass::Item& item : pass.Items()) {
@@ -153,8 +125,12 @@ std::span<const PixelRect> StillLayer::ChangedAreas(const ScenePass& pass) {
             for (int x = area.x / TILE; x <= (area.x + area.width - 1) / TILE; ++x)
                 changed[static_cast<size_t>(y) * tiles.x + x] = true;
     }
+}
 
-    // Runs of changed tiles along each row, and a run below one of the same width joins it.
+std::span<const PixelRect> StillLayer::Areas(bool changed) {
+    const auto isWanted = [&](int x, int y) { return changedTiles[static_cast<size_t>(y) * tiles.x + x] == changed; };
+
+    // Runs of wanted tiles along each row, and a run below one of the same width joins it.
     areas.clear();
     std::vector<PixelRect>& above = openRuns;
     above.clear();
@@ -162,10 +138,10 @@ std::span<const PixelRect> StillLayer::ChangedAreas(const ScenePass& pass) {
         std::vector<PixelRect>& row = rowRuns;
         row.clear();
         for (int x = 0; x < tiles.x; ++x) {
-            if (!changed[static_cast<size_t>(y) * tiles.x + x])
+            if (!isWanted(x, y))
                 continue;
             int end = x;
-            while (end < tiles.x && changed[static_cast<size_t>(y) * tiles.x + end])
+            while (end < tiles.x && isWanted(end, y))
                 ++end;
             row.push_back({x, y, end - x, 1});
             x = end;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "engine/render/GpuObject.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScenePass.h"
 
@@ -12,11 +11,11 @@ class Camera;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
 /// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves, and
-/// smooths edges again only around what it drew: most of a frame's pixels are copied.
+/// smooths edges again only around what it drew; elsewhere the smoothed layer is copied onto the screen.
 class StillLayer {
 public:
-    /// After the scene pass has collected. Whether this frame can start from the layer; false while the view changes,
-    /// or while nothing holds still.
+    /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
+    /// from the one that the layer was drawn from, or while nothing holds still.
     bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
     /// The layer holds this item, and the frame is not to draw it.
     bool Holds(const ScenePass::Item& item) const { return find(held, item.renderer) != nullptr; }
@@ -27,13 +26,14 @@ public:
     void BindRawTarget(Device& device);
     Texture& RawPicture() const { return *raw.GetTexture(); }
     void BindSmoothedTarget(Device& device);
-    /// Copies the colour and depth of the unsmoothed layer into the bound framebuffer.
+    Texture& SmoothedPicture() const { return *smoothed.GetTexture(); }
+    /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
     void CopyRawInto(unsigned framebuffer) const;
-    /// Copies the smoothed layer into the framebuffer, with its lower left corner there.
-    void CopySmoothedInto(unsigned framebuffer, glm::ivec2 corner) const;
 
-    /// The areas that the items that it does not hold may have changed, smoothing included: few, and apart.
-    std::span<const PixelRect> ChangedAreas(const ScenePass& pass);
+    /// Marks the squares that the items that it does not hold may change, smoothing included.
+    void FindChanges(const ScenePass& pass);
+    /// Since FindChanges: the squares that may have changed, or else the others, in few rectangles.
+    std::span<const PixelRect> Areas(bool changed);
     /// Forgets the layer, so that the next frame that can use it draws it anew.
     void Drop();
     /// Sets the size of its targets, as Plan does.
@@ -84,6 +84,8 @@ private:
 
     View view;
     int framesInView = 0;
+    /// The view that the layer was drawn from.
+    View layerView;
     /// The items that could be held, with how long each has held still.
     ByRenderer<Stillness> stillness;
     ByRenderer<Stillness> nextStillness;
@@ -95,10 +97,10 @@ private:
     bool isStale = false;
     int framesSinceDrawn = 0;
     RenderTarget raw;
-    GpuObject smoothedTexture;
-    GpuObject smoothedFramebuffer;
-    glm::ivec2 smoothedSize{0};
+    RenderTarget smoothed;
     glm::ivec2 size{0};
+    /// Across and up, of TILE pixels.
+    glm::ivec2 tiles{0};
 };
 
 } // namespace Tarvo

@@ -174,15 +174,13 @@ TEST_F(Drawing, SlantingEdgesAreSmoothedAndStraightOnesAndThinLinesKeptSharp) {
 }
 
 TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
-    // Frames of a view that has held still begin from a copy of what has not moved for a while. A view that has
-    // just changed draws everything, and so gives the picture to compare with.
+    // Frames of a view that has held still begin from a copy of what has not moved for a while. A view that differs
+    // from the layer's draws everything, and so gives the picture to compare with: here it sees one more layer, where
+    // there is nothing.
     const auto drawnWhole = [&] {
-        SceneObject& eye = camera->Owner();
-        const Vec3 place = eye.Position();
-        eye.SetPosition(place + Vec3(0.5f, 0, 0));
+        camera->layerMask ^= 1u << 31;
         graphics.Draw();
-        eye.SetPosition(place);
-        graphics.Draw();
+        camera->layerMask ^= 1u << 31;
         return graphics.ReadPicture();
     };
     const auto held = [&] {
