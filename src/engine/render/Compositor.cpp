@@ -168,6 +168,7 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
 
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
+    scenePass.NoteFootprints({viewport.width, viewport.height});
     scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); });
     bindScreen();
     stillLayer.FindChanges(scenePass);

@@ -104,6 +104,7 @@ void ScenePass::Collect(const Camera& camera) {
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
+    footprintSize.reset();
 }
 
 void ScenePass::Clear(const Camera& camera) {
@@ -120,40 +121,68 @@ void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
     flush();
 }
 
-PixelRect ScenePass::Footprint(const Item& item, glm::ivec2 size) const {
+namespace {
+
+/// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
+constexpr float FOOTPRINT_MARGIN = 2;
+
+/// The pixels around the box, once projected: all of the target when a corner is behind the eye, since that throws
+/// the rest anywhere on it.
+PixelRect pixelsAround(const Box& box, const Mat4& viewProjection, glm::ivec2 size) {
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = viewProjection * Vec4(box.center + sign * box.extents, 1);
+        if (clip.w <= 1e-4f)
+            return {0, 0, size.x, size.y};
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least - FOOTPRINT_MARGIN)), glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(most + FOOTPRINT_MARGIN)), glm::ivec2(0), size);
+    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
+} // namespace
+
+void ScenePass::NoteFootprints(glm::ivec2 size) {
+    footprintSize = size;
+    footprints.clear();
+}
+
+void ScenePass::noteBuiltFootprints(const Item& item, size_t firstIndex) {
+    const bool isBent = readsBend(item);
+    for (size_t index = firstIndex; index + 2 < batch.indices.size(); index += 3) {
+        Box triangle{batch.vertices[batch.indices[index]].position};
+        triangle.Encapsulate(batch.vertices[batch.indices[index + 1]].position);
+        triangle.Encapsulate(batch.vertices[batch.indices[index + 2]].position);
+        if (isBent)
+            triangle.extents += bendReach(triangle);
+        footprints.push_back(pixelsAround(triangle, viewProjection, *footprintSize));
+    }
+}
+
+bool ScenePass::readsBend(const Item& item) const {
+    Program* program = item.look.material->GetShader()->Compile(device, item.look.texture != nullptr);
+    return program && program->Reads("_BendAttenuationZ");
+}
+
+PixelRect ScenePass::footprintOf(const Item& item, glm::ivec2 size) const {
     const PixelRect whole{0, 0, size.x, size.y};
     if (!item.renderer->isCulled)
         return whole;
     Box bounds = item.renderer->Bounds();
-    // What is built anew each frame faces the camera, and its corners can reach a little past the bounds.
-    if (!item.renderer->PlacedMesh())
-        bounds.extents *= 1.5f;
     if (item.look.material->GetShader()->DrawsOutline()) {
         const Mat4& model = item.renderer->Owner().LocalToWorld();
         const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
         const Vec4* alarm = item.look.material->Find(ALARM);
         bounds.extents += Vec3((std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale);
     }
-    Program* program = item.look.material->GetShader()->Compile(device, item.look.texture != nullptr);
-    if (program && program->Reads("_BendAttenuationZ"))
+    if (readsBend(item))
         bounds.extents += bendReach(bounds);
-    Vec2 least(std::numeric_limits<float>::max());
-    Vec2 most(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec4 clip = viewProjection * Vec4(bounds.center + sign * bounds.extents, 1);
-        // A corner behind the eye throws the rest anywhere on the picture.
-        if (clip.w <= 1e-4f)
-            return whole;
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
-        least = glm::min(least, pixel);
-        most = glm::max(most, pixel);
-    }
-    // A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
-    constexpr float MARGIN = 2;
-    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least - MARGIN)), glm::ivec2(0), size);
-    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(most + MARGIN)), glm::ivec2(0), size);
-    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+    return pixelsAround(bounds, viewProjection, size);
 }
 
 std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {
@@ -175,8 +204,13 @@ void ScenePass::draw(const Item& item) {
         flush();
     batchLook = item.look;
 
+    if (footprintSize && mesh)
+        footprints.push_back(footprintOf(item, *footprintSize));
     if (!mesh) {
+        const size_t firstIndex = batch.indices.size();
         item.renderer->Build(batch);
+        if (footprintSize)
+            noteBuiltFootprints(item, firstIndex);
     } else if (joins) {
         batch.AddMesh(mesh->GetData(), model);
     } else if (apply(item.look, model)) {

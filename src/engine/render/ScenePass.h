@@ -48,14 +48,22 @@ public:
     void Clear(const Camera& camera);
     /// Those of the collected items, in their order, for which `isDrawn` answers true.
     void DrawItems(const std::function<bool(const Item&)>& isDrawn);
+    /// From the next DrawItems on, notes the pixels of a target of this size that each drawn item may change.
+    void NoteFootprints(glm::ivec2 size);
+    /// Since NoteFootprints: what the items drawn since may have changed, smoothing included.
+    std::span<const PixelRect> Footprints() const { return footprints; }
 
     /// In drawing order.
     const std::vector<Item>& Items() const { return items; }
     const Mat4& ViewProjection() const { return viewProjection; }
-    /// The pixels of a target of this size that the item may change: all of them when that cannot be told.
-    PixelRect Footprint(const Item& item, glm::ivec2 size) const;
+    /// Those of the triangles that were built into the batch from this index on.
+    void noteBuiltFootprints(const Item& item, size_t firstIndex);
+    /// Its shader bends the world, and so moves vertices from where they are put.
+    bool readsBend(const Item& item) const;
 
 private:
+    /// The pixels of a target of this size that a mesh may change: all of them when that cannot be told.
+    PixelRect footprintOf(const Item& item, glm::ivec2 size) const;
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
     void draw(const Item& item);
     /// In the mesh's units; below 0 when it has none.
@@ -68,6 +76,8 @@ private:
     Device& device;
     StreamBuffers buffers;
     std::vector<Item> items;
+    std::optional<glm::ivec2> footprintSize;
+    std::vector<PixelRect> footprints;
     TriangleBatch batch;
     Look batchLook;
     Mat4 viewProjection{1};

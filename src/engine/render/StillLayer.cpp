@@ -113,17 +113,13 @@ void StillLayer::CopyRawInto(unsigned framebuffer) const {
 
 void StillLayer::FindChanges(const ScenePass& pass) {
     tiles = (size + TILE - 1) / TILE;
-    std::vector<bool>& changed = changedTiles;
-    changed.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
-    for (const ScenePass::Item& item : pass.Items()) {
-        if (Holds(item))
-            continue;
-        const PixelRect area = pass.Footprint(item, size);
+    changedTiles.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+    for (const PixelRect& area : pass.Footprints()) {
         if (area.width <= 0 || area.height <= 0)
             continue;
         for (int y = area.y / TILE; y <= (area.y + area.height - 1) / TILE; ++y)
             for (int x = area.x / TILE; x <= (area.x + area.width - 1) / TILE; ++x)
-                changed[static_cast<size_t>(y) * tiles.x + x] = true;
+                changedTiles[static_cast<size_t>(y) * tiles.x + x] = true;
     }
 }
 

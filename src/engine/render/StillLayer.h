@@ -30,7 +30,7 @@ public:
     /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
     void CopyRawInto(unsigned framebuffer) const;
 
-    /// Marks the squares that the items that it does not hold may change, smoothing included.
+    /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
     void FindChanges(const ScenePass& pass);
     /// Since FindChanges: the squares that may have changed, or else the others, in few rectangles.
     std::span<const PixelRect> Areas(bool changed);
