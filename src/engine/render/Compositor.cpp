@@ -159,9 +159,6 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         scenePass.Clear(camera);
         scenePass.DrawItems(isHeld);
         stillLayer.BindSmoothedTarget(device);
-        properties.SetFloat("_Saturation", 1);
-        properties.SetColor("_Veil", Colors::CLEAR);
-        properties.SetFloat(Property::ALPHA, 1);
         cover(smoothShader, &stillLayer.RawPicture());
         stillLayer.MarkDrawn();
     }

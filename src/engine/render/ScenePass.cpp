@@ -53,6 +53,28 @@ Vec3 bendReach(const Box& box) {
     return {bendZ * curving, bendX * directionX + bendZ * directionZ, bendZ * directionZ};
 }
 
+/// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
+constexpr float FOOTPRINT_MARGIN = 2;
+
+/// The pixels around the box, once projected: all of the target when a corner is behind the eye, since that throws
+/// the rest anywhere on it.
+PixelRect pixelsAround(const Box& box, const Mat4& viewProjection, glm::ivec2 size) {
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = viewProjection * Vec4(box.center + sign * box.extents, 1);
+        if (clip.w <= 1e-4f)
+            return {0, 0, size.x, size.y};
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least - FOOTPRINT_MARGIN)), glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(most + FOOTPRINT_MARGIN)), glm::ivec2(0), size);
+    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
+
 float opacityOf(const Material& material) {
     const auto parameter = [&](PropertyId id) {
         const Vec4* value = material.Find(id);
@@ -120,32 +142,6 @@ void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
             draw(item);
     flush();
 }
-
-namespace {
-
-/// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
-constexpr float FOOTPRINT_MARGIN = 2;
-
-/// The pixels around the box, once projected: all of the target when a corner is behind the eye, since that throws
-/// the rest anywhere on it.
-PixelRect pixelsAround(const Box& box, const Mat4& viewProjection, glm::ivec2 size) {
-    Vec2 least(std::numeric_limits<float>::max());
-    Vec2 most(std::numeric_limits<float>::lowest());
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec4 clip = viewProjection * Vec4(box.center + sign * box.extents, 1);
-        if (clip.w <= 1e-4f)
-            return {0, 0, size.x, size.y};
-        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
-        least = glm::min(least, pixel);
-        most = glm::max(most, pixel);
-    }
-    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least - FOOTPRINT_MARGIN)), glm::ivec2(0), size);
-    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(most + FOOTPRINT_MARGIN)), glm::ivec2(0), size);
-    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
-}
-
-} // namespace
 
 void ScenePass::NoteFootprints(glm::ivec2 size) {
     footprintSize = size;

@@ -19,7 +19,7 @@ public:
     bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
     /// The layer holds this item, and the frame is not to draw it.
     bool Holds(const ScenePass::Item& item) const { return find(held, item.renderer) != nullptr; }
-    /// The layer is to be drawn before it is used: its items into RawTarget, then smoothed into SmoothedTarget.
+    /// The layer is to be drawn before it is used: its items into the raw target, then smoothed into the other.
     bool IsStale() const { return isStale; }
     void MarkDrawn() { isStale = false; }
 
