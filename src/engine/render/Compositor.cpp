@@ -71,10 +71,11 @@ void Compositor::WarmUp(const PixelRect& area) {
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
-    // The still layer's copies.
+    // The still layer's smoothing into a texture, and its copies.
     stillLayer.Resize({viewport.width, viewport.height});
     stillLayer.BindRawTarget(device);
     stillLayer.BindSmoothedTarget(device);
+    cover(smoothShader, &picture);
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     bindScreen();

@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
@@ -55,6 +56,10 @@ Vec3 bendReach(const Box& box) {
 
 /// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
 constexpr float FOOTPRINT_MARGIN = 2;
+/// A mesh whose bounds cover more than this share of the target, and that has no more triangles than the next, notes
+/// each of its triangles apart.
+constexpr int LARGE_FOOTPRINT_SHARE = 16;
+constexpr size_t MOST_TRIANGLES_APART = 4096;
 
 /// The pixels around the box, once projected: all of the target when a corner is behind the eye, since that throws
 /// the rest anywhere on it.
@@ -165,20 +170,46 @@ bool ScenePass::readsBend(const Item& item) const {
     return program && program->Reads("_BendAttenuationZ");
 }
 
-PixelRect ScenePass::footprintOf(const Item& item, glm::ivec2 size) const {
-    const PixelRect whole{0, 0, size.x, size.y};
-    if (!item.renderer->isCulled)
-        return whole;
-    Box bounds = item.renderer->Bounds();
-    if (item.look.material->GetShader()->DrawsOutline()) {
-        const Mat4& model = item.renderer->Owner().LocalToWorld();
-        const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-        const Vec4* alarm = item.look.material->Find(ALARM);
-        bounds.extents += Vec3((std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale);
+void ScenePass::noteMeshFootprints(const Item& item, const Mesh& mesh) {
+    const glm::ivec2 size = *footprintSize;
+    if (!item.renderer->isCulled) {
+        footprints.push_back({0, 0, size.x, size.y});
+        return;
     }
-    if (readsBend(item))
-        bounds.extents += bendReach(bounds);
-    return pixelsAround(bounds, viewProjection, size);
+    const Mat4& model = item.renderer->Owner().LocalToWorld();
+    const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+    float margin = 0;
+    if (item.look.material->GetShader()->DrawsOutline()) {
+        const Vec4* alarm = item.look.material->Find(ALARM);
+        margin = (std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale;
+    }
+    const bool isBent = readsBend(item);
+    const auto pixelsOf = [&](Box box) {
+        box.extents += Vec3(margin);
+        if (isBent)
+            box.extents += bendReach(box);
+        return pixelsAround(box, viewProjection, size);
+    };
+
+    const PixelRect whole = pixelsOf(item.renderer->Bounds());
+    // A large mesh, such as a bank of clouds, may cover little of its bounds: there each triangle counts.
+    const MeshData& data = mesh.GetData();
+    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(item.renderer);
+    const bool isLarge = whole.width * whole.height * LARGE_FOOTPRINT_SHARE > size.x * size.y;
+    if (!isLarge || !meshRenderer || data.indices.size() > 3 * MOST_TRIANGLES_APART) {
+        footprints.push_back(whole);
+        return;
+    }
+    Vec3 reach(0);
+    for (int axis = 0; axis < 3; ++axis)
+        reach += glm::abs(Vec3(model[axis])) * meshRenderer->reach[axis];
+    for (size_t index = 0; index + 2 < data.indices.size(); index += 3) {
+        Box triangle{Vec3(model * Vec4(data.positions[data.indices[index]], 1))};
+        triangle.Encapsulate(Vec3(model * Vec4(data.positions[data.indices[index + 1]], 1)));
+        triangle.Encapsulate(Vec3(model * Vec4(data.positions[data.indices[index + 2]], 1)));
+        triangle.extents += reach;
+        footprints.push_back(pixelsOf(triangle));
+    }
 }
 
 std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {
@@ -201,7 +232,7 @@ void ScenePass::draw(const Item& item) {
     batchLook = item.look;
 
     if (footprintSize && mesh)
-        footprints.push_back(footprintOf(item, *footprintSize));
+        noteMeshFootprints(item, *mesh);
     if (!mesh) {
         const size_t firstIndex = batch.indices.size();
         item.renderer->Build(batch);

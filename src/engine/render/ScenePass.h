@@ -62,8 +62,8 @@ public:
     bool readsBend(const Item& item) const;
 
 private:
-    /// The pixels of a target of this size that a mesh may change: all of them when that cannot be told.
-    PixelRect footprintOf(const Item& item, glm::ivec2 size) const;
+    /// Those of a mesh: its bounds, or each of its triangles when it is large.
+    void noteMeshFootprints(const Item& item, const Mesh& mesh);
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
     void draw(const Item& item);
     /// In the mesh's units; below 0 when it has none.
