@@ -51,7 +51,7 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
     }
     if (isInTransition)
         drawTransition(*stage.transition);
-    else if (main)
+    else if (main && !showFromStillLayer(*main))
         show(main, {});
 
     bindScreen();
@@ -71,6 +71,16 @@ void Compositor::WarmUp(const PixelRect& area) {
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
+    // The still layer's smoothing into a texture, and its copies.
+    stillLayer.Resize({viewport.width, viewport.height});
+    stillLayer.BindRawTarget(device);
+    stillLayer.BindSmoothedTarget(device);
+    cover(smoothShader, &picture);
+    bindScene();
+    stillLayer.CopyRawInto(scene.Framebuffer());
+    bindScreen();
+    cover(copyWholeShader, &picture);
+    stillLayer.Drop();
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
     glReleaseShaderCompiler();
@@ -85,6 +95,7 @@ void Compositor::drawIntoTexture(const Camera& camera) {
     // Turned over, since a texture's first row is its top.
     glBlitFramebuffer(0, 0, texture.Width(), texture.Height(), 0, texture.Height(), texture.Width(), 0,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    texture.MarkDrawn();
 }
 
 void Compositor::drawTransition(const CameraTransition& transition) {
@@ -130,6 +141,40 @@ void Compositor::show(const Camera* camera, Grade grade) {
         present(&picture, grade, true);
 }
 
+bool Compositor::showFromStillLayer(const Camera& camera) {
+    const auto* correction = enabledEffect<ColorCorrection>(camera);
+    if (enabledEffect<BlurEffect>(camera) || (correction && correction->saturation != 1))
+        return false;
+    scenePass.Collect(camera);
+    if (!stillLayer.Plan(scenePass, camera, {viewport.width, viewport.height}, device)) {
+        bindScene();
+        scenePass.Clear(camera);
+        scenePass.DrawItems({});
+        present(scene.GetTexture(), {}, true);
+        return true;
+    }
+
+    const auto isHeld = [&](const ScenePass::Item& item) { return stillLayer.Holds(item); };
+    if (stillLayer.IsStale()) {
+        stillLayer.BindRawTarget(device);
+        scenePass.Clear(camera);
+        scenePass.DrawItems(isHeld);
+        stillLayer.BindSmoothedTarget(device);
+        cover(smoothShader, &stillLayer.RawPicture());
+        stillLayer.MarkDrawn();
+    }
+
+    bindScene();
+    stillLayer.CopyRawInto(scene.Framebuffer());
+    scenePass.NoteFootprints({viewport.width, viewport.height});
+    scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); });
+    bindScreen();
+    stillLayer.FindChanges(scenePass);
+    cover(copyWholeShader, &stillLayer.SmoothedPicture(), stillLayer.Areas(false));
+    cover(smoothShader, scene.GetTexture(), stillLayer.Areas(true));
+    return true;
+}
+
 void Compositor::bindScene() {
     scene.Bind(device, viewport.width, viewport.height, 0, true);
 }
@@ -168,6 +213,27 @@ void Compositor::cover(Shader* shader, Texture* picture, bool blends) {
     constexpr std::array<Vec2, 4> CORNERS{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
     constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
     coverBuffers.Draw(device, std::as_bytes(std::span(CORNERS)), INDICES);
+}
+
+void Compositor::cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas) {
+    Program* program = shader ? shader->Compile(device, false) : nullptr;
+    if (!program || areas.empty())
+        return;
+    device.SetState({Blend::None, false, false, false});
+    program->Use(device, {&properties}, picture);
+    std::vector<Vec2>& corners = areaCorners;
+    std::vector<std::uint32_t>& indices = areaIndices;
+    corners.clear();
+    indices.clear();
+    const Vec2 size(viewport.width, viewport.height);
+    for (const PixelRect& area : areas) {
+        const Vec2 from = Vec2(area.x, area.y) / size * 2.0f - 1.0f;
+        const Vec2 to = Vec2(area.x + area.width, area.y + area.height) / size * 2.0f - 1.0f;
+        const auto first = static_cast<std::uint32_t>(corners.size());
+        corners.insert(corners.end(), {from, {from.x, to.y}, to, {to.x, from.y}});
+        indices.insert(indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+    }
+    coverBuffers.Draw(device, std::as_bytes(std::span(corners)), indices);
 }
 
 void Compositor::bindScreen() {

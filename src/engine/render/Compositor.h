@@ -3,6 +3,7 @@
 #include "engine/render/OverlayPass.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/StillLayer.h"
 
 namespace Tarvo {
 
@@ -30,11 +31,15 @@ private:
     void drawIntoTexture(const Camera& camera);
     void drawTransition(const CameraTransition& transition);
     void show(const Camera* camera, Grade grade);
+    /// Draws the main camera's picture onto the screen, starting from what holds still. False when it cannot.
+    bool showFromStillLayer(const Camera& camera);
     void bindScene();
     Texture& blur(Texture& picture, float radius);
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
+    /// Covers only these areas of the bound target, in its pixels.
+    void cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas);
     void bindScreen();
 
     Device device;
@@ -42,6 +47,7 @@ private:
     OverlayPass overlayPass{device};
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
+    Handle<Shader> copyWholeShader = Shader::Find("screen/copy_whole");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
     Handle<Shader> smoothShader = Shader::Find("screen/smooth");
     Handle<Shader> smoothGradeShader = Shader::Find("screen/smooth_grade");
@@ -53,6 +59,9 @@ private:
     RenderTarget scene;
     /// Whose picture `scene` holds, within one frame.
     const Camera* drawnView = nullptr;
+    StillLayer stillLayer;
+    std::vector<Vec2> areaCorners;
+    std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;

@@ -75,6 +75,7 @@ void Mesh::SetData(MeshData value) {
         throw std::invalid_argument("the indices are not triangles of the mesh's vertices");
 
     data = std::move(value);
+    revision = NewRevision();
     bounds = {count > 0 ? data.positions.front() : Vec3(0)};
     for (const Vec3& position : data.positions)
         bounds.Encapsulate(position);

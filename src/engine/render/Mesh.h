@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/GpuObject.h"
+#include "engine/render/Revision.h"
 
 #include <cstdint>
 #include <vector>
@@ -41,6 +42,8 @@ public:
     /// Throws std::invalid_argument, and changes nothing, when an index or the length of a list is wrong.
     void SetData(MeshData value);
     const Box& Bounds() const { return bounds; }
+    /// Changes with the data.
+    std::uint64_t Revision() const { return revision; }
 
     /// Binds the driver's copy and answers how many indices to draw. The outline is a second, inside-out skin.
     int Bind(Device& device, bool withOutline);
@@ -48,6 +51,7 @@ public:
 private:
     MeshData data;
     Box bounds;
+    std::uint64_t revision = 0;
     GpuObject layout;
     GpuObject vertexBuffer;
     GpuObject indexBuffer;

@@ -27,7 +27,9 @@ void MeshRenderer::SetMesh(MeshData data) {
 }
 
 Box MeshRenderer::Bounds() const {
-    return (mesh ? mesh->Bounds() : Box{}).Transformed(Owner().LocalToWorld());
+    Box bounds = mesh ? mesh->Bounds() : Box{};
+    bounds.extents += reach;
+    return bounds.Transformed(Owner().LocalToWorld());
 }
 
 } // namespace Tarvo

@@ -21,6 +21,10 @@ public:
     Mesh* PlacedMesh() const override { return mesh; }
     bool IsEmpty() const override { return !mesh || mesh->GetData().indices.empty(); }
 
+    /// How far, in the mesh's units and along each axis, a shader that moves vertices may take one: the bounds grow
+    /// by it.
+    Vec3 reach{0};
+
 private:
     Handle<Mesh> mesh;
     std::unique_ptr<Mesh> ownMesh;

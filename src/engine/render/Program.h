@@ -3,6 +3,8 @@
 #include "engine/render/GpuObject.h"
 #include "engine/render/ShaderProperties.h"
 
+#include <algorithm>
+
 namespace Tarvo {
 
 class Device;
@@ -18,6 +20,14 @@ public:
     void Use(Device& device, std::initializer_list<const ShaderProperties*> sources, Texture* mainTexture = nullptr);
     /// After Use.
     void SetMatrices(const Mat4& model, const Mat4& viewProjection);
+    /// Whether the parameter reaches the shader.
+    bool Reads(PropertyId id) const {
+        return std::ranges::any_of(parameters, [id](const Parameter& parameter) { return parameter.id == id; });
+    }
+    /// Whether any of these values would reach it.
+    bool ReadsAny(const ShaderProperties& values) const {
+        return std::ranges::any_of(parameters, [&](const Parameter& parameter) { return values.Find(parameter.id); });
+    }
 
 private:
     struct Parameter {

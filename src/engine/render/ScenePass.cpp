@@ -3,6 +3,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshLibrary.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Stage.h"
@@ -20,8 +21,64 @@ namespace {
 constexpr size_t MAX_BATCHED_VERTICES = 64;
 constexpr PropertyId TIME = "_Time";
 constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
+/// Swells the outline by up to ALARM_WIDTH, as the outlined shaders do.
+constexpr PropertyId ALARM = "_Alarm";
+constexpr float ALARM_WIDTH = 0.04f;
 /// In pixels. A thinner outline is only a faint fringe, and not worth doubling the triangles for.
 constexpr float THINNEST_OUTLINE = 0.7f;
+
+/// How far the global bend of the 3D shaders (shaders/world_effects.inc) may move a point of the box, along each axis.
+/// Both of its terms are convex in the position, so they are greatest at a corner.
+Vec3 bendReach(const Box& box) {
+    const ShaderProperties& globals = ShaderGlobals();
+    const float attenuationZ = globals.GetFloat("_BendAttenuationZ");
+    const float attenuationX = globals.GetFloat("_BendAttenuationX");
+    if (attenuationZ == 0 && attenuationX == 0)
+        return Vec3(0);
+    const Vec3 reference(globals.GetVector("_RefPos"));
+    const Vec3 forward(globals.GetVector("_RefForward"));
+    const Vec3 left(globals.GetVector("_RefVecLeft"));
+    float bendZ = 0;
+    float bendX = 0;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec3 offset = box.center + sign * box.extents - reference;
+        const float overZ = std::max(0.0f, std::abs(Dot(offset, forward)) - globals.GetFloat("_BendSpreadZ"));
+        const float overX = std::max(0.0f, std::abs(Dot(offset, left)) - globals.GetFloat("_BendSpreadX"));
+        bendZ = std::max(bendZ, overZ * overZ * std::abs(attenuationZ));
+        bendX = std::max(bendX, overX * overX * std::abs(attenuationX));
+    }
+    const float curving = std::abs(globals.GetFloat("_BendCurving"));
+    const float directionX = std::abs(globals.GetFloat("_BendDirectionX"));
+    const float directionZ = std::abs(globals.GetFloat("_BendDirectionZ"));
+    return {bendZ * curving, bendX * directionX + bendZ * directionZ, bendZ * directionZ};
+}
+
+/// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
+constexpr float FOOTPRINT_MARGIN = 2;
+/// A mesh whose bounds cover more than this share of the target, and that has no more triangles than the next, notes
+/// each of its triangles apart.
+constexpr int LARGE_FOOTPRINT_SHARE = 16;
+constexpr size_t MOST_TRIANGLES_APART = 4096;
+
+/// The pixels around the box, once projected: all of the target when a corner is behind the eye, since that throws
+/// the rest anywhere on it.
+PixelRect pixelsAround(const Box& box, const Mat4& viewProjection, glm::ivec2 size) {
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most(std::numeric_limits<float>::lowest());
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+        const Vec4 clip = viewProjection * Vec4(box.center + sign * box.extents, 1);
+        if (clip.w <= 1e-4f)
+            return {0, 0, size.x, size.y};
+        const Vec2 pixel = (Vec2(clip) / clip.w * 0.5f + 0.5f) * Vec2(size);
+        least = glm::min(least, pixel);
+        most = glm::max(most, pixel);
+    }
+    const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(least - FOOTPRINT_MARGIN)), glm::ivec2(0), size);
+    const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(most + FOOTPRINT_MARGIN)), glm::ivec2(0), size);
+    return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
+}
 
 float opacityOf(const Material& material) {
     const auto parameter = [&](PropertyId id) {
@@ -41,6 +98,12 @@ ScenePass::ScenePass(Device& device)
                {Attribute::Uv, 2, offsetof(TriangleBatch::Vertex, uv)}}) {}
 
 void ScenePass::Draw(const Camera& camera) {
+    Collect(camera);
+    Clear(camera);
+    DrawItems({});
+}
+
+void ScenePass::Collect(const Camera& camera) {
     const SceneObject& placement = camera.Owner();
     viewProjection = camera.Projection() * camera.View();
     pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;
@@ -50,26 +113,6 @@ void ScenePass::Draw(const Camera& camera) {
     batch.eye = placement.Position();
     frameProperties.SetFloat(TIME, static_cast<float>(Time().now));
 
-    // The default state writes depth, without which it would not be cleared.
-    device.SetState({});
-    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-
-    collect(camera);
-    for (const Item& item : items)
-        draw(item);
-    flush();
-}
-
-std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {
-    if (!material || !material->GetShader())
-        return std::nullopt;
-    Texture* own = material->GetTexture(Property::MAIN_TEXTURE);
-    return Look{material, own ? own : spareTexture,
-                material->GetShader()->State().blend == Blend::None && opacityOf(*material) < 1};
-}
-
-void ScenePass::collect(const Camera& camera) {
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
     items.clear();
     for (const Renderer* renderer : The<Stage>().renderers) {
@@ -88,6 +131,93 @@ void ScenePass::collect(const Camera& camera) {
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
+    footprintSize.reset();
+}
+
+void ScenePass::Clear(const Camera& camera) {
+    // The default state writes depth, without which it would not be cleared.
+    device.SetState({});
+    glClearColor(camera.background.r, camera.background.g, camera.background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
+    for (const Item& item : items)
+        if (!isDrawn || isDrawn(item))
+            draw(item);
+    flush();
+}
+
+void ScenePass::NoteFootprints(glm::ivec2 size) {
+    footprintSize = size;
+    footprints.clear();
+}
+
+void ScenePass::noteBuiltFootprints(const Item& item, size_t firstIndex) {
+    const bool isBent = readsBend(item);
+    for (size_t index = firstIndex; index + 2 < batch.indices.size(); index += 3) {
+        Box triangle{batch.vertices[batch.indices[index]].position};
+        triangle.Encapsulate(batch.vertices[batch.indices[index + 1]].position);
+        triangle.Encapsulate(batch.vertices[batch.indices[index + 2]].position);
+        if (isBent)
+            triangle.extents += bendReach(triangle);
+        footprints.push_back(pixelsAround(triangle, viewProjection, *footprintSize));
+    }
+}
+
+bool ScenePass::readsBend(const Item& item) const {
+    Program* program = item.look.material->GetShader()->Compile(device, item.look.texture != nullptr);
+    return program && program->Reads("_BendAttenuationZ");
+}
+
+void ScenePass::noteMeshFootprints(const Item& item, const Mesh& mesh) {
+    const glm::ivec2 size = *footprintSize;
+    if (!item.renderer->isCulled) {
+        footprints.push_back({0, 0, size.x, size.y});
+        return;
+    }
+    const Mat4& model = item.renderer->Owner().LocalToWorld();
+    const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
+    float margin = 0;
+    if (item.look.material->GetShader()->DrawsOutline()) {
+        const Vec4* alarm = item.look.material->Find(ALARM);
+        margin = (std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale;
+    }
+    const bool isBent = readsBend(item);
+    const auto pixelsOf = [&](Box box) {
+        box.extents += Vec3(margin);
+        if (isBent)
+            box.extents += bendReach(box);
+        return pixelsAround(box, viewProjection, size);
+    };
+
+    const PixelRect whole = pixelsOf(item.renderer->Bounds());
+    // A large mesh, such as a bank of clouds, may cover little of its bounds: there each triangle counts.
+    const MeshData& data = mesh.GetData();
+    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(item.renderer);
+    const bool isLarge = whole.width * whole.height * LARGE_FOOTPRINT_SHARE > size.x * size.y;
+    if (!isLarge || !meshRenderer || data.indices.size() > 3 * MOST_TRIANGLES_APART) {
+        footprints.push_back(whole);
+        return;
+    }
+    Vec3 reach(0);
+    for (int axis = 0; axis < 3; ++axis)
+        reach += glm::abs(Vec3(model[axis])) * meshRenderer->reach[axis];
+    for (size_t index = 0; index + 2 < data.indices.size(); index += 3) {
+        Box triangle{Vec3(model * Vec4(data.positions[data.indices[index]], 1))};
+        triangle.Encapsulate(Vec3(model * Vec4(data.positions[data.indices[index + 1]], 1)));
+        triangle.Encapsulate(Vec3(model * Vec4(data.positions[data.indices[index + 2]], 1)));
+        triangle.extents += reach;
+        footprints.push_back(pixelsOf(triangle));
+    }
+}
+
+std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {
+    if (!material || !material->GetShader())
+        return std::nullopt;
+    Texture* own = material->GetTexture(Property::MAIN_TEXTURE);
+    return Look{material, own ? own : spareTexture,
+                material->GetShader()->State().blend == Blend::None && opacityOf(*material) < 1};
 }
 
 void ScenePass::draw(const Item& item) {
@@ -101,8 +231,13 @@ void ScenePass::draw(const Item& item) {
         flush();
     batchLook = item.look;
 
+    if (footprintSize && mesh)
+        noteMeshFootprints(item, *mesh);
     if (!mesh) {
+        const size_t firstIndex = batch.indices.size();
         item.renderer->Build(batch);
+        if (footprintSize)
+            noteBuiltFootprints(item, firstIndex);
     } else if (joins) {
         batch.AddMesh(mesh->GetData(), model);
     } else if (apply(item.look, model)) {
@@ -114,13 +249,18 @@ void ScenePass::draw(const Item& item) {
     }
 }
 
-bool ScenePass::isOutlineVisible(const Item& item) const {
+float ScenePass::outlineWidth(const Item& item) {
     const Vec4* own = item.look.material->Find(OUTLINE_WIDTH);
     const Vec4* width = own ? own : item.look.material->GetShader()->Defaults().Find(OUTLINE_WIDTH);
+    return width ? width->x : -1;
+}
+
+bool ScenePass::isOutlineVisible(const Item& item) const {
     const Mat4& model = item.renderer->Owner().LocalToWorld();
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
     const float distance = (viewProjection * model[3]).w;
-    return !width || width->x * scale * pixelsPerUnit >= THINNEST_OUTLINE * distance;
+    const float width = outlineWidth(item);
+    return width < 0 || width * scale * pixelsPerUnit >= THINNEST_OUTLINE * distance;
 }
 
 bool ScenePass::apply(const Look& look, const Mat4& model) {

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "engine/render/Device.h"
+#include "engine/render/Image.h"
 #include "engine/render/TriangleBatch.h"
 
+#include <functional>
 #include <set>
 
 namespace Tarvo {
@@ -15,12 +17,6 @@ class ScenePass {
 public:
     explicit ScenePass(Device& device);
 
-    /// Clears the bound framebuffer and draws into it.
-    void Draw(const Camera& camera);
-    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
-    void WarmUp();
-
-private:
     /// All that draws must share to be joined.
     struct Look {
         const Material* material = nullptr;
@@ -42,9 +38,36 @@ private:
         size_t serial;
     };
 
+    /// Clears the bound framebuffer and draws into it.
+    void Draw(const Camera& camera);
+    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
+    void WarmUp();
+
+    /// The three steps of Draw, for a caller that draws the items in parts.
+    void Collect(const Camera& camera);
+    void Clear(const Camera& camera);
+    /// Those of the collected items, in their order, for which `isDrawn` answers true.
+    void DrawItems(const std::function<bool(const Item&)>& isDrawn);
+    /// From the next DrawItems on, notes the pixels of a target of this size that each drawn item may change.
+    void NoteFootprints(glm::ivec2 size);
+    /// Since NoteFootprints: what the items drawn since may have changed, smoothing included.
+    std::span<const PixelRect> Footprints() const { return footprints; }
+
+    /// In drawing order.
+    const std::vector<Item>& Items() const { return items; }
+    const Mat4& ViewProjection() const { return viewProjection; }
+    /// Those of the triangles that were built into the batch from this index on.
+    void noteBuiltFootprints(const Item& item, size_t firstIndex);
+    /// Its shader bends the world, and so moves vertices from where they are put.
+    bool readsBend(const Item& item) const;
+
+private:
+    /// Those of a mesh: its bounds, or each of its triangles when it is large.
+    void noteMeshFootprints(const Item& item, const Mesh& mesh);
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
-    void collect(const Camera& camera);
     void draw(const Item& item);
+    /// In the mesh's units; below 0 when it has none.
+    static float outlineWidth(const Item& item);
     bool isOutlineVisible(const Item& item) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
@@ -53,6 +76,8 @@ private:
     Device& device;
     StreamBuffers buffers;
     std::vector<Item> items;
+    std::optional<glm::ivec2> footprintSize;
+    std::vector<PixelRect> footprints;
     TriangleBatch batch;
     Look batchLook;
     Mat4 viewProjection{1};

@@ -16,22 +16,30 @@ auto* findIn(auto& entries, PropertyId id) {
     return entry == entries.end() ? nullptr : &entry->second;
 }
 
+/// Answers whether the value is new.
 template <class T>
-void setIn(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, const T& value) {
-    if (T* present = findIn(entries, id))
-        *present = value;
-    else
+bool setIn(std::vector<std::pair<PropertyId, T>>& entries, PropertyId id, const T& value) {
+    T* present = findIn(entries, id);
+    if (!present) {
         entries.emplace_back(id, value);
+        return true;
+    }
+    if (*present == value)
+        return false;
+    *present = value;
+    return true;
 }
 
 } // namespace
 
 void ShaderProperties::SetVector(PropertyId id, const Vec4& value) {
-    setIn(values, id, value);
+    if (setIn(values, id, value))
+        revision = NewRevision();
 }
 
 void ShaderProperties::SetTexture(PropertyId id, Handle<Texture> texture) {
-    setIn(textures, id, texture);
+    if (setIn(textures, id, texture))
+        revision = NewRevision();
 }
 
 void ShaderProperties::SetAll(const ShaderProperties& other) {

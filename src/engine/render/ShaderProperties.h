@@ -2,6 +2,7 @@
 
 #include "engine/base/Handle.h"
 #include "engine/math/Color.h"
+#include "engine/render/Revision.h"
 
 #include <cstdint>
 #include <string>
@@ -80,6 +81,8 @@ public:
     /// Null unless it was set here.
     const Vec4* Find(PropertyId id) const;
     bool IsEmpty() const { return values.empty() && textures.empty(); }
+    /// Changes whenever a value does.
+    std::uint64_t Revision() const { return revision; }
 
 protected:
     virtual Vec4 fallback(PropertyId) const { return Vec4(0); }
@@ -87,6 +90,7 @@ protected:
 private:
     std::vector<std::pair<PropertyId, Vec4>> values;
     std::vector<std::pair<PropertyId, Handle<Texture>>> textures;
+    std::uint64_t revision = NewRevision();
 };
 
 /// A record by parameter name: a number, a list of up to four, "#RRGGBB[AA]", or the path of a texture.

@@ -33,6 +33,7 @@ Texture::Texture(Image image) : image(std::move(image)) {}
 Texture::Texture(int width, int height, PixelFormat format) : image{width, height, format} {}
 
 void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels) {
+    revision = NewRevision();
     const size_t rowBytes = static_cast<size_t>(area.width) * image.BytesPerPixel();
     if (std::min({area.x, area.y, area.width, area.height}) < 0 || area.x + area.width > Width() ||
         area.y + area.height > Height() || pixels.size() < rowBytes * area.height)

@@ -3,6 +3,7 @@
 #include "engine/assets/Asset.h"
 #include "engine/render/GpuObject.h"
 #include "engine/render/Image.h"
+#include "engine/render/Revision.h"
 
 #include <span>
 
@@ -38,6 +39,9 @@ public:
 
     /// The driver's texture, brought up to date.
     unsigned Upload(Device& device);
+    /// Changes with the pixels: at each update, and whenever it has been drawn into.
+    std::uint64_t Revision() const { return revision; }
+    void MarkDrawn() { revision = NewRevision(); }
 
 private:
     struct Patch {
@@ -59,6 +63,7 @@ private:
     /// What the driver was last told.
     int wrapMode = 0;
     int filterMode = 0;
+    std::uint64_t revision = NewRevision();
 };
 
 } // namespace Tarvo

@@ -7,6 +7,9 @@ namespace {
 constexpr float STRIP_HEIGHT = 10;
 constexpr float WEAKEST_WIND = 2;
 constexpr float STRONGEST_WIND = 3;
+/// How far shaders/smoke.glsl may move the strip's edge, which is half a unit out, at the top: it widens it by up to
+/// 2.875 times and leans it by up to 0.6 of the wind and 0.4 more.
+constexpr float SMOKE_REACH = 0.5f * 1.875f + 0.6f * STRONGEST_WIND + 0.4f;
 
 MeshData buildStrip(std::uint32_t subdivisions, const Gradient& colors) {
     MeshData strip;
@@ -46,7 +49,7 @@ void SmokeFX::setUp() {
     meshRenderer->SetSharedMaterial(smokeMaterial ? smokeMaterial : The<Assets>().Load<Material>("materials/smoke"));
     rendererMat = useSharedMaterial ? meshRenderer->SharedMaterial() : meshRenderer->OwnMaterial();
     meshRenderer->SetMesh(buildStrip(static_cast<std::uint32_t>(std::max(subdivisions, 1)), smokeColor));
-    meshRenderer->isCulled = false;
+    meshRenderer->reach = {SMOKE_REACH, 0, 0};
     rendererMat->SetFloat("_Wind", SharedRandom().Range(WEAKEST_WIND, STRONGEST_WIND));
     rendererMat->SetFloat(Property::ALPHA, 0);
 }

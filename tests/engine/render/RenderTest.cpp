@@ -173,6 +173,62 @@ TEST_F(Drawing, SlantingEdgesAreSmoothedAndStraightOnesAndThinLinesKeptSharp) {
     EXPECT_THAT(pixel(3, 50), Looks(BLUE));
 }
 
+TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
+    // Frames of a view that has held still begin from a copy of what has not moved for a while. A view that differs
+    // from the layer's draws everything, and so gives the picture to compare with: here it sees one more layer, where
+    // there is nothing.
+    const auto drawnWhole = [&] {
+        camera->layerMask ^= 1u << 31;
+        graphics.Draw();
+        camera->layerMask ^= 1u << 31;
+        return graphics.ReadPicture();
+    };
+    const auto held = [&] {
+        game.RunFrames(40, true);
+        return graphics.ReadPicture();
+    };
+    const auto ball = addShape(R"("mesh": "sphere", "material": "materials/toon_outlined")", {-0.4f, 0.3f, 0});
+    const auto box = addShape(R"("mesh": "cube", "properties": {"_Color": "#FF0000"})", {0.45f, -0.4f, 1});
+    box->Owner().SetLocalEuler({0, 0, 20});
+    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {0, 0, -1});
+    mover->Owner().SetLocalScale(Vec3(0.3f));
+    game.Instantiate(
+        R"({"position": [-0.5, 0.6, 0], "components": {"ParticleSystem": {"loop": true, "rate": 50, "size": 0.2, "speed": 0.1}}})");
+
+    graphics.Draw();
+    const int wholeDrawCalls = graphics.Stats().drawCalls;
+    EXPECT_EQ(held().pixels, drawnWhole().pixels);
+    game.RunFrames(40, true);
+    EXPECT_LT(graphics.Stats().drawCalls, wholeDrawCalls) << "nothing came from the still layer";
+
+    // Something moves over what holds still, and stops.
+    for (int frame = 0; frame < 40; ++frame) {
+        mover->Owner().SetPosition({-0.8f + frame * 0.04f, frame * 0.01f, -1});
+        game.RunFrames(1, true);
+    }
+    const Image moved = graphics.ReadPicture();
+    EXPECT_EQ(moved.pixels, drawnWhole().pixels);
+    EXPECT_THAT(moved.At(88, 31), Looks(GREEN));
+
+    // What held still changes: colour, place, or it goes.
+    held();
+    box->OwnMaterial()->SetColor(Property::COLOR, Colors::WHITE);
+    game.RunFrames(1, true);
+    const Image recoloured = graphics.ReadPicture();
+    EXPECT_EQ(recoloured.pixels, drawnWhole().pixels);
+    EXPECT_THAT(recoloured.At(72, 70), Looks(WHITE));
+    held();
+    ball->Owner().SetPosition({-0.4f, -0.3f, 0});
+    game.RunFrames(1, true);
+    EXPECT_EQ(graphics.ReadPicture().pixels, drawnWhole().pixels);
+    held();
+    box->Owner().SetActive(false);
+    game.RunFrames(1, true);
+    const Image gone = graphics.ReadPicture();
+    EXPECT_EQ(gone.pixels, drawnWhole().pixels);
+    EXPECT_THAT(gone.At(72, 70), Looks(BLUE));
+}
+
 TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
     const auto target = addCamera("#FF0000");
     target->SetEnabled(false);
@@ -236,12 +292,17 @@ TEST_F(Drawing, ABusyFrameAllocatesNothing) {
     game.Instantiate(R"({"template": "templates/FarmFight"})");
     graphics.WarmUp();
     game.RunFrames(10, true);
-    const AllocationCounter allocations;
-    graphics.Draw();
+    // Drawn whole, then from the still layer once the farm has held still.
+    for (const int frames : {0, 40}) {
+        game.RunFrames(frames, true);
+        const AllocationCounter allocations;
+        graphics.Draw();
 #if !__has_feature(address_sanitizer) // There the driver's own malloc is counted too.
-    EXPECT_EQ(allocations.Count(), 0u);
+        EXPECT_EQ(allocations.Count(), 0u) << "after " << frames << " more frames";
 #endif
-    EXPECT_GT(graphics.Stats().triangles, 10'000);
+        if (frames == 0)
+            EXPECT_GT(graphics.Stats().triangles, 10'000);
+    }
 }
 
 TEST_F(Drawing, EveryShaderCompilesWithAndWithoutATexture) {

@@ -1,0 +1,169 @@
+#include "engine/render/StillLayer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/Program.h"
+#include "engine/render/Renderer.h"
+#include "engine/scene/SceneObject.h"
+
+#include <GLES3/gl3.h>
+
+namespace Tarvo {
+
+namespace {
+
+/// How many frames an item, and the view, hold still before the layer takes them in: a moment, so that what stops
+/// only for a frame or two is not drawn into it for nothing.
+constexpr int SETTLING_FRAMES = 30;
+/// How often at most the layer is drawn anew to take in more items that have come to rest.
+constexpr int REFRESH_FRAMES = 60;
+/// The side of the squares whose edges are smoothed again, in pixels.
+constexpr int TILE = 16;
+constexpr PropertyId TIME = "_Time";
+
+} // namespace
+
+std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item, Device& device) const {
+    Mesh* mesh = item.renderer->PlacedMesh();
+    Shader* shader = item.look.material->GetShader();
+    Program* program = shader->Compile(device, item.look.texture != nullptr);
+    if (!mesh || !program || program->Reads(TIME))
+        return std::nullopt;
+    return Stamp{item.renderer->Owner().LocalToWorld(),
+                 mesh,
+                 mesh->Revision(),
+                 item.look.material,
+                 item.look.material->Revision(),
+                 shader,
+                 item.look.texture,
+                 item.look.texture ? item.look.texture->Revision() : 0,
+                 program->ReadsAny(ShaderGlobals()) ? ShaderGlobals().Revision() : 0,
+                 item.queue};
+}
+
+bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device) {
+    size = target;
+    const View now{pass.ViewProjection(), camera.background, camera.layerMask, target};
+    framesInView = now == view ? framesInView + 1 : 0;
+    view = now;
+
+    // Solid items that test and write depth can be drawn in any order. The layer takes them only up to the first
+    // item that is drawn otherwise, since that one's place in the order counts.
+    nextStillness.clear();
+    for (const ScenePass::Item& item : pass.Items()) {
+        const DrawState& state = item.look.material->GetShader()->State();
+        if (item.look.isFaded || state.blend != Blend::None || !state.testsDepth || !state.writesDepth)
+            break;
+        if (const std::optional<Stamp> stamp = stampOf(item, device)) {
+            const Stillness* known = find(stillness, item.renderer);
+            nextStillness.emplace_back(item.renderer,
+                                       Stillness{*stamp, known && known->stamp == *stamp ? known->frames + 1 : 0});
+        }
+    }
+    std::ranges::sort(nextStillness, {}, &std::pair<const Renderer*, Stillness>::first);
+    std::swap(stillness, nextStillness);
+
+    const bool isIntact = std::ranges::all_of(held, [&](const auto& entry) {
+        const Stillness* now = find(stillness, entry.first);
+        return now && now->stamp == entry.second;
+    });
+    if (!isIntact)
+        Drop();
+    // A view that shakes and comes back finds the layer as it left it.
+    const bool isInLayersView = !held.empty() && now == layerView;
+    if (!held.empty() && !isInLayersView)
+        return false;
+
+    const auto isSettled = [](const auto& entry) { return entry.second.frames >= SETTLING_FRAMES; };
+    const bool hasNewcomers =
+        std::ranges::any_of(stillness, [&](const auto& entry) { return isSettled(entry) && !find(held, entry.first); });
+    ++framesSinceDrawn;
+    if (framesInView >= SETTLING_FRAMES && (held.empty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
+        held.clear();
+        for (const auto& entry : stillness)
+            if (isSettled(entry))
+                held.emplace_back(entry.first, entry.second.stamp);
+        layerView = now;
+        isStale = true;
+        framesSinceDrawn = 0;
+    }
+    return !held.empty();
+}
+
+void StillLayer::Drop() {
+    held.clear();
+    isStale = true;
+}
+
+void StillLayer::BindRawTarget(Device& device) {
+    raw.Bind(device, size.x, size.y, 0, true);
+}
+
+void StillLayer::BindSmoothedTarget(Device& device) {
+    smoothed.Bind(device, size.x, size.y);
+}
+
+void StillLayer::CopyRawInto(unsigned framebuffer) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, raw.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT,
+                      GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
+void StillLayer::FindChanges(const ScenePass& pass) {
+    tiles = (size + TILE - 1) / TILE;
+    changedTiles.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+    for (const PixelRect& area : pass.Footprints()) {
+        if (area.width <= 0 || area.height <= 0)
+            continue;
+        for (int y = area.y / TILE; y <= (area.y + area.height - 1) / TILE; ++y)
+            for (int x = area.x / TILE; x <= (area.x + area.width - 1) / TILE; ++x)
+                changedTiles[static_cast<size_t>(y) * tiles.x + x] = true;
+    }
+}
+
+std::span<const PixelRect> StillLayer::Areas(bool changed) {
+    const auto isWanted = [&](int x, int y) { return changedTiles[static_cast<size_t>(y) * tiles.x + x] == changed; };
+
+    // Runs of wanted tiles along each row, and a run below one of the same width joins it.
+    areas.clear();
+    std::vector<PixelRect>& above = openRuns;
+    above.clear();
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<PixelRect>& row = rowRuns;
+        row.clear();
+        for (int x = 0; x < tiles.x; ++x) {
+            if (!isWanted(x, y))
+                continue;
+            int end = x;
+            while (end < tiles.x && isWanted(end, y))
+                ++end;
+            row.push_back({x, y, end - x, 1});
+            x = end;
+        }
+        // What is left above has ended; a run joins the one above it of the same width.
+        for (PixelRect& run : row) {
+            const auto same =
+                std::ranges::find_if(above, [&](const PixelRect& r) { return r.x == run.x && r.width == run.width; });
+            if (same != above.end()) {
+                run.y = same->y;
+                run.height = same->height + 1;
+                same->width = 0;
+            }
+        }
+        for (const PixelRect& ended : above)
+            if (ended.width > 0)
+                areas.push_back(ended);
+        std::swap(above, row);
+    }
+    areas.insert(areas.end(), above.begin(), above.end());
+    for (PixelRect& area : areas) {
+        area = {area.x * TILE, area.y * TILE, area.width * TILE, area.height * TILE};
+        area.width = std::min(area.width, size.x - area.x);
+        area.height = std::min(area.height, size.y - area.y);
+    }
+    return areas;
+}
+
+} // namespace Tarvo

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "engine/render/RenderTarget.h"
+#include "engine/render/ScenePass.h"
+
+#include <span>
+
+namespace Tarvo {
+
+class Camera;
+
+/// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
+/// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves, and
+/// smooths edges again only around what it drew; elsewhere the smoothed layer is copied onto the screen.
+class StillLayer {
+public:
+    /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
+    /// from the one that the layer was drawn from, or while nothing holds still.
+    bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
+    /// The layer holds this item, and the frame is not to draw it.
+    bool Holds(const ScenePass::Item& item) const { return find(held, item.renderer) != nullptr; }
+    /// The layer is to be drawn before it is used: its items into the raw target, then smoothed into the other.
+    bool IsStale() const { return isStale; }
+    void MarkDrawn() { isStale = false; }
+
+    void BindRawTarget(Device& device);
+    Texture& RawPicture() const { return *raw.GetTexture(); }
+    void BindSmoothedTarget(Device& device);
+    Texture& SmoothedPicture() const { return *smoothed.GetTexture(); }
+    /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
+    void CopyRawInto(unsigned framebuffer) const;
+
+    /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
+    void FindChanges(const ScenePass& pass);
+    /// Since FindChanges: the squares that may have changed, or else the others, in few rectangles.
+    std::span<const PixelRect> Areas(bool changed);
+    /// Forgets the layer, so that the next frame that can use it draws it anew.
+    void Drop();
+    /// Sets the size of its targets, as Plan does.
+    void Resize(glm::ivec2 value) { size = value; }
+
+private:
+    /// All that decides what one item draws.
+    struct Stamp {
+        Mat4 model{1};
+        const Mesh* mesh = nullptr;
+        std::uint64_t meshRevision = 0;
+        const Material* material = nullptr;
+        std::uint64_t materialRevision = 0;
+        const Shader* shader = nullptr;
+        const Texture* texture = nullptr;
+        std::uint64_t textureRevision = 0;
+        /// Of the global parameters, for a shader that reads any.
+        std::uint64_t globalsRevision = 0;
+        int queue = 0;
+        bool operator==(const Stamp&) const = default;
+    };
+
+    /// All that decides what the layer looks like, besides its items.
+    struct View {
+        Mat4 viewProjection{1};
+        Color background;
+        std::uint32_t layerMask = 0;
+        glm::ivec2 size{0};
+        bool operator==(const View&) const = default;
+    };
+
+    struct Stillness {
+        Stamp stamp;
+        int frames = 0;
+    };
+
+    /// By renderer, in the order of their addresses. Vectors, since a frame allocates nothing once it runs.
+    template <class T>
+    using ByRenderer = std::vector<std::pair<const Renderer*, T>>;
+
+    template <class T>
+    static const T* find(const ByRenderer<T>& entries, const Renderer* renderer) {
+        const auto found = std::ranges::lower_bound(entries, renderer, {}, &std::pair<const Renderer*, T>::first);
+        return found != entries.end() && found->first == renderer ? &found->second : nullptr;
+    }
+
+    std::optional<Stamp> stampOf(const ScenePass::Item& item, Device& device) const;
+
+    View view;
+    int framesInView = 0;
+    /// The view that the layer was drawn from.
+    View layerView;
+    /// The items that could be held, with how long each has held still.
+    ByRenderer<Stillness> stillness;
+    ByRenderer<Stillness> nextStillness;
+    ByRenderer<Stamp> held;
+    std::vector<bool> changedTiles;
+    std::vector<PixelRect> areas;
+    std::vector<PixelRect> rowRuns;
+    std::vector<PixelRect> openRuns;
+    bool isStale = false;
+    int framesSinceDrawn = 0;
+    RenderTarget raw;
+    RenderTarget smoothed;
+    glm::ivec2 size{0};
+    /// Across and up, of TILE pixels.
+    glm::ivec2 tiles{0};
+};
+
+} // namespace Tarvo
