@@ -58,10 +58,10 @@ Image Graphics::ReadPicture() const {
 
 void Graphics::PrepareDriver() {
     // With no graphics card, Mesa's rasteriser spreads a frame over a thread for each core, and each thread adds to
-    // the processor work of every frame. At 540x960 a frame of play took about 17 ms of work with no thread beside
-    // the game's, 22 to 24 ms with three and 29 ms with fifteen; three finish it in 8 to 12 ms by the clock, and none
-    // in 17, too slow for 60 frames a second. A setting of the player's own is kept; other drivers ignore it.
-    constexpr const char* RASTERISER_THREADS = "3";
+    // the processor work of every frame. At 540x960, in space, a frame of play takes about 12.4 ms of work and 7 by the
+    // clock with two threads, and 13.2 and 6 with three; at dusk 17 and 10 against 19 and 8. With none, a frame takes
+    // as long by the clock as its work. A setting of the player's own is kept; other drivers ignore it.
+    constexpr const char* RASTERISER_THREADS = "2";
     setenv("LP_NUM_THREADS", RASTERISER_THREADS, /* overwrite */ 0);
 }
 
