@@ -4,6 +4,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
+#include "engine/scene/SceneObject.h"
 #include "engine/scene/Template.h"
 
 #include <benchmark/benchmark.h>
@@ -11,8 +12,9 @@
 namespace Tarvo {
 namespace {
 
-/// A whole frame of a busy farm at 540x960, until the driver has finished it.
-void drawFarmFight(benchmark::State& state, bool isBlurred) {
+/// A whole frame of a busy farm at 540x960, until the driver has finished it. The farm holds still, so after half a
+/// second its frames start from the still layer, unless the camera sways a little every frame.
+void drawFarmFight(benchmark::State& state, bool isBlurred, bool sways) {
     const HeadlessContext context(540, 960);
     EngineOptions options;
     options.assetRoots.push_back(std::filesystem::canonical(options.assetRoots.front()).parent_path() / "tests/assets");
@@ -27,7 +29,12 @@ void drawFarmFight(benchmark::State& state, bool isBlurred) {
     graphics.Attach();
     graphics.WarmUp();
 
+    SceneObject& eye = Camera::Main()->Owner();
+    const Vec3 place = eye.Position();
+    int frame = 0;
     for ([[maybe_unused]] auto iteration : state) {
+        if (sways)
+            eye.SetPosition(place + Vec3(0.01f * static_cast<float>(++frame % 2), 0, 0));
         engine.RunFrame(1.0f / 60, true);
         graphics.Finish();
     }
@@ -35,8 +42,19 @@ void drawFarmFight(benchmark::State& state, bool isBlurred) {
     state.counters["triangles"] = graphics.Stats().triangles;
 }
 
-BENCHMARK_CAPTURE(drawFarmFight, sharp, false)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
-BENCHMARK_CAPTURE(drawFarmFight, blurred, true)->Unit(benchmark::kMillisecond)->MeasureProcessCPUTime()->UseRealTime();
+BENCHMARK_CAPTURE(drawFarmFight, sharp, false, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
+BENCHMARK_CAPTURE(drawFarmFight, still, false, false)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime()
+    ->MinTime(2);
+BENCHMARK_CAPTURE(drawFarmFight, blurred, true, true)
+    ->Unit(benchmark::kMillisecond)
+    ->MeasureProcessCPUTime()
+    ->UseRealTime();
 
 } // namespace
 } // namespace Tarvo
