@@ -14,6 +14,7 @@ namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
+constexpr PropertyId UPTURNED = "_Upturned";
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -71,15 +72,14 @@ void Compositor::WarmUp(const PixelRect& area) {
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
-    // The still layer's smoothing into a texture, and its copies.
+    // The still layer's smoothing, upside down, and its copies.
     stillLayer.Resize({viewport.width, viewport.height});
     stillLayer.BindRawTarget(device);
     stillLayer.BindSmoothedTarget(device);
-    cover(smoothShader, &picture);
+    coverUpsideDown(smoothShader, &picture);
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
-    bindScreen();
-    cover(copyWholeShader, &picture);
+    stillLayer.CopySmoothedOntoScreen(viewport);
     stillLayer.Drop();
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
@@ -160,7 +160,7 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         scenePass.Clear(camera);
         scenePass.DrawItems(isHeld);
         stillLayer.BindSmoothedTarget(device);
-        cover(smoothShader, &stillLayer.RawPicture());
+        coverUpsideDown(smoothShader, &stillLayer.RawPicture());
         stillLayer.MarkDrawn();
     }
 
@@ -168,10 +168,10 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     stillLayer.CopyRawInto(scene.Framebuffer());
     scenePass.NoteFootprints({viewport.width, viewport.height});
     scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); });
-    bindScreen();
     stillLayer.FindChanges(scenePass);
-    cover(copyWholeShader, &stillLayer.SmoothedPicture(), stillLayer.Areas(false));
-    cover(smoothShader, scene.GetTexture(), stillLayer.Areas(true));
+    stillLayer.CopySmoothedOntoScreen(viewport);
+    bindScreen();
+    cover(smoothShader, scene.GetTexture(), stillLayer.ChangedAreas());
     return true;
 }
 
@@ -213,6 +213,12 @@ void Compositor::cover(Shader* shader, Texture* picture, bool blends) {
     constexpr std::array<Vec2, 4> CORNERS{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
     constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
     coverBuffers.Draw(device, std::as_bytes(std::span(CORNERS)), INDICES);
+}
+
+void Compositor::coverUpsideDown(Shader* shader, Texture* picture) {
+    properties.SetFloat(UPTURNED, 1);
+    cover(shader, picture);
+    properties.SetFloat(UPTURNED, 0);
 }
 
 void Compositor::cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas) {

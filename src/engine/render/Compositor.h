@@ -38,6 +38,8 @@ private:
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
+    /// Into a target that keeps its rows from the top.
+    void coverUpsideDown(Shader* shader, Texture* picture);
     /// Covers only these areas of the bound target, in its pixels.
     void cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas);
     void bindScreen();
@@ -47,7 +49,6 @@ private:
     OverlayPass overlayPass{device};
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
-    Handle<Shader> copyWholeShader = Shader::Find("screen/copy_whole");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
     Handle<Shader> smoothShader = Shader::Find("screen/smooth");
     Handle<Shader> smoothGradeShader = Shader::Find("screen/smooth_grade");

@@ -4,7 +4,35 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace Tarvo {
+
+namespace {
+
+/// Of the extension GL_EXT_texture_format_BGRA8888: a format and order of channels.
+constexpr GLenum BGRA = 0x80E1;
+
+/// Whether the screen keeps its pixels as blue, green, red and alpha, and textures can too.
+bool isScreenBgra() {
+    GLint bound = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    GLint order = 0;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &order);
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
+    if (order != BGRA)
+        return false;
+    GLint count = 0;
+    glGetIntegerv(GL_NUM_EXTENSIONS, &count);
+    for (GLint index = 0; index < count; ++index)
+        if (const auto* name = reinterpret_cast<const char*>(glGetStringi(GL_EXTENSIONS, static_cast<GLuint>(index)));
+            name && std::strcmp(name, "GL_EXT_texture_format_BGRA8888") == 0)
+            return true;
+    return false;
+}
+
+} // namespace
 
 void RenderTarget::Bind(Device& device, int width, int height, int samples, bool hasDepth) {
     if (!framebuffer)
@@ -29,6 +57,35 @@ void RenderTarget::Bind(Device& device, int width, int height, int samples, bool
     }
     if (hasDepth)
         attach(depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
+}
+
+void RenderTarget::BindForScreen(Device& device, int width, int height) {
+    if (!framebuffer)
+        framebuffer = device.Create(GpuObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
+    glViewport(0, 0, width, height);
+    if (size == glm::ivec2(width, height))
+        return;
+    size = {width, height};
+
+    const bool isBgra = isScreenBgra();
+    const GLenum format = isBgra ? BGRA : GL_RGBA;
+    colorBuffer = device.Create(GpuObject::Kind::Texture);
+    Device::BindTexture(Device::UPLOAD_UNIT, colorBuffer.Name());
+    glTexImage2D(GL_TEXTURE_2D, 0, isBgra ? BGRA : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
+                 nullptr);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer.Name(), 0);
+}
+
+void RenderTarget::CopyOntoScreen(const PixelRect& area) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    // Both turned over: the target, and the screen as the driver sees it.
+    glBlitFramebuffer(0, size.y, size.x, 0, area.x, area.y, area.x + area.width, area.y + area.height,
+                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 } // namespace Tarvo

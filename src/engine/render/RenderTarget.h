@@ -11,6 +11,13 @@ public:
     /// Without samples it can be read as a texture; with them (1 is one a pixel) only copied from.
     void Bind(Device& device, int width, int height, int samples = 0, bool hasDepth = false);
 
+    /// Binds a target that is only ever copied onto the screen, as Bind does. It keeps its rows from the top, as a
+    /// software driver keeps the screen's, and its channels in the screen's order, so that the copy is a plain copy of
+    /// memory there: what is drawn into it must be drawn upside down.
+    void BindForScreen(Device& device, int width, int height);
+    /// Of a target bound by BindForScreen: all of it onto the screen's `area`, the right way up.
+    void CopyOntoScreen(const PixelRect& area) const;
+
     unsigned Framebuffer() const { return framebuffer.Name(); }
     Texture* GetTexture() const { return texture.get(); }
 

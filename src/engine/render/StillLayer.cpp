@@ -100,7 +100,7 @@ void StillLayer::BindRawTarget(Device& device) {
 }
 
 void StillLayer::BindSmoothedTarget(Device& device) {
-    smoothed.Bind(device, size.x, size.y);
+    smoothed.BindForScreen(device, size.x, size.y);
 }
 
 void StillLayer::CopyRawInto(unsigned framebuffer) const {
@@ -123,8 +123,8 @@ void StillLayer::FindChanges(const ScenePass& pass) {
     }
 }
 
-std::span<const PixelRect> StillLayer::Areas(bool changed) {
-    const auto isWanted = [&](int x, int y) { return changedTiles[static_cast<size_t>(y) * tiles.x + x] == changed; };
+std::span<const PixelRect> StillLayer::ChangedAreas() {
+    const auto isWanted = [&](int x, int y) { return changedTiles[static_cast<size_t>(y) * tiles.x + x]; };
 
     // Runs of wanted tiles along each row, and a run below one of the same width joins it.
     areas.clear();

@@ -10,8 +10,8 @@ namespace Tarvo {
 class Camera;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
-/// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves, and
-/// smooths edges again only around what it drew; elsewhere the smoothed layer is copied onto the screen.
+/// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves, copies
+/// the smoothed layer onto the screen, and smooths edges again only around what it drew.
 class StillLayer {
 public:
     /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
@@ -25,15 +25,17 @@ public:
 
     void BindRawTarget(Device& device);
     Texture& RawPicture() const { return *raw.GetTexture(); }
+    /// What is drawn into this target is to be drawn upside down, as RenderTarget::BindForScreen says.
     void BindSmoothedTarget(Device& device);
-    Texture& SmoothedPicture() const { return *smoothed.GetTexture(); }
     /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
     void CopyRawInto(unsigned framebuffer) const;
+    /// Copies the smoothed layer onto the screen's `area`, which then stays bound.
+    void CopySmoothedOntoScreen(const PixelRect& area) const { smoothed.CopyOntoScreen(area); }
 
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
     void FindChanges(const ScenePass& pass);
-    /// Since FindChanges: the squares that may have changed, or else the others, in few rectangles.
-    std::span<const PixelRect> Areas(bool changed);
+    /// Since FindChanges: the squares that may have changed, in few rectangles.
+    std::span<const PixelRect> ChangedAreas();
     /// Forgets the layer, so that the next frame that can use it draws it anew.
     void Drop();
     /// Sets the size of its targets, as Plan does.
