@@ -77,6 +77,7 @@ void Compositor::WarmUp(const PixelRect& area) {
     stillLayer.BindRawTarget(device);
     stillLayer.BindSmoothedTarget(device);
     coverUpsideDown(smoothShader, &picture);
+    device.stats.heldItems = stillLayer.HeldCount();
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     stillLayer.CopySmoothedOntoScreen(viewport);
@@ -164,6 +165,7 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         stillLayer.MarkDrawn();
     }
 
+    device.stats.heldItems = stillLayer.HeldCount();
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     scenePass.NoteFootprints({viewport.width, viewport.height});

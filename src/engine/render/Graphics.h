@@ -15,6 +15,8 @@ class Renderer;
 struct FrameStats {
     int drawCalls = 0;
     int triangles = 0;
+    /// Items that the frame took from the still layer instead of drawing them.
+    int heldItems = 0;
 };
 
 /// The system that draws: `The<Graphics>()`. In each frame that is drawn it paints the cameras and then the overlay

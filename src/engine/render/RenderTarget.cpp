@@ -72,8 +72,7 @@ void RenderTarget::BindForScreen(Device& device, int width, int height) {
     const GLenum format = isBgra ? BGRA : GL_RGBA;
     colorBuffer = device.Create(GpuObject::Kind::Texture);
     Device::BindTexture(Device::UPLOAD_UNIT, colorBuffer.Name());
-    glTexImage2D(GL_TEXTURE_2D, 0, isBgra ? BGRA : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
-                 nullptr);
+    glTexImage2D(GL_TEXTURE_2D, 0, isBgra ? BGRA : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE, nullptr);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer.Name(), 0);

@@ -15,6 +15,10 @@ namespace {
 /// How many frames an item, and the view, hold still before the layer takes them in: a moment, so that what stops
 /// only for a frame or two is not drawn into it for nothing.
 constexpr int SETTLING_FRAMES = 30;
+/// An item that changes within this many frames of coming to rest in the layer must then hold still as long before it
+/// is taken in again: what stirs now and then, such as a cow that turns its head, is drawn each frame rather than the
+/// whole layer drawn anew.
+constexpr int RESTLESS_SETTLING_FRAMES = 600;
 /// How often at most the layer is drawn anew to take in more items that have come to rest.
 constexpr int REFRESH_FRAMES = 60;
 /// The side of the squares whose edges are smoothed again, in pixels.
@@ -56,8 +60,10 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
             break;
         if (const std::optional<Stamp> stamp = stampOf(item, device)) {
             const Stillness* known = find(stillness, item.renderer);
-            nextStillness.emplace_back(item.renderer,
-                                       Stillness{*stamp, known && known->stamp == *stamp ? known->frames + 1 : 0});
+            const bool isStill = known && known->stamp == *stamp;
+            const bool hasStirred = !isStill && known && find(held, item.renderer);
+            const bool isRestless = hasStirred ? known->frames < RESTLESS_SETTLING_FRAMES : known && known->isRestless;
+            nextStillness.emplace_back(item.renderer, Stillness{*stamp, isStill ? known->frames + 1 : 0, isRestless});
         }
     }
     std::ranges::sort(nextStillness, {}, &std::pair<const Renderer*, Stillness>::first);
@@ -69,16 +75,20 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
     });
     if (!isIntact)
         Drop();
-    // A view that shakes and comes back finds the layer as it left it.
-    const bool isInLayersView = !held.empty() && now == layerView;
+    // A view that shakes and comes back finds the layer as it left it, and the view that the camera rests in between
+    // its shakes counts as settled.
+    const bool isInLayersView = now == layerView;
     if (!held.empty() && !isInLayersView)
         return false;
 
-    const auto isSettled = [](const auto& entry) { return entry.second.frames >= SETTLING_FRAMES; };
+    const auto isSettled = [](const auto& entry) {
+        return entry.second.frames >= (entry.second.isRestless ? RESTLESS_SETTLING_FRAMES : SETTLING_FRAMES);
+    };
     const bool hasNewcomers =
         std::ranges::any_of(stillness, [&](const auto& entry) { return isSettled(entry) && !find(held, entry.first); });
     ++framesSinceDrawn;
-    if (framesInView >= SETTLING_FRAMES && (held.empty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
+    const bool isViewSettled = framesInView >= SETTLING_FRAMES || isInLayersView;
+    if (isViewSettled && (held.empty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
         held.clear();
         for (const auto& entry : stillness)
             if (isSettled(entry))

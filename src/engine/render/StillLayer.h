@@ -10,8 +10,8 @@ namespace Tarvo {
 class Camera;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
-/// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves, copies
-/// the smoothed layer onto the screen, and smooths edges again only around what it drew.
+/// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves,
+/// copies the smoothed layer onto the screen, and smooths edges again only around what it drew.
 class StillLayer {
 public:
     /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
@@ -19,6 +19,7 @@ public:
     bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
     /// The layer holds this item, and the frame is not to draw it.
     bool Holds(const ScenePass::Item& item) const { return find(held, item.renderer) != nullptr; }
+    int HeldCount() const { return static_cast<int>(held.size()); }
     /// The layer is to be drawn before it is used: its items into the raw target, then smoothed into the other.
     bool IsStale() const { return isStale; }
     void MarkDrawn() { isStale = false; }
@@ -70,6 +71,8 @@ private:
     struct Stillness {
         Stamp stamp;
         int frames = 0;
+        /// It changed soon after the layer took it in.
+        bool isRestless = false;
     };
 
     /// By renderer, in the order of their addresses. Vectors, since a frame allocates nothing once it runs.

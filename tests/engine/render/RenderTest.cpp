@@ -192,6 +192,8 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     box->Owner().SetLocalEuler({0, 0, 20});
     const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {0, 0, -1});
     mover->Owner().SetLocalScale(Vec3(0.3f));
+    const auto still = addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", {0.8f, -0.85f, 1});
+    still->Owner().SetLocalScale(Vec3(0.2f));
     game.Instantiate(
         R"({"position": [-0.5, 0.6, 0], "components": {"ParticleSystem": {"loop": true, "rate": 50, "size": 0.2, "speed": 0.1}}})");
 
@@ -218,12 +220,23 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     EXPECT_EQ(recoloured.pixels, drawnWhole().pixels);
     EXPECT_THAT(recoloured.At(72, 70), Looks(WHITE));
     held();
+    const int heldItems = graphics.Stats().heldItems;
     ball->Owner().SetPosition({-0.4f, -0.3f, 0});
     game.RunFrames(1, true);
     EXPECT_EQ(graphics.ReadPicture().pixels, drawnWhole().pixels);
-    held();
+    // It stirred soon after it came to rest, so it is drawn each frame rather than the layer drawn anew for it.
+    const Image restless = held();
+    EXPECT_EQ(graphics.Stats().heldItems, heldItems - 1) << "what stirs now and then went back into the layer";
+    EXPECT_EQ(restless.pixels, drawnWhole().pixels);
+
+    // It goes while the camera shakes, and the view that the camera comes back to needs no time to settle.
+    const Vec3 rest = camera->Owner().Position();
+    camera->Owner().SetPosition(rest + Vec3(0.05f, 0, 0));
     box->Owner().SetActive(false);
     game.RunFrames(1, true);
+    camera->Owner().SetPosition(rest);
+    game.RunFrames(2, true);
+    EXPECT_GT(graphics.Stats().heldItems, 0) << "the view of the last layer had to settle again";
     const Image gone = graphics.ReadPicture();
     EXPECT_EQ(gone.pixels, drawnWhole().pixels);
     EXPECT_THAT(gone.At(72, 70), Looks(BLUE));
