@@ -13,16 +13,9 @@ namespace {
 /// Of the extension GL_EXT_texture_format_BGRA8888: a format and order of channels.
 constexpr GLenum BGRA = 0x80E1;
 
-/// Whether the screen keeps its pixels as blue, green, red and alpha, and textures can too.
-bool isScreenBgra() {
-    GLint bound = 0;
-    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &bound);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    GLint order = 0;
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &order);
-    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(bound));
-    if (order != BGRA)
-        return false;
+/// Whether textures can keep their pixels as blue, green, red and alpha, which is the order of the screens that a
+/// software driver makes on this system: in a window, where it reports its order as RGBA, and off the screen alike.
+bool canBeBgra() {
     GLint count = 0;
     glGetIntegerv(GL_NUM_EXTENSIONS, &count);
     for (GLint index = 0; index < count; ++index)
@@ -68,7 +61,7 @@ void RenderTarget::BindForScreen(Device& device, int width, int height) {
         return;
     size = {width, height};
 
-    const bool isBgra = isScreenBgra();
+    const bool isBgra = canBeBgra();
     const GLenum format = isBgra ? BGRA : GL_RGBA;
     colorBuffer = device.Create(GpuObject::Kind::Texture);
     Device::BindTexture(Device::UPLOAD_UNIT, colorBuffer.Name());
