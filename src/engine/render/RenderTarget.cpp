@@ -27,14 +27,20 @@ bool canBeBgra() {
 
 } // namespace
 
-void RenderTarget::Bind(Device& device, int width, int height, int samples, bool hasDepth) {
+bool RenderTarget::bindFramebuffer(Device& device, int width, int height) {
     if (!framebuffer)
         framebuffer = device.Create(GpuObject::Kind::Framebuffer);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
     glViewport(0, 0, width, height);
     if (size == glm::ivec2(width, height))
-        return;
+        return false;
     size = {width, height};
+    return true;
+}
+
+void RenderTarget::Bind(Device& device, int width, int height, int samples, bool hasDepth) {
+    if (!bindFramebuffer(device, width, height))
+        return;
 
     const auto attach = [&](GpuObject& buffer, GLenum format, GLenum attachment) {
         buffer = device.Create(GpuObject::Kind::Renderbuffer);
@@ -53,13 +59,8 @@ void RenderTarget::Bind(Device& device, int width, int height, int samples, bool
 }
 
 void RenderTarget::BindForScreen(Device& device, int width, int height) {
-    if (!framebuffer)
-        framebuffer = device.Create(GpuObject::Kind::Framebuffer);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
-    glViewport(0, 0, width, height);
-    if (size == glm::ivec2(width, height))
+    if (!bindFramebuffer(device, width, height))
         return;
-    size = {width, height};
 
     const bool isBgra = canBeBgra();
     const GLenum format = isBgra ? BGRA : GL_RGBA;

@@ -22,6 +22,9 @@ public:
     Texture* GetTexture() const { return texture.get(); }
 
 private:
+    /// Binds the framebuffer, made if need be, all of it. True when its size is new: then its buffers are to be made.
+    bool bindFramebuffer(Device& device, int width, int height);
+
     GpuObject framebuffer;
     GpuObject colorBuffer;
     GpuObject depthBuffer;
