@@ -58,9 +58,10 @@ Image Graphics::ReadPicture() const {
 
 void Graphics::PrepareDriver() {
     // With no graphics card, Mesa's rasteriser spreads a frame over a thread for each core, and each thread adds to
-    // the processor work of every frame. At 540x960, in space, a frame of play takes about 12.4 ms of work and 7 by the
-    // clock with two threads, and 13.2 and 6 with three; at dusk 17 and 10 against 19 and 8. With none, a frame takes
-    // as long by the clock as its work. A setting of the player's own is kept; other drivers ignore it.
+    // the processor work of every frame. At 540x960, in space, a frame of play takes about 11 ms of work and 6.6 by the
+    // clock with two threads, and 11.6 and 5.3 with three; at dusk 15 and 9 against 16 and 7.7. With none, a frame
+    // takes as long by the clock as its work, 10 ms in space and 13.6 at dusk, and the slowest frames of a shake go
+    // past 16 ms. A setting of the player's own is kept; other drivers ignore it.
     constexpr const char* RASTERISER_THREADS = "2";
     setenv("LP_NUM_THREADS", RASTERISER_THREADS, /* overwrite */ 0);
 }
