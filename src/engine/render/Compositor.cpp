@@ -77,10 +77,10 @@ void Compositor::WarmUp(const PixelRect& area) {
     stillLayer.BindRawTarget(device);
     stillLayer.BindSmoothedTarget(device);
     coverUpsideDown(smoothShader, &picture);
-    device.stats.heldItems = stillLayer.HeldCount();
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     stillLayer.CopySmoothedOntoScreen(viewport);
+    bindScreen();
     stillLayer.Drop();
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
