@@ -156,20 +156,30 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     }
 
     const auto isHeld = [&](const ScenePass::Item& item) { return stillLayer.Holds(item); };
+    const auto lingers = [&](const ScenePass::Item& item) { return stillLayer.Lingers(item); };
     if (stillLayer.IsStale()) {
         stillLayer.BindRawTarget(device);
         scenePass.Clear(camera);
         scenePass.DrawItems(isHeld);
+        Texture* still = &stillLayer.RawPicture();
+        if (stillLayer.LingeringCount() > 0) {
+            bindScene();
+            stillLayer.CopyRawInto(scene.Framebuffer());
+            scenePass.DrawItems(lingers);
+            still = scene.GetTexture();
+        }
         stillLayer.BindSmoothedTarget(device);
-        coverUpsideDown(smoothShader, &stillLayer.RawPicture());
+        coverUpsideDown(smoothShader, still);
         stillLayer.MarkDrawn();
     }
 
     device.stats.heldItems = stillLayer.HeldCount();
+    device.stats.lingeringItems = stillLayer.LingeringCount();
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     scenePass.NoteFootprints({viewport.width, viewport.height});
-    scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); });
+    scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); },
+                        [&](const ScenePass::Item& item) { return !lingers(item); });
     stillLayer.FindChanges(scenePass);
     stillLayer.CopySmoothedOntoScreen(viewport);
     bindScreen();

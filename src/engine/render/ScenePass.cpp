@@ -141,10 +141,11 @@ void ScenePass::Clear(const Camera& camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
+void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn,
+                          const std::function<bool(const Item&)>& changes) {
     for (const Item& item : items)
         if (!isDrawn || isDrawn(item))
-            draw(item);
+            draw(item, footprintSize && (!changes || changes(item)));
     flush();
 }
 
@@ -220,7 +221,7 @@ std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Textu
                 material->GetShader()->State().blend == Blend::None && opacityOf(*material) < 1};
 }
 
-void ScenePass::draw(const Item& item) {
+void ScenePass::draw(const Item& item, bool notesFootprints) {
     const Shader& shader = *item.look.material->GetShader();
     const Mat4& model = item.renderer->Owner().LocalToWorld();
     Mesh* mesh = item.renderer->PlacedMesh();
@@ -231,12 +232,12 @@ void ScenePass::draw(const Item& item) {
         flush();
     batchLook = item.look;
 
-    if (footprintSize && mesh)
+    if (notesFootprints && mesh)
         noteMeshFootprints(item, *mesh);
     if (!mesh) {
         const size_t firstIndex = batch.indices.size();
         item.renderer->Build(batch);
-        if (footprintSize)
+        if (notesFootprints)
             noteBuiltFootprints(item, firstIndex);
     } else if (joins) {
         batch.AddMesh(mesh->GetData(), model);

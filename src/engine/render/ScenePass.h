@@ -46,8 +46,10 @@ public:
     /// The three steps of Draw, for a caller that draws the items in parts.
     void Collect(const Camera& camera);
     void Clear(const Camera& camera);
-    /// Those of the collected items, in their order, for which `isDrawn` answers true.
-    void DrawItems(const std::function<bool(const Item&)>& isDrawn);
+    /// Those of the collected items, in their order, for which `isDrawn` answers true. Of those, while footprints are
+    /// noted, the ones for which `changes` answers true, or all if it is empty.
+    void DrawItems(const std::function<bool(const Item&)>& isDrawn,
+                   const std::function<bool(const Item&)>& changes = {});
     /// From the next DrawItems on, notes the pixels of a target of this size that each drawn item may change.
     void NoteFootprints(glm::ivec2 size);
     /// Since NoteFootprints: what the items drawn since may have changed, smoothing included.
@@ -65,7 +67,7 @@ private:
     /// Those of a mesh: its bounds, or each of its triangles when it is large.
     void noteMeshFootprints(const Item& item, const Mesh& mesh);
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
-    void draw(const Item& item);
+    void draw(const Item& item, bool notesFootprints);
     /// In the mesh's units; below 0 when it has none.
     static float outlineWidth(const Item& item);
     bool isOutlineVisible(const Item& item) const;

@@ -27,7 +27,8 @@ constexpr PropertyId TIME = "_Time";
 
 } // namespace
 
-std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item, Device& device) const {
+std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item, bool isPastBreak,
+                                                      Device& device) const {
     Mesh* mesh = item.renderer->PlacedMesh();
     Shader* shader = item.look.material->GetShader();
     Program* program = shader->Compile(device, item.look.texture != nullptr);
@@ -42,7 +43,8 @@ std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item
                  item.look.texture,
                  item.look.texture ? item.look.texture->Revision() : 0,
                  program->ReadsAny(ShaderGlobals()) ? ShaderGlobals().Revision() : 0,
-                 item.queue};
+                 item.queue,
+                 isPastBreak};
 }
 
 bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device) {
@@ -51,17 +53,18 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
     framesInView = now == view ? framesInView + 1 : 0;
     view = now;
 
-    // Solid items that test and write depth can be drawn in any order. The layer takes them only up to the first
+    // Solid items that test and write depth can be drawn in any order. The raw layer takes them only up to the first
     // item that is drawn otherwise, since that one's place in the order counts.
     nextStillness.clear();
+    bool isPastBreak = false;
     for (const ScenePass::Item& item : pass.Items()) {
         const DrawState& state = item.look.material->GetShader()->State();
-        if (item.look.isFaded || state.blend != Blend::None || !state.testsDepth || !state.writesDepth)
-            break;
-        if (const std::optional<Stamp> stamp = stampOf(item, device)) {
+        isPastBreak = isPastBreak || item.look.isFaded || state.blend != Blend::None || !state.testsDepth ||
+                      !state.writesDepth;
+        if (const std::optional<Stamp> stamp = stampOf(item, isPastBreak, device)) {
             const Stillness* known = find(stillness, item.renderer);
             const bool isStill = known && known->stamp == *stamp;
-            const bool hasStirred = !isStill && known && find(held, item.renderer);
+            const bool hasStirred = !isStill && known && isTaken(item.renderer);
             const bool isRestless = hasStirred ? known->frames < RESTLESS_SETTLING_FRAMES : known && known->isRestless;
             nextStillness.emplace_back(item.renderer, Stillness{*stamp, isStill ? known->frames + 1 : 0, isRestless});
         }
@@ -69,39 +72,41 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
     std::ranges::sort(nextStillness, {}, &std::pair<const Renderer*, Stillness>::first);
     std::swap(stillness, nextStillness);
 
-    const bool isIntact = std::ranges::all_of(held, [&](const auto& entry) {
+    const auto isIntact = [&](const auto& entry) {
         const Stillness* now = find(stillness, entry.first);
         return now && now->stamp == entry.second;
-    });
-    if (!isIntact)
+    };
+    if (!std::ranges::all_of(held, isIntact) || !std::ranges::all_of(lingering, isIntact))
         Drop();
     // A view that shakes and comes back finds the layer as it left it, and the view that the camera rests in between
     // its shakes counts as settled.
     const bool isInLayersView = now == layerView;
-    if (!held.empty() && !isInLayersView)
+    if (!isEmpty() && !isInLayersView)
         return false;
 
     const auto isSettled = [](const auto& entry) {
         return entry.second.frames >= (entry.second.isRestless ? RESTLESS_SETTLING_FRAMES : SETTLING_FRAMES);
     };
     const bool hasNewcomers =
-        std::ranges::any_of(stillness, [&](const auto& entry) { return isSettled(entry) && !find(held, entry.first); });
+        std::ranges::any_of(stillness, [&](const auto& entry) { return isSettled(entry) && !isTaken(entry.first); });
     ++framesSinceDrawn;
     const bool isViewSettled = framesInView >= SETTLING_FRAMES || isInLayersView;
-    if (isViewSettled && (held.empty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
+    if (isViewSettled && (isEmpty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
         held.clear();
+        lingering.clear();
         for (const auto& entry : stillness)
             if (isSettled(entry))
-                held.emplace_back(entry.first, entry.second.stamp);
+                (entry.second.stamp.isPastBreak ? lingering : held).emplace_back(entry.first, entry.second.stamp);
         layerView = now;
         isStale = true;
         framesSinceDrawn = 0;
     }
-    return !held.empty();
+    return !isEmpty();
 }
 
 void StillLayer::Drop() {
     held.clear();
+    lingering.clear();
     isStale = true;
 }
 

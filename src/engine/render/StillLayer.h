@@ -11,7 +11,11 @@ class Camera;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
 /// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves,
-/// copies the smoothed layer onto the screen, and smooths edges again only around what it drew.
+/// copies the smoothed layer onto the screen, and smooths edges again only around what moved.
+///
+/// Only the solid items that come before the first one drawn otherwise can be left out of a frame, since the order
+/// counts from there on. What holds still after it, such as a veil over the sky, is drawn each frame, but it is in the
+/// smoothed layer too, so that it changes nothing that needs smoothing again.
 class StillLayer {
 public:
     /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
@@ -19,7 +23,10 @@ public:
     bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
     /// The layer holds this item, and the frame is not to draw it.
     bool Holds(const ScenePass::Item& item) const { return find(held, item.renderer) != nullptr; }
+    /// The smoothed layer holds this item, and the frame draws it, but not as a change.
+    bool Lingers(const ScenePass::Item& item) const { return find(lingering, item.renderer) != nullptr; }
     int HeldCount() const { return static_cast<int>(held.size()); }
+    int LingeringCount() const { return static_cast<int>(lingering.size()); }
     /// The layer is to be drawn before it is used: its items into the raw target, then smoothed into the other.
     bool IsStale() const { return isStale; }
     void MarkDrawn() { isStale = false; }
@@ -56,6 +63,8 @@ private:
         /// Of the global parameters, for a shader that reads any.
         std::uint64_t globalsRevision = 0;
         int queue = 0;
+        /// It comes after the first item that is not solid, and only the smoothed layer can hold it.
+        bool isPastBreak = false;
         bool operator==(const Stamp&) const = default;
     };
 
@@ -85,7 +94,9 @@ private:
         return found != entries.end() && found->first == renderer ? &found->second : nullptr;
     }
 
-    std::optional<Stamp> stampOf(const ScenePass::Item& item, Device& device) const;
+    std::optional<Stamp> stampOf(const ScenePass::Item& item, bool isPastBreak, Device& device) const;
+    bool isEmpty() const { return held.empty() && lingering.empty(); }
+    bool isTaken(const Renderer* renderer) const { return find(held, renderer) || find(lingering, renderer); }
 
     View view;
     int framesInView = 0;
@@ -95,6 +106,7 @@ private:
     ByRenderer<Stillness> stillness;
     ByRenderer<Stillness> nextStillness;
     ByRenderer<Stamp> held;
+    ByRenderer<Stamp> lingering;
     std::vector<bool> changedTiles;
     std::vector<PixelRect> areas;
     std::vector<PixelRect> rowRuns;

@@ -196,12 +196,17 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     still->Owner().SetLocalScale(Vec3(0.2f));
     game.Instantiate(
         R"({"position": [-0.5, 0.6, 0], "components": {"ParticleSystem": {"loop": true, "rate": 50, "size": 0.2, "speed": 0.1}}})");
+    // A veil blends over the ball and the particles, and the mover passes before it.
+    const auto veil = addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF00FF80"})",
+                               {-0.2f, 0.3f, -0.5f});
+    veil->Owner().SetLocalScale(Vec3(1.2f));
 
     graphics.Draw();
     const int wholeDrawCalls = graphics.Stats().drawCalls;
     EXPECT_EQ(held().pixels, drawnWhole().pixels);
     game.RunFrames(40, true);
     EXPECT_LT(graphics.Stats().drawCalls, wholeDrawCalls) << "nothing came from the still layer";
+    EXPECT_EQ(graphics.Stats().lingeringItems, 1) << "the veil counts as a change in every frame";
 
     // Something moves over what holds still, and stops.
     for (int frame = 0; frame < 40; ++frame) {
@@ -219,6 +224,10 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     const Image recoloured = graphics.ReadPicture();
     EXPECT_EQ(recoloured.pixels, drawnWhole().pixels);
     EXPECT_THAT(recoloured.At(72, 70), Looks(WHITE));
+    held();
+    veil->OwnMaterial()->SetColor(Property::COLOR, Color(0, 1, 1, 0.5f));
+    game.RunFrames(1, true);
+    EXPECT_EQ(graphics.ReadPicture().pixels, drawnWhole().pixels);
     held();
     const int heldItems = graphics.Stats().heldItems;
     ball->Owner().SetPosition({-0.4f, -0.3f, 0});
