@@ -28,7 +28,7 @@ constexpr PropertyId TIME = "_Time";
 } // namespace
 
 std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item, bool isPastBreak,
-                                                      Device& device) const {
+                                                     Device& device) const {
     Mesh* mesh = item.renderer->PlacedMesh();
     Shader* shader = item.look.material->GetShader();
     Program* program = shader->Compile(device, item.look.texture != nullptr);
@@ -59,8 +59,8 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
     bool isPastBreak = false;
     for (const ScenePass::Item& item : pass.Items()) {
         const DrawState& state = item.look.material->GetShader()->State();
-        isPastBreak = isPastBreak || item.look.isFaded || state.blend != Blend::None || !state.testsDepth ||
-                      !state.writesDepth;
+        isPastBreak =
+            isPastBreak || item.look.isFaded || state.blend != Blend::None || !state.testsDepth || !state.writesDepth;
         if (const std::optional<Stamp> stamp = stampOf(item, isPastBreak, device)) {
             const Stillness* known = find(stillness, item.renderer);
             const bool isStill = known && known->stamp == *stamp;

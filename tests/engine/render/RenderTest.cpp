@@ -197,8 +197,9 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     game.Instantiate(
         R"({"position": [-0.5, 0.6, 0], "components": {"ParticleSystem": {"loop": true, "rate": 50, "size": 0.2, "speed": 0.1}}})");
     // A veil blends over the ball and the particles, and the mover passes before it.
-    const auto veil = addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF00FF80"})",
-                               {-0.2f, 0.3f, -0.5f});
+    const auto veil =
+        addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF00FF80"})",
+                 {-0.2f, 0.3f, -0.5f});
     veil->Owner().SetLocalScale(Vec3(1.2f));
 
     graphics.Draw();
