@@ -152,7 +152,8 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
         copy->FindChild("Medal")->Get<Picture>()->SetSprite(sprites[i * 7 % sprites.size()]);
     }
     RunFrames(3, true);
-    EXPECT_LE(The<Graphics>().Stats().drawCalls, 10);
+    // Up to ten batches, each drawn in two calls at most: its pictures, then its glyphs.
+    EXPECT_LE(The<Graphics>().Stats().drawCalls, 20);
 
     // The driver allocates for itself, so it is left out.
     struct : OverlayPainter {

@@ -277,7 +277,7 @@ TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
     }
 }
 
-TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsWithoutACameraInsideItsScissorAndViewport) {
+TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsInOrderWithoutACameraInsideItsScissorAndViewport) {
     camera->SetEnabled(false);
     game.engine.screen = {80, SIZE};
     graphics.SetViewport({10, 0, 80, SIZE});
@@ -289,16 +289,29 @@ TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsWithoutACameraInsideItsScissorAn
                                               {{40, 0}},
                                               {{80, 0}, {}, GREEN, 1},
                                               {{80, 200}, {}, GREEN, 1},
-                                              {{40, 0}, {}, GREEN, 1}};
-    const std::vector<std::uint32_t> indices{1, 2, 3, 4, 5, 6};
+                                              {{40, 0}, {}, GREEN, 1},
+                                              {{80, 0}},
+                                              {{80, 200}},
+                                              {{40, 0}}};
+    // A picture, then a glyph beside it; and then a picture over the glyph, which must stay over it.
+    struct Case {
+        std::vector<std::uint32_t> indices;
+        Rgba right;
+        int drawCalls;
+    };
+    const Case cases[] = {{{1, 2, 3, 4, 5, 6}, {0, 128, 0}, 2}, {{1, 2, 3, 4, 5, 6, 7, 8, 9}, RED, 1}};
+    const Case* drawn = nullptr;
     graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
-                              painter.Draw({vertices, indices, &picture, &glyphs, PixelRect{5, 0, 75, 50}});
+                              painter.Draw({vertices, drawn->indices, &picture, &glyphs, PixelRect{5, 0, 75, 50}});
                           }});
-    EXPECT_THAT(pixel(7, 90), Looks(RED));
-    EXPECT_THAT(pixel(77, 90), Looks(Rgba{0, 128, 0}));
-    EXPECT_THAT(pixel(2, 90), Looks(BLACK));
-    EXPECT_THAT(pixel(7, 40), Looks(BLACK));
-    EXPECT_EQ(graphics.Stats().drawCalls, 1);
+    for (const Case& test : cases) {
+        drawn = &test;
+        EXPECT_THAT(pixel(7, 90), Looks(RED));
+        EXPECT_THAT(pixel(77, 90), Looks(test.right));
+        EXPECT_THAT(pixel(2, 90), Looks(BLACK));
+        EXPECT_THAT(pixel(7, 40), Looks(BLACK));
+        EXPECT_EQ(graphics.Stats().drawCalls, test.drawCalls) << test.indices.size() / 3 << " triangles";
+    }
 }
 
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
