@@ -152,23 +152,30 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
         copy->FindChild("Medal")->Get<Picture>()->SetSprite(sprites[i * 7 % sprites.size()]);
     }
     RunFrames(3, true);
-    // Up to ten batches, each drawn in two calls at most: its pictures, then its glyphs.
-    EXPECT_LE(The<Graphics>().Stats().drawCalls, 20);
+    const int drawCalls = The<Graphics>().Stats().drawCalls;
 
     // The driver allocates for itself, so it is left out.
     struct : OverlayPainter {
-        void Draw(const OverlayBatch& batch) override { vertices += batch.vertices.size(); }
+        void Draw(const OverlayBatch& batch) override {
+            vertices += batch.vertices.size();
+            ++batches;
+        }
         size_t vertices = 0;
+        int batches = 0;
     } painter;
     // Sprites that are loaded but not shown are packed a few at a time.
     for (size_t i = 0; i < sprites.size(); ++i)
         The<Graphics>().overlay(painter);
     painter.vertices = 0;
+    painter.batches = 0;
     const AllocationCounter allocations;
     RunFrames(3);
     The<Graphics>().overlay(painter);
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_GT(painter.vertices, 500u * 6);
+    EXPECT_LE(painter.batches, 10);
+    // Each batch in two calls at most: its pictures, then its glyphs.
+    EXPECT_LE(drawCalls, 2 * painter.batches);
 }
 
 TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
