@@ -14,7 +14,6 @@ namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
-constexpr PropertyId UPTURNED = "_Upturned";
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -72,14 +71,18 @@ void Compositor::WarmUp(const PixelRect& area) {
     for (Texture* source : {&picture, &blur(picture, 0)})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
-    // The still layer's smoothing, upside down, and its copies.
+    // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
+    // another kind than the scene, for which the driver makes code of its own.
     stillLayer.Resize({viewport.width, viewport.height});
     stillLayer.BindRawTarget(device);
     stillLayer.BindSmoothedTarget(device);
-    coverUpsideDown(smoothShader, &picture);
+    cover(smoothShader, &picture);
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
-    stillLayer.CopySmoothedOntoScreen(viewport);
+    bindComposed();
+    stillLayer.CopySmoothedInto(composed);
+    scenePass.WarmUp();
+    composed.CopyOntoScreen(viewport);
     bindScreen();
     stillLayer.Drop();
     overlayPass.Begin(viewport);
@@ -146,49 +149,58 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     const auto* correction = enabledEffect<ColorCorrection>(camera);
     if (enabledEffect<BlurEffect>(camera) || (correction && correction->saturation != 1))
         return false;
-    scenePass.Collect(camera);
+    // Upside down, as the screen keeps its rows, so that the layer and the picture are copied as plain memory.
+    scenePass.Collect(camera, true);
+    const auto isSolid = [&](const ScenePass::Item& item) { return scenePass.IsSolid(item); };
     if (!stillLayer.Plan(scenePass, camera, {viewport.width, viewport.height}, device)) {
         bindScene();
         scenePass.Clear(camera);
-        scenePass.DrawItems({});
-        present(scene.GetTexture(), {}, true);
+        scenePass.DrawItems(isSolid);
+        bindComposed();
+        cover(smoothShader, scene.GetTexture());
+        showComposed();
         return true;
     }
 
     const auto isHeld = [&](const ScenePass::Item& item) { return stillLayer.Holds(item); };
-    const auto lingers = [&](const ScenePass::Item& item) { return stillLayer.Lingers(item); };
     if (stillLayer.IsStale()) {
         stillLayer.BindRawTarget(device);
         scenePass.Clear(camera);
         scenePass.DrawItems(isHeld);
-        Texture* still = &stillLayer.RawPicture();
-        if (stillLayer.LingeringCount() > 0) {
-            bindScene();
-            stillLayer.CopyRawInto(scene.Framebuffer());
-            scenePass.DrawItems(lingers);
-            still = scene.GetTexture();
-        }
         stillLayer.BindSmoothedTarget(device);
-        coverUpsideDown(smoothShader, still);
+        cover(smoothShader, &stillLayer.RawPicture());
         stillLayer.MarkDrawn();
     }
 
     device.stats.heldItems = stillLayer.HeldCount();
-    device.stats.lingeringItems = stillLayer.LingeringCount();
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
     scenePass.NoteFootprints({viewport.width, viewport.height});
-    scenePass.DrawItems([&](const ScenePass::Item& item) { return !isHeld(item); },
-                        [&](const ScenePass::Item& item) { return !lingers(item); });
+    scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
+    scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);
-    stillLayer.CopySmoothedOntoScreen(viewport);
-    bindScreen();
-    cover(smoothShader, scene.GetTexture(), stillLayer.ChangedAreas());
+    bindComposed();
+    stillLayer.CopySmoothedInto(composed);
+    const std::span<const PixelRect> changes = stillLayer.ChangedAreas();
+    for (const PixelRect& area : changes)
+        device.stats.resmoothedPixels += area.width * area.height;
+    cover(smoothShader, scene.GetTexture(), changes);
+    showComposed();
     return true;
+}
+
+void Compositor::showComposed() {
+    // What blends or comes after it goes over the smoothed picture, since its soft edges need no smoothing.
+    scenePass.DrawItems([&](const ScenePass::Item& item) { return !scenePass.IsSolid(item); });
+    composed.CopyOntoScreen(viewport);
 }
 
 void Compositor::bindScene() {
     scene.Bind(device, viewport.width, viewport.height, 0, true);
+}
+
+void Compositor::bindComposed() {
+    composed.BindForScreen(device, viewport.width, viewport.height, &scene);
 }
 
 Texture& Compositor::blur(Texture& picture, float radius) {
@@ -225,12 +237,6 @@ void Compositor::cover(Shader* shader, Texture* picture, bool blends) {
     constexpr std::array<Vec2, 4> CORNERS{{{-1, -1}, {-1, 1}, {1, 1}, {1, -1}}};
     constexpr std::array<std::uint32_t, 6> INDICES{0, 1, 2, 0, 2, 3};
     coverBuffers.Draw(device, std::as_bytes(std::span(CORNERS)), INDICES);
-}
-
-void Compositor::coverUpsideDown(Shader* shader, Texture* picture) {
-    properties.SetFloat(UPTURNED, 1);
-    cover(shader, picture);
-    properties.SetFloat(UPTURNED, 0);
 }
 
 void Compositor::cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas) {

@@ -34,12 +34,14 @@ private:
     /// Draws the main camera's picture onto the screen, starting from what holds still. False when it cannot.
     bool showFromStillLayer(const Camera& camera);
     void bindScene();
+    /// The smoothed picture of the main camera, with the scene's depth, on its way to the screen.
+    void bindComposed();
+    /// Draws the items that are not solid into it, and copies it onto the screen.
+    void showComposed();
     Texture& blur(Texture& picture, float radius);
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
-    /// Into a target that keeps its rows from the top.
-    void coverUpsideDown(Shader* shader, Texture* picture);
     /// Covers only these areas of the bound target, in its pixels.
     void cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas);
     void bindScreen();
@@ -61,6 +63,8 @@ private:
     /// Whose picture `scene` holds, within one frame.
     const Camera* drawnView = nullptr;
     StillLayer stillLayer;
+    /// What the still layer's frames and the rest are drawn into over the smoothed picture, upside down.
+    RenderTarget composed;
     std::vector<Vec2> areaCorners;
     std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;

@@ -17,8 +17,8 @@ struct FrameStats {
     int triangles = 0;
     /// Items that the frame took from the still layer instead of drawing them.
     int heldItems = 0;
-    /// Items that the frame drew over the still layer, which holds them too, and so changed nothing there.
-    int lingeringItems = 0;
+    /// Pixels that the frame smoothed again around what moved over the still layer.
+    int resmoothedPixels = 0;
 };
 
 /// The system that draws: `The<Graphics>()`. In each frame that is drawn it paints the cameras and then the overlay

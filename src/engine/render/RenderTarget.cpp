@@ -58,10 +58,19 @@ void RenderTarget::Bind(Device& device, int width, int height, int samples, bool
         attach(depthBuffer, GL_DEPTH_COMPONENT24, GL_DEPTH_ATTACHMENT);
 }
 
-void RenderTarget::BindForScreen(Device& device, int width, int height) {
-    if (!bindFramebuffer(device, width, height))
-        return;
+void RenderTarget::BindForScreen(Device& device, int width, int height, const RenderTarget* depthOf) {
+    if (bindFramebuffer(device, width, height)) {
+        makeScreenColor(device, width, height);
+        sharedDepth = 0;
+    }
+    const unsigned depth = depthOf ? depthOf->depthBuffer.Name() : 0;
+    if (depth != sharedDepth) {
+        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth);
+        sharedDepth = depth;
+    }
+}
 
+void RenderTarget::makeScreenColor(Device& device, int width, int height) {
     const bool isBgra = canBeBgra();
     const GLenum format = isBgra ? BGRA : GL_RGBA;
     colorBuffer = device.Create(GpuObject::Kind::Texture);
@@ -79,6 +88,13 @@ void RenderTarget::CopyOntoScreen(const PixelRect& area) const {
     glBlitFramebuffer(0, size.y, size.x, 0, area.x, area.y, area.x + area.width, area.y + area.height,
                       GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::CopyInto(const RenderTarget& other) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer.Name());
+    glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, other.framebuffer.Name());
 }
 
 } // namespace Tarvo

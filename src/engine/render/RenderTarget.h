@@ -11,12 +11,15 @@ public:
     /// Without samples it can be read as a texture; with them (1 is one a pixel) only copied from.
     void Bind(Device& device, int width, int height, int samples = 0, bool hasDepth = false);
 
-    /// Binds a target that is only ever copied onto the screen, as Bind does. It keeps its rows from the top, as a
-    /// software driver keeps the screen's, and its channels in the screen's order, so that the copy is a plain copy of
-    /// memory there: what is drawn into it must be drawn upside down.
-    void BindForScreen(Device& device, int width, int height);
+    /// Binds a target that is only ever copied onto the screen or into another such target, as Bind does. It keeps
+    /// its rows from the top, as a software driver keeps the screen's, and its channels in the screen's order, so that
+    /// the copy is a plain copy of memory there: what is drawn into it must be drawn upside down. It has the depth of
+    /// `depthOf`, a target of the same size bound with depth, if one is given.
+    void BindForScreen(Device& device, int width, int height, const RenderTarget* depthOf = nullptr);
     /// Of a target bound by BindForScreen: all of it onto the screen's `area`, the right way up.
     void CopyOntoScreen(const PixelRect& area) const;
+    /// Of a target bound by BindForScreen: all of its colour into another of the same size, which stays bound.
+    void CopyInto(const RenderTarget& other) const;
 
     unsigned Framebuffer() const { return framebuffer.Name(); }
     Texture* GetTexture() const { return texture.get(); }
@@ -24,10 +27,13 @@ public:
 private:
     /// Binds the framebuffer, made if need be, all of it. True when its size is new: then its buffers are to be made.
     bool bindFramebuffer(Device& device, int width, int height);
+    void makeScreenColor(Device& device, int width, int height);
 
     GpuObject framebuffer;
     GpuObject colorBuffer;
     GpuObject depthBuffer;
+    /// The depth buffer of another target that BindForScreen attached.
+    unsigned sharedDepth = 0;
     std::unique_ptr<Texture> texture;
     glm::ivec2 size{0};
 };

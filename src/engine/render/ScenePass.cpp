@@ -103,9 +103,12 @@ void ScenePass::Draw(const Camera& camera) {
     DrawItems({});
 }
 
-void ScenePass::Collect(const Camera& camera) {
+void ScenePass::Collect(const Camera& camera, bool upturned) {
     const SceneObject& placement = camera.Owner();
+    isUpturned = upturned;
     viewProjection = camera.Projection() * camera.View();
+    if (upturned)
+        viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * viewProjection;
     pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;
     batch.right = placement.Right();
     batch.up = placement.Up();
@@ -131,6 +134,11 @@ void ScenePass::Collect(const Camera& camera) {
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
+    const auto firstUnsolid = std::ranges::find_if(items, [](const Item& item) {
+        const DrawState& state = item.look.material->GetShader()->State();
+        return item.look.isFaded || state.blend != Blend::None || !state.testsDepth || !state.writesDepth;
+    });
+    solidCount = static_cast<size_t>(firstUnsolid - items.begin());
     footprintSize.reset();
 }
 
@@ -141,12 +149,14 @@ void ScenePass::Clear(const Camera& camera) {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
 }
 
-void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn,
-                          const std::function<bool(const Item&)>& changes) {
+void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
+    // Upside down, the triangles that face the eye wind the other way.
+    glFrontFace(isUpturned ? GL_CCW : GL_CW);
     for (const Item& item : items)
         if (!isDrawn || isDrawn(item))
-            draw(item, footprintSize && (!changes || changes(item)));
+            draw(item);
     flush();
+    glFrontFace(GL_CW);
 }
 
 void ScenePass::NoteFootprints(glm::ivec2 size) {
@@ -221,7 +231,8 @@ std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Textu
                 material->GetShader()->State().blend == Blend::None && opacityOf(*material) < 1};
 }
 
-void ScenePass::draw(const Item& item, bool notesFootprints) {
+void ScenePass::draw(const Item& item) {
+    const bool notesFootprints = footprintSize.has_value();
     const Shader& shader = *item.look.material->GetShader();
     const Mat4& model = item.renderer->Owner().LocalToWorld();
     Mesh* mesh = item.renderer->PlacedMesh();
@@ -242,11 +253,12 @@ void ScenePass::draw(const Item& item, bool notesFootprints) {
     } else if (joins) {
         batch.AddMesh(mesh->GetData(), model);
     } else if (apply(item.look, model)) {
-        glFrontFace(isMirrored ? GL_CCW : GL_CW);
+        const bool isTurned = isMirrored != isUpturned;
+        glFrontFace(isTurned ? GL_CCW : GL_CW);
         const int indexCount = mesh->Bind(device, shader.DrawsOutline());
         // The outline is the second half of the triangles.
         device.DrawIndexed(shader.DrawsOutline() && !isOutlineVisible(item) ? indexCount / 2 : indexCount);
-        glFrontFace(GL_CW);
+        glFrontFace(isUpturned ? GL_CCW : GL_CW);
     }
 }
 

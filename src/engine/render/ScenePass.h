@@ -43,20 +43,24 @@ public:
     /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
     void WarmUp();
 
-    /// The three steps of Draw, for a caller that draws the items in parts.
-    void Collect(const Camera& camera);
+    /// The three steps of Draw, for a caller that draws the items in parts. `upturned` draws the picture upside down,
+    /// into a target that keeps its rows from the top (RenderTarget::BindForScreen).
+    void Collect(const Camera& camera, bool upturned = false);
     void Clear(const Camera& camera);
-    /// Those of the collected items, in their order, for which `isDrawn` answers true. Of those, while footprints are
-    /// noted, the ones for which `changes` answers true, or all if it is empty.
-    void DrawItems(const std::function<bool(const Item&)>& isDrawn,
-                   const std::function<bool(const Item&)>& changes = {});
-    /// From the next DrawItems on, notes the pixels of a target of this size that each drawn item may change.
+    /// Those of the collected items, in their order, for which `isDrawn` answers true.
+    void DrawItems(const std::function<bool(const Item&)>& isDrawn);
+    /// From the next DrawItems on, notes the pixels of a target of this size that each drawn item may change, until
+    /// StopNotingFootprints.
     void NoteFootprints(glm::ivec2 size);
+    void StopNotingFootprints() { footprintSize.reset(); }
     /// Since NoteFootprints: what the items drawn since may have changed, smoothing included.
     std::span<const PixelRect> Footprints() const { return footprints; }
 
     /// In drawing order.
     const std::vector<Item>& Items() const { return items; }
+    /// It is among the first items, which are solid and test and write depth, and so could be drawn in any order. The
+    /// rest begins with the first item that blends or leaves depth alone, since from there on the order counts.
+    bool IsSolid(const Item& item) const { return &item < items.data() + solidCount; }
     const Mat4& ViewProjection() const { return viewProjection; }
     /// Those of the triangles that were built into the batch from this index on.
     void noteBuiltFootprints(const Item& item, size_t firstIndex);
@@ -67,7 +71,7 @@ private:
     /// Those of a mesh: its bounds, or each of its triangles when it is large.
     void noteMeshFootprints(const Item& item, const Mesh& mesh);
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
-    void draw(const Item& item, bool notesFootprints);
+    void draw(const Item& item);
     /// In the mesh's units; below 0 when it has none.
     static float outlineWidth(const Item& item);
     bool isOutlineVisible(const Item& item) const;
@@ -78,6 +82,8 @@ private:
     Device& device;
     StreamBuffers buffers;
     std::vector<Item> items;
+    size_t solidCount = 0;
+    bool isUpturned = false;
     std::optional<glm::ivec2> footprintSize;
     std::vector<PixelRect> footprints;
     TriangleBatch batch;

@@ -27,8 +27,7 @@ constexpr PropertyId TIME = "_Time";
 
 } // namespace
 
-std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item, bool isPastBreak,
-                                                     Device& device) const {
+std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item, Device& device) const {
     Mesh* mesh = item.renderer->PlacedMesh();
     Shader* shader = item.look.material->GetShader();
     Program* program = shader->Compile(device, item.look.texture != nullptr);
@@ -43,8 +42,7 @@ std::optional<StillLayer::Stamp> StillLayer::stampOf(const ScenePass::Item& item
                  item.look.texture,
                  item.look.texture ? item.look.texture->Revision() : 0,
                  program->ReadsAny(ShaderGlobals()) ? ShaderGlobals().Revision() : 0,
-                 item.queue,
-                 isPastBreak};
+                 item.queue};
 }
 
 bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device) {
@@ -53,15 +51,11 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
     framesInView = now == view ? framesInView + 1 : 0;
     view = now;
 
-    // Solid items that test and write depth can be drawn in any order. The raw layer takes them only up to the first
-    // item that is drawn otherwise, since that one's place in the order counts.
     nextStillness.clear();
-    bool isPastBreak = false;
     for (const ScenePass::Item& item : pass.Items()) {
-        const DrawState& state = item.look.material->GetShader()->State();
-        isPastBreak =
-            isPastBreak || item.look.isFaded || state.blend != Blend::None || !state.testsDepth || !state.writesDepth;
-        if (const std::optional<Stamp> stamp = stampOf(item, isPastBreak, device)) {
+        if (!pass.IsSolid(item))
+            break;
+        if (const std::optional<Stamp> stamp = stampOf(item, device)) {
             const Stillness* known = find(stillness, item.renderer);
             const bool isStill = known && known->stamp == *stamp;
             const bool hasStirred = !isStill && known && isTaken(item.renderer);
@@ -76,7 +70,7 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
         const Stillness* now = find(stillness, entry.first);
         return now && now->stamp == entry.second;
     };
-    if (!std::ranges::all_of(held, isIntact) || !std::ranges::all_of(lingering, isIntact))
+    if (!std::ranges::all_of(held, isIntact))
         Drop();
     // A view that shakes and comes back finds the layer as it left it, and the view that the camera rests in between
     // its shakes counts as settled.
@@ -93,10 +87,9 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
     const bool isViewSettled = framesInView >= SETTLING_FRAMES || isInLayersView;
     if (isViewSettled && (isEmpty() || (hasNewcomers && framesSinceDrawn >= REFRESH_FRAMES))) {
         held.clear();
-        lingering.clear();
         for (const auto& entry : stillness)
             if (isSettled(entry))
-                (entry.second.stamp.isPastBreak ? lingering : held).emplace_back(entry.first, entry.second.stamp);
+                held.emplace_back(entry.first, entry.second.stamp);
         layerView = now;
         isStale = true;
         framesSinceDrawn = 0;
@@ -106,7 +99,6 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
 
 void StillLayer::Drop() {
     held.clear();
-    lingering.clear();
     isStale = true;
 }
 

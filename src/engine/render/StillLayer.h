@@ -11,11 +11,11 @@ class Camera;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
 /// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves,
-/// copies the smoothed layer onto the screen, and smooths edges again only around what moved.
+/// starts its smoothed picture from a copy of the smoothed layer, and smooths edges again only around what moved.
 ///
-/// Only the solid items that come before the first one drawn otherwise can be left out of a frame, since the order
-/// counts from there on. What holds still after it, such as a veil over the sky, is drawn each frame, but it is in the
-/// smoothed layer too, so that it changes nothing that needs smoothing again.
+/// Only the solid items that come before the first one drawn otherwise can be held (ScenePass::IsSolid), since the
+/// order counts from there on. The rest is drawn over the smoothed picture each frame, and changes nothing in it.
+/// Everything is drawn upside down, as the screen keeps its rows, so that each copy is a plain copy of memory.
 class StillLayer {
 public:
     /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
@@ -23,22 +23,18 @@ public:
     bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
     /// The layer holds this item, and the frame is not to draw it.
     bool Holds(const ScenePass::Item& item) const { return find(held, item.renderer) != nullptr; }
-    /// The smoothed layer holds this item, and the frame draws it, but not as a change.
-    bool Lingers(const ScenePass::Item& item) const { return find(lingering, item.renderer) != nullptr; }
     int HeldCount() const { return static_cast<int>(held.size()); }
-    int LingeringCount() const { return static_cast<int>(lingering.size()); }
     /// The layer is to be drawn before it is used: its items into the raw target, then smoothed into the other.
     bool IsStale() const { return isStale; }
     void MarkDrawn() { isStale = false; }
 
     void BindRawTarget(Device& device);
     Texture& RawPicture() const { return *raw.GetTexture(); }
-    /// What is drawn into this target is to be drawn upside down, as RenderTarget::BindForScreen says.
     void BindSmoothedTarget(Device& device);
     /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
     void CopyRawInto(unsigned framebuffer) const;
-    /// Copies the smoothed layer onto the screen's `area`, which then stays bound.
-    void CopySmoothedOntoScreen(const PixelRect& area) const { smoothed.CopyOntoScreen(area); }
+    /// Copies the smoothed layer into a target of the screen's kind (RenderTarget::BindForScreen), which stays bound.
+    void CopySmoothedInto(const RenderTarget& target) const { smoothed.CopyInto(target); }
 
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
     void FindChanges(const ScenePass& pass);
@@ -63,8 +59,6 @@ private:
         /// Of the global parameters, for a shader that reads any.
         std::uint64_t globalsRevision = 0;
         int queue = 0;
-        /// It comes after the first item that is not solid, and only the smoothed layer can hold it.
-        bool isPastBreak = false;
         bool operator==(const Stamp&) const = default;
     };
 
@@ -94,9 +88,9 @@ private:
         return found != entries.end() && found->first == renderer ? &found->second : nullptr;
     }
 
-    std::optional<Stamp> stampOf(const ScenePass::Item& item, bool isPastBreak, Device& device) const;
-    bool isEmpty() const { return held.empty() && lingering.empty(); }
-    bool isTaken(const Renderer* renderer) const { return find(held, renderer) || find(lingering, renderer); }
+    std::optional<Stamp> stampOf(const ScenePass::Item& item, Device& device) const;
+    bool isEmpty() const { return held.empty(); }
+    bool isTaken(const Renderer* renderer) const { return find(held, renderer) != nullptr; }
 
     View view;
     int framesInView = 0;
@@ -106,7 +100,6 @@ private:
     ByRenderer<Stillness> stillness;
     ByRenderer<Stillness> nextStillness;
     ByRenderer<Stamp> held;
-    ByRenderer<Stamp> lingering;
     std::vector<bool> changedTiles;
     std::vector<PixelRect> areas;
     std::vector<PixelRect> rowRuns;

@@ -161,10 +161,13 @@ TEST_F(Drawing, SlantingEdgesAreSmoothedAndStraightOnesAndThinLinesKeptSharp) {
     };
     const auto shape = addShape(R"("mesh": "quad")");
     EXPECT_LE(blended(), 4) << "a straight edge softened, not only at the corners";
+    // A quarter of a pixel off the rows' centres, so that it covers one row whichever way up it is drawn.
+    shape->Owner().SetPosition({0, -0.005f, 0});
     shape->Owner().SetLocalScale({1, 0.02f, 1});
     EXPECT_LE(blended(), 2) << "a line a pixel thick faded, not only at its ends";
     EXPECT_THAT(pixel(), Looks(WHITE));
 
+    shape->Owner().SetPosition({0, 0, 0});
     shape->Owner().SetLocalScale({1, 1, 1});
     shape->Owner().SetLocalEuler({0, 0, 10});
     // Its four edges cross 50 rows or columns each, with a step every five or six.
@@ -207,13 +210,14 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     EXPECT_EQ(held().pixels, drawnWhole().pixels);
     game.RunFrames(40, true);
     EXPECT_LT(graphics.Stats().drawCalls, wholeDrawCalls) << "nothing came from the still layer";
-    EXPECT_EQ(graphics.Stats().lingeringItems, 1) << "the veil counts as a change in every frame";
+    EXPECT_EQ(graphics.Stats().resmoothedPixels, 0) << "what blends over the layer was smoothed again";
 
     // Something moves over what holds still, and stops.
     for (int frame = 0; frame < 40; ++frame) {
         mover->Owner().SetPosition({-0.8f + frame * 0.04f, frame * 0.01f, -1});
         game.RunFrames(1, true);
     }
+    EXPECT_GT(graphics.Stats().resmoothedPixels, 0);
     const Image moved = graphics.ReadPicture();
     EXPECT_EQ(moved.pixels, drawnWhole().pixels);
     EXPECT_THAT(moved.At(88, 31), Looks(GREEN));
