@@ -81,7 +81,7 @@ void Compositor::WarmUp(const PixelRect& area) {
     stillLayer.CopyRawInto(scene.Framebuffer());
     bindComposed();
     stillLayer.CopySmoothedInto(composed);
-    scenePass.WarmUp();
+    scenePass.WarmUp(true);
     composed.CopyOntoScreen(viewport);
     bindScreen();
     stillLayer.Drop();

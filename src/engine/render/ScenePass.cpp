@@ -80,6 +80,12 @@ PixelRect pixelsAround(const Box& box, const Mat4& viewProjection, glm::ivec2 si
     return {from.x, from.y, std::max(0, to.x - from.x), std::max(0, to.y - from.y)};
 }
 
+/// It tests and writes depth and does not blend, and so can be drawn in any order.
+bool isSolid(const ScenePass::Look& look) {
+    const DrawState& state = look.material->GetShader()->State();
+    return !look.isFaded && state.blend == Blend::None && state.testsDepth && state.writesDepth;
+}
+
 float opacityOf(const Material& material) {
     const auto parameter = [&](PropertyId id) {
         const Vec4* value = material.Find(id);
@@ -134,10 +140,7 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
-    const auto firstUnsolid = std::ranges::find_if(items, [](const Item& item) {
-        const DrawState& state = item.look.material->GetShader()->State();
-        return item.look.isFaded || state.blend != Blend::None || !state.testsDepth || !state.writesDepth;
-    });
+    const auto firstUnsolid = std::ranges::find_if(items, [](const Item& item) { return !isSolid(item.look); });
     solidCount = static_cast<size_t>(firstUnsolid - items.begin());
     footprintSize.reset();
 }
@@ -296,17 +299,17 @@ void ScenePass::flush() {
     batch.Clear();
 }
 
-void ScenePass::WarmUp() {
+void ScenePass::WarmUp(bool onlyUnsolid) {
     warmLooks.clear();
     Assets& assets = The<Assets>();
     for (const auto& [file, model] : The<MeshLibrary>().Models())
         for (const Model::Part& part : model.parts)
             if (const auto look = lookOf(assets.Load<Material>(part.material), nullptr))
-                warmUp(*look, part.mesh.get());
+                warmUp(*look, part.mesh.get(), onlyUnsolid);
 
     for (const Handle<Renderer>& renderer : The<Scenes>().FindComponents<Renderer>(Search::All))
         if (const auto look = lookOf(renderer->SharedMaterial(), renderer->texture))
-            warmUp(*look, renderer->PlacedMesh());
+            warmUp(*look, renderer->PlacedMesh(), onlyUnsolid);
 
     // Effects that do not exist yet: any of the stock materials, bare or with a picture.
     Texture picture(Image::Blank(2, 2));
@@ -314,10 +317,10 @@ void ScenePass::WarmUp() {
     for (const Handle<Material>& material : assets.LoadFolder<Material>("materials"))
         for (Texture* texture : {static_cast<Texture*>(nullptr), &picture})
             if (const auto look = lookOf(material, texture); look && material->GetShader()->IsBatchable())
-                warmUp(*look, nullptr);
+                warmUp(*look, nullptr, onlyUnsolid);
 }
 
-void ScenePass::warmUp(Look look, Mesh* mesh) {
+void ScenePass::warmUp(Look look, Mesh* mesh, bool onlyUnsolid) {
     const Shader& shader = *look.material->GetShader();
     const int indexCount = mesh ? mesh->Bind(device, shader.DrawsOutline()) : 0;
     // Thousands of renderers share a few dozen looks, and a software driver holds memory for each draw call.
@@ -325,6 +328,8 @@ void ScenePass::warmUp(Look look, Mesh* mesh) {
         return;
     for (const bool isFaded : {false, shader.State().blend == Blend::None}) {
         look.isFaded = isFaded;
+        if (onlyUnsolid && isSolid(look))
+            continue;
         if (mesh && apply(look, glm::scale(Mat4(1), Vec3(0))))
             device.DrawIndexed(std::min(3, indexCount));
         if (!mesh || shader.IsBatchable()) {

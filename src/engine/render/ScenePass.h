@@ -40,8 +40,9 @@ public:
 
     /// Clears the bound framebuffer and draws into it.
     void Draw(const Camera& camera);
-    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw.
-    void WarmUp();
+    /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw,
+    /// for each kind of target. `onlyUnsolid` leaves out the ways of the solid items (IsSolid).
+    void WarmUp(bool onlyUnsolid = false);
 
     /// The three steps of Draw, for a caller that draws the items in parts. `upturned` draws the picture upside down,
     /// into a target that keeps its rows from the top (RenderTarget::BindForScreen).
@@ -77,7 +78,7 @@ private:
     bool isOutlineVisible(const Item& item) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
-    void warmUp(Look look, Mesh* mesh);
+    void warmUp(Look look, Mesh* mesh, bool onlyUnsolid);
 
     Device& device;
     StreamBuffers buffers;
