@@ -90,12 +90,14 @@ TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
     }
 }
 
-TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueued) {
+TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
     const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
     EXPECT_THAT(pixel(), Looks(RED));
     far->OwnMaterial()->SetQueue(RenderQueue::LAST);
     EXPECT_THAT(pixel(), Looks(WHITE));
+    addShape(R"("mesh": "quad", "properties": {"_Color": "#00FF00"})", {0, 0, -1});
+    EXPECT_THAT(pixel(), Looks(GREEN));
 }
 
 TEST_F(Drawing, TexturesAreUprightAndTakeUpdatesBeforeAndAfterTheUpload) {
