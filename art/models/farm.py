@@ -4,12 +4,15 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from kit import (Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rounded, sheet, skin, slab, star, unit)
+from kit import (Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
+                 unit)
 from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, faded, mix, ramp, rgba
 from space import ATMOSPHERE
 from stage import BACKDROP_Z, picture_unit, puffs, spot, stage
 
 REACH = 6.4
+# A pixel of the 540 that the picture is wide, in picture units.
+PIXEL = 16 / 540
 GROUND = 0.35
 STRAW = "#F7CB4D"
 
@@ -63,7 +66,9 @@ def sky(light):
 
 
 def cloud(light, x, y, size, distance):
-    """A flat-bottomed heap that melts into the sky by its distance. A negative size mirrors it."""
+    """A flat-bottomed heap that melts into the sky by its distance. A negative size mirrors it. It is drawn blended, with
+    a rim a pixel wide that fades into the sky, so that its edge is smooth though it drifts: a solid one would have the
+    squares that it crosses smoothed again in every frame."""
 
     def heap(lobes, floor):
         xs = np.concatenate([arc(r, r, 0, 180, 9, (cx, 0))[:, 0] for cx, _, r in lobes])
@@ -78,8 +83,14 @@ def cloud(light, x, y, size, distance):
 
     lobes = [(-1.0, 0.26, 0.26), (-0.55, 0.42, 0.38), (0.05, 0.56, 0.52), (0.66, 0.36, 0.35), (1.08, 0.21, 0.21)]
     shadow, lit = light.cloud
-    shape = card(heap(lobes, 0), WHITE).paint(lambda p: ramp(p[1], (0, shadow), (0.5, lit)))
-    return shape.scale(size, abs(size), 1).move(x, y).shade(lambda p, n, colour: mix(colour, light.sky_colour(p), distance))
+    outline = heap(lobes, 0)
+
+    def colour_at(point):
+        return ramp(point[1], (0, shadow), (0.5, lit))
+
+    shape = card(outline, WHITE).paint(colour_at) + rim(outline, colour_at, PIXEL / abs(size))
+    return shape.scale(size, abs(size), 1).move(x, y).shade(
+        lambda p, n, colour: np.append(mix(colour, light.sky_colour(p), distance)[:3], colour[3]))
 
 
 def hill(crest, floor, low, high, rim=None):
@@ -194,8 +205,8 @@ def farm(light):
     return [
         Node("Landscape", landscape(light), "unlit"),
         Node("Sails", light.grade(sails().scale(picture_unit(12.6)).move(*hub), 0.1), "unlit", hub),
-        Node("CloudsFront", stage(front, 18.6), "unlit"),
-        Node("CloudsBack", stage(back, 19.4), "unlit"),
+        Node("CloudsFront", stage(front, 18.6), "transparent"),
+        Node("CloudsBack", stage(back, 19.4), "transparent"),
         Node("FarPlane", sky(light), "sky")
     ]
 

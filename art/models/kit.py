@@ -209,6 +209,29 @@ def card(outline, colour, z=0):
     return polygons((t if normal[2] < 0 else t[::-1], colour) for t, normal in zip(triangles, face_normals(triangles)))
 
 
+def rim(outline, colour_at, width, z=0):
+    """A band just outside an outline that fades from colour_at(point) to clear: drawn blended, it smooths the edge of a
+    card of that outline, and nothing else need smooth it."""
+    points = np.array(outline, float)
+    ahead = np.roll(points, -1, 0) - points
+    # Outwards is to the right of an anticlockwise outline.
+    sense = 1 if np.sum(points[:, 0] * np.roll(points[:, 1], -1) - np.roll(points[:, 0], -1) * points[:, 1]) > 0 else -1
+    edges = unit(np.column_stack([ahead[:, 1], -ahead[:, 0]])) * sense
+    outwards = unit(edges + np.roll(edges, 1, 0))
+    grown = points + outwards * width
+    corners, colours = [], []
+    for i in range(len(points)):
+        j = (i + 1) % len(points)
+        inner = [rgba(colour_at((*points[k], z))) for k in (i, j)]
+        outer = [faded(colour, 0) for colour in inner]
+        quad = [(*points[i], z), (*points[j], z), (*grown[j], z), (*grown[i], z)]
+        corners += [(quad[0], quad[1], quad[2]), (quad[0], quad[2], quad[3])]
+        colours += [(inner[0], inner[1], outer[1]), (inner[0], outer[1], outer[0])]
+    corners, colours = np.array(corners, float), np.array(colours, float)
+    normals = np.broadcast_to(np.array([0, 0, -1.0]), corners.shape)
+    return Mesh(corners, normals, colours)
+
+
 def sheet(xs, ys, colour_at):
     """A grid, coloured by colour_at(point)."""
     return skin([[(x, y, 0) for x in xs] for y in ys], "#FFFFFF", closed=False).paint(colour_at)
