@@ -228,6 +228,9 @@ def rim(outline, colour_at, width, z=0):
         corners += [(quad[0], quad[1], quad[2]), (quad[0], quad[2], quad[3])]
         colours += [(inner[0], inner[1], outer[1]), (inner[0], outer[1], outer[0])]
     corners, colours = np.array(corners, float), np.array(colours, float)
+    # Facing the camera, as a card's triangles do.
+    turned = face_normals(corners)[:, 2] > 0
+    corners[turned], colours[turned] = corners[turned][:, ::-1], colours[turned][:, ::-1]
     normals = np.broadcast_to(np.array([0, 0, -1.0]), corners.shape)
     return Mesh(corners, normals, colours)
 
