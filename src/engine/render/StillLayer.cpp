@@ -15,10 +15,12 @@ namespace {
 /// How many frames an item, and the view, hold still before the layer takes them in: a moment, so that what stops
 /// only for a frame or two is not drawn into it for nothing.
 constexpr int SETTLING_FRAMES = 30;
-/// An item that changes within this many frames of coming to rest in the layer must then hold still as long before it
-/// is taken in again: what stirs now and then, such as a cow that turns its head, is drawn each frame rather than the
-/// whole layer drawn anew.
+/// An item that changes within this many frames of coming to rest in the layer, twice in a row, must then hold still as
+/// long before it is taken in again: what stirs now and then, such as a cow that turns its head, is drawn each frame
+/// rather than the whole layer drawn anew. Once is not enough, since what changes only once, as the land does at
+/// nightfall, would then cover the screen with what is drawn each frame for as long.
 constexpr int RESTLESS_SETTLING_FRAMES = 600;
+constexpr int RESTLESS_STIRS = 2;
 /// How often at most the layer is drawn anew to take in more items that have come to rest.
 constexpr int REFRESH_FRAMES = 60;
 /// The side of the squares whose edges are smoothed again, in pixels.
@@ -58,9 +60,10 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
         if (const std::optional<Stamp> stamp = stampOf(item, device)) {
             const Stillness* known = find(stillness, item.renderer);
             const bool isStill = known && known->stamp == *stamp;
-            const bool hasStirred = !isStill && known && isTaken(item.renderer);
-            const bool isRestless = hasStirred ? known->frames < RESTLESS_SETTLING_FRAMES : known && known->isRestless;
-            nextStillness.emplace_back(item.renderer, Stillness{*stamp, isStill ? known->frames + 1 : 0, isRestless});
+            int earlyStirs = known ? known->earlyStirs : 0;
+            if (!isStill && known && isTaken(item.renderer))
+                earlyStirs = known->frames < RESTLESS_SETTLING_FRAMES ? earlyStirs + 1 : 0;
+            nextStillness.emplace_back(item.renderer, Stillness{*stamp, isStill ? known->frames + 1 : 0, earlyStirs});
         }
     }
     std::ranges::sort(nextStillness, {}, &std::pair<const Renderer*, Stillness>::first);
@@ -79,7 +82,8 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
         return false;
 
     const auto isSettled = [](const auto& entry) {
-        return entry.second.frames >= (entry.second.isRestless ? RESTLESS_SETTLING_FRAMES : SETTLING_FRAMES);
+        const bool isRestless = entry.second.earlyStirs >= RESTLESS_STIRS;
+        return entry.second.frames >= (isRestless ? RESTLESS_SETTLING_FRAMES : SETTLING_FRAMES);
     };
     const bool hasNewcomers =
         std::ranges::any_of(stillness, [&](const auto& entry) { return isSettled(entry) && !isTaken(entry.first); });

@@ -74,8 +74,8 @@ private:
     struct Stillness {
         Stamp stamp;
         int frames = 0;
-        /// It changed soon after the layer took it in.
-        bool isRestless = false;
+        /// How many times in a row it changed soon after the layer took it in.
+        int earlyStirs = 0;
     };
 
     /// By renderer, in the order of their addresses. Vectors, since a frame allocates nothing once it runs.

@@ -235,15 +235,19 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     veil->OwnMaterial()->SetColor(Property::COLOR, Color(0, 1, 1, 0.5f));
     game.RunFrames(1, true);
     EXPECT_EQ(graphics.ReadPicture().pixels, drawnWhole().pixels);
-    held();
+    game.RunFrames(100, true);
     const int heldItems = graphics.Stats().heldItems;
     ball->Owner().SetPosition({-0.4f, -0.3f, 0});
     game.RunFrames(1, true);
     EXPECT_EQ(graphics.ReadPicture().pixels, drawnWhole().pixels);
-    // It stirred soon after it came to rest, so it is drawn each frame rather than the layer drawn anew for it.
-    const Image restless = held();
+    // Once it stirred soon after it came to rest, as the land does at nightfall: it is taken in again once it settles.
+    game.RunFrames(100, true);
+    EXPECT_EQ(graphics.Stats().heldItems, heldItems) << "what changed once was drawn each frame";
+    // Twice in a row: it stirs now and then, so it is drawn each frame rather than the layer drawn anew for it.
+    ball->Owner().SetPosition({-0.4f, -0.2f, 0});
+    game.RunFrames(100, true);
     EXPECT_EQ(graphics.Stats().heldItems, heldItems - 1) << "what stirs now and then went back into the layer";
-    EXPECT_EQ(restless.pixels, drawnWhole().pixels);
+    EXPECT_EQ(graphics.ReadPicture().pixels, drawnWhole().pixels);
 
     // It goes while the camera shakes, and the view that the camera comes back to needs no time to settle.
     const Vec3 rest = camera->Owner().Position();
