@@ -56,9 +56,7 @@ Vec3 bendReach(const Box& box) {
 
 /// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
 constexpr float FOOTPRINT_MARGIN = 2;
-/// A mesh whose bounds cover more than this share of the target, and that has no more triangles than the next, notes
-/// each of its triangles apart.
-constexpr int LARGE_FOOTPRINT_SHARE = 16;
+/// A mesh with more triangles than this notes its bounds instead of each triangle.
 constexpr size_t MOST_TRIANGLES_APART = 4096;
 
 /// The pixels around the box, once projected: all of the target when a corner is behind the eye, since that throws
@@ -190,40 +188,68 @@ void ScenePass::noteMeshFootprints(const Item& item, const Mesh& mesh) {
         footprints.push_back({0, 0, size.x, size.y});
         return;
     }
+    // How far along each axis of the world the shader may move a vertex from where the mesh puts it. The bounds
+    // already take in the renderer's reach.
     const Mat4& model = item.renderer->Owner().LocalToWorld();
-    const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
-    float margin = 0;
+    Vec3 moves(0);
     if (item.look.material->GetShader()->DrawsOutline()) {
+        const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
         const Vec4* alarm = item.look.material->Find(ALARM);
-        margin = (std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale;
+        moves += (std::max(0.0f, outlineWidth(item)) + (alarm ? alarm->a * ALARM_WIDTH : 0)) * scale;
     }
-    const bool isBent = readsBend(item);
-    const auto pixelsOf = [&](Box box) {
-        box.extents += Vec3(margin);
-        if (isBent)
-            box.extents += bendReach(box);
-        return pixelsAround(box, viewProjection, size);
-    };
-
-    const PixelRect whole = pixelsOf(item.renderer->Bounds());
-    // A large mesh, such as a bank of clouds, may cover little of its bounds: there each triangle counts.
+    Box bounds = item.renderer->Bounds();
+    bounds.extents += moves;
+    // The bend is greatest at a corner of the box, and so at least as great there as at any vertex.
+    if (readsBend(item)) {
+        const Vec3 bend = bendReach(bounds);
+        moves += bend;
+        bounds.extents += bend;
+    }
+    if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(item.renderer))
+        for (int axis = 0; axis < 3; ++axis)
+            moves += glm::abs(Vec3(model[axis])) * meshRenderer->reach[axis];
     const MeshData& data = mesh.GetData();
-    const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(item.renderer);
-    const bool isLarge = whole.width * whole.height * LARGE_FOOTPRINT_SHARE > size.x * size.y;
-    if (!isLarge || !meshRenderer || data.indices.size() > 3 * MOST_TRIANGLES_APART) {
-        footprints.push_back(whole);
-        return;
+    if (data.indices.size() > 3 * MOST_TRIANGLES_APART || !noteTriangles(data, model, glm::length(moves)))
+        footprints.push_back(pixelsAround(bounds, viewProjection, size));
+}
+
+bool ScenePass::noteTriangles(const MeshData& data, const Mat4& model, float moves) {
+    // A vertex that moves this far changes its place in clip space by at most `moves` times the length of the row.
+    const glm::mat4 rows = glm::transpose(viewProjection);
+    const float acrossRate = glm::length(Vec3(rows[0]));
+    const float upRate = glm::length(Vec3(rows[1]));
+    const float depthRate = glm::length(Vec3(rows[3]));
+    const Vec2 half = Vec2(*footprintSize) / 2.0f;
+    const Mat4 toClip = viewProjection * model;
+    // Each vertex as its least and greatest pixel across and up.
+    std::vector<Vec4>& reaches = vertexReaches;
+    reaches.clear();
+    for (const Vec3& position : data.positions) {
+        const Vec4 clip = toClip * Vec4(position, 1);
+        const float nearest = clip.w - depthRate * moves;
+        if (nearest <= 1e-4f)
+            return false;
+        const Vec2 ndc = Vec2(clip) / clip.w;
+        // Moving sideways shifts the point; moving towards or away from the eye, in proportion to its distance from
+        // the middle.
+        const Vec2 shift = (Vec2(acrossRate, upRate) + glm::abs(ndc) * depthRate) * moves / nearest;
+        const Vec2 pixel = (ndc + 1.0f) * half;
+        const Vec2 reach = shift * half + FOOTPRINT_MARGIN;
+        reaches.emplace_back(pixel - reach, pixel + reach);
     }
-    Vec3 reach(0);
-    for (int axis = 0; axis < 3; ++axis)
-        reach += glm::abs(Vec3(model[axis])) * meshRenderer->reach[axis];
+    const glm::ivec2 size = *footprintSize;
     for (size_t index = 0; index + 2 < data.indices.size(); index += 3) {
-        Box triangle{Vec3(model * Vec4(data.positions[data.indices[index]], 1))};
-        triangle.Encapsulate(Vec3(model * Vec4(data.positions[data.indices[index + 1]], 1)));
-        triangle.Encapsulate(Vec3(model * Vec4(data.positions[data.indices[index + 2]], 1)));
-        triangle.extents += reach;
-        footprints.push_back(pixelsOf(triangle));
+        const Vec4& a = reaches[data.indices[index]];
+        const Vec4& b = reaches[data.indices[index + 1]];
+        const Vec4& c = reaches[data.indices[index + 2]];
+        const Vec4 least = glm::min(a, glm::min(b, c));
+        const Vec4 most = glm::max(a, glm::max(b, c));
+        const glm::ivec2 from = glm::clamp(glm::ivec2(glm::floor(Vec2(least))), glm::ivec2(0), size);
+        const glm::ivec2 to = glm::clamp(glm::ivec2(glm::ceil(Vec2(most.z, most.w))), glm::ivec2(0), size);
+        if (to.x > from.x && to.y > from.y)
+            footprints.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
     }
+    return true;
 }
 
 std::optional<ScenePass::Look> ScenePass::lookOf(const Material* material, Texture* spareTexture) {

@@ -69,8 +69,11 @@ public:
     bool readsBend(const Item& item) const;
 
 private:
-    /// Those of a mesh: its bounds, or each of its triangles when it is large.
+    /// Those of a mesh: each of its triangles, or its bounds when it has very many.
     void noteMeshFootprints(const Item& item, const Mesh& mesh);
+    /// Those of each triangle of the placed mesh, whose vertices the shader may move as far as `moves`, in any
+    /// direction. False, having noted nothing, when a vertex may come too near the eye.
+    bool noteTriangles(const MeshData& data, const Mat4& model, float moves);
     static std::optional<Look> lookOf(const Material* material, Texture* spareTexture);
     void draw(const Item& item);
     /// In the mesh's units; below 0 when it has none.
@@ -87,6 +90,7 @@ private:
     bool isUpturned = false;
     std::optional<glm::ivec2> footprintSize;
     std::vector<PixelRect> footprints;
+    std::vector<Vec4> vertexReaches;
     TriangleBatch batch;
     Look batchLook;
     Mat4 viewProjection{1};

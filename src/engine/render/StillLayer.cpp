@@ -24,7 +24,7 @@ constexpr int RESTLESS_STIRS = 2;
 /// How often at most the layer is drawn anew to take in more items that have come to rest.
 constexpr int REFRESH_FRAMES = 60;
 /// The side of the squares whose edges are smoothed again, in pixels.
-constexpr int TILE = 16;
+constexpr int TILE = 8;
 constexpr PropertyId TIME = "_Time";
 
 } // namespace
