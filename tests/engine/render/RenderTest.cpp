@@ -214,9 +214,13 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     EXPECT_LT(graphics.Stats().drawCalls, wholeDrawCalls) << "nothing came from the still layer";
     EXPECT_EQ(graphics.Stats().resmoothedPixels, 0) << "what blends over the layer was smoothed again";
 
-    // Something moves over what holds still, and stops.
+    // Something moves over what holds still, and stops; so does a ball whose outline reaches well beyond its mesh.
+    const auto haloed = addShape(
+        R"("mesh": "sphere", "material": "materials/toon_outlined", "properties": {"_OutlineWidth": 1, "_OutlineColor": "#FF8000"})");
+    haloed->Owner().SetLocalScale(Vec3(0.2f));
     for (int frame = 0; frame < 40; ++frame) {
         mover->Owner().SetPosition({-0.8f + frame * 0.04f, frame * 0.01f, -1});
+        haloed->Owner().SetPosition({0.5f - frame * 0.01f, 0.6f - frame * 0.02f, -2});
         game.RunFrames(1, true);
     }
     EXPECT_GT(graphics.Stats().resmoothedPixels, 0);
