@@ -7,6 +7,7 @@
 #include "flow/api/SceneFlowSetting.h"
 #include "presentation/api/PropsGraphicsSettings.h"
 #include "presentation/api/SwipeSettings.h"
+#include "roads/api/RoadSettings.h"
 #include "services/api/AchievementData.h"
 #include "services/api/CurrencySettings.h"
 #include "services/api/DifficultySettings.h"
@@ -115,6 +116,7 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultFogHeightData", defaultFogHeightData);
 
     // Combined meshes
+    fields("combinedPropsSettings", combinedPropsSettings);
     fields("defaultIndicesCount", defaultIndicesCount);
     fields("defaultRenderQ", defaultRenderQ);
     fields("defaultShadingMode", defaultShadingMode);
@@ -122,7 +124,16 @@ void CoreGameConfig::Describe(Fields& fields) {
     // Roads and runners
     fields("isKeshRunnerEnabled", isKeshRunnerEnabled);
     fields("isNaturalRoadsEnabled", isNaturalRoadsEnabled);
+    fields("roadStructure", roadStructure);
+    fields("defaultRoadStructure", defaultRoadStructure);
+    fields("curveSettings", curveSettings);
+    fields("defaultCurveSettings", defaultCurveSettings);
+    fields("roadtextureSettings", roadtextureSettings);
+    fields("defaultTextureSettings", defaultTextureSettings);
+    fields("roadMeshSettings", roadMeshSettings);
+    fields("defaultRoadMeshSettings", defaultRoadMeshSettings);
     fields("isKeshRunnerProcedural", isKeshRunnerProcedural);
+    fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
     fields("cipherSettings", cipherSettings);
 }
 
@@ -147,6 +158,11 @@ void CoreGameConfig::onWake() {
             throw ContentError(
                 fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
     }
+
+    for (const CombinedPropsSettings& record : combinedPropsSettings)
+        if (record.meshId != CombinedMeshId::NONE && &record != GetCombinedPropsSettings(record.meshId))
+            throw ContentError(
+                fmt::format("Combined mesh {} has two records in combinedPropsSettings", NameOf(record.meshId)));
 }
 
 const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep step) const {
@@ -179,8 +195,29 @@ const GameModeScoreConfig* CoreGameConfig::GetGameModeScoreConfig(TarvoGameMode 
 }
 
 int CoreGameConfig::DefaultIndicesCount() const {
-    const int remainder = defaultIndicesCount % 3;
-    return std::abs(defaultIndicesCount - remainder + (remainder == 2 ? 3 : 0));
+    return CombinedPropsSettings::WholeTriangles(defaultIndicesCount);
+}
+
+const CombinedPropsSettings* CoreGameConfig::GetCombinedPropsSettings(CombinedMeshId meshId) const {
+    if (meshId == CombinedMeshId::NONE)
+        return nullptr;
+    const auto found = std::ranges::find(combinedPropsSettings, meshId, &CombinedPropsSettings::meshId);
+    return found == combinedPropsSettings.end() ? nullptr : &*found;
+}
+
+int CoreGameConfig::GetIndicesCount(CombinedMeshId meshId) const {
+    const CombinedPropsSettings* record = GetCombinedPropsSettings(meshId);
+    return record ? record->DefaultIndicesCount() : DefaultIndicesCount();
+}
+
+int CoreGameConfig::GetRenderQ(CombinedMeshId meshId) const {
+    const CombinedPropsSettings* record = GetCombinedPropsSettings(meshId);
+    return record ? record->RenderQ() : DefaultRenderQ();
+}
+
+ShadingMode CoreGameConfig::GetShadingMode(CombinedMeshId meshId) const {
+    const CombinedPropsSettings* record = GetCombinedPropsSettings(meshId);
+    return record ? record->ShadingMode() : DefaultShadingMode();
 }
 
 } // namespace Tarvo

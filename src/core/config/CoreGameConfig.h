@@ -6,6 +6,7 @@
 #include "flow/api/QualityBundleType.h"
 #include "flow/api/SceneFlowStep.h"
 #include "presentation/api/ShadingMode.h"
+#include "roads/api/CombinedPropsSettings.h"
 #include "services/api/BackendSettings.h"
 #include "services/api/LeaderboardConfig.h"
 
@@ -23,6 +24,11 @@ class DifficultySettings;
 class LevelSetting;
 class ScoreConfig;
 struct GameModeScoreConfig;
+class BSplineCurveSettings;
+class ProceduralRoadSettings;
+class RoadMeshSettings;
+class RoadStructureSettings;
+class RoadTexturingSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -136,6 +142,8 @@ public:
     Handle<FogHeightData> DefaultFogHeightData() const { return defaultFogHeightData; }
 
     // Combined meshes
+    /// At most one record per mesh id; records for NONE are not filed.
+    std::vector<CombinedPropsSettings> combinedPropsSettings;
     int defaultIndicesCount = 0;
     int defaultRenderQ = 0;
     ShadingMode defaultShadingMode = ShadingMode::OPAQUE;
@@ -143,15 +151,38 @@ public:
     int DefaultIndicesCount() const;
     int DefaultRenderQ() const { return std::abs(defaultRenderQ); }
     ShadingMode DefaultShadingMode() const { return defaultShadingMode; }
+    /// Null for an id without a record, and for NONE.
+    const CombinedPropsSettings* GetCombinedPropsSettings(CombinedMeshId meshId) const;
+    /// The id's own values, or the defaults above when it has no record.
+    int GetIndicesCount(CombinedMeshId meshId) const;
+    int GetRenderQ(CombinedMeshId meshId) const;
+    ShadingMode GetShadingMode(CombinedMeshId meshId) const;
 
     // Roads and runners
     bool isKeshRunnerEnabled = false;
     bool isNaturalRoadsEnabled = true;
+    /// The four lists are the designers' alternatives; the game reads only the defaults beside them.
+    std::vector<Handle<RoadStructureSettings>> roadStructure;
+    Handle<RoadStructureSettings> defaultRoadStructure;
+    std::vector<Handle<BSplineCurveSettings>> curveSettings;
+    Handle<BSplineCurveSettings> defaultCurveSettings;
+    std::vector<Handle<RoadTexturingSettings>> roadtextureSettings;
+    Handle<RoadTexturingSettings> defaultTextureSettings;
+    std::vector<Handle<RoadMeshSettings>> roadMeshSettings;
+    Handle<RoadMeshSettings> defaultRoadMeshSettings;
     bool isKeshRunnerProcedural = false;
+    Handle<ProceduralRoadSettings> defaultProceduralRoadSettings;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
     bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
     bool IsKeshRunnerProcedural() const { return isKeshRunnerProcedural; }
+    // Each may be empty: the road then has none, as the designers left it.
+    Handle<RoadStructureSettings> DefaultRoadStructure() const { return defaultRoadStructure; }
+    Handle<BSplineCurveSettings> DefaultCurveSettings() const { return defaultCurveSettings; }
+    Handle<RoadTexturingSettings> DefaultTextureSettings() const { return defaultTextureSettings; }
+    /// Misspelt as the designers' tools know it.
+    Handle<RoadMeshSettings> DefaultRoadMesgSettings() const { return defaultRoadMeshSettings; }
+    Handle<ProceduralRoadSettings> DefaultProceduralRoadSettings() const { return defaultProceduralRoadSettings; }
 };
 
 } // namespace Tarvo
