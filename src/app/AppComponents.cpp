@@ -10,6 +10,7 @@
 #include "presentation/PresentationComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
+#include "tables/TablesComponents.h"
 #include "targets/TargetsComponents.h"
 #include "ui/UIComponents.h"
 
@@ -28,6 +29,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+    RegisterTablesComponents(registry);
 }
 
 } // namespace Tarvo
