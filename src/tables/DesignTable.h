@@ -118,24 +118,29 @@ private:
     std::vector<std::vector<std::string>> storedRows;
 };
 
-/// A table component of one sheet: its row ids and its columns.
+/// The lookups that every table offers over its rows.
 template <NamedEnum RowIds, const auto& COLUMNS>
-class DesignTable : public TableComponentBase, public ITableDB {
+class TableLookups : public ITableDB {
 public:
     using rowIds = RowIds;
 
-    void AddRowGeneric(std::span<const std::string> input) override { rows.AddRowGeneric(input); }
-    void Clear() override { rows.Clear(); }
     const TableRow* GetRow(RowIds id) const { return rows.GetRow(id); }
     const TableRow* GetRow(std::string_view name) const { return rows.GetRow(name); }
     const ITableRow* GetGenRow(RowIds id) const { return rows.GetRow(id); }
     const ITableRow* GetGenRow(std::string_view name) const override { return rows.GetRow(name); }
-
     std::span<const std::string> rowNames() const { return rows.RowNames(); }
     std::span<const TableRow> Rows() const { return rows.Rows; }
 
-private:
+protected:
     TableRows<RowIds> rows{COLUMNS};
+};
+
+/// A table component of one sheet: its row ids and its columns.
+template <NamedEnum RowIds, const auto& COLUMNS>
+class DesignTable : public TableComponentBase, public TableLookups<RowIds, COLUMNS> {
+public:
+    void AddRowGeneric(std::span<const std::string> input) override { this->rows.AddRowGeneric(input); }
+    void Clear() override { this->rows.Clear(); }
 };
 
 } // namespace Tarvo

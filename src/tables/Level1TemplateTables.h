@@ -18,26 +18,13 @@ inline constexpr TableColumn LEVEL_1_COUNT_COLUMNS[] = {
 
 /// A table whose rows are fixed in the game. Made once, on first use, and never changed, so any thread may read it.
 template <NamedEnum RowIds, const auto& COLUMNS>
-class FixedTable : public ITableDB {
-public:
-    using rowIds = RowIds;
-
-    const TableRow* GetRow(RowIds id) const { return rows.GetRow(id); }
-    const TableRow* GetRow(std::string_view name) const { return rows.GetRow(name); }
-    const ITableRow* GetGenRow(RowIds id) const { return rows.GetRow(id); }
-    const ITableRow* GetGenRow(std::string_view name) const override { return rows.GetRow(name); }
-    std::span<const std::string> rowNames() const { return rows.RowNames(); }
-    std::span<const TableRow> Rows() const { return rows.Rows; }
-
+class FixedTable : public TableLookups<RowIds, COLUMNS> {
 protected:
     /// Each row's texts, in row-id order.
     explicit FixedTable(std::initializer_list<std::vector<std::string>> cells) {
         for (const std::vector<std::string>& row : cells)
-            rows.Rows.emplace_back(COLUMNS, row);
+            this->rows.Rows.emplace_back(COLUMNS, row);
     }
-
-private:
-    TableRows<RowIds> rows{COLUMNS};
 };
 
 TARVO_ENUM(LEVEL_1_DECOR_TEMPLATES_rowIds, DE_1_0, DE_1_1, DE_1_2, DE_1_3, DE_1_4, DE_1_5, DE_1_6, DE_1_7, DE_1_8,
