@@ -8,6 +8,8 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
+#include "roads/RoadsComponents.h"
+#include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "tables/TablesComponents.h"
@@ -29,6 +31,8 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+    RegisterRoadsComponents(registry);
+    RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
 }
 
