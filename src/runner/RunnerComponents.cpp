@@ -3,12 +3,13 @@
 #include "engine/scene/Registry.h"
 #include "runner/api/RunnerSettings.h"
 #include "runner/behaviours/JumpBehaviour.h"
+#include "runner/behaviours/SpeedBehaviour.h"
 
 namespace Tarvo {
 
 void RegisterRunnerComponents(Registry& registry) {
     registry.Add<RunGenerationSettings, RunnersGlobalSettings>();
-    registry.Add<JumpBehaviour>();
+    registry.Add<JumpBehaviour, SpeedBehaviour>();
 }
 
 } // namespace Tarvo
