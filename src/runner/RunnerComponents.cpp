@@ -3,13 +3,14 @@
 #include "engine/scene/Registry.h"
 #include "runner/api/RunnerSettings.h"
 #include "runner/behaviours/JumpBehaviour.h"
+#include "runner/behaviours/RollBehaviour.h"
 #include "runner/behaviours/SpeedBehaviour.h"
 
 namespace Tarvo {
 
 void RegisterRunnerComponents(Registry& registry) {
     registry.Add<RunGenerationSettings, RunnersGlobalSettings>();
-    registry.Add<JumpBehaviour, SpeedBehaviour>();
+    registry.Add<JumpBehaviour, SpeedBehaviour, RollBehaviour>();
 }
 
 } // namespace Tarvo
