@@ -1,0 +1,70 @@
+"""The ministry run: a citizen's feet on marble, what the corridor throws at them, and the clerks behind."""
+
+from catalogue import effect
+from kit import *
+
+# A polished stone tile: stiff and dense, so its partials sit far apart and die fast.
+MARBLE = (1, 2.31, 3.93, 5.72)
+
+
+def hall(x, seconds=0.7, wet=0.16):
+    """The corridor: long, high and hard, so even a small sound comes back."""
+    return room(x, seconds, wet)
+
+
+def heel(pitch, bright):
+    """A hard sole meeting a tile: a click, the tile's knock and a little weight behind it."""
+    click = burst(0.015, 2500, 4000 + 5000 * bright)
+    return mix(0.45 * click, 0.5 * strike(pitch, 0.09, MARBLE), 0.8 * thump(190, 80, 0.07))
+
+
+def scuff(seconds, low, high):
+    """Rubber dragged over a polished floor."""
+    grain = noise(seconds, low, high) * (0.6 + 0.4 * np.abs(drift(seconds, 90)))
+    return shape(grain, 0, 1, 0.7, 0.3, 0)
+
+
+def squeak(pitch, seconds):
+    tone = sine(wobble(pitch, seconds, 38, 0.02), seconds)
+    return shape(tremolo(tone, 70, 0.5), 0, 1, 0.8, 0)
+
+
+def oof(pitch, seconds, vowels, size=0.95):
+    """A short breath of effort: a throat, mostly air."""
+    return shape(voice(pitch, seconds, vowels, size, 0.35, 0.5), 0.4, 1, 0.7, 0)
+
+
+@effect(0.3, takes=6, voices=3)
+def run_footstep(take):
+    """Heel, then toe a moment later; each take its own tile, weight and shoe."""
+    pitch = (1650, 1820, 1540, 1930, 1720, 1600)[take]
+    gap = (0.032, 0.027, 0.036, 0.03, 0.025, 0.034)[take]
+    bright = (0.6, 0.8, 0.4, 1.0, 0.7, 0.5)[take]
+    toe = 0.45 * heel(pitch * 1.12, bright) * (0.8 + 0.1 * (take % 3))
+    return hall(mix(heel(pitch, bright), (gap, toe), (0.01, 0.15 * scuff(0.05, 1500, 7000))), 0.5, 0.12)
+
+
+@effect(0.5, takes=2, voices=2)
+def run_jump(take):
+    """A push off the tiles, a sneaker's chirp and the air rushing past."""
+    rise = shape(whoosh((500, 1400 + 300 * take, 2600), 0.34, 2.5), 0, 1, 0.6, 0.2, 0)
+    breath = oof((230 + 30 * take, 290 + 30 * take, 250), 0.16, "uo" if take else "ea")
+    return hall(mix(heel(1500 + 200 * take, 0.5), (0.01, 0.3 * squeak((2300, 2900), 0.07)), (0.02, 0.6 * rise),
+                    (0.03, 0.35 * breath)))
+
+
+@effect(0.5, takes=2, voices=2)
+def run_roll(take):
+    """Tucked in and tumbling: clothes swishing round, and the shoulders and back knocking on the floor."""
+    swish = tremolo(shape(whoosh((700, 1600, 1100, 600), 0.55, 1.6), 0.3, 1, 1, 0.6, 0), 7 + take, 0.7)
+    knocks = [(at, thump(150 - 15 * i, 60, 0.1) * (1 - 0.2 * i)) for i, at in enumerate((0.04, 0.19 + 0.02 * take, 0.36))]
+    return hall(mix(0.7 * swish, *knocks, (0.45, 0.5 * heel(1600, 0.5))))
+
+
+@effect(0.5, takes=2, voices=2)
+def run_slide(take):
+    """Down on one hip, sliding on polished marble: cloth hiss and a squeal of rubber that slows."""
+    seconds = 0.62
+    hiss = shape(resonate(noise(seconds, 800, 9000), (4200, 2600 + 400 * take, 1800), 1.4), 0.5, 1, 0.8, 0.5, 0)
+    squeal = squeak((1500 + 150 * take, 1350 + 150 * take, 1100), seconds * 0.7)
+    return hall(mix(0.5 * thump(170, 70, 0.12), (0.02, hiss), (0.05, 0.35 * squeal)))
