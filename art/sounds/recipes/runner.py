@@ -68,3 +68,42 @@ def run_slide(take):
     hiss = shape(resonate(noise(seconds, 800, 9000), (4200, 2600 + 400 * take, 1800), 1.4), 0.5, 1, 0.8, 0.5, 0)
     squeal = squeak((1500 + 150 * take, 1350 + 150 * take, 1100), seconds * 0.7)
     return hall(mix(0.5 * thump(170, 70, 0.12), (0.02, hiss), (0.05, 0.35 * squeal)))
+
+
+@effect(0.5, takes=5, voices=4)
+def run_coin(take):
+    """A token that rings twice, a fifth apart. The takes climb a major pentatonic scale, so a row of coins can step up it."""
+    first = note((84, 86, 88, 91, 93)[take])
+    ring = mix(strike(first, 0.22, GLASS), 0.4 * strike(first * 1.5, 0.1, METAL))
+    top = mix(strike(first * 1.5, 0.4, CHIME), 0.3 * strike(first * 3, 0.2, GLASS))
+    return room(mix(0.8 * ring, (0.06, top), (0.06, 0.12 * sparkle(0.25, 5))), 0.5, 0.15)
+
+
+@effect(0.6, voices=1)
+def run_speeder():
+    """A gust down the corridor that picks the runner up, with a tone that climbs under it."""
+    seconds = 1.1
+    gust = shape(whoosh((300, 900, 2800, 4200, 2000), seconds, 2.2), 0.1, 0.6, 1, 0.7, 0)
+    tone = shape(buzz(np.geomspace(180, 900, 10), seconds, 2.2), 0, 0.5, 1, 0.3, 0)
+    flutter = shape(noise(seconds, 3000, 11000) * np.abs(drift(seconds, 40)) ** 2, 0, 1, 1, 0)
+    return hall(mix(gust, 0.25 * tone, 0.3 * flutter), 0.9, 0.2)
+
+
+@effect(0.65, takes=2, voices=1)
+def run_slow_down(take):
+    """A trip: two stumbling steps, a body against something soft, an 'oof' and loose papers."""
+    steps = mix(heel(1500, 0.4), (0.09, 0.8 * scuff(0.12, 700, 5000)), (0.13 + 0.03 * take, 0.8 * heel(1700, 0.6)))
+    thud = drive(mix(thump(160 + 20 * take, 48, 0.35), burst(0.15, 150, 1600)), 2.2)
+    grunt = oof((210 + 25 * take, 170 + 20 * take, 130), 0.28, "ou" if take else "ao", 1.0)
+    papers = scatter(0.5, 10, lambda at: shape(noise(0.05, 2500, 9000), 0, 1, 0.3, 0) * (1 - 0.7 * at))
+    return hall(mix(steps, (0.2, thud), (0.21, 0.5 * grunt), (0.26, 0.3 * papers)), 0.8, 0.2)
+
+
+@effect(0.6, voices=1)
+def run_fall():
+    """Down a gap: a whistle that sinks, air rushing up past, and a thump far below."""
+    seconds = 1.3
+    whistle = shape(sine(wobble(np.geomspace(1700, 260, 12), seconds, 7, 0.015), seconds), 0.4, 1, 1, 0.8, 0.3, 0)
+    rush = shape(whoosh((2500, 1500, 900, 500), seconds, 1.8), 0.1, 0.6, 1, 0.8, 0)
+    below = band(drive(mix(thump(120, 40, 0.5), burst(0.2, 100, 900)), 2), 40, 700)
+    return hall(mix(0.6 * whistle, 0.5 * rush, (seconds + 0.05, 0.9 * below)), 1.2, 0.3)
