@@ -107,3 +107,47 @@ def run_fall():
     rush = shape(whoosh((2500, 1500, 900, 500), seconds, 1.8), 0.1, 0.6, 1, 0.8, 0)
     below = band(drive(mix(thump(120, 40, 0.5), burst(0.2, 100, 900)), 2), 40, 700)
     return hall(mix(0.6 * whistle, 0.5 * rush, (seconds + 0.05, 0.9 * below)), 1.2, 0.3)
+
+
+# What the clerks mutter and shout as they come down the corridor.
+GRUMBLES = ("form", "next", "stamp it", "in triplicate", "take a number", "wrong window", "queue", "signature here",
+            "closed", "the other desk", "fill it in", "paperwork", "not today", "come back tomorrow", "regulations")
+CLERKS = ("en-gb+m1", "en-gb+m3", "en-us+m2", "en-gb+m4", "en-us+m7", "en-gb+f2", "en-us+m5", "en-gb+m6")
+
+
+@effect(0.35, loop=True, voices=1)
+def run_crowd_loop():
+    """The crowd a few steps behind: grumbling clerks, no word quite clear, shoes shuffling on the marble."""
+    seconds = 11
+
+    def grumble(at):
+        who = CLERKS[int(uniform(0, len(CLERKS)))]
+        text = GRUMBLES[int(uniform(0, len(GRUMBLES)))]
+        words = speech(text, who, int(uniform(15, 55)), int(uniform(150, 210)))
+        return band(words, 180, 2400) * uniform(0.35, 1)
+
+    def throat(at):
+        pitch = uniform(95, 150)
+        length = uniform(0.5, 1.2)
+        return 0.5 * shape(voice((pitch, pitch * 1.1, pitch * 0.9), length, "mamuo", 1.05, 0.5, 0.2), 0, 1, 0.8, 0)
+
+    def shoe(at):
+        return heel(uniform(1300, 2000), uniform(0.2, 0.7)) * uniform(0.1, 0.3)
+
+    voices = wrap(hall(mix(scatter(seconds, 26, grumble), scatter(seconds, 14, throat)), 0.9, 0.3), seconds)
+    feet = wrap(scatter(seconds, 80, shoe), seconds)
+    bed = loop(noise(seconds + 1, 200, 1200) * (1 + 0.3 * drift(seconds + 1, 3)), 1)
+    return unit(voices) + 0.5 * unit(feet) + 0.08 * bed
+
+
+@effect(0.5, takes=3, voices=1)
+def run_crowd_shout(take):
+    """A few clerks at once, indignant, not quite together."""
+    text = ("Your form!", "Take a number!", "Wait in line!")[take]
+    crowd = ((("en-gb+m1", 58, 0), ("en-us+m3", 70, 0.02), ("en-gb+m4", 45, 0.035), ("en-us+m7", 80, 0.015)),
+             (("en-gb+m2", 52, 0.01), ("en-us+m6", 64, 0), ("en-gb+m5", 40, 0.03)),
+             (("en-us+m1", 60, 0), ("en-gb+m3", 74, 0.025), ("en-us+m2", 48, 0.012), ("en-gb+m7", 66, 0.03)))[take]
+    shout = mix(*((lag, speech(text, who, pitch, 175 + pitch // 2)) for who, pitch, lag in crowd))
+    # Cut the chest and lift the consonants, or a crowd at this pitch is all vowel.
+    shouted = drive(band(shout, 320, 6500), 2.4)
+    return hall(shouted + 0.8 * band(shouted, 1500, 4500), 0.9, 0.25)
