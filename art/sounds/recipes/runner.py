@@ -3,6 +3,8 @@
 from catalogue import effect
 from kit import *
 
+from .interface import stamp
+
 # A polished stone tile: stiff and dense, so its partials sit far apart and die fast.
 MARBLE = (1, 2.31, 3.93, 5.72)
 
@@ -151,3 +153,13 @@ def run_crowd_shout(take):
     # Cut the chest and lift the consonants, or a crowd at this pitch is all vowel.
     shouted = drive(band(shout, 320, 6500), 2.4)
     return hall(shouted + 0.8 * band(shouted, 1500, 4500), 0.9, 0.25)
+
+
+@effect(0.7, bus="UI", voices=1)
+def run_game_over():
+    """A rubber stamp says no, a tuba agrees, and a desk bell closes the window."""
+    sigh = [brass(note(n), seconds) for n, seconds in ((53, 0.32), (52, 0.32), (51, 0.32))]
+    droop = brass(wobble((note(50), note(50), note(49), note(45)), 1.1, 5, (0, 0.035)), 1.1)
+    tuba = band(np.concatenate([*sigh, droop]), 60, 3000)
+    bell = mix(strike(note(88), 1.1, CHIME), 0.5 * strike(note(95), 0.6, GLASS))
+    return hall(mix(stamp(), (0.35, 0.8 * tuba), (2.5, 0.45 * bell)), 1.0, 0.22)
