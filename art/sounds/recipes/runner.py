@@ -36,7 +36,7 @@ def oof(pitch, seconds, vowels, size=0.95):
     return shape(voice(pitch, seconds, vowels, size, 0.35, 0.5), 0.4, 1, 0.7, 0)
 
 
-@effect(0.3, takes=6, voices=3)
+@effect(0.2, takes=6, voices=3)
 def run_footstep(take):
     """Heel, then toe a moment later; each take its own tile, weight and shoe."""
     pitch = (1650, 1820, 1540, 1930, 1720, 1600)[take]
@@ -117,7 +117,7 @@ GRUMBLES = ("form", "next", "stamp it", "in triplicate", "take a number", "wrong
 CLERKS = ("en-gb+m1", "en-gb+m3", "en-us+m2", "en-gb+m4", "en-us+m7", "en-gb+f2", "en-us+m5", "en-gb+m6")
 
 
-@effect(0.35, loop=True, voices=1)
+@effect(0.22, loop=True, voices=1)
 def run_crowd_loop():
     """The crowd a few steps behind: grumbling clerks, no word quite clear, shoes shuffling on the marble."""
     seconds = 11
