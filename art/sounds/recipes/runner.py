@@ -117,10 +117,10 @@ GRUMBLES = ("form", "next", "stamp it", "in triplicate", "take a number", "wrong
 CLERKS = ("en-gb+m1", "en-gb+m3", "en-us+m2", "en-gb+m4", "en-us+m7", "en-gb+f2", "en-us+m5", "en-gb+m6")
 
 
-@effect(0.22, loop=True, voices=1)
+@effect(0.24, loop=True, voices=1)
 def run_crowd_loop():
     """The crowd a few steps behind: grumbling clerks, no word quite clear, shoes shuffling on the marble."""
-    seconds = 11
+    seconds = 16  # long enough that the same grumble does not come round too often
 
     def grumble(at):
         who = CLERKS[int(uniform(0, len(CLERKS)))]
@@ -136,8 +136,8 @@ def run_crowd_loop():
     def shoe(at):
         return heel(uniform(1300, 2000), uniform(0.2, 0.7)) * uniform(0.1, 0.3)
 
-    voices = wrap(hall(mix(scatter(seconds, 26, grumble), scatter(seconds, 14, throat)), 0.9, 0.3), seconds)
-    feet = wrap(scatter(seconds, 80, shoe), seconds)
+    voices = wrap(hall(mix(scatter(seconds, 38, grumble), scatter(seconds, 20, throat)), 0.9, 0.3), seconds)
+    feet = wrap(scatter(seconds, 116, shoe), seconds)
     bed = loop(noise(seconds + 1, 200, 1200) * (1 + 0.3 * drift(seconds + 1, 3)), 1)
     return unit(voices) + 0.5 * unit(feet) + 0.08 * bed
 
