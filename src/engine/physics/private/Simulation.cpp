@@ -149,11 +149,12 @@ void Simulation::findPairs(float seconds) {
         if (std::isfinite(LengthSquared(entry.max - entry.min)))
             sweep.push_back(&entry);
     }
-    std::ranges::sort(sweep, {}, [](const Entry* entry) { return entry->min.x; });
+    const int axis = sweepAxis();
+    std::ranges::sort(sweep, {}, [axis](const Entry* entry) { return entry->min[axis]; });
 
     pairs.clear();
     for (auto left = sweep.begin(); left != sweep.end(); ++left) {
-        for (auto right = left + 1; right != sweep.end() && (*right)->min.x <= (*left)->max.x; ++right) {
+        for (auto right = left + 1; right != sweep.end() && (*right)->min[axis] <= (*left)->max[axis]; ++right) {
             if (!overlap((*left)->min, (*left)->max, (*right)->min, (*right)->max) || !canMeet(**left, **right))
                 continue;
             const auto [first, second] = std::ranges::minmax({*left, *right}, {}, &Entry::id);
@@ -162,6 +163,21 @@ void Simulation::findPairs(float seconds) {
         }
     }
     std::ranges::sort(pairs, {}, &Pair::touch);
+}
+
+// Sweeping along the axis on which the colliders spread the most keeps the candidates near-linear in number: a road
+// strung out along z would overlap almost everywhere in x.
+int Simulation::sweepAxis() const {
+    Vec3 sum(0);
+    Vec3 squares(0);
+    for (const Entry* entry : sweep) {
+        const Vec3 centre = (entry->min + entry->max) * 0.5f;
+        sum += centre;
+        squares += centre * centre;
+    }
+    const float count = std::max(1.0f, static_cast<float>(sweep.size()));
+    const Vec3 spread = squares / count - (sum / count) * (sum / count);
+    return spread.z > spread.x && spread.z >= spread.y ? 2 : spread.y > spread.x ? 1 : 0;
 }
 
 bool Simulation::canMeet(const Entry& a, const Entry& b) const {

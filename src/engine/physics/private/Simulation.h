@@ -78,6 +78,8 @@ private:
     void findBody(Entry& entry) const;
     void measureInertia();
     void findPairs(float seconds);
+    /// 0, 1 or 2.
+    int sweepAxis() const;
     bool canMeet(const Entry& a, const Entry& b) const;
     int countSubsteps(float seconds) const;
     void collide(Pair& pair);
