@@ -115,6 +115,30 @@ std::span<const ContactPoint> ShapeTester::Test(const Shape& first, const Shape&
     return points;
 }
 
+bool PathCrosses(const Shape& mover, const Vec3& from, const Shape& box) {
+    const Quat toBox = Inverse(box.rotation);
+    const Vec3 start = toBox * (from - box.position);
+    const Vec3 end = toBox * (mover.position - box.position);
+    const Vec3 reach = box.extents + Shape{mover.kind, mover.extents, {}, toBox * mover.rotation}.Bounds().extents;
+
+    // The part of the path within each pair of faces; the path crosses where all three parts overlap.
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float travel = end[axis] - start[axis];
+        if (travel == 0) {
+            if (std::abs(start[axis]) > reach[axis])
+                return false;
+            continue;
+        }
+        const float near = (-Sign(travel) * reach[axis] - start[axis]) / travel;
+        const float far = (Sign(travel) * reach[axis] - start[axis]) / travel;
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
+}
+
 std::optional<ContactPoint> FaceEntered(const Shape& mover, const Vec3& from, const Shape& box) {
     const Quat toBox = Inverse(box.rotation);
     const Vec3 start = toBox * (from - box.position);
