@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/ShootingRange.h"
 #include "services/api/IAchievementsProvider.h"
+#include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "slingshot/launcher/SlingshotTrajectoryComponent.h"
@@ -49,6 +50,17 @@ TEST(Slingshot, TheShotFollowsItsPreviewDots) {
             EXPECT_LT(distanceToPath(dot, path), 0.1f) << dot.x << ", " << dot.y;
         range.playtest.WaitUntil([&] { return range.root->CurrentProjectiles().empty(); }, 10, "the shot's return");
     }
+}
+
+TEST(Slingshot, TheExpertModeAimsWithoutPreview) {
+    ShootingRange range({}, "tap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 2\nwait 1.5");
+    ASSERT_EQ(range.Service<IGameModeProvider>()->CurrentGameMode(), TarvoGameMode::CHALLENGE);
+    const auto preview = The<Scenes>().FindComponent<SlingshotTrajectoryComponent>();
+    range.Draw({0.35f, -1.5f});
+    range.playtest.Wait(0.5f);
+    EXPECT_EQ(std::ranges::count_if(preview->Points(), [](const auto& dot) { return dot->IsActive(); }), 0);
+    range.playtest.Release();
+    EXPECT_FALSE(range.root->CurrentProjectiles().empty());
 }
 
 TEST(Slingshot, ThePouchThrowsTheShotAndNeverOvertakesIt) {
