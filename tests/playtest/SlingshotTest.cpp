@@ -1,6 +1,7 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/ShootingRange.h"
 #include "services/api/IAchievementsProvider.h"
+#include "services/api/IDifficultyProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IWalletProvider.h"
@@ -240,6 +241,28 @@ TEST(Bonuses, AForceFieldThrowsBackOneAlienForNoPoints) {
     EXPECT_EQ(range.Score(), 0);
     range.playtest.Wait(20);
     EXPECT_EQ(protectedCows(range), 0);
+}
+
+TEST(Difficulty, ANewPlayersGamesHardenSoonerWithEveryKill) {
+    ShootingRange range;
+    const auto difficulty = range.Service<IDifficultyProvider>();
+    const float firstGame = difficulty->MaxEvolutionValue();
+    for (int kill = 0; kill < 3; ++kill) {
+        range.Hang(ABDUCTOR, {0.3f, 6});
+        range.ShootAndWait();
+    }
+    ASSERT_EQ(range.Service<IPlayerStatsProvider>()->GetIncrementalStatValue(UserBackupTags::NB_ABDUCTORS_KILLED), 3);
+    // Past the news of the other modes, which shows the counter-attack, back to the battlefield.
+    range.playtest.Run("tap PauseButton\ntap QuitButton\nstep HUB\ntap OkButton\nwait 2\ntap RightButton\nuntil "
+                       "EVT_DID_SWITCH_GAME_MODE 2\nwait 1.5\ntap PlayButton\nstep WORLD");
+    ASSERT_EQ(range.Service<IGameModeProvider>()->CurrentGameMode(), TarvoGameMode::NORMAL);
+    range.playtest.WaitUntil(
+        [] {
+            const auto root = The<Scenes>().FindComponent<SlingshotGameplayRoot>();
+            return root && root->IsGameOn();
+        },
+        10, "the next game");
+    EXPECT_LT(difficulty->MaxEvolutionValue(), firstGame);
 }
 
 TEST(EndOfGame, QuittingJustAfterTheLastCowOffersNoContinueInTheHub) {
