@@ -7,6 +7,7 @@
 #include "services/api/IWalletProvider.h"
 #include "slingshot/launcher/SlingshotTrajectoryComponent.h"
 #include "slingshot/lives/SlingshotMagnetComponent.h"
+#include "ui/hud/UIFloatingText.h"
 
 namespace Tarvo {
 namespace {
@@ -133,6 +134,31 @@ TEST(Scoring, MultipliesPointsByTheComboAndTheScoreBonus) {
     EXPECT_EQ(range.Service<IPlayerStatsProvider>()->GetIncrementalStatValue(UserBackupTags::NB_ABDUCTORS_KILLED), 5);
     EXPECT_TRUE(range.Service<IAchievementsProvider>()->IsCompleted(UserBackupTags::ACH_SLINGSHOT_LEGEND_0));
     EXPECT_FALSE(range.Service<IAchievementsProvider>()->IsCompleted(UserBackupTags::ACH_SLINGSHOT_LEGEND_1));
+}
+
+TEST(Scoring, PointsThatAppearTogetherStayApart) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
+    ShootingRange range;
+    range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
+    const auto shot = range.Shoot();
+    for (int kill = 0; kill < 4; ++kill) {
+        const Vec3 ahead = shot->Owner().Position() + Normalized(shot->CurrentVelocity()) * 1.2f;
+        const auto target = range.Hang(kill % 2 ? COMMANDO : ABDUCTOR,
+                                       kill == 0 ? Vec2(0.3f, 6) : Vec2(ahead - range.slingshot->MidPointPosition()));
+        range.playtest.WaitUntil([&] { return target->IsBeingExpulsed() || target->IsExploding(); }, 1, "a kill");
+    }
+    int mostShown = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const auto shown = The<Scenes>().FindComponents<UIFloatingText>();
+        mostShown = std::max(mostShown, static_cast<int>(shown.size()));
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                ASSERT_FALSE(overlap(shown[i]->Footprint(), shown[j]->Footprint())) << "frame " << frame;
+        range.playtest.Tick();
+    }
+    EXPECT_GE(mostShown, 4);
 }
 
 TEST(Bonuses, CratesGiveAMedalFirstAndThenBonuses) {
