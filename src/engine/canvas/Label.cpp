@@ -11,7 +11,8 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view DEFAULT_FONT = "fonts/Lemonada-Bold";
-/// Labels that name no font key take their language's font from this one, when it is translated.
+/// A language whose translation of this names another face than the default draws every label without a font key in
+/// it: a face for its own script, followed by those that draw what it lacks.
 constexpr std::string_view DEFAULT_FONT_KEY = "GAME_FONT";
 
 std::string_view trimmed(std::string_view text) {
@@ -57,6 +58,7 @@ void Label::Describe(Fields& fields) {
     }
     Graphic::Describe(fields);
     look.Describe(fields);
+    ownFont = look.font;
     fields("text", text);
     fields("key", key);
     fields("parameters", parameters);
@@ -106,10 +108,15 @@ void Label::followLanguage() {
     // Until a number has chosen among the plural variants, the default one is shown.
     if (!key.empty())
         text = std::string(PluralVariant(translations.Translate(key, SourceOf(parameters)), PluralCategory::Plural));
-    if (const auto paths = translations.Find(fontKey.empty() ? DEFAULT_FONT_KEY : std::string_view(fontKey)))
-        look.font = loadFonts(*paths);
-    if (!look.font)
-        look.font = The<Assets>().Load<Font>(DEFAULT_FONT);
+    // A label keeps its own face unless its key, or its language's face for another script, says otherwise.
+    Handle<Font> chosen;
+    if (!fontKey.empty()) {
+        if (const auto paths = translations.Find(fontKey))
+            chosen = loadFonts(*paths);
+    } else if (const auto paths = translations.Find(DEFAULT_FONT_KEY); paths && !paths->starts_with(DEFAULT_FONT)) {
+        chosen = loadFonts(*paths);
+    }
+    look.font = chosen ? chosen : ownFont ? ownFont : The<Assets>().Load<Font>(DEFAULT_FONT);
     laidOutWith.reset();
 }
 
