@@ -15,7 +15,7 @@ struct CrowdedBoard {
         : players(players),
           file(std::filesystem::temp_directory_path() / fmt::format("tarvo-board-{}-{}.db", getpid(), players)) {
         SqlDatabase database(file);
-        AccountStore accounts(database);
+        const AccountStore accounts(database, Protocol::MillisecondsPerDay);
         LeaderboardStore boards(database);
         database.Transact([&] {
             for (AccountId player = 1; player <= players; ++player) {
@@ -33,7 +33,7 @@ struct CrowdedBoard {
 
     std::string SessionOf(AccountId player) const {
         SqlDatabase database(file);
-        return AccountStore(database).OpenSession(player);
+        return AccountStore(database, Protocol::MillisecondsPerDay).OpenSession(player, 0);
     }
 
     std::int64_t players;
