@@ -338,6 +338,11 @@ std::optional<std::string> BackendService::answer(std::string_view request, std:
     }
 }
 
+bool BackendService::IsWhole() {
+    const std::scoped_lock lock(writing);
+    return writer->database.IsWhole();
+}
+
 std::unique_ptr<BackendService::Connection> BackendService::takeReader() {
     {
         const std::scoped_lock lock(reading);

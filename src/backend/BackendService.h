@@ -45,6 +45,9 @@ public:
     /// The answer to a request that was turned down before it could be read.
     std::string Refuse(std::string_view error, std::int64_t now) const;
 
+    /// Whether SQLite finds the database's file whole. Reads all of it.
+    bool IsWhole();
+
     /// A request has found the database's file damaged since it was opened.
     bool HasFoundDamage() const { return hasFoundDamage; }
 
