@@ -12,9 +12,9 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True
 
-from kit import MODELS, rotation  # noqa: E402
+from kit import FOLDERS, MODELS, rotation  # noqa: E402
 
-SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space")
+SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space", "citizens", "traps", "decor")
 OUTPUT = HERE.parent.parent / "assets" / "models"
 # Game axes to Blender axes. The swap mirrors space, so triangles are rewound too.
 SWAP = [0, 2, 1]
@@ -67,7 +67,9 @@ def add_object(node, parent=None, parent_pivot=(0, 0, 0)):
 def export(name):
     bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes])
     triangles = sum(add_object(node) for node in MODELS[name]())
-    bpy.ops.export_scene.gltf(filepath=str(OUTPUT / f"{name}.glb"), export_format="GLB", export_texcoords=False,
+    path = OUTPUT / FOLDERS[name] / f"{name}.glb"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", export_texcoords=False,
                               export_animations=False, export_skins=False, export_morph=False)
     print(f"{name}: {triangles} triangles")
 

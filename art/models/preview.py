@@ -2,6 +2,7 @@
 """Draws the baked models roughly as the game does, for judging them without building it.
 
 Usage: preview.py FOLDER [PICTURE...]   where a picture is sheet, day, dusk, boss, space or trip.
+       preview.py FOLDER ministry [MODEL...]   the ministry run's models (all of them by default), front and back.
 """
 
 import json
@@ -139,6 +140,22 @@ def contact_sheet():
     return sheet, f"{len(cells)} models"
 
 
+def ministry_sheet(names=None, yaws=(150, 20)):
+    """The ministry run's models, each from the front at the first yaw and from the back at the second."""
+    names = names or sorted(path.stem for path in (MODELS / "ministry").glob("*.glb"))
+    cells = [(load(f"ministry/{name}", yaw=yaw), 20) for name in names for yaw in yaws]
+    cell, columns = (240, 8) if len(cells) > 8 else (480, len(cells))
+    rows = -(-len(cells) // columns)
+    sheet = Image.new("RGB", (cell * columns, cell * rows), "white")
+    for i, (parts, pitch) in enumerate(cells):
+        points = np.vstack([part[1] for part in parts])
+        low, high = points.min(0), points.max(0)
+        slope, focal = np.tan(np.radians(pitch)), 10.8 / max((high - low)[:2].max(), (high - low)[2] * 0.7)
+        picture, _ = render(parts, (cell, cell), (low + high) / 2 + (0, 13 * slope, -13), focal, (0.5, 0.5 - slope * focal))
+        sheet.paste(picture, (i % columns * cell, i // columns * cell))
+    return sheet, f"{len(cells) // len(yaws)} models"
+
+
 def on_plane(*placements):
     return [part for name, x, y in placements for part in load(name, (x, y, PLANE), yaw=20 * name.startswith("crate"))]
 
@@ -196,6 +213,11 @@ VIEWS = {
 
 
 def main():
+    if len(sys.argv) >= 3 and sys.argv[2] == "ministry":
+        picture, summary = ministry_sheet(sys.argv[3:])
+        Path(sys.argv[1]).mkdir(parents=True, exist_ok=True)
+        picture.save(Path(sys.argv[1]) / "ministry.png")
+        return print(f"ministry: {summary}")
     if len(sys.argv) < 2 or not set(sys.argv[2:]) <= {"sheet", *VIEWS}:
         raise SystemExit(__doc__)
     folder = Path(sys.argv[1])

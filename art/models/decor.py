@@ -1,0 +1,1 @@
+"""The decor of the ministry run."""

@@ -1,0 +1,1 @@
+"""The traps of the ministry run."""
