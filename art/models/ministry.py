@@ -52,8 +52,8 @@ def sheet_of_paper(width, height, colour=FORM, lines=3, z=0):
 
 def drawer_front(width, height, colour, z, handle=BRASS):
     """A drawer's face at depth z, seen from -Z: a panel, a handle and a label."""
-    panel = block(-width / 2 + 0.03, -height / 2 + 0.03, z - 0.03, width / 2 - 0.03, height / 2 - 0.03, z, colour, 0.015)
-    pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle, 0.012)
+    panel = block(-width / 2 + 0.03, -height / 2 + 0.03, z - 0.03, width / 2 - 0.03, height / 2 - 0.03, z, colour)
+    pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
     label = card(rectangle(-width * 0.15, height * 0.12, width * 0.15, height * 0.3), FORM, z - 0.032)
     return panel + pull + label
 
@@ -106,7 +106,7 @@ def stack_of_paper(width, height, depth, seed=0, colour=FORM):
         layer = rng.uniform(0.08, 0.16)
         tint = FOLDER_COLOURS[rng.integers(len(FOLDER_COLOURS))] if rng.random() < 0.3 else colour
         dx, dz = rng.uniform(-0.05, 0.05, 2) * (width, depth)
-        parts.append(block(-width / 2 + dx, y, -depth / 2 + dz, width / 2 + dx, y + layer, depth / 2 + dz, tint, 0.01).turn(
+        parts.append(block(-width / 2 + dx, y, -depth / 2 + dz, width / 2 + dx, y + layer, depth / 2 + dz, tint).turn(
             y=rng.uniform(-6, 6)))
         y += layer
     return merge(parts)
