@@ -1,7 +1,7 @@
 #!/usr/bin/python3
 """Draws the baked models roughly as the game does, for judging them without building it.
 
-Usage: preview.py FOLDER [PICTURE...]   where a picture is sheet, day, dusk, boss, space or trip.
+Usage: preview.py FOLDER [PICTURE...]   where a picture is sheet, day, dusk, boss, space, trip or run.
        preview.py FOLDER ministry [MODEL...]   the ministry run's models (all of them by default), front and back.
 """
 
@@ -203,12 +203,30 @@ def trip():
     return load("farm_day", (0, -20, 0)) + load("cloud_bank", (0, -20, 0)) + load("space", (0, 20, 0)) + armed()
 
 
+def run():
+    """The ministry run from its camera, 6 up and 9 behind the citizen, pitched down 20 degrees."""
+    m = "ministry/"
+    parts = [part for z in range(-12, 120, 12) for part in load(m + "road_portion", (0, 0, z))]
+    parts += load(m + "citizen", (0, 0, 0)) + load(m + "clerk", (-2.5, 0, -4)) + load(m + "clerk", (2.2, 0, -5.5))
+    parts += load(m + "coin_triple_horizontal", (4, 1, 10)) + load(m + "trap_barrier_solid", (0, 0, 24))
+    parts += load(m + "trap_lockers", (-4, 0, 40), hide={"Locker1", "Locker2", "Locker3"}) + load(m + "trap_mop", (4, 0, 40))
+    parts += load(m + "coin_arc", (0, 1, 40)) + load(m + "trap_signs", (4, 2, 56), hide={"Sign1", "Sign2"})
+    parts += load(m + "wall_arc_column_stone", (0, 0, 70)) + load(m + "speeder_medium", (-4, 1.5, 30))
+    for z, name in ((6, "bloc_building_small"), (24, "shubek_blue"), (36, "bloc_casiers"), (52, "shubek_red"), (66, "building_bundle")):
+        parts += load(m + name, (-7.5, 0, z), 90) + load(m + name, (7.5, 0, z + 6), -90)
+    eye, turn = np.array([0, 6, -9.0]), np.radians(20)
+    pitch = np.array([[1, 0, 0], [0, np.cos(turn), np.sin(turn)], [0, -np.sin(turn), np.cos(turn)]])
+    return [(material, (points - eye) @ pitch.T + eye, normals @ pitch.T, colours, triangles)
+            for material, points, normals, colours, triangles in parts]
+
+
 VIEWS = {
     "day": lambda: farm("day") + raid(),
     "dusk": lambda: farm("dusk") + raid(),
     "boss": boss_fight,
     "space": counter_attack,
-    "trip": trip
+    "trip": trip,
+    "run": run
 }
 
 
@@ -223,7 +241,10 @@ def main():
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     for name in sys.argv[2:] or ["sheet", *VIEWS]:
-        picture, summary = contact_sheet() if name == "sheet" else render(VIEWS[name](), (540, 960))
+        if name == "run":
+            picture, summary = render(VIEWS[name](), (960, 540), (0, 6, -9), 0.714)
+        else:
+            picture, summary = contact_sheet() if name == "sheet" else render(VIEWS[name](), (540, 960))
         picture.save(folder / f"{name}.png")
         print(f"{name}: {summary}")
 

@@ -318,7 +318,7 @@ def trap_paper_stacks_wide():
 @model(folder=FOLDER)
 def trap_cabinet_fallen():
     """JUMPABLE_GAMEOVER_1_3_0: a row of cabinets fallen across the three lanes, 1.2 high."""
-    parts = merge(lying_cabinet(3.8, colour).move(x - 1.9, 0, 0) for x, colour in zip((-3.9, 0, 3.9), LOCKER_COLOURS))
+    parts = merge(lying_cabinet(3.7, colour).move(x, 0, 0) for x, colour in zip((-3.9, 0, 3.9), LOCKER_COLOURS))
     papers = merge(card(rectangle(-0.25, -0.18, 0.25, 0.18), FORM).turn(x=90, y=a).move(x, 0.02, z)
                    for a, x, z in ((10, -4.5, -1), (60, -1, -0.9), (-30, 2.2, -1.1), (80, 5, 0.9), (5, 0.5, 1)))
     return [Node("Cabinets", parts + papers)]
@@ -442,7 +442,7 @@ def trap_shelves():
 
 @model(folder=FOLDER)
 def trap_floor_chunks():
-    """JUMPABLE_GAMEOVER_1_1_2: broken slabs of the marble floor, tipped up across a lane, 1.3 high."""
+    """JUMPABLE_GAMEOVER_1_1_2: broken slabs of the marble floor, tipped up across a lane, 1.1 high."""
     rng = np.random.default_rng(6)
     chunks = []
     for i, x in enumerate((-1.2, 0, 1.2)):
