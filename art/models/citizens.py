@@ -1,7 +1,8 @@
 """The people of the ministry run: the citizen who runs and the clerk who chases, in rigid parts for the animator.
 
-Both stand on Y = 0 and face +Z, the way they run. The body's pivot is the hips; the head, the arms and the legs turn about
-the neck, the shoulders and the hips. A character's left is -X.
+Both stand on Y = 0 and face +Z, the way they run. `Figure` holds the whole of one and turns about the hips, for flips,
+rolls and falls; the body's pivot is the hips too, and the head, the arms and the legs turn about the neck, the shoulders
+and the hips. A character's left is -X.
 """
 
 import numpy as np
@@ -33,6 +34,10 @@ def arm(x, sleeve, cuff=None, hand=SKIN):
     shoulder = ball(0.19, sleeve, 8, 4).move(x - side * 0.03, 2.2, 0)
     thumb = ball(0.06, hand, 5, 3).move(x + side * 0.07, 1.32, -0.1)
     return shoulder + limb + wrist + fist + thumb
+
+
+def figure(parts):
+    return turned_round([Node("Figure", pivot=(0, HIPS, 0), children=tuple(parts))])
 
 
 def face_of(head, y, spacing, size, lid=None, droop=0.35, slant=0, gaze=(0, -0.1)):
@@ -68,7 +73,7 @@ def citizen():
             grin(head_shape, 2.66, 0.15, 0.1))
 
     form = sheet_of_paper(0.42, 0.56).turn(x=-10, y=70).move(-0.74, 1.28, -0.12)
-    return turned_round([
+    return figure([
         Node("Body", body, pivot=(0, HIPS, 0), children=(
             Node("Head", head, pivot=(0, 2.42, 0)),
             Node("ArmLeft", arm(0.6, sweater, stripe), pivot=(0.6, 2.2, 0)),
@@ -112,7 +117,7 @@ def clerk():
     stamp_base = block(-0.17, -0.1, -0.12, 0.17, 0.02, 0.12, INK, 0.02) + block(-0.15, -0.14, -0.1, 0.15, -0.1, 0.1, RED)
     stamp = (handle + stamp_base).move(-0.74, 1.12, -0.05)
     folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, "#3D8BE0", 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
-    return turned_round([
+    return figure([
         Node("Body", body, pivot=(0, HIPS, 0), children=(
             Node("Head", head, pivot=(0, 2.38, 0)),
             Node("ArmLeft", arm(0.64, suit, shirt) + folder, pivot=(0.64, 2.2, 0)),
