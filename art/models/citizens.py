@@ -8,13 +8,14 @@ and the hips. A character's left is -X.
 import numpy as np
 
 from faces import eye, eyes, grin
-from kit import Node, arc, ball, card, cone, lathe, merge, model, oval, rectangle, skin, slab, tube
+from kit import Node, arc, ball, card, cone, lathe, merge, model, oval, rectangle, slab, tube
 from ministry import BRASS, CARPET, FORM, RED, block, sheet_of_paper, turned_round
-from palette import INK, MOUTH, NOTE, WHITE, WOOD
+from palette import INK, NOTE, WHITE, WOOD
 
 HIPS = 1.25
 SKIN = "#F2C39B"
 SKIN_SHADE = "#E0A27E"
+BLUE_PEN = "#3D8BE0"
 
 
 def leg(x, trousers, shoe, sole=WHITE, sock=WHITE):
@@ -50,20 +51,23 @@ def citizen():
     torso = lathe([(0, 1.05), (0.38, 1.08), (0.45, 1.35), (0.47, 1.8), (0.45, 2.12), (0.33, 2.34), (0, 2.42)],
                   [trousers, trousers, sweater, stripe, sweater, sweater], 12).scale(1, 1, 0.8)
     belt = lathe([(0.455, 1.3), (0.465, 1.38)], INK, 12).scale(1, 1, 0.8) + block(-0.08, 1.29, -0.4, 0.08, 1.39, -0.36, BRASS)
-    collar = merge(slab([(0, 0), (0.2, 0.02), (0.1, -0.16)], 0.03, WHITE).turn(x=-30, y=s * 25).move(s * 0.06, 2.3, -0.27)
-                   for s in (-1, 1))
+    collar = merge(
+        slab([(0, 0), (0.2, 0.02), (0.1, -0.16)], 0.03, WHITE).turn(x=-30, y=s * 25).move(s * 0.06, 2.3, -0.27)
+        for s in (-1, 1))
     pack = block(-0.33, 1.45, 0.3, 0.33, 2.15, 0.62, bag, 0.08)
     flap = block(-0.3, 1.85, 0.58, 0.3, 2.17, 0.66, "#3A8A55", 0.04) + block(-0.06, 1.78, 0.64, 0.06, 1.92, 0.68, BRASS, 0.01)
     papers = merge(sheet_of_paper(0.36, 0.5).turn(z=t).move(x, 2.25, 0.46) for x, t in ((-0.12, 8), (0.1, -12)))
-    straps = merge(tube([(s * 0.22, 2.05, 0.32), (s * 0.26, 2.32, 0.1), (s * 0.3, 2.2, -0.3), (s * 0.3, 1.6, -0.36)], 0.045, "#3A8A55", 4)
-                   for s in (-1, 1))
+    straps = merge(
+        tube([(s * 0.22, 2.05, 0.32), (s * 0.26, 2.32, 0.1), (s * 0.3, 2.2, -0.3), (s * 0.3, 1.6, -0.36)], 0.045, "#3A8A55", 4)
+        for s in (-1, 1))
     body = (torso + belt + collar + pack + flap + papers + straps).move(0, 0, 0)
 
     head_shape = ball((0.5, 0.5, 0.46), SKIN, 14, 8).move(0, 2.9, 0)
     hair_cap = lathe(arc(1, 1, 38, 90, 4), hair, 14, 60).scale(0.54, 0.56, 0.51).move(0, 2.9, 0.02)
     hair_cap += ball((0.52, 0.5, 0.36), hair, 12, 6).move(0, 2.98, 0.14)
-    fringe = merge(cone(0.12, 0.3, hair, 5).turn(x=-70 - 10 * (i % 2), z=a).move(0.07 * (i - 2), 3.3, -0.32) for i, a in
-                   enumerate((30, 15, 0, -15, -30)))
+    fringe = merge(
+        cone(0.12, 0.3, hair, 5).turn(x=-70 - 10 * (i % 2), z=a).move(0.07 * (i - 2), 3.3, -0.32)
+        for i, a in enumerate((30, 15, 0, -15, -30)))
     tuft = cone(0.1, 0.3, hair, 5).turn(x=30, z=-20).move(0.05, 3.38, 0.15)
     neck = lathe([(0.16, 2.3), (0.16, 2.5)], SKIN_SHADE, 8)
     nose = ball((0.09, 0.08, 0.08), SKIN_SHADE, 6, 3).move(0, 2.8, -0.47)
@@ -74,11 +78,14 @@ def citizen():
 
     form = sheet_of_paper(0.42, 0.56).turn(x=-10, y=70).move(-0.74, 1.28, -0.12)
     return figure([
-        Node("Body", body, pivot=(0, HIPS, 0), children=(
-            Node("Head", head, pivot=(0, 2.42, 0)),
-            Node("ArmLeft", arm(0.6, sweater, stripe), pivot=(0.6, 2.2, 0)),
-            Node("ArmRight", arm(-0.6, sweater, stripe) + form, pivot=(-0.6, 2.2, 0)),
-        )),
+        Node("Body",
+             body,
+             pivot=(0, HIPS, 0),
+             children=(
+                 Node("Head", head, pivot=(0, 2.42, 0)),
+                 Node("ArmLeft", arm(0.6, sweater, stripe), pivot=(0.6, 2.2, 0)),
+                 Node("ArmRight", arm(-0.6, sweater, stripe) + form, pivot=(-0.6, 2.2, 0)),
+             )),
         Node("LegLeft", leg(0.24, trousers, shoe), pivot=(0.24, HIPS, 0)),
         Node("LegRight", leg(-0.24, trousers, shoe), pivot=(-0.24, HIPS, 0)),
     ])
@@ -106,8 +113,9 @@ def clerk():
     moustache = ball((0.24, 0.08, 0.1), hair, 8, 3).turn(z=0).move(0, 2.64, -0.43)
     nose = ball((0.11, 0.13, 0.1), SKIN_SHADE, 6, 3).move(0, 2.76, -0.47)
     ears = ball((0.08, 0.12, 0.06), SKIN_SHADE, 6, 3).move(0.47, 2.82, 0).mirrored()
-    glasses = merge(tube([(x + 0.12 * np.cos(a), 2.92 + 0.1 * np.sin(a), -0.5) for a in np.linspace(0, 2 * np.pi, 9)], 0.018, INK, 3)
-                    for x in (-0.18, 0.18))
+    glasses = merge(
+        tube([(x + 0.12 * np.cos(a), 2.92 + 0.1 * np.sin(a), -0.5) for a in np.linspace(0, 2 * np.pi, 9)], 0.018, INK, 3)
+        for x in (-0.18, 0.18))
     glasses += tube([(-0.06, 2.93, -0.51), (0.06, 2.93, -0.51)], 0.018, INK, 3)
     neck = lathe([(0.17, 2.25), (0.17, 2.45)], SKIN_SHADE, 8)
     head = (neck + head_shape + sides + band + brim + moustache + nose + ears + glasses +
@@ -118,14 +126,14 @@ def clerk():
     stamp = (handle + stamp_base).move(-0.74, 1.12, -0.05)
     folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, "#3D8BE0", 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
     return figure([
-        Node("Body", body, pivot=(0, HIPS, 0), children=(
-            Node("Head", head, pivot=(0, 2.38, 0)),
-            Node("ArmLeft", arm(0.64, suit, shirt) + folder, pivot=(0.64, 2.2, 0)),
-            Node("ArmRight", arm(-0.64, suit, shirt) + stamp, pivot=(-0.64, 2.2, 0)),
-        )),
+        Node("Body",
+             body,
+             pivot=(0, HIPS, 0),
+             children=(
+                 Node("Head", head, pivot=(0, 2.38, 0)),
+                 Node("ArmLeft", arm(0.64, suit, shirt) + folder, pivot=(0.64, 2.2, 0)),
+                 Node("ArmRight", arm(-0.64, suit, shirt) + stamp, pivot=(-0.64, 2.2, 0)),
+             )),
         Node("LegLeft", leg(0.25, suit_dark, "#4A3A2E", INK, "#4A4A5A"), pivot=(0.25, HIPS, 0)),
         Node("LegRight", leg(-0.25, suit_dark, "#4A3A2E", INK, "#4A4A5A"), pivot=(-0.25, HIPS, 0)),
     ])
-
-
-BLUE_PEN = "#3D8BE0"

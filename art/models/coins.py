@@ -17,12 +17,13 @@ RADIUS = 0.5
 
 def token():
     """A thick gold token standing up, facing -Z and +Z, with the ministry's seal: a portico under a star."""
-    rim = lathe([(0, -0.09), (0.88, -0.09), (1, -0.05), (1, 0.05), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD, GOLD_DARK],
-                18, 40).turn(x=90)
+    rim = lathe([(0, -0.09), (0.88, -0.09), (1, -0.05), (1, 0.05), (0.88, 0.09), (0, 0.09)],
+                [GOLD_DARK, GOLD, GOLD, GOLD, GOLD_DARK], 18, 40).turn(x=90)
     seal = card(oval(0.72, sides=18), GOLD_DARK, -0.092) + card(oval(0.64, sides=18), GOLD, -0.094)
     portico = (card(rectangle(-0.36, -0.34, 0.36, -0.26), GOLD_DARK, -0.097) +
                merge(card(rectangle(x - 0.05, -0.26, x + 0.05, 0.08), GOLD_DARK, -0.097) for x in (-0.24, 0, 0.24)) +
-               card([(-0.42, 0.08), (0.42, 0.08), (0, 0.3)], GOLD_DARK, -0.097) + card(star(0.14, 0.06), GOLD_LIGHT, -0.099).move(0, 0.45))
+               card([(-0.42, 0.08), (0.42, 0.08),
+                     (0, 0.3)], GOLD_DARK, -0.097) + card(star(0.14, 0.06), GOLD_LIGHT, -0.099).move(0, 0.45))
     shine = card([(-0.5, 0.3), (-0.38, 0.48), (-0.2, 0.58), (-0.3, 0.4)], GOLD_LIGHT, -0.098)
     face = seal + portico + shine
     return (rim + face + face.turn(y=180)).scale(RADIUS)
@@ -73,8 +74,8 @@ def cup(height, radius, colour, band):
 
 
 def steam(height):
-    wisp = tube([(0, height, 0), (0.1, height + 0.25, 0), (-0.08, height + 0.5, 0), (0.05, height + 0.75, 0)], [0.05, 0.07, 0.06, 0],
-                (1, 1, 1, 0.7), 4)
+    wisp = tube([(0, height, 0), (0.1, height + 0.25, 0), (-0.08, height + 0.5, 0), (0.05, height + 0.75, 0)],
+                [0.05, 0.07, 0.06, 0], (1, 1, 1, 0.7), 4)
     return wisp.move(-0.12, 0, 0) + wisp.scale(-1, 1, 1).move(0.14, -0.1, 0)
 
 

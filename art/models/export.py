@@ -14,7 +14,8 @@ sys.dont_write_bytecode = True
 
 from kit import FOLDERS, MODELS, rotation  # noqa: E402
 
-SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space", "citizens", "coins", "traps", "decor")
+SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space", "citizens", "coins", "traps",
+           "decor")
 OUTPUT = HERE.parent.parent / "assets" / "models"
 # Game axes to Blender axes. The swap mirrors space, so triangles are rewound too.
 SWAP = [0, 2, 1]

@@ -36,15 +36,19 @@ def block(x0, y0, z0, x1, y1, z1, colour, bevel=0):
 
 def turned_round(nodes):
     """The nodes half a turn about Y: for models built facing -Z, as the farm's are, that must face +Z."""
-    return [Node(n.name, n.mesh.turn(y=180) if n.mesh else None, n.material, (-n.pivot[0], n.pivot[1], -n.pivot[2]), n.turn,
-                 tuple(turned_round(n.children))) for n in nodes]
+    return [
+        Node(n.name,
+             n.mesh.turn(y=180) if n.mesh else None, n.material, (-n.pivot[0], n.pivot[1], -n.pivot[2]), n.turn,
+             tuple(turned_round(n.children))) for n in nodes
+    ]
 
 
 def sheet_of_paper(width, height, colour=FORM, lines=3, z=0):
     """A form seen from -Z: the sheet, a few ink lines and a red stamp, both sides drawn."""
     face = card(rectangle(-width / 2, -height / 2, width / 2, height / 2), colour, z)
-    ink = merge(card(rectangle(-width * 0.36, y, width * (0.36 - 0.2 * (i % 2)), y + height * 0.04), "#8C8CA8", z - 0.004)
-                for i, y in enumerate(np.linspace(height * 0.25, -height * 0.2, lines)))
+    ink = merge(
+        card(rectangle(-width * 0.36, y, width * (0.36 - 0.2 * (i % 2)), y + height * 0.04), "#8C8CA8", z - 0.004)
+        for i, y in enumerate(np.linspace(height * 0.25, -height * 0.2, lines)))
     stamp = card(rectangle(width * 0.05, -height * 0.42, width * 0.4, -height * 0.27), RED, z - 0.005)
     front = face + ink + stamp
     return front + front.turn(y=180)
@@ -86,8 +90,9 @@ def hazard_bar(length, height, depth, stripes=None):
     for i in range(count):
         colour = HAZARD if i % 2 == 0 else INK
         x = -length / 2 + step * i
-        parts.append(slab([(x, -height / 2), (x + step, -height / 2), (x + step + height * 0.6, height / 2), (x + height * 0.6, height / 2)],
-                          depth, colour))
+        parts.append(
+            slab([(x, -height / 2), (x + step, -height / 2), (x + step + height * 0.6, height / 2),
+                  (x + height * 0.6, height / 2)], depth, colour))
     bar = merge(parts)
     # The slanted stripes overhang the ends: trim them with caps.
     return bar.warp(lambda p: (min(max(p[0], -length / 2), length / 2), p[1], p[2]))
@@ -106,8 +111,9 @@ def stack_of_paper(width, height, depth, seed=0, colour=FORM):
         layer = rng.uniform(0.08, 0.16)
         tint = FOLDER_COLOURS[rng.integers(len(FOLDER_COLOURS))] if rng.random() < 0.3 else colour
         dx, dz = rng.uniform(-0.05, 0.05, 2) * (width, depth)
-        parts.append(block(-width / 2 + dx, y, -depth / 2 + dz, width / 2 + dx, y + layer, depth / 2 + dz, tint).turn(
-            y=rng.uniform(-6, 6)))
+        parts.append(
+            block(-width / 2 + dx, y, -depth / 2 + dz, width / 2 + dx, y + layer, depth / 2 + dz,
+                  tint).turn(y=rng.uniform(-6, 6)))
         y += layer
     return merge(parts)
 

@@ -212,7 +212,8 @@ def run():
     parts += load(m + "trap_lockers", (-4, 0, 40), hide={"Locker1", "Locker2", "Locker3"}) + load(m + "trap_mop", (4, 0, 40))
     parts += load(m + "coin_arc", (0, 1, 40)) + load(m + "trap_signs", (4, 2, 56), hide={"Sign1", "Sign2"})
     parts += load(m + "wall_arc_column_stone", (0, 0, 70)) + load(m + "speeder_medium", (-4, 1.5, 30))
-    for z, name in ((6, "bloc_building_small"), (24, "shubek_blue"), (36, "bloc_casiers"), (52, "shubek_red"), (66, "building_bundle")):
+    walls = ((6, "bloc_building_small"), (24, "shubek_blue"), (36, "bloc_casiers"), (52, "shubek_red"), (66, "building_bundle"))
+    for z, name in walls:
         parts += load(m + name, (-7.5, 0, z), 90) + load(m + name, (7.5, 0, z + 6), -90)
     eye, turn = np.array([0, 6, -9.0]), np.radians(20)
     pitch = np.array([[1, 0, 0], [0, np.cos(turn), np.sin(turn)], [0, -np.sin(turn), np.cos(turn)]])
