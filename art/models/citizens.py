@@ -16,6 +16,7 @@ HIPS = 1.25
 SKIN = "#F2C39B"
 SKIN_SHADE = "#E0A27E"
 BLUE_PEN = "#3D8BE0"
+HAZARD_PENCIL = "#FFD23F"
 
 
 def leg(x, trousers, shoe, sole=WHITE, sock=WHITE):
@@ -91,9 +92,9 @@ def citizen():
     ])
 
 
-@model(folder="ministry")
-def clerk():
-    suit, suit_dark, shirt, tie, visor, hair = "#8A7F62", "#6B6249", WHITE, RED, "#3FAF6A", "#6B6B7A"
+def official(suit, suit_dark, tie, hair, woman=False):
+    """A clerk of the ministry: a bald man in a visor with a rubber stamp, or a woman with a bun and a rolled form."""
+    shirt, visor = WHITE, "#3FAF6A"
     torso = lathe([(0, 1.02), (0.42, 1.05), (0.55, 1.4), (0.57, 1.75), (0.5, 2.1), (0.36, 2.3), (0, 2.38)],
                   [suit_dark, suit_dark, suit, suit, suit, suit], 12).scale(1, 1, 0.85)
     shirt_front = torso.decal([(0, 1.58), (0.2, 2.32), (-0.2, 2.32)], shirt)
@@ -106,11 +107,24 @@ def clerk():
     body = torso + shirt_front + tie_shape + knot + buttons + pocket + vent
 
     head_shape = ball((0.47, 0.5, 0.45), SKIN, 14, 8).move(0, 2.82, 0)
-    sides = ball((0.13, 0.17, 0.26), hair, 7, 4).move(0.41, 2.8, 0.08).mirrored()
-    band = lathe([(0.485, 3.0), (0.49, 3.08)], visor, 14).scale(1, 1, 0.96).move(0, 0, 0)
-    lip = np.vstack([arc(0.52, 0.74, 200, 340, 8), arc(0.47, 0.44, 340, 200, 8)])
-    brim = slab(lip, 0.04, visor).turn(x=90).warp(lambda p: (p[0], p[1] + max(0, -p[2] - 0.4) * 0.3, p[2])).move(0, 3.06, 0)
-    moustache = ball((0.24, 0.08, 0.1), hair, 8, 3).turn(z=0).move(0, 2.64, -0.43)
+    collar = lathe([(0.3, 2.28), (0.24, 2.4)], shirt, 10).scale(1, 1, 0.9)
+    if woman:
+        cap = lathe(arc(1, 1, 20, 90, 4), hair, 14, 60).scale(0.5, 0.54, 0.48).move(0, 2.84, 0.02)
+        cap += ball((0.49, 0.45, 0.36), hair, 12, 6).move(0, 2.86, 0.12)
+        bun = ball(0.24, hair, 9, 5).move(0, 3.3, 0.28) + lathe([(0.12, 0),
+                                                                 (0.14, 0.06)], RED, 8).turn(x=-40).move(0, 3.12, 0.2)
+        pencil = tube([(-0.2, 3.2, 0.3), (0.25, 3.45, 0.25)], 0.025, HAZARD_PENCIL, 4)
+        lips = card(oval(0.09, 0.035, 8), RED).move(0, 2.6, -0.445)
+        earrings = ball(0.05, BRASS, 5, 2).move(0.47, 2.66, 0).mirrored()
+        hairdo = cap + bun + pencil + lips + earrings
+    else:
+        sides = ball((0.13, 0.17, 0.26), hair, 7, 4).move(0.41, 2.8, 0.08).mirrored()
+        sides += ball((0.4, 0.2, 0.2), hair, 9, 4).move(0, 2.74, 0.3)
+        band = lathe([(0.485, 3.0), (0.49, 3.08)], visor, 14).scale(1, 1, 0.96)
+        lip = np.vstack([arc(0.52, 0.74, 200, 340, 8), arc(0.47, 0.44, 340, 200, 8)])
+        brim = slab(lip, 0.04, visor).turn(x=90).warp(lambda p: (p[0], p[1] + max(0, -p[2] - 0.4) * 0.3, p[2])).move(0, 3.06, 0)
+        moustache = ball((0.24, 0.08, 0.1), hair, 8, 3).move(0, 2.64, -0.43)
+        hairdo = sides + band + brim + moustache
     nose = ball((0.11, 0.13, 0.1), SKIN_SHADE, 6, 3).move(0, 2.76, -0.47)
     ears = ball((0.08, 0.12, 0.06), SKIN_SHADE, 6, 3).move(0.47, 2.82, 0).mirrored()
     glasses = merge(
@@ -118,12 +132,15 @@ def clerk():
         for x in (-0.18, 0.18))
     glasses += tube([(-0.06, 2.93, -0.51), (0.06, 2.93, -0.51)], 0.018, INK, 3)
     neck = lathe([(0.17, 2.25), (0.17, 2.45)], SKIN_SHADE, 8)
-    head = (neck + head_shape + sides + band + brim + moustache + nose + ears + glasses +
+    head = (neck + collar + head_shape + hairdo + nose + ears + glasses +
             face_of(head_shape, 2.92, 0.18, 0.1, SKIN_SHADE, 0.05, -12) + grin(head_shape, 2.54, 0.1, 0.06, ()))
 
     handle = lathe([(0, 0), (0.06, 0.02), (0.05, 0.2), (0.1, 0.3), (0.08, 0.38), (0, 0.4)], WOOD, 7)
     stamp_base = block(-0.17, -0.1, -0.12, 0.17, 0.02, 0.12, INK, 0.02) + block(-0.15, -0.14, -0.1, 0.15, -0.1, 0.1, RED)
     stamp = (handle + stamp_base).move(-0.74, 1.12, -0.05)
+    if woman:
+        stamp = tube([(-0.74, 0.85, -0.1),
+                      (-0.74, 1.65, 0.0)], 0.1, FORM, 6) + lathe([(0.105, 1.2), (0.105, 1.3)], RED, 6).move(-0.74, 0, -0.05)
     folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, "#3D8BE0", 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
     return figure([
         Node("Body",
@@ -137,3 +154,13 @@ def clerk():
         Node("LegLeft", leg(0.25, suit_dark, "#4A3A2E", INK, "#4A4A5A"), pivot=(0.25, HIPS, 0)),
         Node("LegRight", leg(-0.25, suit_dark, "#4A3A2E", INK, "#4A4A5A"), pivot=(-0.25, HIPS, 0)),
     ])
+
+
+@model(folder="ministry")
+def clerk():
+    return official("#8A7F62", "#6B6249", RED, "#6B6B7A")
+
+
+@model(folder="ministry")
+def clerk_registrar():
+    return official("#3F8F8A", "#2E6B68", BRASS, "#5A3A2A", woman=True)
