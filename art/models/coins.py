@@ -1,4 +1,5 @@
-"""What the runner catches: the ministry's gold tokens, one model for each coin pattern, and the coffee that speeds him up.
+"""What the runner catches: the ministry's gold tokens, one model for each coin pattern, the coffees that speed
+him up and the hourglass that slows him down.
 
 Every coin is a node of its own, `Coin0` and on, pivoted at its centre so that it spins about Y and flies to the runner
 alone. The pattern's origin is where the game lifts it to (the first coin's centre).
@@ -104,3 +105,17 @@ def speeder_medium():
 def speeder_high():
     """HIGH_SPEEDER: the big cup, with wings."""
     return speeder(1.3, 0.42, GOLD, RED, 0.7)
+
+
+@model(folder=FOLDER)
+def speeder_down():
+    """SPEEDDOWN: an hourglass of the waiting room, that slows the runner down."""
+    glass = lathe([(0.34, 0.12), (0.3, 0.3), (0.08, 0.62), (0.3, 0.94), (0.34, 1.12)], (0.75, 0.9, 1, 0.45), 12)
+    sand = lathe([(0, 0.12), (0.3, 0.14), (0.18, 0.3), (0, 0.36)], "#F2B21B", 10) + lathe([(0.22, 0.8), (0.08, 0.62),
+                                                                                           (0, 0.6)], "#F2B21B", 10)
+    caps = merge(lathe([(0.42, y), (0.42, y + 0.12), (0, y + 0.12)], "#7A4A2E", 10) for y in (0, 1.12))
+    rods = merge(
+        tube([(0.36 * np.cos(a), 0.1, 0.36 * np.sin(a)), (0.36 * np.cos(a), 1.14, 0.36 * np.sin(a))], 0.035, "#F2B21B", 4)
+        for a in np.radians([45, 165, 285]))
+    lift = -0.62
+    return [Node("Body", (sand + caps + rods).move(0, lift, 0)), Node("Glass", glass.move(0, lift, 0), "transparent")]
