@@ -400,8 +400,8 @@ def trap_leaking_pipe():
     """BOTH_SPEEDDOWN_1_3_0: a pipe from the wall across the road, 2.5 to 17.5 to the origin's left, at 2.15 above the road
     (the origin is 1 above it): jump over or slide under. `Water` (transparent) falls from the pipe's leaks to the road; its
     pivot is at the pipe's bottom, 1 above the origin."""
-    pipe = tube([(0.5, 3.2, 0), (0.5, 1.5, 0), (0.45, 1.2, 0), (0.2, 1.15, 0), (-17.5, 1.15, 0)], 0.3, "#5FA08A", 8)
-    joints = merge(lathe([(0.37, -0.15), (0.37, 0.15)], BRASS, 8).turn(z=90).move(x, 1.15, 0) for x in (-3, -7, -11, -15))
+    pipe = tube([(0.5, 3.2, 0), (0.5, 1.5, 0), (0.45, 1.2, 0), (0.2, 1.15, 0), (-17.5, 1.15, 0)], 0.4, "#D9743A", 8)
+    joints = merge(lathe([(0.47, -0.15), (0.47, 0.15)], "#8A9BB0", 8).turn(z=90).move(x, 1.15, 0) for x in (-3, -7, -11, -15))
     patches = merge(block(x - 0.2, 0.85, -0.3, x + 0.2, 1.45, 0.3, "#8A8F9A").turn(z=10) for x in (-4.5, -12.5))
     valve = tube([(0.5, 2.4, -0.25),
                   (0.5, 2.4, -0.5)], 0.05, INK, 4) + lathe([(0.22, 0), (0.22, 0.06)], RED, 8).turn(x=90).move(0.5, 2.4, -0.52)
