@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
+#include "roads/combined/CombinedComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "targets/TargetsComponents.h"
@@ -28,6 +29,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+    RegisterCombinedComponents(registry);
 }
 
 } // namespace Tarvo
