@@ -73,9 +73,11 @@ struct CombinedMeshes : testing::Test {
         return mesh;
     }
 
-    /// Runs frames until a pass has begun and ended after this call.
+    /// Runs frames until a pass has begun and ended after this call, and after the end of the frame that follows it,
+    /// where animated props take their placement: the pass under way may miss it, and so may the one that starts
+    /// within the same frame.
     void runPass(const CombinedPropsMesh& mesh) {
-        const int target = mesh.CompletedPasses() + 2;
+        const int target = mesh.CompletedPasses() + 3;
         runUntil([&] { return mesh.CompletedPasses() >= target; });
     }
 

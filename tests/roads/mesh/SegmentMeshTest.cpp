@@ -52,7 +52,7 @@ struct SegmentMeshes : testing::Test {
     }
 
     void runPass() {
-        const int target = ground->CompletedPasses() + 2;
+        const int target = ground->CompletedPasses() + 3;
         EXPECT_TRUE(world.RunUntil([&] { return ground->CompletedPasses() >= target; }));
     }
 
