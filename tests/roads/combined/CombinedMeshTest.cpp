@@ -281,6 +281,28 @@ TEST_F(CombinedMeshes, AResetStopsTheLoopAndEmptiesTheMeshAndARestartMergesWhatS
     EXPECT_EQ(mesh->RegisteredCount(), 1);
 }
 
+TEST_F(CombinedMeshes, APropsDrawnOnlyThroughItsCombinedMeshWakesHiddenAndManagesNoMaterial) {
+    const Handle<SceneObject> object = test.Instantiate(
+        R"({"components": {"MeshRenderer": {"mesh": "quad"}, "PropsMeshComponent": {"meshId": "PROPS_0"}}})");
+    const Handle<PropsMeshComponent> props = object->Get<PropsMeshComponent>();
+    EXPECT_FALSE(props->PropsRenderer()->IsEnabled());
+    EXPECT_EQ(props->RenderQ(), -1);
+    ASSERT_TRUE(props->MeshData());
+    EXPECT_EQ(props->MeshData()->VertexCount(), 4);
+
+    // A protected one keeps its material, and a missing texture changes nothing.
+    const Handle<PropsMeshComponent> kept = prop({0, 0, 0});
+    kept->SetRenderQ(2500);
+    EXPECT_EQ(kept->RenderQ(), 2500);
+    kept->SetBasicTexture(nullptr);
+    EXPECT_THAT(test.log.TakeWarnings(), ElementsAre("Setting a null texture ! "));
+    EXPECT_EQ(kept->TextureMode(), TextureMode::NONE);
+
+    const Handle<QuadPrimitivePoolable> quad = QuadPrimitivePool::GetPooledQuad();
+    quad->SetPosition({2, 3, 4}, Axis::UP);
+    EXPECT_THAT(quad->GetVertices(), ElementsAre(Vec3(3, 4, 4), Vec3(3, 2, 4), Vec3(1, 4, 4), Vec3(1, 2, 4)));
+}
+
 /// Passes run on workers while the main thread moves, removes and adds props between frames.
 TEST_F(CombinedMeshes, ThreadingAPassRunsBesideTheMainThreadThatMovesAndSwapsItsProps) {
     const Handle<CombinedPropsMesh> mesh = started();
