@@ -53,12 +53,6 @@ bool CoreGame::adoptConfig() {
         return false;
     }
     cgConfig->Owner().SetParent(&Owner());
-    if (cgConfig->IsNaturalRoadsEnabled()) {
-        Log::Error("This build has no road or runner services. Switch isNaturalRoadsEnabled and isKeshRunnerEnabled "
-                   "off in {}.json.",
-                   CoreGameConfig::TEMPLATE_PATH);
-        return false;
-    }
     return true;
 }
 
