@@ -19,8 +19,8 @@ void RegisterNaturalRoadsActors(CoreGame& game);
 
 /// The whole game: `The<CoreGameWiring>() = GameWiring()`.
 inline CoreGameWiring GameWiring() {
-    return {BindLoadingScreen,    RegisterBasicActors, InjectProviders, BindBasicCommands, BindGameplayCommands,
-            RegisterNaturalRoadsActors};
+    return {BindLoadingScreen, RegisterBasicActors,  InjectProviders,
+            BindBasicCommands, BindGameplayCommands, RegisterNaturalRoadsActors};
 }
 
 } // namespace Tarvo

@@ -41,8 +41,7 @@ BranchLengths GetBranchLengths() {
     const float segment = std::clamp((RoadConfig::INTERSECTION_SEGS_LENGTH - RoadConfig::INTERSECTION_SAS_LENGTH) /
                                          static_cast<float>(RoadConfig::NB_SEGMENTS_AFTER_INTERSECTION - 1),
                                      RoadConfig::MIN_SEGMENT_LENGTH, RoadConfig::INTERSECTION_SEGS_LENGTH);
-    const float first =
-        std::clamp(segment / 2, RoadConfig::MIN_SECTION_LENGTH, RoadConfig::INTERSECTION_SEGS_LENGTH);
+    const float first = std::clamp(segment / 2, RoadConfig::MIN_SECTION_LENGTH, RoadConfig::INTERSECTION_SEGS_LENGTH);
     const float second =
         std::clamp(segment - first, RoadConfig::MIN_SECTION_LENGTH, RoadConfig::INTERSECTION_SEGS_LENGTH);
     return {segment, first, second};
@@ -172,8 +171,8 @@ void NaturalRoadsManager::makeRightIntersectionSegment() {
     if (built == 0) {
         clearSectionLists();
         addSection(SectionType::STRAIGHT, SectionGeometry::PLAIN,
-                   isBoth ? SectionTopology::HILL_UP_SHARP : SectionTopology::FLAT,
-                   RoadConfig::INTERSECTION_SAS_LENGTH, 0, RIGHT_FIRST_HILLER);
+                   isBoth ? SectionTopology::HILL_UP_SHARP : SectionTopology::FLAT, RoadConfig::INTERSECTION_SAS_LENGTH,
+                   0, RIGHT_FIRST_HILLER);
         giveSectionsToGenerator(RoadRotationMode::RIGHT);
     } else if (built == 1 && isBoth) {
         clearSectionLists();

@@ -214,8 +214,8 @@ void NaturalRoadsManager::clearSectionLists() {
     sectionTopologies.emplace();
 }
 
-void NaturalRoadsManager::addSection(SectionType type, SectionGeometry geometry, SectionTopology topology,
-                                     float length, float curver, float hiller) {
+void NaturalRoadsManager::addSection(SectionType type, SectionGeometry geometry, SectionTopology topology, float length,
+                                     float curver, float hiller) {
     sectionTypes->push_back(type);
     sectionGeometries->push_back(geometry);
     sectionTopologies->push_back(topology);
@@ -238,8 +238,8 @@ bool NaturalRoadsManager::fillFromRecord(const JsonSegmentData& json) {
 void NaturalRoadsManager::fillDefaultInitSegment() {
     clearSectionLists();
     addSection(SectionType::STRAIGHT, SectionGeometry::PLAIN, SectionTopology::FLAT, INIT_SECTION_LENGTH, 0, 0);
-    addSection(SectionType::STRAIGHT, SectionGeometry::PLAIN, SectionTopology::HILL_DOWN_CURVED, INIT_SECTION_LENGTH,
-               0, INIT_HILLER);
+    addSection(SectionType::STRAIGHT, SectionGeometry::PLAIN, SectionTopology::HILL_DOWN_CURVED, INIT_SECTION_LENGTH, 0,
+               INIT_HILLER);
 }
 
 void NaturalRoadsManager::giveSectionsToGenerator(RoadRotationMode rotation) {
@@ -346,13 +346,10 @@ bool NaturalRoadsManager::GenerateJsonSegment(const Handle<JsonSegmentData>& jso
     return true;
 }
 
-bool NaturalRoadsManager::GenerateCustomSegment(const std::optional<SectionTypes>& secTypes,
-                                                const std::optional<SectionGeometries>& secGeometries,
-                                                const std::optional<SectionTopologies>& secTopologies,
-                                                const std::optional<Floats>& secCurvers,
-                                                const std::optional<Floats>& secHillers,
-                                                const std::optional<Floats>& secLengths, bool disableContent,
-                                                bool force) {
+bool NaturalRoadsManager::GenerateCustomSegment(
+    const std::optional<SectionTypes>& secTypes, const std::optional<SectionGeometries>& secGeometries,
+    const std::optional<SectionTopologies>& secTopologies, const std::optional<Floats>& secCurvers,
+    const std::optional<Floats>& secHillers, const std::optional<Floats>& secLengths, bool disableContent, bool force) {
     if (!secTypes || !secGeometries || !secTopologies || !secCurvers || !secHillers || !secLengths ||
         !CanGenerateSegment(force))
         return false;

@@ -1,6 +1,6 @@
 #include "roads/generation/RoadGenerator.h"
 
-#include "core/events/BasicEventTypes.h"
+#include "core/events/IEventData.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -18,7 +18,8 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view CURVES_ROOT = "[CURVES]";
-constexpr std::string_view NO_ROAD = "RoadGenerationHelper error : road was not set to an instance of an object. Aborting";
+constexpr std::string_view NO_ROAD =
+    "RoadGenerationHelper error : road was not set to an instance of an object. Aborting";
 /// Metres: the straight segment that follows a gap.
 constexpr float SEGMENT_AFTER_GAP_LENGTH = 6;
 
@@ -179,9 +180,10 @@ void RoadGenerator::makeSegmentAfter(const Handle<Segment>& gap) {
     segment->SetPreviousSegmentMutable(gap);
     segment->SetDisableContent(true);
     startSegment(segment, &RoadGenerator::enqueueAndRefresh);
-    roadFactory->MakeRoadSegmentSections(segment, std::vector{SectionType::STRAIGHT}, std::vector{SectionGeometry::PLAIN},
-                                         std::vector{SectionTopology::FLAT}, std::vector{SEGMENT_AFTER_GAP_LENGTH},
-                                         gap->LastPoint(), std::vector{0.f}, std::vector{0.f}, RoadRotationMode::NONE);
+    roadFactory->MakeRoadSegmentSections(segment, std::vector{SectionType::STRAIGHT},
+                                         std::vector{SectionGeometry::PLAIN}, std::vector{SectionTopology::FLAT},
+                                         std::vector{SEGMENT_AFTER_GAP_LENGTH}, gap->LastPoint(), std::vector{0.f},
+                                         std::vector{0.f}, RoadRotationMode::NONE);
 }
 
 void RoadGenerator::dispatchSegmentGenerated(const Handle<Segment>& segment) {
@@ -203,7 +205,8 @@ void RoadGenerator::Reset() {
     for (const Handle<Segment>& segment : std::exchange(inFlight, {})) {
         if (!segment)
             continue;
-        segment->RemoveEventListener(RoadEvent::EVT_SEGMENT_DID_UPDATE_INTERNALS, this, &RoadGenerator::enqueueAndRefresh);
+        segment->RemoveEventListener(RoadEvent::EVT_SEGMENT_DID_UPDATE_INTERNALS, this,
+                                     &RoadGenerator::enqueueAndRefresh);
         segment->RemoveEventListener(RoadEvent::EVT_SEGMENT_DID_UPDATE_INTERNALS, this, &RoadGenerator::finishGap);
         SegmentPool::ReleasePooledObject(segment.Get());
     }
