@@ -66,20 +66,24 @@ public:
 
 private:
     using Entry = std::shared_ptr<PropsMeshShare>;
+    using PropsOwner = std::pair<Entry, Handle<PropsMeshAbstractComponent>>;
 
     static Routine loop(std::shared_ptr<Buffers> buffers, Handle<CombinedPropsMesh> owner);
+    /// The main step after a pass.
+    void afterPass(Buffers& done);
+    void upload(Buffers& done);
     void enableRegisteredProps(bool enable);
     void clearInternals();
-    void upload();
-    void afterPass();
+    Handle<PropsMeshAbstractComponent> ownerOf(const Entry& entry) const;
+    void forgetOwnersThatLeft();
 
     Mat4 matrix{1};
-    bool hasTheFever = false;
     RoutineHandle combineRoutine;
     std::shared_ptr<Task> task;
+    /// A new set after each stop, so that a pass still under way never meets the next loop.
     std::shared_ptr<Buffers> buffers;
-    /// Which component each props share belongs to, for the main thread only.
-    std::vector<std::pair<Entry, Handle<PropsMeshAbstractComponent>>> owners;
+    /// Which component each props share belongs to: the main thread's side of the lists, which hold no handles.
+    std::vector<PropsOwner> owners;
 };
 
 } // namespace Tarvo

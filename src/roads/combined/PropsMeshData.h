@@ -56,6 +56,11 @@ public:
     int IndexOffset() const;
     void SetIndex(int value);
     int Index() const;
+    /// The geometry that its combined mesh's buffers hold, which a pass transforms: a newer one waits for a rebuild.
+    void SetMerged(const View& view);
+    std::shared_ptr<const PropsGeometry> MergedGeometry() const;
+    /// A new geometry came after the one merged.
+    bool HasNewGeometry() const;
 
     void SetName(std::string value);
     std::string Name() const;
@@ -73,6 +78,8 @@ private:
     int vertexOffset = 0;
     int indexOffset = 0;
     int index = 0;
+    std::shared_ptr<const PropsGeometry> merged;
+    std::uint64_t mergedRevision = 0;
     std::string name;
 };
 
