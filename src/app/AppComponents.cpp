@@ -8,6 +8,8 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
+#include "roads/actor/RoadComponents.h"
+#include "roads/curve/CurveComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "targets/TargetsComponents.h"
@@ -28,6 +30,8 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+    RegisterRoadSettingsComponents(registry);
+    RegisterCurveComponents(registry);
 }
 
 } // namespace Tarvo
