@@ -10,6 +10,7 @@
 #include "presentation/PresentationComponents.h"
 #include "roads/actor/RoadComponents.h"
 #include "roads/curve/CurveComponents.h"
+#include "roads/combined/CombinedComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "targets/TargetsComponents.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterTargetsComponents(registry);
     RegisterRoadSettingsComponents(registry);
     RegisterCurveComponents(registry);
+    RegisterCombinedComponents(registry);
 }
 
 } // namespace Tarvo

@@ -152,6 +152,10 @@ void InjectProviders(ActorInit& init) {
     // Textures
     init.Inject<TextureManager, IQualityProvider>();
 
+    // Combined meshes and segment meshes
+    init.Inject<CombinedMeshManager, ITextureProvider>();
+    init.Inject<SegmentMeshManager, ITextureProvider>();
+
     // Steps
     init.Inject<SceneFlowManager, ITarvoSceneProvider, ICameraProvider, ILevelProvider>();
 
@@ -173,7 +177,6 @@ void InjectProviders(ActorInit& init) {
 
     // Roads
     init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
-    init.Inject<SegmentMeshManager, ITextureProvider>();
 }
 
 } // namespace Tarvo

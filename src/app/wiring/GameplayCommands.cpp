@@ -81,7 +81,7 @@ void BindGameplayCommands(CommandTable& table) {
                IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Combined meshes
-    table.Bind<CmdInitCombinedMeshes, CombinedMeshManager, SegmentMeshManager>(
+    table.Bind<CmdInitCombinedMeshes, ICombinedMeshManager, SegmentMeshManager>(
         {GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});
 }
 

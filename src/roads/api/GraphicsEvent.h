@@ -23,7 +23,8 @@ struct GraphicsEvent : IEventData {
     static constexpr std::string_view EVT_DID_INIT_COMBINED_MESHES = "EVT_DID_INIT_COMBINED_MESHES";
 
     CombinedMeshId MeshId = CombinedMeshId::NONE;
-    /// With EVT_CTR_ADD_TO_COMBINED_MESH and EVT_CTR_REMOVE_FROM_COMBINED_MESH; cleared by the command that handles them.
+    /// With EVT_CTR_ADD_TO_COMBINED_MESH and EVT_CTR_REMOVE_FROM_COMBINED_MESH; cleared by the command that handles
+    /// them.
     Handle<PropsMeshAbstractComponent> PropsMeshCmpt;
     /// With EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH and EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH; cleared likewise.
     Handle<RoadObjectComponent> RoadObject;

@@ -5,9 +5,9 @@
 #include "engine/base/Log.h"
 #include "flow/api/ITextureProvider.h"
 #include "flow/api/PreloadEvent.h"
+#include "roads/api/CurrentRoadSettings.h"
 #include "roads/api/GraphicsEvent.h"
 #include "roads/combined/CombinedPropsMesh.h"
-#include "roads/mesh/CurrentRoadSettings.h"
 #include "roads/mesh/SegmentMeshManager.h"
 
 namespace Tarvo {
@@ -256,7 +256,8 @@ void CmdInitCombinedMeshes::HandleEvent(std::string_view, IEventData*) {
     Handle<SceneObject> road;
     if (config.IsNaturalRoadsEnabled() && segmentMeshManager)
         road = segmentMeshManager->RoadSceneObject();
-    if (config.IsNaturalRoadsEnabled() && CurrentRoadStructure().RoadStructureType() != RoadStructureType::NO_MESH) {
+    if (config.IsNaturalRoadsEnabled() &&
+        CurrentRoadSettings::Get().roadStructure.RoadStructureType() != RoadStructureType::NO_MESH) {
         combinedMeshManager->RegisterCombinedMesh(CombinedMeshId::GROUND_0, road, nullptr, false);
         hasGround = true;
     }
@@ -280,7 +281,8 @@ void CmdUpdateCombinedMesh::HandleEvent(std::string_view type, IEventData* data)
     auto* event = dynamic_cast<GraphicsEvent*>(data);
     if (!event || !combinedMeshManager)
         return;
-    if (type == GraphicsEvent::EVT_CTR_ADD_TO_COMBINED_MESH || type == GraphicsEvent::EVT_CTR_REMOVE_FROM_COMBINED_MESH) {
+    if (type == GraphicsEvent::EVT_CTR_ADD_TO_COMBINED_MESH ||
+        type == GraphicsEvent::EVT_CTR_REMOVE_FROM_COMBINED_MESH) {
         if (const Handle<PropsMeshAbstractComponent> props = event->PropsMeshCmpt) {
             if (props->CamCombine()) {
                 if (type == GraphicsEvent::EVT_CTR_ADD_TO_COMBINED_MESH)

@@ -167,8 +167,7 @@ void CombinedPropsMesh::Buffers::append(const Entry& entry) {
     indices.AddRange(shifted);
 }
 
-CombinedPropsMesh::CombinedPropsMesh()
-    : buffers(std::make_shared<Buffers>(The<SharedCombinedMeshLocks>().locks)) {}
+CombinedPropsMesh::CombinedPropsMesh() : buffers(std::make_shared<Buffers>(The<SharedCombinedMeshLocks>().locks)) {}
 
 CombinedPropsMesh::~CombinedPropsMesh() = default;
 

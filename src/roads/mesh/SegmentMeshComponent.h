@@ -6,6 +6,7 @@
 #include "roads/mesh/SegmentMeshBuilder.h"
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace Tarvo {
@@ -32,7 +33,7 @@ public:
     /// 0 after a reset.
     std::int64_t SegmentUID() const { return segmentUID; }
     Handle<SegmentMesh> SegmentMeshLogic() const { return segmentMeshLogic; }
-    void SetSegmentMesLogic(SegmentMesh* value) { segmentMeshLogic = value; }
+    void SetSegmentMesLogic(SegmentMesh* value);
 
     bool IsComputing() const { return isComputing; }
     const std::vector<Vec3>& CurveVertices() const { return input.curveVertices; }
@@ -55,7 +56,7 @@ private:
     std::uint64_t generation = 0;
     Random sysRand;
     RoadStructureType structureType = RoadStructureType::SOLID;
-    Handle<Tarvo::Mesh> mesh;
+    Handle<ISegment> segment;
     SegmentMeshInput input;
     SegmentMeshGeometry built;
     std::int64_t segmentUID = 0;
