@@ -29,6 +29,8 @@ class ProceduralRoadSettings;
 class RoadMeshSettings;
 class RoadStructureSettings;
 class RoadTexturingSettings;
+class RunGenerationSettings;
+class RunnersGlobalSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -172,6 +174,8 @@ public:
     Handle<RoadMeshSettings> defaultRoadMeshSettings;
     bool isKeshRunnerProcedural = false;
     Handle<ProceduralRoadSettings> defaultProceduralRoadSettings;
+    Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
+    Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
     bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
@@ -183,6 +187,9 @@ public:
     /// Misspelt as the designers' tools know it.
     Handle<RoadMeshSettings> DefaultRoadMesgSettings() const { return defaultRoadMeshSettings; }
     Handle<ProceduralRoadSettings> DefaultProceduralRoadSettings() const { return defaultProceduralRoadSettings; }
+    Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
+    /// Filed by runner type when the configuration wakes.
+    Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }
 };
 
 } // namespace Tarvo
