@@ -52,6 +52,8 @@ struct CoreGameWiring {
     std::function<void(ActorInit&)> injectProviders;
     std::function<void(CommandTable&)> bindBasicCommands;
     std::function<void(CommandTable&)> bindGameplayCommands;
+    /// Only asked for while the configuration has roads on.
+    std::function<void(CoreGame&)> registerNaturalRoadsActors;
 };
 
 } // namespace Tarvo
