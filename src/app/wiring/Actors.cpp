@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "content/db/SegmentContentDbManager.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/loading/QualityManager.h"
@@ -108,6 +109,11 @@ void RegisterBasicActors(CoreGame& game) {
 
     // Partner mode
     game.RegisterActor<WagerlyManager>();
+}
+
+void RegisterKeshRunnerActors(CoreGame& game) {
+    // Segment content
+    game.RegisterActor<SegmentContentDbManager>();
 }
 
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "content/db/SegmentContentDbManager.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/HubEvent.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -50,6 +51,10 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdStartEndChallenge>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
     table.Bind<CmdStartGameOver, ISceneFlowProvider, IScoreManager, IGameModeProvider, IPlayerStatsProvider,
                IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
+
+    // Game modes
+    table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(
+        {GameModeEvent::EVT_DID_SWITCH_GAME_MODE});
 
     // Combined meshes
     table.Bind<CmdInitCombinedMeshes, CombinedMeshManager>({GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});
