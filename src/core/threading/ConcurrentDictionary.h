@@ -2,13 +2,15 @@
 
 #include "core/threading/Monitor.h"
 
+#include <list>
 #include <map>
 #include <optional>
 #include <vector>
 
 namespace Tarvo {
 
-/// A map, in order of its keys, that locks itself for every operation.
+/// A map that locks itself for every operation. Its pairs keep the order in which their keys were first added; setting
+/// a key that is there keeps its place.
 template <class Key, class Value>
 class ConcurrentDictionary : public Monitor {
     using Guard = std::scoped_lock<const Monitor>;
@@ -17,37 +19,46 @@ public:
     /// Throws std::out_of_range for a missing key.
     Value Item(const Key& key) const {
         const Guard guard(*this);
-        return dico.at(key);
+        return index.at(key)->second;
     }
 
     void SetItem(Key key, Value value) {
         const Guard guard(*this);
-        dico.insert_or_assign(std::move(key), std::move(value));
+        if (const auto found = index.find(key); found != index.end())
+            found->second->second = std::move(value);
+        else
+            append(std::move(key), std::move(value));
     }
 
     /// Throws std::invalid_argument for a key that is there already.
     void Add(Key key, Value value) {
         const Guard guard(*this);
-        if (!dico.try_emplace(std::move(key), std::move(value)).second)
+        if (index.contains(key))
             throw std::invalid_argument("The key is already in the dictionary");
+        append(std::move(key), std::move(value));
     }
 
     std::optional<Value> TryGetValue(const Key& key) const {
         const Guard guard(*this);
-        const auto found = dico.find(key);
-        return found == dico.end() ? std::nullopt : std::optional(found->second);
+        const auto found = index.find(key);
+        return found == index.end() ? std::nullopt : std::optional(found->second->second);
     }
 
     bool ContainsKey(const Key& key) const {
         const Guard guard(*this);
-        return dico.contains(key);
+        return index.contains(key);
     }
 
     bool Contains(const Key& key, const Value& value) const { return TryGetValue(key) == value; }
 
     bool Remove(const Key& key) {
         const Guard guard(*this);
-        return dico.erase(key) > 0;
+        const auto found = index.find(key);
+        if (found == index.end())
+            return false;
+        pairs.erase(found->second);
+        index.erase(found);
+        return true;
     }
 
     /// Only if the key holds that value.
@@ -58,12 +69,13 @@ public:
 
     void Clear() {
         const Guard guard(*this);
-        dico.clear();
+        pairs.clear();
+        index.clear();
     }
 
     int Count() const {
         const Guard guard(*this);
-        return static_cast<int>(dico.size());
+        return static_cast<int>(pairs.size());
     }
 
     std::vector<Key> Keys() const {
@@ -77,21 +89,31 @@ public:
     }
 
     // The live pairs. Hold the lock for the whole walk if another thread may change them.
-    auto begin() const { return dico.begin(); }
-    auto end() const { return dico.end(); }
+    auto begin() const { return pairs.cbegin(); }
+    auto end() const { return pairs.cend(); }
 
 private:
+    using Pairs = std::list<std::pair<Key, Value>>;
+
+    void append(Key key, Value value) {
+        pairs.emplace_back(key, std::move(value));
+        index.emplace(std::move(key), std::prev(pairs.end()));
+    }
+
     template <class T, class Part>
     std::vector<T> copyEach(Part part) const {
         const Guard guard(*this);
         std::vector<T> copies;
-        copies.reserve(dico.size());
-        for (const auto& pair : dico)
+        copies.reserve(pairs.size());
+        for (const auto& pair : pairs)
             copies.push_back(part(pair));
         return copies;
     }
 
-    std::map<Key, Value> dico;
+    /// In insertion order.
+    Pairs pairs;
+    /// Finds a key's pair.
+    std::map<Key, typename Pairs::iterator> index;
 };
 
 } // namespace Tarvo

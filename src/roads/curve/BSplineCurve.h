@@ -64,8 +64,6 @@ public:
     /// Each Reset and each new piece make a new generation; a computation started in an older one is dropped.
     std::uint64_t Generation() const { return generation; }
 
-    void onDestroy() override;
-
     /// The plain values that one computation reads and gives. Public so that tests can run the arithmetic alone.
     struct Input {
         std::vector<std::array<Vec3, 4>> anchors;
@@ -105,8 +103,6 @@ private:
     Input snapshot() const;
     void putIn(Result result);
     Routine compute(Input input, std::uint64_t forGeneration);
-    Vec3 raw(float ratio, int piece) const;
-    void clearResults();
 
     bool useTiling = false;
     Vec3 lastTangent = Axis::FORWARD;
@@ -130,9 +126,8 @@ private:
     ConcurrentList<Vec3> vertices;
     ConcurrentList<Vec3> tangents;
     ConcurrentList<Vec3> normals;
-    /// The anchors' control points as plain values, copied for each computation.
-    std::vector<std::array<Vec3, 4>> anchorPoints;
-    std::vector<float> expectedLengths;
+    /// The anchors' control points as plain values, which the queries read on any thread.
+    ConcurrentList<std::array<Vec3, 4>> anchorPoints;
     std::uint64_t generation = 0;
 };
 

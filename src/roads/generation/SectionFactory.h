@@ -82,6 +82,8 @@ public:
 
         /// What the worker reads besides: the heading and the road structure, copied when the request is made.
         bool forceNormalLength = false;
+        /// Where the later sections start: the segment's last point, the origin for a segment being built.
+        Vec3 laterStartPoint{0};
         int rotationsLeftCount = 0;
         int rotationsRightCount = 0;
         float globalRotation = 0;
@@ -116,7 +118,6 @@ private:
                                     std::uint64_t segmentUse);
 
     RoadEvent roadEvt;
-    bool hasRoadEvt = false;
     float globalRotation = 0;
     int rotationsLeftCount = 0;
     int rotationsRightCount = 0;

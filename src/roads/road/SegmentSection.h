@@ -3,6 +3,8 @@
 #include "core/elements/GameElement.h"
 #include "roads/road/ISegmentSection.h"
 
+#include <memory>
+
 namespace Tarvo {
 
 class AnchorWrapper;
@@ -10,7 +12,8 @@ class JsonSegmentSectionData;
 class Segment;
 
 /// One section of a segment. Made by the section factory, not pooled; its segment owns it.
-class SegmentSection : public GameElement, public ISegmentSection {
+/// Always made with std::make_shared, since it hands itself to its segment.
+class SegmentSection : public GameElement, public ISegmentSection, public std::enable_shared_from_this<SegmentSection> {
 public:
     // The read view.
     SectionType Type() const override { return type; }
