@@ -3,6 +3,7 @@
 #include "content/db/SegmentContentDbManager.h"
 #include "core/game/CmdOnEndGameInit.h"
 #include "core/routines/RoutineFactory.h"
+#include "core/threading/Task.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/modes/GameModeManager.h"
 #include "support/TestCoreGame.h"
@@ -72,6 +73,8 @@ struct ContentTestBoot {
                 bindMore(table);
         };
         test.config->isKeshRunnerEnabled = runner;
+        // A worker step lands on the next frame, as in the scripted player.
+        The<BackgroundStepTiming>().landsOnNextPoll = true;
     }
 
     void Boot() {

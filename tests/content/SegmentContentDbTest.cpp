@@ -12,7 +12,6 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Optional;
-using testing::UnorderedElementsAre;
 
 constexpr std::string_view LEVEL_FILE = "0_DB/1/TEST_SEGMENTS_LEVEL_1.kesg";
 
@@ -48,8 +47,7 @@ TEST(SegmentContentDb, LoadsTheFirstModeAtStartAndEachModeThatTheGameSwitchesTo)
     boot.Boot();
     boot.Settle();
     EXPECT_THAT(boot.db->GetAllIds(TarvoGameMode::NORMAL, 1),
-                Optional(UnorderedElementsAre("road_start", "corridor_a", "corridor_b", "gap_1", "coin_reward",
-                                              "platform_1")));
+                Optional(ElementsAre("road_start", "corridor_a", "corridor_b", "gap_1", "coin_reward", "platform_1")));
     EXPECT_THAT(boot.db->GetLoadedLevels(TarvoGameMode::NORMAL), Optional(ElementsAre(1)));
 
     EventOrder order;
@@ -85,9 +83,9 @@ TEST(SegmentContentDb, AMissingOrMalformedFileFailsItsLoadAndTheNextSwitchLoadsA
     boot.modes->SwitchToMode(TarvoGameMode::CHALLENGE);
     boot.Settle();
     EXPECT_THAT(order.Take(), ElementsAre("EVT_LOADING_FAILURE"));
-    EXPECT_THAT(boot.test.log.TakeErrors(),
-                ElementsAre("Can't read file at path scratch_db/1/TEST_SEGMENTS_CHALLENGE_1.kesg",
-                            HasSubstr("no such file")));
+    EXPECT_THAT(
+        boot.test.log.TakeErrors(),
+        ElementsAre("Can't read file at path scratch_db/1/TEST_SEGMENTS_CHALLENGE_1.kesg", HasSubstr("no such file")));
     EXPECT_FALSE(boot.db->IsLoading());
 
     boot.test.WriteAsset("scratch_db/1/TEST_SEGMENTS_CHALLENGE_1.kesg", R"({"segmentContents": [{"dbId": )");
@@ -97,7 +95,7 @@ TEST(SegmentContentDb, AMissingOrMalformedFileFailsItsLoadAndTheNextSwitchLoadsA
     boot.Settle();
     EXPECT_THAT(order.Take(), ElementsAre("EVT_LOADING_SUCCESS", "EVT_LOADING_FAILURE"));
     EXPECT_THAT(boot.test.log.TakeErrors(),
-                ElementsAre(HasSubstr("TEST_SEGMENTS_CHALLENGE_1"), "Did you use the right encryption key ?",
+                ElementsAre(HasSubstr("parse error"), "Did you use the right encryption key ?",
                             "Error : Loader state FAILED for game mode CHALLENGE"));
     EXPECT_THAT(boot.test.log.TakeWarnings(), ElementsAre("Loader state : FAILED. Could not load data for level 1"));
 
@@ -132,8 +130,8 @@ TEST(SegmentContentDb, PicksTheClosestNormalRecordWithinThePermissivity) {
         boot.db->LoadCollection(TarvoGameMode::NORMAL, level);
         boot.Settle();
         for (int draw = 0; draw < 3; ++draw)
-            boot.db->RequestSegmentDataAsync(TarvoGameMode::NORMAL, level, cases[i].difficulty,
-                                             cases[i].permissivity, draw == 1, answers.Callback());
+            boot.db->RequestSegmentDataAsync(TarvoGameMode::NORMAL, level, cases[i].difficulty, cases[i].permissivity,
+                                             draw == 1, answers.Callback());
         boot.test.RunFrames(3);
         EXPECT_THAT(answers.ids, ElementsAre(cases[i].picked, cases[i].picked, cases[i].picked)) << "case " << i;
         EXPECT_THAT(answers.forces, ElementsAre(false, true, false));

@@ -79,6 +79,9 @@ public:
     std::string LevelFilePath(TarvoGameMode mode, int level) const;
     static std::string_view Prefix(TarvoGameMode mode);
 
+    /// The database's folder among the asset folders, set at init. Tests point it to a folder of their own.
+    std::string dbPath;
+
 private:
     struct ParsedLevel;
     struct ParsedLoad;
@@ -103,7 +106,6 @@ private:
     static void release(const SegmentContentRecord& record);
     void startTask(Routine routine);
 
-    std::string dbPath;
     bool isLoading = false;
     std::shared_ptr<SegmentContentIndex> index;
 };
