@@ -1,5 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "content/db/SegmentContentDbManager.h"
+#include "content/generation/SegmentContentManager.h"
+#include "core/config/CoreGameConfig.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/HubEvent.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -17,6 +19,7 @@
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/api/GraphicsEvent.h"
+#include "roads/api/INaturalRoadsManager.h"
 #include "roads/combined/CombinedMeshManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
@@ -55,6 +58,11 @@ void BindGameplayCommands(CommandTable& table) {
     // Game modes
     table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(
         {GameModeEvent::EVT_DID_SWITCH_GAME_MODE});
+
+    // Segment content
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider, ISegmentContentDbManager,
+                   IGameModeManager>({SegmentContentEvent::EVT_CTR_GENERATE_SEGMENT_CONTENT});
 
     // Combined meshes
     table.Bind<CmdInitCombinedMeshes, CombinedMeshManager>({GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});

@@ -21,8 +21,8 @@ void RegisterKeshRunnerActors(CoreGame& game);
 
 /// The whole game: `The<CoreGameWiring>() = GameWiring()`.
 inline CoreGameWiring GameWiring() {
-    return {BindLoadingScreen,    RegisterBasicActors, InjectProviders, BindBasicCommands, BindGameplayCommands,
-            RegisterNaturalRoadsActors, RegisterKeshRunnerActors};
+    return {BindLoadingScreen,    RegisterBasicActors,        InjectProviders,         BindBasicCommands,
+            BindGameplayCommands, RegisterNaturalRoadsActors, RegisterKeshRunnerActors};
 }
 
 } // namespace Tarvo

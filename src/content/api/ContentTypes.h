@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/TrapTypes.h"
 #include "engine/base/Enum.h"
 #include "runner/segments/RunZoneData.h"
 
@@ -15,13 +16,9 @@ TARVO_ENUM(CoinType, NONE, SIMPLE_COIN, DOUBLE_COIN_VERTICAL, DOUBLE_COIN_HORIZO
 TARVO_ENUM(SegmentSpeederType, NONE, TINY_SPEEDER, MEDIUM_SPEEDER, HIGH_SPEEDER, SPEEDDOWN);
 TARVO_ENUM(RunnerType, NONE, CHARACTER, ASSAILANTS_GROUP, ASSAILANT_FAT, ASSAILANT_SLIM);
 TARVO_ENUM(RunnerOnSegmentTrigger, NONE, ON_CREATE, ON_ENTER_SEGMENT, ON_REACH_SUBDIVISION);
-TARVO_ENUM(SegmentTrapType, NONE, JUMPABLE, GLIDABLE, BOTH, BLOCKER);
-TARVO_ENUM(SegmentTrapCollisionType, NONE, GAMEOVER, SPEEDDOWN);
 TARVO_ENUM(SegmentTrapTriggerType, NONE, ON_CREATION, ON_LAST_SUCESS, ON_ARRIVAL_SEGMENT);
 /// The outcome of a parse, a load, a save, a request or a content build.
 TARVO_ENUM(LoaderState, NONE, FAILED, COMPLETE);
-TARVO_ENUM(SegmentSpeedDistributionMode, RANDOM, JOIN);
-TARVO_ENUM(ProceduralGameplayAlgorithm, SPEED_AND_COINS);
 
 /// LEFT for RIGHT and back; the others stay.
 constexpr SubdivisionCorridor Mirrored(SubdivisionCorridor corridor) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/TrapTypes.h"
 #include "core/ComponentBase.h"
 #include "core/commands/GameCommand.h"
 #include "core/text/Encrypter.h"
@@ -29,6 +30,7 @@ class ProceduralRoadSettings;
 class RoadMeshSettings;
 class RoadStructureSettings;
 class RoadTexturingSettings;
+class ProceduralSpeedAndCoinsSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -172,6 +174,10 @@ public:
     Handle<RoadMeshSettings> defaultRoadMeshSettings;
     bool isKeshRunnerProcedural = false;
     Handle<ProceduralRoadSettings> defaultProceduralRoadSettings;
+    /// SPEED_AND_COINS, its only value.
+    ProceduralGameplayAlgorithm defaultProceduralGameplayAlgo = ProceduralGameplayAlgorithm::SPEED_AND_COINS;
+    /// Initialised when the configuration wakes with the runner on.
+    Handle<ProceduralSpeedAndCoinsSettings> defaultProceduralSpeedAndCoins;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
     bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
@@ -183,6 +189,10 @@ public:
     /// Misspelt as the designers' tools know it.
     Handle<RoadMeshSettings> DefaultRoadMesgSettings() const { return defaultRoadMeshSettings; }
     Handle<ProceduralRoadSettings> DefaultProceduralRoadSettings() const { return defaultProceduralRoadSettings; }
+    ProceduralGameplayAlgorithm DefaultProceduralGameplayAlgo() const { return defaultProceduralGameplayAlgo; }
+    Handle<ProceduralSpeedAndCoinsSettings> DefaultProceduralSpeedAndCoins() const {
+        return defaultProceduralSpeedAndCoins;
+    }
 };
 
 } // namespace Tarvo
