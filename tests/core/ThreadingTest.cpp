@@ -152,6 +152,23 @@ TEST_F(Threading, JobsShareTheCollectionsWithoutLosingAnything) {
     EXPECT_THAT(shared.list.NoHeapArray(), testing::ElementsAre(7, -1, -1));
 }
 
+TEST_F(Threading, ADictionaryKeepsTheOrderInWhichItsKeysCameIn) {
+    ConcurrentDictionary<int, std::string> dictionary;
+    for (const int key : {5, 1, 9, 3})
+        dictionary.Add(key, std::to_string(key));
+    dictionary.SetItem(1, "one");
+    EXPECT_TRUE(dictionary.Remove(9));
+    dictionary.SetItem(0, "zero");
+    EXPECT_THAT(dictionary.Keys(), testing::ElementsAre(5, 1, 3, 0));
+    EXPECT_THAT(dictionary.Values(), testing::ElementsAre("5", "one", "3", "zero"));
+    std::vector<int> walked;
+    for (const auto& [key, value] : dictionary)
+        walked.push_back(key);
+    EXPECT_EQ(walked, dictionary.Keys());
+    EXPECT_EQ(dictionary.Item(3), "3");
+    EXPECT_FALSE(dictionary.Contains(1, "1"));
+}
+
 } // namespace
 
 } // namespace Tarvo

@@ -199,7 +199,7 @@ void Road::onSegmentHasExpired(IEventData* data) {
 
 void Road::onSegmentUnregistered(IEventData* data) {
     const auto* event = dynamic_cast<RoadEvent*>(data);
-    if (!event || event->SegmentUID < 0)
+    if (!event || event->SegmentUID == -1)
         return;
     // What the road removes itself it has already forgotten; this is a branch that no direction took.
     const auto watched = std::ranges::find_if(watchedSegments, [&](const Handle<Segment>& segment) {
