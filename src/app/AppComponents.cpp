@@ -9,6 +9,9 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
+#include "roads/actor/RoadComponents.h"
+#include "roads/combined/CombinedComponents.h"
+#include "roads/curve/CurveComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "targets/TargetsComponents.h"
@@ -30,6 +33,9 @@ void RegisterAllComponents(Registry& registry) {
     RegisterContentComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+    RegisterRoadSettingsComponents(registry);
+    RegisterCurveComponents(registry);
+    RegisterCombinedComponents(registry);
 }
 
 } // namespace Tarvo

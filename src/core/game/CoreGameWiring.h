@@ -17,6 +17,12 @@ public:
         binder.Bind<Command>(types, game.GetGameActor<Services>()...);
     }
 
+    /// One command for all the types, made with these arguments.
+    template <class Command, class... Args>
+    void BindWith(std::initializer_list<std::string_view> types, Args&&... args) {
+        binder.Bind<Command>(types, std::forward<Args>(args)...);
+    }
+
 private:
     CoreGame& game;
     CommandBinder& binder;
