@@ -27,6 +27,7 @@
 #include "roads/generation/RoadGenerator.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -41,10 +42,12 @@ namespace {
 
 /// In this order, before the runner framework's commands.
 void BindNaturalRoadsCommands(CommandTable& table) {
-    table.Bind<CmdComputeNewSegments, INaturalRoadsManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
-    table.Bind<CmdInitRoad, NaturalRoadsManager>({RoadEvent::EVT_CTR_INIT_ROAD});
+    table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
+               ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+    table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
+        {RoadEvent::EVT_CTR_INIT_ROAD});
     table.Bind<CmdOnRoadInit, INaturalRoadsManager>({RoadEvent::EVT_ROAD_DID_INIT});
-    table.Bind<CmdOnRoadGeneratorDidWork>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
+    table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
     table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
         {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT, RoadEvent::EVT_DID_REFRESH_ROAD_MESH});
     table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager>({RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/api/ContentTypes.h"
+#include "content/api/ISegmentContentData.h"
 #include "content/db/RecordPool.h"
 #include "content/fragments/SmallMap.h"
 #include "core/elements/GameElement.h"
@@ -48,29 +49,6 @@ public:
 
     int StartIndex;
     int EndIndex;
-};
-
-/// A trap as its placement reads it.
-class ISegmentTrapData : public virtual IGameElement {
-public:
-    virtual const std::string& ShortId() const = 0;
-    virtual const std::string& FullId() const = 0;
-    virtual Vec3 TrapPosition() const = 0;
-    virtual Vec3 TrapForward() const = 0;
-    virtual Vec3 CenterAnchor() const = 0;
-    virtual Vec3 LeftAnchor() const = 0;
-    virtual Vec3 RightAnchor() const = 0;
-    virtual Vec3 ExtremeLeftAnchor() const = 0;
-    virtual Vec3 CenterLeftAnchor() const = 0;
-    virtual Vec3 CenterRightAnchor() const = 0;
-    virtual Vec3 ExtremeRightAnchor() const = 0;
-    virtual bool HasCorridor(SubdivisionCorridor corridor) const = 0;
-    virtual int Level() const = 0;
-    virtual int Size() const = 0;
-    virtual int ModelId() const = 0;
-    virtual SegmentTrapType Type() const = 0;
-    virtual SegmentTrapCollisionType Collision() const = 0;
-    virtual bool IsPlaced() const = 0;
 };
 
 /// An obstacle over one to three lanes of a fragment. A record whose ids cannot be built goes back to its pool during
@@ -142,13 +120,6 @@ private:
     bool isPlaced = false;
     std::shared_ptr<JsonTrapData> json;
     SmallMap<SubdivisionCorridor, SubdivisionCorridor> corridors;
-};
-
-class ISegmentDecorData : public virtual IGameElement {
-public:
-    virtual const std::string& Name() const = 0;
-    virtual Vec3 Position() const = 0;
-    virtual Vec3 Forward() const = 0;
 };
 
 /// A decor item beside a fragment, placed from the fragment's centre lane by its offsets and rotations.

@@ -7,23 +7,6 @@ namespace Tarvo {
 class JsonFragmentSubdivision;
 class SegmentContentFragment;
 
-/// One lane of a fragment as its placement reads it.
-class IFragmentSubdivision : public virtual IGameElement {
-public:
-    virtual std::int64_t SegmentUID() const = 0;
-    virtual std::int64_t FragmentUID() const = 0;
-    virtual Vec3 CentralPosition() const = 0;
-    virtual Vec3 LeftPosition() const = 0;
-    virtual Vec3 RightPosition() const = 0;
-    virtual Vec3 Forward() const = 0;
-    virtual SubdivisionCorridor Corridor() const = 0;
-    virtual int SubdivisionDifficulty() const = 0;
-    virtual SubdivisionPath Path() const = 0;
-    virtual Tarvo::CoinType CoinType() const = 0;
-    virtual SegmentSpeederType SpeederType() const = 0;
-    virtual Handle<ISegmentTrapData> GetTrap() const = 0;
-};
-
 /// What one lane of one fragment carries: its path, a difficulty weight, a coin and a speeder. Pooled; its fragment
 /// owns it.
 class FragmentSubdivision final : public GameElement, public IFragmentSubdivision {

@@ -11,16 +11,6 @@ class JsonRunnerOnSegment;
 class JsonSegmentContentData;
 class RunZoneData;
 
-/// A runner to start on a segment, as the run logic reads it.
-class IRunnerOnSegmentData : public virtual IGameElement {
-public:
-    virtual Tarvo::RunnerType RunnerType() const = 0;
-    virtual Handle<RunZoneData> RunZone() const = 0;
-    virtual RunnerOnSegmentTrigger Trigger() const = 0;
-    virtual void SetIsPlaced(bool placed) = 0;
-    virtual bool IsPlaced() const = 0;
-};
-
 /// A runner to start on a segment, with the zone it runs in. Pooled; its content owns it.
 class RunnerOnSegmentData final : public GameElement, public IRunnerOnSegmentData {
 public:
@@ -45,30 +35,6 @@ private:
     Handle<RunZoneData> runZone;
     std::shared_ptr<JsonRunnerOnSegment> json;
     bool isPlaced = false;
-};
-
-/// A segment's content as placement and the run logic read it.
-class ISegmentContentData : public virtual IGameElement {
-public:
-    virtual SegmentContentType ContentType() const = 0;
-    virtual std::int64_t SegmentUID() const = 0;
-    virtual const std::string& DbId() const = 0;
-    virtual Handle<ISegment> Segment() const = 0;
-    /// None when its lists do not agree.
-    virtual std::optional<std::vector<Handle<ISegmentContentFragment>>> Fragments() const = 0;
-    virtual Handle<IFragmentSubdivision> GetSubdivisionInPath(SubdivisionPath path, int fragmentIndex) const = 0;
-    virtual bool PathsAreIndependant() const = 0;
-    virtual int SpeedTension() const = 0;
-    virtual int CoinValue() const = 0;
-    virtual std::optional<std::vector<Handle<IRunnerOnSegmentData>>> Runners() const = 0;
-    virtual bool HasPaths() const = 0;
-    virtual float SegmentDifficulty() const = 0;
-    virtual bool IsRoadInitSegment() const = 0;
-    virtual const std::string& NextSegmentDbId() const = 0;
-    virtual int NextSegmentDbProba() const = 0;
-    virtual bool CanMirror() const = 0;
-    virtual bool IsMirrored() const = 0;
-    virtual int FragmentsCount() const = 0;
 };
 
 /// The runtime content of one segment: its fragments in road order, the paths that chain lane subdivisions across

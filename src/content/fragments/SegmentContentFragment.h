@@ -20,32 +20,6 @@ struct ContentPositionData {
     Vec3 Forward{0, 0, 0};
 };
 
-/// A slice of a segment across the road as its placement reads it.
-class ISegmentContentFragment : public virtual IGameElement {
-public:
-    virtual std::int64_t SegmentUID() const = 0;
-    virtual int FragmentIndex() const = 0;
-    virtual const std::string& Name() const = 0;
-    virtual Handle<IFragmentSubdivision> GetPathSubdivision(SubdivisionPath path) const = 0;
-    virtual Handle<IFragmentSubdivision> GetSubdivision(SubdivisionCorridor corridor, SubdivisionPath path) const = 0;
-    virtual bool HasSubdisivions(SubdivisionPath path) const = 0;
-    virtual int SectionIndex() const = 0;
-    virtual float SectionRatio() const = 0;
-    virtual Vec3 CentralPosition() const = 0;
-    virtual Vec3 CentralTangent() const = 0;
-    virtual Vec3 CentralNormal() const = 0;
-    virtual float FragmentWidth() const = 0;
-    virtual float FragmentDifficulty() const = 0;
-    virtual bool IsEmpty() const = 0;
-    virtual float FragmentLength() const = 0;
-    virtual Handle<ISegmentTrapData> GetTrap(SubdivisionCorridor corridor) const = 0;
-    /// A wide trap once for each of its lanes.
-    virtual std::optional<std::vector<Handle<ISegmentTrapData>>> GetTraps() const = 0;
-    virtual std::optional<std::vector<Handle<ISegmentDecorData>>> GetAllDecor() const = 0;
-    virtual int DecorCount() const = 0;
-    virtual Tarvo::SegmentType SegmentType() const = 0;
-};
-
 /// One slice of a segment across the road, at a ratio along one of its sections: its lanes' positions, their
 /// subdivisions, a trap per lane and its decor. Pooled; its content owns it, and it owns what it carries. Main thread.
 class SegmentContentFragment final : public GameElement, public ISegmentContentFragment {
