@@ -50,6 +50,16 @@ private:
     std::vector<std::string> types;
 };
 
+/// A level file of NORMAL records, each of one straight section, with these ids and difficulties.
+inline std::string LevelText(const std::vector<std::pair<std::string, float>>& records, int contentType = 0) {
+    std::string text = R"({"segmentContents": [)";
+    for (size_t i = 0; i < records.size(); ++i)
+        text += fmt::format(R"({}{{"dbId": "{}", "difficulty": {}, "contentType": {}, "segment": {{"sections": [)"
+                            R"({{"type": 1, "geometry": 1, "topology": 1, "length": 24}}]}}}})",
+                            i ? "," : "", records[i].first, records[i].second, contentType);
+    return text + "]}";
+}
+
 /// A game with the runner on: the game modes, the segment database and the mode switch command, which reads the
 /// fixture files of tests/assets/0_DB unless the test points it elsewhere.
 struct ContentTestBoot {

@@ -20,16 +20,6 @@ std::string fixture(std::string_view file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-/// A level file of NORMAL records, each of one straight section, with these ids and difficulties.
-std::string levelText(const std::vector<std::pair<std::string, float>>& records, int contentType = 0) {
-    std::string text = R"({"segmentContents": [)";
-    for (size_t i = 0; i < records.size(); ++i)
-        text += fmt::format(R"({}{{"dbId": "{}", "difficulty": {}, "contentType": {}, "segment": {{"sections": [)"
-                            R"({{"type": 1, "geometry": 1, "topology": 1, "length": 24}}]}}}})",
-                            i ? "," : "", records[i].first, records[i].second, contentType);
-    return text + "]}";
-}
-
 /// Answers of the database's requests.
 struct Answers : virtual Object {
     void take(std::shared_ptr<JsonSegmentData> record, bool force) {
@@ -126,7 +116,7 @@ TEST(SegmentContentDb, PicksTheClosestNormalRecordWithinThePermissivity) {
     for (size_t i = 0; i < cases.size(); ++i) {
         const int level = static_cast<int>(i) + 2;
         boot.test.WriteAsset(fmt::format("0_DB/{}/TEST_SEGMENTS_LEVEL_{}.kesg", level, level),
-                             levelText(cases[i].records));
+                             LevelText(cases[i].records));
         boot.db->LoadCollection(TarvoGameMode::NORMAL, level);
         boot.Settle();
         for (int draw = 0; draw < 3; ++draw)
@@ -157,7 +147,7 @@ TEST(SegmentContentDb, SkipsARecordOfNoKnownTypeOrOfAnIdAlreadyTakenAndKeepsLoad
     ContentTestBoot boot;
     boot.Boot();
     boot.Settle();
-    std::string text = levelText({{"twin", 10}, {"odd", 20}, {"twin", 40}});
+    std::string text = LevelText({{"twin", 10}, {"odd", 20}, {"twin", 40}});
     text.replace(text.find(R"("contentType": 0)", text.find("odd")), 16, R"("contentType": 9)");
     boot.test.WriteAsset("0_DB/2/TEST_SEGMENTS_LEVEL_2.kesg", text);
     boot.db->LoadCollection(TarvoGameMode::NORMAL, 2);
@@ -171,7 +161,7 @@ TEST(SegmentContentDb, SkipsARecordOfNoKnownTypeOrOfAnIdAlreadyTakenAndKeepsLoad
     boot.test.log.TakeWarnings();
 
     // Unloading in the middle of a load leaves none running, and the next load ends with its event.
-    boot.test.WriteAsset("0_DB/3/TEST_SEGMENTS_LEVEL_3.kesg", levelText({{"three", 10}}));
+    boot.test.WriteAsset("0_DB/3/TEST_SEGMENTS_LEVEL_3.kesg", LevelText({{"three", 10}}));
     EventOrder order;
     order.Watch(*boot.db);
     boot.db->LoadCollection(TarvoGameMode::NORMAL, 3);
