@@ -77,8 +77,8 @@ void BindGameplayCommands(CommandTable& table) {
                InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager>(
         {GameOverEvent::EVT_CTR_CLEAN_WORLD});
     table.Bind<CmdGoToWorld, ISceneFlowManager, IRoutiner, ITarvoSceneProvider, ICombinedMeshManager, IInputManager,
-               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager>(
-        {WorldEvent::EVT_CTR_GO_TO_WORLD});
+               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager,
+               ISegmentContentDbProvider>({WorldEvent::EVT_CTR_GO_TO_WORLD});
     table.Bind<CmdRestartWorld, IRoutiner, INaturalRoadsManager>({WorldEvent::EVT_CTR_RESTART_WORLD});
 
     // Game over
