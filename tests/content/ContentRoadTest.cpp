@@ -136,6 +136,30 @@ TEST_F(ContentRoad, BuildsAChallengesQueueInOrderWithTwoRequestsInFlight) {
     boot.test.log.TakeWarnings();
 }
 
+TEST_F(ContentRoad, FollowsAChainedIdAndForgetsOneWithoutARecord) {
+    // "first" is always followed by "second", which names a record that is not there.
+    std::string text = LevelText({{"first", 10}, {"second", 90}});
+    const auto chain = [&](std::string_view id, std::string_view next) {
+        const size_t at = text.find(fmt::format(R"("dbId": "{}")", id));
+        const size_t segment = text.find(R"("segment": {)", at) + 12;
+        text.insert(segment, fmt::format(R"("nextSegmentDbId": "{}", "nextSegmentIdProba": 100, )", next));
+    };
+    chain("first", "second");
+    chain("second", "ghost");
+    useDatabase(text);
+    initRoad();
+    for (int i = 0; i < 4; ++i) {
+        addSection();
+        settle();
+    }
+    std::vector<std::string> ids;
+    const Handle<Road> road = roads->RoadMutable();
+    for (int i = 3; i < road->SegmentsCount(); ++i)
+        ids.push_back(road->GetSegment(i)->SegmentDbId());
+    EXPECT_THAT(ids, ElementsAre("first", "second", "first", "second"));
+    boot.test.log.TakeErrors();
+}
+
 // Real threads, for the thread sanitizer: new segments, their contents built again and released, and the database's
 // loads and requests, all while the main thread runs its frames.
 TEST(Threading, SegmentContentIsBuiltAndReleasedBesideTheMainThread) {
