@@ -290,7 +290,7 @@ Routine SegmentContentDbManager::parseTask(Handle<SegmentContentDbManager> self,
                                            std::optional<Encrypter> decipher) {
     ParsedLoad load;
     load.state = LoaderState::FAILED;
-    {
+    try {
         const std::scoped_lock guard(index->lock);
         for (const auto& [level, text] : texts) {
             ParsedLevel parsed = parseLevel(level, text, decipher);
@@ -300,6 +300,10 @@ Routine SegmentContentDbManager::parseTask(Handle<SegmentContentDbManager> self,
                 Log::Warning("Loader state : {}. Could not load data for level {}", NameOf(parsed.state), level);
             load.levels.push_back(std::move(parsed));
         }
+    } catch (const std::exception& failure) {
+        // Whatever stops the parse still ends the load with its event, or every later load would be refused.
+        Log::Error("{}", failure.what());
+        load = {.state = LoaderState::FAILED};
     }
     co_await ThreadHop::JumpToMain;
 
