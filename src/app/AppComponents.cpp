@@ -9,11 +9,13 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
-#include "roads/actor/RoadComponents.h"
+#include "roads/RoadsComponents.h"
 #include "roads/combined/CombinedComponents.h"
 #include "roads/curve/CurveComponents.h"
+#include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
+#include "tables/TablesComponents.h"
 #include "targets/TargetsComponents.h"
 #include "ui/UIComponents.h"
 
@@ -33,9 +35,11 @@ void RegisterAllComponents(Registry& registry) {
     RegisterContentComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
-    RegisterRoadSettingsComponents(registry);
+    RegisterRoadsComponents(registry);
     RegisterCurveComponents(registry);
     RegisterCombinedComponents(registry);
+    RegisterRunnerComponents(registry);
+    RegisterTablesComponents(registry);
 }
 
 } // namespace Tarvo

@@ -1,3 +1,3 @@
 """Importing this package fills the catalogue."""
 
-from . import aliens, farm, interface, mothership, slingshot, space
+from . import aliens, farm, interface, mothership, runner, slingshot, space

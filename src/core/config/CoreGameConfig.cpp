@@ -9,6 +9,7 @@
 #include "presentation/api/PropsGraphicsSettings.h"
 #include "presentation/api/SwipeSettings.h"
 #include "roads/api/RoadSettings.h"
+#include "runner/api/RunnerSettings.h"
 #include "services/api/AchievementData.h"
 #include "services/api/CurrencySettings.h"
 #include "services/api/DifficultySettings.h"
@@ -137,6 +138,8 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
     fields("defaultProceduralGameplayAlgo", defaultProceduralGameplayAlgo);
     fields("defaultProceduralSpeedAndCoins", defaultProceduralSpeedAndCoins);
+    fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
+    fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("cipherSettings", cipherSettings);
 }
 
@@ -161,6 +164,9 @@ void CoreGameConfig::onWake() {
             throw ContentError(
                 fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
     }
+
+    if (runnersGlobalSettings)
+        runnersGlobalSettings->Init();
 
     for (const CombinedPropsSettings& record : combinedPropsSettings)
         if (record.meshId != CombinedMeshId::NONE && &record != GetCombinedPropsSettings(record.meshId))

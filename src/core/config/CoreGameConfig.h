@@ -31,6 +31,8 @@ class RoadMeshSettings;
 class RoadStructureSettings;
 class RoadTexturingSettings;
 class ProceduralSpeedAndCoinsSettings;
+class RunGenerationSettings;
+class RunnersGlobalSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -178,6 +180,8 @@ public:
     ProceduralGameplayAlgorithm defaultProceduralGameplayAlgo = ProceduralGameplayAlgorithm::SPEED_AND_COINS;
     /// Initialised when the configuration wakes with the runner on.
     Handle<ProceduralSpeedAndCoinsSettings> defaultProceduralSpeedAndCoins;
+    Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
+    Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
     bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
@@ -193,6 +197,9 @@ public:
     Handle<ProceduralSpeedAndCoinsSettings> DefaultProceduralSpeedAndCoins() const {
         return defaultProceduralSpeedAndCoins;
     }
+    Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
+    /// Filed by runner type when the configuration wakes.
+    Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }
 };
 
 } // namespace Tarvo

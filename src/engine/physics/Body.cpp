@@ -69,6 +69,7 @@ void Body::Describe(Fields& fields) {
     fields("isKinematic", isKinematic);
     fields("detectCollisions", detectCollisions);
     fields("isFast", isFast);
+    fields("isSwept", isSwept);
     std::vector<Freeze> frozen{constraints};
     fields("constraints", frozen);
     constraints = std::accumulate(frozen.begin(), frozen.end(), Freeze::NONE, std::bit_or<>());

@@ -78,6 +78,12 @@ public:
     /// A fast body moves in substeps of at most its radius, so that it cannot jump over a thin wall.
     bool IsFast() const { return isFast; }
     void SetFast(bool value) { isFast = value; }
+    /// A swept body that the game moves meets the boxes on the straight path that it took since the last step, not
+    /// only those where it stands, so that a fast runner on a long frame cannot pass through a thin box.
+    bool IsSwept() const { return isSwept; }
+    void SetSwept(bool value) { isSwept = value; }
+    /// The next step takes it as put where it is: a swept body that is teleported meets nothing on the way.
+    void ForgetPath() { forgetsPath = true; }
     Freeze Constraints() const { return constraints; }
     void SetConstraints(Freeze value) { constraints = value; }
 
@@ -129,6 +135,7 @@ private:
     bool isKinematic = false;
     bool detectCollisions = true;
     bool isFast = true;
+    bool isSwept = false;
     Freeze constraints = Freeze::NONE;
 
     Vec3 velocity;
@@ -143,6 +150,7 @@ private:
     Pose previousPose;
     /// By the game, since the last step.
     bool wasMoved = false;
+    bool forgetsPath = false;
 
     /// The object's placement as physics last saw it. Any other was made by the game.
     Pose shown;

@@ -75,6 +75,8 @@ public:
     virtual void onDestroy() {}
 
     virtual void onContact(const Contact&) {}
+    /// Two solids that touched have parted.
+    virtual void onContactEnd(Collider&) {}
     virtual void onTriggerEnter(Collider&) {}
     virtual void onTriggerExit(Collider&) {}
 

@@ -68,6 +68,18 @@ constexpr std::string_view ARRIVAL_SPACE = "ARRIVAL_SPACE";
 constexpr std::string_view BLACK_HOLE_SWALLOW = "BLACK_HOLE_SWALLOW";
 constexpr std::string_view BLACK_HOLES_APPEAR = "BLACK_HOLES_APPEAR";
 constexpr std::string_view BLACK_HOLES_DISAPPEAR = "BLACK_HOLES_DISAPPEAR";
+// The ministry run's. A row of coins steps up RUN_COIN's variations, which climb a scale.
+constexpr std::string_view RUN_FOOTSTEP = "RUN_FOOTSTEP";
+constexpr std::string_view RUN_JUMP = "RUN_JUMP";
+constexpr std::string_view RUN_ROLL = "RUN_ROLL";
+constexpr std::string_view RUN_SLIDE = "RUN_SLIDE";
+constexpr std::string_view RUN_COIN = "RUN_COIN";
+constexpr std::string_view RUN_SPEEDER = "RUN_SPEEDER";
+constexpr std::string_view RUN_SLOW_DOWN = "RUN_SLOW_DOWN";
+constexpr std::string_view RUN_FALL = "RUN_FALL";
+constexpr std::string_view RUN_CROWD_LOOP = "RUN_CROWD_LOOP";
+constexpr std::string_view RUN_CROWD_SHOUT = "RUN_CROWD_SHOUT";
+constexpr std::string_view RUN_GAME_OVER = "RUN_GAME_OVER";
 } // namespace AudioGroups
 
 namespace AudioBuses {
@@ -80,6 +92,8 @@ constexpr std::string_view GAMEPLAY = "GAMEPLAY";
 constexpr std::string_view GAMEPLAY_SPACE = "GAMEPLAY_SPACE";
 constexpr std::string_view INTRO = "INTRO";
 constexpr std::string_view BOSS = "BOSS";
+constexpr std::string_view RUN_GAMEPLAY = "RUN_GAMEPLAY";
+constexpr std::string_view RUN_HUB = "RUN_HUB";
 } // namespace AudioPlaylists
 
 namespace AudioPlaylistControllers {

@@ -15,9 +15,10 @@ TEST(Contacts, BothSidesHearOnceEachFromItsOwnPointOfView) {
     left.listener->reaction = [](Collider&) { throw std::runtime_error("a faulty hook"); };
     rig.RunSeconds(1);
 
-    EXPECT_THAT(rig.log.TakeErrors(), ElementsAre(testing::HasSubstr("a faulty hook")));
-    EXPECT_THAT(left.listener->heard, ElementsAre("contact Right"));
-    EXPECT_THAT(right.listener->heard, ElementsAre("contact Left"));
+    EXPECT_THAT(rig.log.TakeErrors(),
+                ElementsAre(testing::HasSubstr("a faulty hook"), testing::HasSubstr("a faulty hook")));
+    EXPECT_THAT(left.listener->heard, ElementsAre("contact Right", "leave Right"));
+    EXPECT_THAT(right.listener->heard, ElementsAre("contact Left", "leave Left"));
     EXPECT_THAT(left.listener->point, IsNear(Vec3(0), 0.05f));
     EXPECT_THAT(left.listener->normal, IsNear(Axis::LEFT, 1e-4f));
     EXPECT_THAT(right.listener->normal, IsNear(Axis::RIGHT, 1e-4f));
@@ -152,6 +153,77 @@ TEST(Contacts, ABodyMovedByItsObjectMeetsABoxOnTheFaceItEnteredAndIsNotPushedBac
         EXPECT_THAT(runner.listener->point, IsNear(Vec3(0.4f, 0, 3), 1e-4f));
         EXPECT_THAT(runner.listener->normal, IsNear(Axis::BACK, 1e-4f));
     }
+}
+
+TEST(Contacts, TwoSolidsThatPartHearItOnceButASwitchEndsTheirTouchSilently) {
+    const struct {
+        void (*change)(const Thing& runner, const Thing& crate);
+        std::vector<std::string> heard;
+    } cases[] = {
+        {[](auto& runner, auto&) { runner.object->SetPosition({0.4f, 0, 12}); }, {"contact Crate", "leave Crate"}},
+        {[](auto&, auto&) {}, {"contact Crate"}},
+        {[](auto& runner, auto&) { runner.collider->SetTrigger(true); }, {"contact Crate", "enter Crate"}},
+        {[](auto&, auto& crate) { crate.collider->SetEnabled(false); }, {"contact Crate"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(&c - cases);
+        PhysicsRig rig;
+        const Thing crate = rig.Block("Crate", {0, 0, 5}, {1, 1, 4});
+        const Thing runner = rig.Ball("Runner", {0.4f, 0, 4});
+        runner.body->SetKinematic(true);
+        rig.RunSteps(2);
+        c.change(runner, crate);
+        rig.RunSteps(2);
+        EXPECT_EQ(runner.listener->heard, c.heard);
+    }
+}
+
+TEST(Contacts, ASweptRunnerOnLongFramesMeetsEveryBoxOnItsWayButNotWhenTeleported) {
+    for (const bool isTrigger : {false, true}) {
+        SCOPED_TRACE(isTrigger);
+        PhysicsRig rig;
+        const Thing trap = rig.Block("Trap", {0, 0, 10}, {2, 2, 1.5f}, isTrigger);
+        const Thing runner = rig.Ball("Runner", {0, 0, 0});
+        runner.body->SetKinematic(true);
+        runner.body->SetSwept(true);
+        // 26 units a second, on frames of 0.1 s that each make one step: it stands at 8.6, then at 11.2.
+        for (float z = 0.8f; z < 20; z += 2.6f) {
+            runner.object->SetPosition({0, 0, z});
+            rig.RunSteps();
+        }
+        EXPECT_THAT(runner.listener->heard,
+                    isTrigger ? ElementsAre("enter Trap", "exit Trap") : ElementsAre("contact Trap", "leave Trap"));
+        if (!isTrigger)
+            EXPECT_THAT(runner.listener->point, IsNear(Vec3(0, 0, 9.25f), 1e-4f)) << "on the face that it went in by";
+
+        runner.listener->heard.clear();
+        runner.object->SetPosition({0, 0, 0});
+        runner.body->ForgetPath();
+        rig.RunSteps();
+        runner.body->SetSwept(false);
+        runner.object->SetPosition({0, 0, 20});
+        rig.RunSteps();
+        EXPECT_THAT(runner.listener->heard, testing::IsEmpty());
+    }
+}
+
+TEST(Contacts, AMeshColliderIsTheHullOfItsVertices) {
+    PhysicsRig rig;
+    // A wedge whose top slopes down towards +x, from 1 to 0 over its width: its lowest points lie below that.
+    const Thing wedge = rig.Make("Wedge", {}, R"("MeshCollider": {"vertices": [
+        [-1, 0, -1], [-1, 0, 1], [1, 0, -1], [1, 0, 1], [-1, 1, -1], [-1, 1, 1], [1, -0.2, -1], [1, -0.2, 1]]})");
+    wedge.object->SetLocalScale({1.5f, 1, 1});
+    EXPECT_THAT(wedge.collider->Bounds().Min(), IsNear(Vec3(-1.5f, -0.2f, -1), 1e-5f));
+    EXPECT_THAT(wedge.collider->Bounds().Max(), IsNear(Vec3(1.5f, 1, 1), 1e-5f));
+
+    const Thing ball = rig.Ball("Ball", {0, 1.5f, 0});
+    ball.body->SetUseGravity(true);
+    rig.RunSeconds(0.6f);
+    ASSERT_FALSE(ball.listener->heard.empty());
+    EXPECT_EQ(ball.listener->heard.front(), "contact Wedge");
+    EXPECT_THAT(ball.listener->normal, IsNear(Normalized(Vec3(1, 3, 0)), 1e-3f)) << "the slope's, towards +x";
+    EXPECT_GT(ball.body->Velocity().x, 0);
+    EXPECT_GT(ball.object->Position().y, 0.3f);
 }
 
 } // namespace

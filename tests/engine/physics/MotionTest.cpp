@@ -34,7 +34,7 @@ TEST(Motion, AFastBallBouncesOffAThinWallWhereverTheStepsFall) {
             rig.RunSteps(15);
             EXPECT_LT(ball.object->Position().x, 0);
             EXPECT_NEAR(-ball.body->Velocity().x / speed, 0.8f, 0.8f * 0.07f);
-            EXPECT_THAT(ball.listener->heard, testing::ElementsAre("contact Wall"));
+            EXPECT_THAT(ball.listener->heard, testing::ElementsAre("contact Wall", "leave Wall"));
         }
     }
 }

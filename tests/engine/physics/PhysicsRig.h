@@ -7,7 +7,7 @@
 
 namespace Tarvo {
 
-/// Takes down what its object is told, as "contact Wall", "enter Zone" or "exit Zone".
+/// Takes down what its object is told, as "contact Wall", "leave Wall", "enter Zone" or "exit Zone".
 struct Listener : Component {
     void onContact(const Contact& contact) override {
         point = contact.point;
@@ -15,6 +15,7 @@ struct Listener : Component {
         relativeVelocity = contact.relativeVelocity;
         hear("contact ", contact.other);
     }
+    void onContactEnd(Collider& other) override { hear("leave ", other); }
     void onTriggerEnter(Collider& other) override { hear("enter ", other); }
     void onTriggerExit(Collider& other) override { hear("exit ", other); }
 

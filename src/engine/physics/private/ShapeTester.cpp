@@ -30,6 +30,14 @@ private:
             return &shape.emplace<btSphereShape>(extents.x);
         case Shape::Kind::Capsule:
             return &shape.emplace<btCapsuleShape>(extents.x, 2 * (extents.y - extents.x));
+        case Shape::Kind::Hull: {
+            auto& hull = shape.emplace<btConvexHullShape>();
+            for (const Vec3& point : *source.points)
+                hull.addPoint(ToBullet(point), false);
+            hull.recalcLocalAabb();
+            hull.setMargin(margin);
+            return &hull;
+        }
         case Shape::Kind::Box:
             break;
         }
@@ -38,7 +46,7 @@ private:
         return &box;
     }
 
-    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> shape;
+    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape, btConvexHullShape> shape;
     btCollisionObject object;
     btTransform transform;
     btCollisionObjectWrapper wrapper;
@@ -113,6 +121,30 @@ std::span<const ContactPoint> ShapeTester::Test(const Shape& first, const Shape&
             flatten(point, first, second);
     }
     return points;
+}
+
+bool PathCrosses(const Shape& mover, const Vec3& from, const Shape& box) {
+    const Quat toBox = Inverse(box.rotation);
+    const Vec3 start = toBox * (from - box.position);
+    const Vec3 end = toBox * (mover.position - box.position);
+    const Vec3 reach = box.extents + Shape{mover.kind, mover.extents, {}, toBox * mover.rotation}.Bounds().extents;
+
+    // The part of the path within each pair of faces; the path crosses where all three parts overlap.
+    float enter = 0;
+    float leave = 1;
+    for (int axis = 0; axis < 3; ++axis) {
+        const float travel = end[axis] - start[axis];
+        if (travel == 0) {
+            if (std::abs(start[axis]) > reach[axis])
+                return false;
+            continue;
+        }
+        const float near = (-Sign(travel) * reach[axis] - start[axis]) / travel;
+        const float far = (Sign(travel) * reach[axis] - start[axis]) / travel;
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
+    }
+    return enter <= leave;
 }
 
 std::optional<ContactPoint> FaceEntered(const Shape& mover, const Vec3& from, const Shape& box) {

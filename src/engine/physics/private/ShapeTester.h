@@ -37,6 +37,10 @@ private:
     std::vector<ContactPoint> points;
 };
 
+/// Whether a shape that came in a straight line from `from` went through a box on the way, by the box's bounds grown by
+/// the shape's.
+bool PathCrosses(const Shape& mover, const Vec3& from, const Shape& box);
+
 /// Where a shape that came in a straight line from `from` went into a box. Nothing if it was inside already.
 std::optional<ContactPoint> FaceEntered(const Shape& mover, const Vec3& from, const Shape& box);
 

@@ -81,6 +81,7 @@ void Simulation::step() {
         body->followObject();
         body->show(body->pose);
         body->wasMoved = false;
+        body->forgetsPath = false;
     }
     report();
 }
@@ -146,14 +147,19 @@ void Simulation::findPairs(float seconds) {
         const Box bounds = entry.shape.Bounds();
         entry.min = bounds.Min() - reach;
         entry.max = bounds.Max() + reach;
+        if (const std::optional<Vec3> from = entry.SweptFrom()) {
+            entry.min = glm::min(entry.min, entry.min + *from - entry.shape.position);
+            entry.max = glm::max(entry.max, entry.max + *from - entry.shape.position);
+        }
         if (std::isfinite(LengthSquared(entry.max - entry.min)))
             sweep.push_back(&entry);
     }
-    std::ranges::sort(sweep, {}, [](const Entry* entry) { return entry->min.x; });
+    const int axis = sweepAxis();
+    std::ranges::sort(sweep, {}, [axis](const Entry* entry) { return entry->min[axis]; });
 
     pairs.clear();
     for (auto left = sweep.begin(); left != sweep.end(); ++left) {
-        for (auto right = left + 1; right != sweep.end() && (*right)->min.x <= (*left)->max.x; ++right) {
+        for (auto right = left + 1; right != sweep.end() && (*right)->min[axis] <= (*left)->max[axis]; ++right) {
             if (!overlap((*left)->min, (*left)->max, (*right)->min, (*right)->max) || !canMeet(**left, **right))
                 continue;
             const auto [first, second] = std::ranges::minmax({*left, *right}, {}, &Entry::id);
@@ -162,6 +168,21 @@ void Simulation::findPairs(float seconds) {
         }
     }
     std::ranges::sort(pairs, {}, &Pair::touch);
+}
+
+// Sweeping along the axis on which the colliders spread the most keeps the candidates near-linear in number: a road
+// strung out along z would overlap almost everywhere in x.
+int Simulation::sweepAxis() const {
+    Vec3 sum(0);
+    Vec3 squares(0);
+    for (const Entry* entry : sweep) {
+        const Vec3 centre = (entry->min + entry->max) * 0.5f;
+        sum += centre;
+        squares += centre * centre;
+    }
+    const float count = std::max(1.0f, static_cast<float>(sweep.size()));
+    const Vec3 spread = squares / count - (sum / count) * (sum / count);
+    return spread.z > spread.x && spread.z >= spread.y ? 2 : spread.y > spread.x ? 1 : 0;
 }
 
 bool Simulation::canMeet(const Entry& a, const Entry& b) const {
@@ -190,14 +211,20 @@ void Simulation::collide(Pair& pair) {
         return;
     Box nearA = a.shape.Bounds();
     nearA.extents += ShapeTester::SKIN;
-    if (!nearA.Intersects(b.shape.Bounds()))
+    if (!nearA.Intersects(b.shape.Bounds())) {
+        if (!pair.isTouching && crossed(pair))
+            beginTouch(pair, {});
         return;
+    }
 
     const std::span points = tester.Test(a.shape, b.shape);
     if (pair.wasTouching && !points.empty())
         pair.isTouching = true;
-    if (std::ranges::none_of(points, [](const ContactPoint& point) { return point.distance <= 0; }))
+    if (std::ranges::none_of(points, [](const ContactPoint& point) { return point.distance <= 0; })) {
+        if (!pair.isTouching && crossed(pair))
+            beginTouch(pair, {});
         return;
+    }
     if (!pair.isTouching)
         beginTouch(pair, points);
 
@@ -206,6 +233,15 @@ void Simulation::collide(Pair& pair) {
         response.pushesApart = !(a.IsFixedBox() && b.body->wasMoved) && !(b.IsFixedBox() && a.body->wasMoved);
         solver.Add(a.Dynamic(), b.Dynamic(), points, response);
     }
+}
+
+bool Simulation::crossed(Pair& pair) {
+    const auto crosses = [](const Entry& mover, const Entry& box) {
+        const std::optional<Vec3> from = mover.SweptFrom();
+        return from && box.shape.kind == Shape::Kind::Box && !box.Dynamic() &&
+               PathCrosses(mover.shape, *from, box.shape);
+    };
+    return crosses(*pair.first, *pair.second) || crosses(*pair.second, *pair.first);
 }
 
 void Simulation::beginTouch(Pair& pair, std::span<const ContactPoint> points) {
@@ -219,9 +255,17 @@ void Simulation::beginTouch(Pair& pair, std::span<const ContactPoint> points) {
     }
     pair.normal = Normalized(pair.normal);
 
-    // What the game moves can land deep inside a box, where the nearest face is not the one that it came through.
-    const Entry& box = a.IsFixedBox() ? a : b;
-    const Entry& mover = a.IsFixedBox() ? b : a;
+    // What the game moves can land deep inside a box, or go through it, where the nearest face is not the one that it
+    // came through.
+    const Entry& mover = a.SweptFrom() ? a : b.SweptFrom() ? b : a.IsFixedBox() ? b : a;
+    const Entry& box = &mover == &a ? b : a;
+    if (mover.SweptFrom() && box.shape.kind == Shape::Kind::Box) {
+        if (const auto face = FaceEntered(mover.shape, *mover.lastPosition, box.shape)) {
+            pair.point = face->position;
+            pair.normal = &mover == &a ? face->normal : -face->normal;
+        }
+        return;
+    }
     if (!box.IsFixedBox() || !mover.lastPosition || (mover.Dynamic() && !mover.body->wasMoved))
         return;
     if (const auto face = FaceEntered(mover.shape, *mover.lastPosition, box.shape)) {

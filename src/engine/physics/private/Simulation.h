@@ -46,6 +46,12 @@ private:
 
         /// The body, if physics moves it.
         Body* Dynamic() const { return body && !body->IsKinematic() ? body : nullptr; }
+        /// Where it came from in a straight line since the last step, if it meets what lies on the way.
+        std::optional<Vec3> SweptFrom() const {
+            if (!body || !body->IsSwept() || body->forgetsPath || (Dynamic() && !body->wasMoved))
+                return std::nullopt;
+            return lastPosition;
+        }
         bool IsFixedBox() const { return !body && shape.kind == Shape::Kind::Box; }
     };
 
@@ -78,10 +84,14 @@ private:
     void findBody(Entry& entry) const;
     void measureInertia();
     void findPairs(float seconds);
+    /// 0, 1 or 2.
+    int sweepAxis() const;
     bool canMeet(const Entry& a, const Entry& b) const;
     int countSubsteps(float seconds) const;
     void collide(Pair& pair);
     static void beginTouch(Pair& pair, std::span<const ContactPoint> points);
+    /// A swept mover that went through a box that it no longer overlaps.
+    static bool crossed(Pair& pair);
     void advance(float seconds);
 
     void report();

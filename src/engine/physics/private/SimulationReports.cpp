@@ -38,13 +38,15 @@ void Simulation::report() {
         if (pair.isTouching)
             touches.push_back(pair.touch);
 
-    // Only parting is an exit: not a switch that keeps the two from meeting, or that makes them solid.
+    // Only parting ends a touch: not a switch that keeps the two from meeting, or that turns a solid into a trigger or
+    // back.
     std::erase_if(endedTouches, [&](const Touch& touch) {
-        if (!touch.isTrigger || std::ranges::binary_search(touches, touch))
+        if (std::ranges::binary_search(touches, touch))
             return true;
         const Entry* a = find(touch.first);
         const Entry* b = find(touch.second);
-        return !a || !b || !canMeet(*a, *b) || !(a->collider->IsTrigger() || b->collider->IsTrigger());
+        return !a || !b || !canMeet(*a, *b) ||
+               touch.isTrigger != (a->collider->IsTrigger() || b->collider->IsTrigger());
     });
 
     for (const Pair& pair : pairs)
@@ -83,8 +85,13 @@ void Simulation::reportEnd(const Touch& touch) {
         return;
     const Side a(*first->collider, first->body);
     const Side b(*second->collider, second->body);
-    a.Tell("onTriggerExit", [&](Component& component) { component.onTriggerExit(b.collider); });
-    b.Tell("onTriggerExit", [&](Component& component) { component.onTriggerExit(a.collider); });
+    if (touch.isTrigger) {
+        a.Tell("onTriggerExit", [&](Component& component) { component.onTriggerExit(b.collider); });
+        b.Tell("onTriggerExit", [&](Component& component) { component.onTriggerExit(a.collider); });
+    } else {
+        a.Tell("onContactEnd", [&](Component& component) { component.onContactEnd(b.collider); });
+        b.Tell("onContactEnd", [&](Component& component) { component.onContactEnd(a.collider); });
+    }
 }
 
 Simulation::Entry* Simulation::find(Id id) {

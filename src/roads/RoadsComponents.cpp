@@ -1,11 +1,11 @@
-#include "roads/actor/RoadComponents.h"
+#include "roads/RoadsComponents.h"
 
 #include "engine/scene/Registry.h"
 #include "roads/api/RoadSettings.h"
 
 namespace Tarvo {
 
-void RegisterRoadSettingsComponents(Registry& registry) {
+void RegisterRoadsComponents(Registry& registry) {
     registry.Add<RoadStructureSettings, BSplineCurveSettings, RoadTexturingSettings, RoadMeshSettings,
                  ProceduralRoadSettings>();
 }
