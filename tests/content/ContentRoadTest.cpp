@@ -82,6 +82,13 @@ TEST_F(ContentRoad, BuildsARecordsFragmentsMirroredOrNotWithTrapsMergedOverNeigh
     EXPECT_EQ(placements.contents[1]->FragmentsCount(), static_cast<int>(record->fragments->size()));
     EXPECT_EQ(placements.contents[1]->Runners()->size(), 1);
 
+    // A new road width moves the lanes of every content.
+    roads->SetRoadWidth(6, 15);
+    boot.test.RunFrames();
+    EXPECT_FLOAT_EQ(placements.contents[1]->GetFragmentMutable(0)->FragmentWidth(), 15);
+    roads->SetRoadWidth(6, 12);
+    boot.test.RunFrames();
+
     for (const bool mirror : {false, true}) {
         content->GenerateFromJson(segment.Get(), record, mirror);
         boot.test.RunFrames(2);
@@ -169,6 +176,8 @@ TEST_F(ContentRoad, BuildsAChallengesQueueInOrderWithTwoRequestsInFlight) {
     for (int i = 3; i < road->SegmentsCount(); ++i)
         ids.push_back(road->GetSegment(i)->SegmentDbId());
     EXPECT_THAT(ids, ElementsAre("challenge_a", "challenge_b", "challenge_c", "challenge_arrival"));
+    // The road's two default start segments count in the challenge's length.
+    EXPECT_NEAR(challenge->challengeLength, road->GetSegment(0)->Length() + road->GetSegment(1)->Length(), 0.001f);
     boot.test.log.TakeErrors();
     boot.test.log.TakeWarnings();
 }

@@ -46,11 +46,12 @@ void BindNaturalRoadsCommands(CommandTable& table) {
                ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
     table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
         {RoadEvent::EVT_CTR_INIT_ROAD});
-    table.Bind<CmdOnRoadInit, INaturalRoadsManager>({RoadEvent::EVT_ROAD_DID_INIT});
+    table.Bind<CmdOnRoadInit, INaturalRoadsManager, IRunnerChallengeManager>({RoadEvent::EVT_ROAD_DID_INIT});
     table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
     table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
         {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT, RoadEvent::EVT_DID_REFRESH_ROAD_MESH});
-    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager>({RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
+    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager, ISegmentContentManager>(
+        {RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
     table.Bind<CmdRoadIncrementRotation, INaturalRoadsFactory, INaturalRoadsManager>(
         {RoadEvent::EVT_ROAD_DID_ADD_INTERSECTION, RoadEvent::EVT_ROAD_DID_CHOOSE_NEW_DIRECTION});
 }

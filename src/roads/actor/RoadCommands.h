@@ -74,12 +74,15 @@ private:
 class CmdOnRoadInit final : public CoreGameCommand {
 public:
     explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic) : roadLogic(roadLogic) {}
+    CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic, Handle<IRunnerChallengeManager> challenge)
+        : roadLogic(roadLogic), challenge(challenge) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
 
 private:
     Handle<INaturalRoadsManager> roadLogic;
+    Handle<IRunnerChallengeManager> challenge;
 };
 
 /// After each finished segment, in this order: the next segment at once after a gap (runner framework only), then
@@ -117,8 +120,9 @@ private:
 /// Rebuilds every road segment's mesh at the road's new widths.
 class CmdRefreshRoadWidth final : public CoreGameCommand {
 public:
-    CmdRefreshRoadWidth(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes)
-        : roadLogic(roadLogic), segmentMeshes(segmentMeshes) {}
+    CmdRefreshRoadWidth(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes,
+                        Handle<ISegmentContentManager> segmentContent = nullptr)
+        : roadLogic(roadLogic), segmentMeshes(segmentMeshes), segmentContent(segmentContent) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -126,6 +130,8 @@ public:
 private:
     Handle<INaturalRoadsManager> roadLogic;
     Handle<ISegmentMeshManager> segmentMeshes;
+    /// Empty with the runner off.
+    Handle<ISegmentContentManager> segmentContent;
 };
 
 /// Counts the road's quarter turns after an intersection: when a one-sided one is added, or a direction is chosen.
