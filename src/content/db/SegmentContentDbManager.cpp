@@ -180,6 +180,8 @@ std::shared_ptr<JsonSegmentContentData> SegmentContentDbManager::GetJsonSegmentC
 
 std::shared_ptr<JsonSegmentContentData> SegmentContentDbManager::GetJsonRoadInitSegmentContent(TarvoGameMode mode,
                                                                                                int level) const {
+    // The pick draws from the generator that the requests draw from on their workers.
+    const std::scoped_lock guard(index->lock);
     return lookUpRoadInit(*index, mode, level);
 }
 
@@ -190,7 +192,7 @@ std::shared_ptr<JsonSegmentData> SegmentContentDbManager::GetJsonSegment(TarvoGa
 }
 
 std::shared_ptr<JsonSegmentData> SegmentContentDbManager::GetRoadInitJsonSegment(TarvoGameMode mode, int level) const {
-    return roadRecordOf(lookUpRoadInit(*index, mode, level));
+    return roadRecordOf(GetJsonRoadInitSegmentContent(mode, level));
 }
 
 std::optional<SegmentContentRecords> SegmentContentDbManager::GetAllJson(TarvoGameMode mode, int level) const {
