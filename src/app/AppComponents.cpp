@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -29,6 +30,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterServicesComponents(registry);
     RegisterUIComponents(registry);
     RegisterFlowComponents(registry);
+    RegisterContentComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
     RegisterRoadsComponents(registry);

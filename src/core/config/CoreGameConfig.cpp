@@ -1,5 +1,6 @@
 #include "core/config/CoreGameConfig.h"
 
+#include "content/api/ProceduralSpeedAndCoinsSettings.h"
 #include "core/config/ContinueFlowSettings.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -135,6 +136,8 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultRoadMeshSettings", defaultRoadMeshSettings);
     fields("isKeshRunnerProcedural", isKeshRunnerProcedural);
     fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
+    fields("defaultProceduralGameplayAlgo", defaultProceduralGameplayAlgo);
+    fields("defaultProceduralSpeedAndCoins", defaultProceduralSpeedAndCoins);
     fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
     fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("cipherSettings", cipherSettings);
@@ -162,6 +165,8 @@ void CoreGameConfig::onWake() {
                 fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
     }
 
+    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
+        defaultProceduralSpeedAndCoins->Init();
     if (runnersGlobalSettings)
         runnersGlobalSettings->Init();
 
