@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 namespace Tarvo {
 namespace {
 
@@ -286,6 +289,29 @@ TEST_F(Backend, RanksAgreeWithTheBoardsOrderAcrossEveryRunOfScores) {
     }
     BackendService reopened(folder.Path() / "test.db");
     checkEveryPlayer(reopened);
+}
+
+TEST_F(Backend, ReadsAndWritesFromManyThreadsAtOnceAllSucceed) {
+    std::vector<std::string> sessions;
+    for (int i = 0; i < 8; ++i)
+        sessions.push_back(newPlayer());
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < sessions.size(); ++i)
+            threads.emplace_back([&, i, time = now] {
+                for (int round = 1; round <= 40; ++round) {
+                    const Json request =
+                        i % 2 == 0 ? score("NORMAL", round * 10 + int(i)) : board("aroundMeLeaderboard", "NORMAL", 5);
+                    const Json answer =
+                        Json::parse(service.Answer(with(request, {{"session", sessions[i]}}).dump(), time + round));
+                    refused += answer.contains("error") ? 1 : 0;
+                }
+            });
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_THAT(rowsOf(ask(sessions[1], board("leaderboard", "NORMAL", 4))["entries"]),
+                ElementsAre("1:7:406", "2:5:404", "3:3:402", "4:1:400"));
 }
 
 TEST_F(Backend, ASessionEndsWithItsLifetime) {
