@@ -334,6 +334,25 @@ TEST_F(Backend, ASessionEndsWithItsLifetime) {
         askBrief(with(event("GET_TIMESTAMP_UTC"), {{"session", again["session"]}}), now + lifetime).contains("error"));
 }
 
+TEST_F(Backend, ASessionFromBeforeSessionsHadAnAgeHasEnded) {
+    const std::string token = Secrets::NewToken();
+    {
+        SqlDatabase older(folder.Path() / "older.db");
+        older.RunScript(R"(
+            CREATE TABLE players (id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, profile_key TEXT UNIQUE,
+                                  name TEXT NOT NULL DEFAULT '', country TEXT NOT NULL DEFAULT '');
+            CREATE TABLE sessions (id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE,
+                                   player INTEGER NOT NULL REFERENCES players);
+            INSERT INTO players (id) VALUES (1);)");
+        older.Run("INSERT INTO sessions (token_hash, player) VALUES (?, 1)", Secrets::Hash(token));
+    }
+    BackendService reopened(folder.Path() / "older.db");
+    const auto askReopened = [&](const Json& request) { return Json::parse(reopened.Answer(request.dump(), now)); };
+    EXPECT_EQ(askReopened(with(event("GET_TIMESTAMP_UTC"), {{"session", token}}))["error"], "notAuthorised");
+    const Json signedIn = askReopened({{"type", "deviceAuthentication"}, {"secret", Secrets::NewToken()}});
+    EXPECT_FALSE(askReopened(with(event("GET_TIMESTAMP_UTC"), {{"session", signedIn["session"]}})).contains("error"));
+}
+
 TEST_F(Backend, EachAddressHasItsLimitsAndTheyRefill) {
     constexpr std::int64_t minute = 60'000;
     BackendService limited(folder.Path() / "limited.db",
