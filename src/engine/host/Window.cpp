@@ -245,4 +245,9 @@ Vec2 Window::mouseToScreen(int x, int y) const {
     return toScreen((Vec2(x, y) + 0.5f) / Vec2(size));
 }
 
+bool Window::ShowError(const std::string& title, const std::string& message, const Window* parent) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                    parent ? parent->window.get() : nullptr) == 0;
+}
+
 } // namespace Tarvo
