@@ -47,8 +47,9 @@ public:
 
     /// Draws the game as it stands. Phase::Draw calls this.
     void Draw();
-    /// The viewport as it was last drawn. In a window, call this before the buffers are swapped.
-    Image ReadPicture() const;
+    /// That part of the framebuffer, the viewport by default, as it was last drawn. In a window, call this before the
+    /// buffers are swapped.
+    Image ReadPicture(std::optional<PixelRect> part = {}) const;
     /// Waits until the driver has finished the picture, for timing.
     void Finish() const;
     /// Of the last frame that was drawn.
