@@ -14,6 +14,10 @@ namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
+/// Of the picture beside the viewport: a fraction of its height, and the ink over it.
+constexpr float BARS_BLUR = 0.04f;
+constexpr Color BARS_VEIL{0.17f, 0.13f, 0.2f, 0.45f};
+constexpr float BARS_SATURATION = 0.8f;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -43,16 +47,19 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
 
     const Camera* main = Camera::Main();
     const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
-    // A camera covers its whole viewport, and a viewport in the corner has no bars around it.
-    if (!main || isInTransition || viewport.x != 0 || viewport.y != 0) {
+    // A camera covers its whole viewport, and the bars around it are filled after it.
+    if (!main || isInTransition) {
         bindScreen();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (isInTransition)
+    if (isInTransition) {
         drawTransition(*stage.transition);
-    else if (main && !showFromStillLayer(*main))
-        show(main, {});
+    } else if (main) {
+        if (!showFromStillLayer(*main))
+            show(main, {});
+        fillBars();
+    }
 
     bindScreen();
     overlayPass.Begin(viewport);
@@ -201,6 +208,37 @@ void Compositor::bindScene() {
 
 void Compositor::bindComposed() {
     composed.BindForScreen(device, viewport.width, viewport.height, &scene);
+}
+
+void Compositor::fillBars() {
+    if (viewport.x == 0 && viewport.y == 0)
+        return;
+    // Dimmed and set upright while it is small, so that the large copy is plain.
+    Texture& soft = blur(*scene.GetTexture(), BARS_BLUR);
+    blurred[0].Bind(device, soft.Width(), soft.Height());
+    properties.SetFloat("_Saturation", BARS_SATURATION);
+    properties.SetColor("_Veil", BARS_VEIL);
+    properties.SetFloat(Property::ALPHA, 1);
+    properties.SetFloat("_FlipY", scenePass.IsUpturned() ? 1 : 0);
+    cover(gradeShader, &soft);
+    properties.SetFloat("_FlipY", 0);
+
+    const PixelRect picture = viewport;
+    // Centred, so the bars on either side are alike.
+    viewport = {0, 0, picture.x * 2 + picture.width, picture.y * 2 + picture.height};
+    bindScreen();
+    const int right = picture.x + picture.width;
+    const int top = picture.y + picture.height;
+    const PixelRect sides[] = {{0, 0, picture.x, viewport.height},
+                               {right, 0, viewport.width - right, viewport.height},
+                               {picture.x, 0, picture.width, picture.y},
+                               {picture.x, top, picture.width, viewport.height - top}};
+    std::vector<PixelRect> bars;
+    for (const PixelRect& side : sides)
+        if (side.width > 0 && side.height > 0)
+            bars.push_back(side);
+    cover(copyShader, blurred[0].GetTexture(), bars);
+    viewport = picture;
 }
 
 Texture& Compositor::blur(Texture& picture, float radius) {

@@ -38,6 +38,9 @@ private:
     void bindComposed();
     /// Draws the items that are not solid into it, and copies it onto the screen.
     void showComposed();
+    /// Fills what lies beside or above a viewport that is smaller than the screen with the world's picture, blurred,
+    /// stretched over the whole screen and dimmed, so that the play column stands in its own light.
+    void fillBars();
     Texture& blur(Texture& picture, float radius);
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);

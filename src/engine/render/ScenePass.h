@@ -47,6 +47,8 @@ public:
     /// The three steps of Draw, for a caller that draws the items in parts. `upturned` draws the picture upside down,
     /// into a target that keeps its rows from the top (RenderTarget::BindForScreen).
     void Collect(const Camera& camera, bool upturned = false);
+    /// Whether the items collected last are drawn upside down.
+    bool IsUpturned() const { return isUpturned; }
     void Clear(const Camera& camera);
     /// Those of the collected items, in their order, for which `isDrawn` answers true.
     void DrawItems(const std::function<bool(const Item&)>& isDrawn);
