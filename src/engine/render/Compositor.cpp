@@ -18,6 +18,7 @@ constexpr int BLUR_HEIGHT = 240;
 constexpr float BARS_BLUR = 0.04f;
 constexpr Color BARS_VEIL{0.17f, 0.13f, 0.2f, 0.45f};
 constexpr float BARS_SATURATION = 0.8f;
+constexpr int LAST_WARM_STAGE = 8;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -95,6 +96,59 @@ void Compositor::WarmUp(const PixelRect& area) {
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
     glReleaseShaderCompiler();
+    warmStage = 0;
+    isWarm = true;
+}
+
+float Compositor::WarmedShare() const {
+    if (isWarm)
+        return 1;
+    // The looks are counted as the first step goes.
+    const float stages = static_cast<float>(std::min(warmStage, LAST_WARM_STAGE + 1)) / (LAST_WARM_STAGE + 1);
+    return warmStage == 0 ? scenePass.WarmedShare() / 3 : (1 + scenePass.WarmedShare(true) + stages) / 3;
+}
+
+bool Compositor::WarmUpSome(const PixelRect& area, int looks) {
+    viewport = area;
+    for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
+        if (texture)
+            texture->Upload(device);
+    // The steps of WarmUp, each of which costs up to a few hundred milliseconds the first time.
+    Texture& picture = *scene.GetTexture();
+    switch (warmStage) {
+    case 0:
+        bindScene();
+        warmStage += scenePass.WarmUpSome(looks) ? 1 : 0;
+        break;
+    case 1:
+        stillLayer.Resize({viewport.width, viewport.height});
+        bindComposed();
+        warmStage += scenePass.WarmUpSome(looks, true) ? 1 : 0;
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+        // Each way of showing a picture, sharp or blurred.
+        constexpr std::array<Grade, 3> GRADES{Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}};
+        const int way = warmStage - 2;
+        Texture* source = way < 3 ? &picture : &blur(picture, 0);
+        present(source, GRADES[way % 3], source == &picture);
+        ++warmStage;
+        break;
+    }
+    case 8:
+        overlayPass.Begin(viewport);
+        overlayPass.WarmUp();
+        ++warmStage;
+        break;
+    default:
+        break;
+    }
+    bindScreen();
+    return warmStage > LAST_WARM_STAGE;
 }
 
 void Compositor::drawIntoTexture(const Camera& camera) {

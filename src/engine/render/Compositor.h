@@ -14,6 +14,10 @@ public:
 
     void Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay);
     void WarmUp(const PixelRect& area);
+    /// A part of the scene's warm-up; true when it is all done.
+    bool WarmUpSome(const PixelRect& area, int looks);
+    /// 0 until WarmUpSome has begun, and 1 once WarmUp has run.
+    float WarmedShare() const;
     FrameStats Stats() const { return device.stats; }
 
 private:
@@ -51,6 +55,9 @@ private:
 
     Device device;
     ScenePass scenePass{device};
+    /// How far WarmUpSome has come.
+    int warmStage = 0;
+    bool isWarm = false;
     OverlayPass overlayPass{device};
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");

@@ -35,6 +35,14 @@ void Graphics::WarmUp() {
         compositor->WarmUp(Viewport());
 }
 
+bool Graphics::WarmUpSome(int looks) {
+    return !compositor || compositor->WarmUpSome(Viewport(), looks);
+}
+
+float Graphics::WarmedShare() const {
+    return compositor ? compositor->WarmedShare() : 1;
+}
+
 void Graphics::Draw() {
     if (compositor)
         compositor->Draw(Viewport(), overlay);
