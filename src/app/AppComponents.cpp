@@ -8,8 +8,14 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
+<<<<<<< HEAD
 #include "roads/RoadsComponents.h"
 #include "runner/RunnerComponents.h"
+=======
+#include "roads/actor/RoadComponents.h"
+#include "roads/combined/CombinedComponents.h"
+#include "roads/curve/CurveComponents.h"
+>>>>>>> road-actor
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "tables/TablesComponents.h"
@@ -31,9 +37,15 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+<<<<<<< HEAD
     RegisterRoadsComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
+=======
+    RegisterRoadSettingsComponents(registry);
+    RegisterCurveComponents(registry);
+    RegisterCombinedComponents(registry);
+>>>>>>> road-actor
 }
 
 } // namespace Tarvo
