@@ -8,14 +8,10 @@
 #include "engine/render/RenderComponents.h"
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
-<<<<<<< HEAD
 #include "roads/RoadsComponents.h"
-#include "runner/RunnerComponents.h"
-=======
-#include "roads/actor/RoadComponents.h"
 #include "roads/combined/CombinedComponents.h"
 #include "roads/curve/CurveComponents.h"
->>>>>>> road-actor
+#include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
 #include "tables/TablesComponents.h"
@@ -37,15 +33,12 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
-<<<<<<< HEAD
+    // The road's settings records are registered once, by the roads' own list.
     RegisterRoadsComponents(registry);
-    RegisterRunnerComponents(registry);
-    RegisterTablesComponents(registry);
-=======
-    RegisterRoadSettingsComponents(registry);
     RegisterCurveComponents(registry);
     RegisterCombinedComponents(registry);
->>>>>>> road-actor
+    RegisterRunnerComponents(registry);
+    RegisterTablesComponents(registry);
 }
 
 } // namespace Tarvo
