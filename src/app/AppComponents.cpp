@@ -9,6 +9,8 @@
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "roads/RoadsComponents.h"
+#include "roads/combined/CombinedComponents.h"
+#include "roads/curve/CurveComponents.h"
 #include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
@@ -31,7 +33,10 @@ void RegisterAllComponents(Registry& registry) {
     RegisterFlowComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
+    // The road's settings records are registered once, by the roads' own list.
     RegisterRoadsComponents(registry);
+    RegisterCurveComponents(registry);
+    RegisterCombinedComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
 }

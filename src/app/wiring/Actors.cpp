@@ -1,6 +1,7 @@
 #include "app/wiring/Wiring.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
+#include "flow/api/ITextureProvider.h"
 #include "flow/loading/QualityManager.h"
 #include "flow/loading/TextureManager.h"
 #include "flow/machine/SceneFlowManager.h"
@@ -8,7 +9,11 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
+#include "roads/actor/NaturalRoadsManager.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "roads/generation/SectionFactory.h"
+#include "roads/mesh/SegmentMeshManager.h"
+#include "runner/segments/RunnableSegmentPool.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/VideoAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -110,6 +115,14 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<WagerlyManager>();
 }
 
+void RegisterNaturalRoadsActors(CoreGame& game) {
+    // The road hands out the runner framework's segments, whichever switch turned it on.
+    InstallRunnableSegmentPool();
+    game.RegisterActor<NaturalRoadsFactory>();
+    game.RegisterActor<NaturalRoadsManager>();
+    game.RegisterActor<SegmentMeshManager>();
+}
+
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.
 void InjectProviders(ActorInit& init) {
     // Analytics
@@ -139,6 +152,10 @@ void InjectProviders(ActorInit& init) {
     // Textures
     init.Inject<TextureManager, IQualityProvider>();
 
+    // Combined meshes and segment meshes
+    init.Inject<CombinedMeshManager, ITextureProvider>();
+    init.Inject<SegmentMeshManager, ITextureProvider>();
+
     // Steps
     init.Inject<SceneFlowManager, ITarvoSceneProvider, ICameraProvider, ILevelProvider>();
 
@@ -157,6 +174,9 @@ void InjectProviders(ActorInit& init) {
 
     // Timed remote event
     init.Inject<EventManager, ICountdownProvider>();
+
+    // Roads
+    init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
 }
 
 } // namespace Tarvo

@@ -24,6 +24,9 @@
 #include "presentation/audio/CmdManageAudio.h"
 #include "presentation/camera/CameraCommands.h"
 #include "presentation/localization/CmdDetectLanguage.h"
+#include "roads/api/GraphicsEvent.h"
+#include "roads/combined/CombinedMeshManager.h"
+#include "runner/segments/StaticPools.h"
 #include "services/ads/AdCommands.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IAchievementsProvider.h"
@@ -66,6 +69,7 @@ void BindBasicCommands(CommandTable& table) {
     table.Bind<CmdCleanMemory>({MemoryEvent::EVT_CTR_CLEAN_MEMORY});
     table.Bind<CmdLoadTextures, ITextureManager>({PreloadEvent::EVT_CTR_LOAD_TEXTURES});
     table.Bind<CmdUnloadTextures, ITextureManager>({PreloadEvent::EVT_CTR_UNLOAD_TEXTURES});
+    table.BindWith<CmdLoadLogicPools>({PreloadEvent::EVT_CTR_LOAD_LOGIC_POOLS}, &StaticPools::Preload);
 
     // Foreground and background
     table.Bind<CmdAppDidEnterForeground, CoreGame, INotificationManager>({LifeCycleEvent::EVT_CTR_APP_FOREGROUND});
@@ -173,6 +177,11 @@ void BindBasicCommands(CommandTable& table) {
 
     // Live version
     table.Bind<CmdUpdateLiveVersion, IPlayerStatsManager>({PlayStatsEvent::EVT_CTR_UPDATE_LIVE_VERSION});
+
+    // Combined meshes
+    table.Bind<CmdUpdateCombinedMesh, ICombinedMeshManager>(
+        {GraphicsEvent::EVT_CTR_ADD_TO_COMBINED_MESH, GraphicsEvent::EVT_CTR_REMOVE_FROM_COMBINED_MESH,
+         GraphicsEvent::EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH, GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
 }
 
 } // namespace Tarvo

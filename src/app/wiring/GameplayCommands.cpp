@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "core/config/CoreGameConfig.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/HubEvent.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -15,8 +16,14 @@
 #include "presentation/api/ICameraManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
+#include "roads/actor/NaturalRoadsManager.h"
+#include "roads/actor/RoadCommands.h"
 #include "roads/api/GraphicsEvent.h"
+#include "roads/api/ISegmentMeshManager.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "roads/generation/RoadGenerator.h"
+#include "roads/generation/SectionFactory.h"
+#include "roads/mesh/SegmentMeshManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -27,7 +34,28 @@
 
 namespace Tarvo {
 
+namespace {
+
+/// In this order, before the runner framework's commands.
+void BindNaturalRoadsCommands(CommandTable& table) {
+    table.Bind<CmdComputeNewSegments, INaturalRoadsManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+    table.Bind<CmdInitRoad, NaturalRoadsManager>({RoadEvent::EVT_CTR_INIT_ROAD});
+    table.Bind<CmdOnRoadInit, INaturalRoadsManager>({RoadEvent::EVT_ROAD_DID_INIT});
+    table.Bind<CmdOnRoadGeneratorDidWork>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
+    table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
+        {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT, RoadEvent::EVT_DID_REFRESH_ROAD_MESH});
+    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager>({RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
+    table.Bind<CmdRoadIncrementRotation, INaturalRoadsFactory, INaturalRoadsManager>(
+        {RoadEvent::EVT_ROAD_DID_ADD_INTERSECTION, RoadEvent::EVT_ROAD_DID_CHOOSE_NEW_DIRECTION});
+}
+
+} // namespace
+
 void BindGameplayCommands(CommandTable& table) {
+    // Roads
+    if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled())
+        BindNaturalRoadsCommands(table);
+
     // Analytics
     table.Bind<CmdSendAnalyticsEvent, IAnalyticsManager, ISceneFlowProvider>(
         {AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT});
@@ -40,11 +68,12 @@ void BindGameplayCommands(CommandTable& table) {
 
     // World
     table.Bind<CmdCleanWorld, ISceneFlowManager, IRoutiner, ICameraProvider, CombinedMeshManager, GlobalEffectsManager,
-               InputManager, DifficultyManager>({GameOverEvent::EVT_CTR_CLEAN_WORLD});
+               InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager>(
+        {GameOverEvent::EVT_CTR_CLEAN_WORLD});
     table.Bind<CmdGoToWorld, ISceneFlowManager, IRoutiner, ITarvoSceneProvider, ICombinedMeshManager, IInputManager,
-               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager>(
+               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager>(
         {WorldEvent::EVT_CTR_GO_TO_WORLD});
-    table.Bind<CmdRestartWorld, IRoutiner>({WorldEvent::EVT_CTR_RESTART_WORLD});
+    table.Bind<CmdRestartWorld, IRoutiner, INaturalRoadsManager>({WorldEvent::EVT_CTR_RESTART_WORLD});
 
     // Game over
     table.Bind<CmdStartEndChallenge>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
@@ -52,7 +81,8 @@ void BindGameplayCommands(CommandTable& table) {
                IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Combined meshes
-    table.Bind<CmdInitCombinedMeshes, CombinedMeshManager>({GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});
+    table.Bind<CmdInitCombinedMeshes, ICombinedMeshManager, SegmentMeshManager>(
+        {GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});
 }
 
 } // namespace Tarvo
