@@ -6,12 +6,14 @@
 #include "runner/behaviours/RollBehaviour.h"
 #include "runner/behaviours/SpeedBehaviour.h"
 #include "runner/behaviours/SwitchCorridorBehaviour.h"
+#include "runner/gameplay/RunnerComponent.h"
 
 namespace Tarvo {
 
 void RegisterRunnerComponents(Registry& registry) {
     registry.Add<RunGenerationSettings, RunnersGlobalSettings>();
     registry.Add<JumpBehaviour, SpeedBehaviour, SwitchCorridorBehaviour, RollBehaviour>();
+    registry.Add<RunnerComponent>();
 }
 
 } // namespace Tarvo
