@@ -1,10 +1,9 @@
 #include "runner/behaviours/GameplayBehaviourFactory.h"
 
 #include "core/CoreComponents.h"
-#include "core/events/EventDispatcher.h"
 #include "core/game/CoreGameTicks.h"
 #include "runner/RunnerComponents.h"
-#include "runner/api/IRunLogicProvider.h"
+#include "runner/TestRunLogic.h"
 #include "support/TestCoreGame.h"
 
 namespace Tarvo {
@@ -14,14 +13,6 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::SizeIs;
-
-/// The road's width as the run logic gives it.
-class RoadWidth final : public EventDispatcher, public IRunLogicProvider {
-public:
-    float RoadWidthLarge() const override { return width; }
-
-    float width = 12;
-};
 
 class FactoryTest : public testing::Test {
 protected:
@@ -46,7 +37,7 @@ protected:
     }
 
     TestEngine test;
-    std::shared_ptr<RoadWidth> road = std::make_shared<RoadWidth>();
+    std::shared_ptr<TestRunLogic> road = std::make_shared<TestRunLogic>();
     std::shared_ptr<GameplayBehaviourFactory> owned = std::make_shared<GameplayBehaviourFactory>();
     Handle<GameplayBehaviourFactory> factory = owned.get();
     std::vector<Handle<ICorridorSwitcher>> stepped;

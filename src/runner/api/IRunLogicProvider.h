@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/IEventDispatcher.h"
+#include "roads/api/RoadTypes.h"
 
 namespace Tarvo {
 
@@ -9,6 +10,8 @@ class IRunLogicProvider : public virtual IEventDispatcher {
 public:
     /// The road's large width, which the lanes are a third of; 0 while the road is not initialised.
     virtual float RoadWidthLarge() const = 0;
+    /// Keeps the side that the player chose for the next intersection.
+    virtual void SaveChosenDirection(RoadRotationMode direction) = 0;
 };
 
 } // namespace Tarvo
