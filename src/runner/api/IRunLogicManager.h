@@ -8,7 +8,6 @@
 
 namespace Tarvo {
 
-class RunZoneData;
 class Segment;
 
 /// The run's control side. It is reset at the world's clean-up.

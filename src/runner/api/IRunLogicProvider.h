@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actors/IGameActor.h"
+#include "core/events/IEventDispatcher.h"
 #include "engine/math/Math.h"
 #include "roads/api/RoadTypes.h"
 #include "runner/api/RunnerTypes.h"
@@ -19,7 +19,7 @@ class RunZoneData;
 /// RunEvent::EVT_CTR_ON_DID_CHANGE_SEGMENT (after the command of that name has run) and
 /// RunEvent::EVT_INTERSECTION_DID_NOT_MANAGE_TO_CHOOSE; the runner commands announce RunnerEvent::EVT_DID_PLACE_RUNNER
 /// on it. Main thread only.
-class IRunLogicProvider : public virtual IGameActor {
+class IRunLogicProvider : public virtual IEventDispatcher {
 public:
     /// Empty while the road is not initialised.
     virtual Handle<IRoad> Road() const = 0;
