@@ -13,8 +13,7 @@ void TestRunLogic::PlaceOnRoad(std::int64_t runnerUID, int segmentIndex, int sec
     place.section = Clamp(sectionIndex, 0, sectionsPerSegment - 1);
     place.ratio = Clamp(ratio, 0.0f, 1.0f);
     announceSection(runnerUID, false);
-    runnerEvt.RunnerUID = runnerUID;
-    DispatchEvent(RunnerEvent::EVT_DID_PLACE_RUNNER, runnerEvt);
+    DispatchEvent(RunnerEvent::EVT_DID_PLACE_RUNNER, runEvt);
 }
 
 Handle<ISegment> TestRunLogic::GetCurrentSegment(std::int64_t runnerUID) const {

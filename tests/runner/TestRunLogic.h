@@ -89,7 +89,6 @@ private:
 
     std::int64_t mainRunnerUID = -1;
     RunEvent runEvt;
-    RunnerEvent runnerEvt;
 };
 
 } // namespace Tarvo
