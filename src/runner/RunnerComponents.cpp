@@ -7,13 +7,15 @@
 #include "runner/behaviours/SpeedBehaviour.h"
 #include "runner/behaviours/SwitchCorridorBehaviour.h"
 #include "runner/gameplay/RunnerComponent.h"
+#include "runner/manager/RunnersManager.h"
+#include "runner/tension/TensionManager.h"
 
 namespace Tarvo {
 
 void RegisterRunnerComponents(Registry& registry) {
     registry.Add<RunGenerationSettings, RunnersGlobalSettings>();
     registry.Add<JumpBehaviour, SpeedBehaviour, SwitchCorridorBehaviour, RollBehaviour>();
-    registry.Add<RunnerComponent>();
+    registry.Add<RunnerComponent, RunnersManager, TensionManager, TensionLogicData>();
 }
 
 } // namespace Tarvo

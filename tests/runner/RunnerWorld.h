@@ -10,6 +10,7 @@
 #include "runner/TestRunLogic.h"
 #include "runner/behaviours/GameplayBehaviourFactory.h"
 #include "runner/gameplay/RunnerComponent.h"
+#include "runner/gameplay/RunnerGameplayManager.h"
 #include "runner/segments/RunnableSegmentPool.h"
 
 namespace Tarvo {
