@@ -221,5 +221,82 @@ TEST_F(Runners, TheFollowerIsShownCloseBehindAndItsDistanceDrivesTheTension) {
     EXPECT_FALSE(tension->IsAssailantsLogicActive());
 }
 
+/// The tension alone: the runners manager steps no runner, so the test sets the logic's activity and distance itself.
+struct Tension : Runners {
+    Tension() { tension->SetAssailantsLogicActive(true); }
+
+    int PhaseChanges() { return phaseChanges.Count(TensionEvent::EVT_CTR_TENSION_PHASE_CHANGED); }
+
+    EventLog phaseChanges{*commands};
+};
+
+TEST_F(Tension, InNormalTheDistanceOpensTheDangerWhichRunsOutIntoOneEndOfTheRun) {
+    tension->SetDistance(1.5f);
+    RunSeconds(1);
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    EXPECT_EQ(tension->TensionBarRatio(), 1);
+    tension->SetDistance(10.75f);
+    EXPECT_EQ(tension->TensionBarRatio(), 0.5f);
+    tension->SetDistance(25);
+    EXPECT_EQ(tension->TensionBarRatio(), 0);
+
+    tension->SetDistance(1.4f);
+    RunFrames();
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::DANGER);
+    EXPECT_EQ(tension->CurrentPhaseTotalTime(), 3);
+    RunSeconds(2.9f);
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::DANGER);
+    RunSeconds(0.2f);
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::GAME_OVER_IMMINENT);
+    EXPECT_EQ(PhaseChanges(), 2);
+    RunSeconds(3.1f);
+    // The expired phase stays until the runners stop the logic; it asks once.
+    RunSeconds(2);
+    EXPECT_THAT(gameOvers, ElementsAre(GameOverReason::ASSAILANTS_REACH));
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::GAME_OVER_IMMINENT);
+
+    tension->SetDistance(1.6f);
+    RunFrames();
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    EXPECT_EQ(PhaseChanges(), 3);
+    tension->SetAssailantsLogicActive(false);
+    tension->SetDistance(1);
+    RunSeconds(1);
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    EXPECT_EQ(PhaseChanges(), 3);
+}
+
+TEST_F(Tension, InAChallengeOnlyTheRequestsMoveThePhases) {
+    modes->mode = TarvoGameMode::CHALLENGE;
+    tension->SetDistance(0);
+    RunSeconds(1);
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    tension->MoveToNextPhase();
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::DANGER);
+    EXPECT_EQ(tension->CurrentPhaseTotalTime(), 5);
+    tension->MoveToNextPhase();
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    tension->MoveToNextPhase();
+    RunSeconds(5.1f);
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    EXPECT_EQ(PhaseChanges(), 4);
+    EXPECT_THAT(gameOvers, IsEmpty());
+
+    config->runnersGlobalSettings->mainFollowerRunnerType = RunnerType::NONE;
+    tension->MoveToNextPhase();
+    tension->CancelDanger();
+    EXPECT_EQ(tension->CurrentTensionPhase(), TensionPhase::NONE);
+    EXPECT_EQ(PhaseChanges(), 4);
+}
+
+TEST_F(Tension, WithoutARangeBetweenItsDistancesTheRatioStaysWhereItWas) {
+    tension->SetDistance(10.75f);
+    tension->Data()->MAX_DISTANCE = tension->DangerDistance();
+    tension->SetDistance(1);
+    tension->SetDistance(30);
+    EXPECT_EQ(tension->TensionBarRatio(), 0.5f);
+    EXPECT_EQ(tension->CurrentPhaseTimeRatio(), 0);
+}
+
 } // namespace
 } // namespace Tarvo
