@@ -134,7 +134,7 @@ TEST_F(Runners, RegistrationMakesTheMainRunnerAndItsFollowerAndRefusesWhatDoesNo
     EXPECT_GT(difficulty->distance, 0);
 }
 
-TEST_F(Runners, ARunnerThatCannotInitialiseIsRefusedAndNotAnnounced) {
+TEST_F(Runners, ARunnerThatCannotInitialiseOrHasNoRunIsRefusedAndNotAnnounced) {
     EventLog events(*manager);
     EventLog requests(*commands);
     EXPECT_FALSE(Register(RunnerType::CHARACTER));
@@ -145,6 +145,10 @@ TEST_F(Runners, ARunnerThatCannotInitialiseIsRefusedAndNotAnnounced) {
     EXPECT_EQ(manager->MainRunnerUID(), -1);
 
     manager->LoadRunner(RunnerType::CHARACTER);
+    modes->mode = TarvoGameMode::SPECIAL_0;
+    EXPECT_FALSE(Register(RunnerType::CHARACTER));
+    EXPECT_EQ(log.TakeWarnings().size(), 1u);
+    modes->mode = TarvoGameMode::NORMAL;
     EXPECT_TRUE(Register(RunnerType::CHARACTER));
     roads->didInit = false;
     EXPECT_FALSE(Register(RunnerType::ASSAILANTS_GROUP));

@@ -99,11 +99,11 @@ public:
     virtual void GoBackwards() = 0;
     /// The runner's body goes to its front position, only while the runner can run.
     virtual void MoveForward() = 0;
-    /// Stops every effect that the runner spawned; each is still returned to its pool when its time is up.
-    virtual void StopAllSpwanedParticles() = 0;
     virtual void SetGameOverData(Tarvo::GameOverReason reason, const std::string& trapId) = 0;
     /// Metres.
     virtual void SetRunDistance(float distance) = 0;
+    /// Every particle this runner spawned.
+    virtual void StopAllSpwanedParticles() = 0;
 };
 
 } // namespace Tarvo

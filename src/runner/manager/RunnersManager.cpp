@@ -247,6 +247,11 @@ Handle<IRunnerGameplayManager> RunnersManager::RegisterRunner(std::int64_t dataU
                    NameOf(type));
         return nullptr;
     }
+    // That mode has no run: its follower would never start, and the road would wait for it without end.
+    if (gameModeProvider && gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0) {
+        Log::Warning("Runners warning : there is no run in SPECIAL_0; the runner of type {} is refused.", NameOf(type));
+        return nullptr;
+    }
     const int renderQ = GraphicsConsts::CHARACTER_RENDER_QUEUE;
     Handle<RunnerGameplayManager> runner;
     bool isMain = false;
