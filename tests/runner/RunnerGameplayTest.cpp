@@ -1,6 +1,8 @@
 #include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
+#include "presentation/api/InputEvent.h"
+#include "roads/road/Intersection.h"
 #include "runner/RunnerWorld.h"
 #include "runner/gameplay/RunnerKinds.h"
 
@@ -108,6 +110,41 @@ TEST_F(Gameplay, TheCharacterRollsOnTheGroundFallsInTheAirAndChangesLanesOnlyWhe
     EXPECT_TRUE(runner->IsGrounded());
     EXPECT_FALSE(runner->RollBehaviour()->IsRolling());
     EXPECT_GT(runner->TrackedParticlesCount(), 0);
+}
+
+TEST_F(Gameplay, AtAnIntersectionOnlyTheSidewaysSwipesActUntilTheCharacterIsOnABranch) {
+    const Handle<Segment> crossing = AddSegment(SegmentType::ROAD, 0, true);
+    ASSERT_TRUE(crossing->IntersectionMutable());
+    crossing->IntersectionMutable()->SetIntersectionType(IntersectionType::LEFT);
+    AddSegment(SegmentType::ROAD, 1);
+    const Handle<CharacterGameplayManager> runner = Character();
+    const Handle<IIntersectionTurner> turner =
+        factory->GetIntersectionTurnBehaviour(IntersectionTurnBehaviourType::CHARACTER);
+    runner->SetIntersectionTurnBehaviour(turner);
+    runner->PlaceRunner(crossing->IndexOnRoad() - 1, 1, 0.9f);
+    runner->StartRun();
+    RunSeconds(0.2f);
+    ASSERT_TRUE(runner->HasOpenIntersection());
+    EXPECT_THAT(runner->GetActions(InputType::SWIPE_LEFT),
+                ElementsAre(GameplayAction::SWITCH_LEFT, GameplayAction::TURN_LEFT));
+    EXPECT_THAT(runner->GetActions(InputType::SWIPE_RIGHT), ElementsAre(GameplayAction::SWITCH_RIGHT));
+
+    // The keys' sideways moves are taps, which wait with the rest; a swipe turns.
+    Press(Key::Up);
+    Press(Key::Left);
+    EXPECT_TRUE(runner->IsGrounded());
+    EXPECT_THAT(runLogic->chosenDirections, IsEmpty());
+    input->DispatchEvent(InputEvent::EVT_INPUT_SWIPE_LEFT);
+    EXPECT_THAT(runLogic->chosenDirections, ElementsAre(RoadRotationMode::LEFT));
+    RunSeconds(2);
+    EXPECT_FALSE(runner->HasOpenIntersection());
+    EXPECT_THAT(runner->GetActions(InputType::SWIPE_LEFT), ElementsAre(GameplayAction::SWITCH_LEFT));
+    Press(Key::Up);
+    EXPECT_TRUE(runner->JumpBehaviour()->IsJumping());
+
+    runLogic->DispatchIntersectionFailure();
+    EXPECT_FALSE(runner->CanRun());
+    EXPECT_THAT(gameOvers, IsEmpty());
 }
 
 TEST_F(Gameplay, TheBumpKnocksTheRunnerBackAlongItsWayWhileItStands) {

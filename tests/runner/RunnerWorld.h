@@ -67,9 +67,9 @@ public:
             AddSegment(SegmentType::ROAD);
     }
 
-    Handle<Segment> AddSegment(SegmentType type) {
+    Handle<Segment> AddSegment(SegmentType type, int indexWithinIntersection = -1, bool isIntersection = false) {
         const Handle<Segment> segment = SegmentPool::GetPooledObject();
-        segment->InitGameElement(commands, -1, type, false);
+        segment->InitGameElement(commands, indexWithinIntersection, type, isIntersection);
         segment->SetIndexOnRoad(static_cast<int>(runLogic->segments.size()));
         runLogic->segments.push_back(segment);
         return segment;
