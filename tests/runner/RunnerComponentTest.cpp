@@ -63,6 +63,13 @@ TEST_F(RunnerBody, AColourBlendRunsItsTimeEndsAtOneAndHidesTheBodyAFrameLater) {
 
     runner->CancelLerpColor();
     EXPECT_EQ(ShaderOf(runner, 0), regular);
+
+    runner->Owner().SetActive(true);
+    runner->LerpColor(Colors::WHITE, 0, 0, false);
+    RunFrames(3);
+    EXPECT_EQ(Blend(runner, 0), 0);
+    EXPECT_FALSE(runner->IsLerpingColor());
+    EXPECT_TRUE(runner->Owner().IsActiveSelf());
 }
 
 TEST_F(RunnerBody, WithoutRenderersABlendEndsAtOnceAndChangesNothing) {

@@ -132,8 +132,8 @@ Routine RunnerComponent::lerpColor(Color destColor, float time, float delay, boo
             currentLerpTime = lerpTime;
             isLerpingColor = false;
         }
-        // A blend of no time is over at once.
-        const float amount = lerpTime > 0 ? currentLerpTime / lerpTime : 1;
+        // A blend of no time blends nothing.
+        const float amount = lerpTime > 0 ? currentLerpTime / lerpTime : 0;
         for (const Handle<Material>& material : *mats)
             if (material)
                 material->SetFloat(LERP_COLOR_PARAM, amount);
