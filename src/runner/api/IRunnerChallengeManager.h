@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actors/IGameActor.h"
+#include "core/events/IEventDispatcher.h"
 
 #include <optional>
 #include <string>
@@ -30,7 +30,7 @@ public:
 };
 
 /// The challenge of the run in CHALLENGE: its length, and the descriptions loaded at init. Main thread only.
-class IRunnerChallengeProvider : public virtual IGameActor {
+class IRunnerChallengeProvider : public virtual IEventDispatcher {
 public:
     virtual int ChallengeSegmentTotalCount() const = 0;
     /// Metres, never lowered during a run.

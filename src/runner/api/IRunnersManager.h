@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actors/IGameActor.h"
+#include "core/events/IEventDispatcher.h"
 #include "runner/api/RunnerTypes.h"
 
 #include <cstdint>
@@ -17,7 +17,7 @@ class RunZoneData;
 /// Every runner of a run, read-only. On its own dispatcher it announces RunnerEvent::EVT_DID_REGISTER_RUNNER,
 /// EVT_DID_UNREGISTER_RUNNER, EVT_MAIN_RUNNER_DID_START_RUN, and passes on the runners' EVT_RUNNER_STARTED_RUNNING and
 /// EVT_RUNNER_STOPPED_RUNNING. Main thread only.
-class IRunnersProvider : public virtual IGameActor {
+class IRunnersProvider : public virtual IEventDispatcher {
 public:
     virtual RunnerType MainRunnerType() const = 0;
     virtual RunnerType MainFollowerRunnerType() const = 0;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "core/actors/IGameActor.h"
+#include "core/events/IEventDispatcher.h"
 #include "engine/base/Enum.h"
 
 namespace Tarvo {
@@ -10,7 +10,7 @@ class IRunnerGameplayProvider;
 TARVO_ENUM(TensionPhase, NONE, DANGER, GAME_OVER_IMMINENT);
 
 /// The chase's danger, read-only. Main thread only.
-class ITensionProvider : public virtual IGameActor {
+class ITensionProvider : public virtual IEventDispatcher {
 public:
     virtual TensionPhase CurrentTensionPhase() const = 0;
     /// Seconds.
