@@ -1,4 +1,7 @@
 #include "app/wiring/Wiring.h"
+#include "content/db/SegmentContentDbManager.h"
+#include "content/generation/SegmentContentManager.h"
+#include "content/generation/SegmentTrapManager.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITextureProvider.h"
@@ -123,10 +126,20 @@ void RegisterNaturalRoadsActors(CoreGame& game) {
     game.RegisterActor<SegmentMeshManager>();
 }
 
+void RegisterKeshRunnerActors(CoreGame& game) {
+    // Segment content
+    game.RegisterActor<SegmentContentManager>();
+    game.RegisterActor<SegmentContentDbManager>();
+    game.RegisterActor<SegmentTrapManager>();
+}
+
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.
 void InjectProviders(ActorInit& init) {
     // Analytics
     init.Inject<AnalyticsManager, IBackupProvider>();
+
+    // Segment content
+    init.Inject<SegmentContentManager, INaturalRoadsProvider, ISegmentTrapManager, IDifficultyProvider>();
 
     // Errors
     init.Inject<ErrorManager, ISceneFlowProvider>();

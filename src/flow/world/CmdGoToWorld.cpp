@@ -1,5 +1,7 @@
 #include "flow/world/CmdGoToWorld.h"
 
+#include "content/api/ISegmentContentDbProvider.h"
+#include "content/api/SegmentContentEvent.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -16,6 +18,7 @@
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "ui/api/ErrorEvent.h"
 
 namespace Tarvo {
 namespace {
@@ -54,6 +57,10 @@ Routine CmdGoToWorld::goToWorld(int level, TarvoGameMode mode) {
     phase.Phase = PreloadPhase::FLOW_STEP;
     coreGameCommandDispatcher->DispatchEvent(PreloadEvent::EVT_CTR_SET_LOADING_PHASE, phase);
     WaitTable awaited = makeEvents(mode);
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && contentDb && contentDb->IsLoading()) {
+        contentDb->AddEventListener(SegmentContentEvent::EVT_LOADING_SUCCESS, this, &CmdGoToWorld::onDatabaseLoaded);
+        contentDb->AddEventListener(SegmentContentEvent::EVT_LOADING_FAILURE, this, &CmdGoToWorld::onDatabaseFailed);
+    }
     co_await NextFrame{};
 
     scores->ResetScoreObjects();
@@ -89,6 +96,10 @@ WaitTable CmdGoToWorld::makeEvents(TarvoGameMode mode) const {
     CoreHelpers::AddEvents(combinedMeshes, table, {GraphicsEvent::EVT_DID_INIT_COMBINED_MESHES});
     if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled() && roadLogic && !roadLogic->DidInitRoad())
         CoreHelpers::AddEvents(roadLogic, table, {RoadEvent::EVT_ROAD_DID_INIT});
+    // A mode's segment database loads when the mode changes, and the first mode's at start: the step waits for
+    // whichever is still running.
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && contentDb && contentDb->IsLoading())
+        CoreHelpers::AddEvents(contentDb, table, {SegmentContentEvent::EVT_LOADING_SUCCESS});
     if (!textures->HasLoadedGeneralTextures())
         CoreHelpers::AddEvents(textures, table, {PreloadEvent::EVT_DID_REFRESH_GENERAL_TEXTURES});
     if (!textures->HasLoadedLevelTextures(loadLevel))
@@ -116,7 +127,20 @@ void CmdGoToWorld::onTexturesFailed() {
     flow->AbandonFlow();
 }
 
+void CmdGoToWorld::onDatabaseFailed() {
+    stopListeningToDatabase();
+    coreGameCommandDispatcher->DispatchEvent(ErrorEvent::EVT_CTR_GENERIC_ERROR);
+}
+
+void CmdGoToWorld::stopListeningToDatabase() {
+    if (!contentDb)
+        return;
+    contentDb->RemoveEventListener(SegmentContentEvent::EVT_LOADING_SUCCESS, this, &CmdGoToWorld::onDatabaseLoaded);
+    contentDb->RemoveEventListener(SegmentContentEvent::EVT_LOADING_FAILURE, this, &CmdGoToWorld::onDatabaseFailed);
+}
+
 void CmdGoToWorld::stopListening() {
+    stopListeningToDatabase();
     if (!textures)
         return;
     for (const std::string_view notice : TEXTURE_NOTICES)

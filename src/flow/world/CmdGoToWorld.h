@@ -12,6 +12,7 @@ class IGameModeProvider;
 class IInputManager;
 class INaturalRoadsManager;
 class ISceneFlowManager;
+class ISegmentContentDbProvider;
 class IScoreManager;
 class ITarvoSceneProvider;
 class ITextureProvider;
@@ -22,9 +23,11 @@ public:
     CmdGoToWorld(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner, Handle<ITarvoSceneProvider> scenes,
                  Handle<ICombinedMeshManager> combinedMeshes, Handle<IInputManager> input,
                  Handle<ITextureProvider> textures, Handle<IGameModeProvider> gameModes, Handle<IScoreManager> scores,
-                 Handle<GlobalEffectsManager> effects, Handle<INaturalRoadsManager> roadLogic)
+                 Handle<GlobalEffectsManager> effects, Handle<INaturalRoadsManager> roadLogic,
+                 Handle<ISegmentContentDbProvider> contentDb = nullptr)
         : RoutineCommand(routiner), flow(flow), scenes(scenes), combinedMeshes(combinedMeshes), input(input),
-          textures(textures), gameModes(gameModes), scores(scores), effects(effects), roadLogic(roadLogic) {}
+          textures(textures), gameModes(gameModes), scores(scores), effects(effects), roadLogic(roadLogic),
+          contentDb(contentDb) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -38,6 +41,9 @@ private:
     void onDidLoadTextures() { dispatchStartGame(); }
     void onTexturesFailed();
     void stopListening();
+    void onDatabaseLoaded() { stopListeningToDatabase(); }
+    void onDatabaseFailed();
+    void stopListeningToDatabase();
 
     Handle<ISceneFlowManager> flow;
     Handle<ITarvoSceneProvider> scenes;
@@ -49,6 +55,8 @@ private:
     Handle<GlobalEffectsManager> effects;
     /// Empty with roads off.
     Handle<INaturalRoadsManager> roadLogic;
+    /// Empty with the runner off.
+    Handle<ISegmentContentDbProvider> contentDb;
     int loadLevel = 0;
 };
 

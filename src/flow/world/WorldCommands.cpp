@@ -37,12 +37,14 @@ Routine CmdRestartWorld::restartRunRoutine() {
     coreGameCommandDispatcher->DispatchEvent(EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT);
     co_await NextFrame{};
     coreGameCommandDispatcher->DispatchEvent(GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES);
+    // Without roads the routine ends here, as it always did.
+    if (!CoreGameConfig::Instance()->IsNaturalRoadsEnabled() || !roadLogic)
+        co_return;
     co_await NextFrame{};
-    if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled() && roadLogic) {
-        roadLogic->AddEventListener(RoadEvent::EVT_ROAD_DID_INIT, this, &CmdRestartWorld::onRoadInit);
-        roadEvt.Count = -1;
-        coreGameCommandDispatcher->DispatchEvent(RoadEvent::EVT_CTR_INIT_ROAD, roadEvt);
-    }
+
+    roadLogic->AddEventListener(RoadEvent::EVT_ROAD_DID_INIT, this, &CmdRestartWorld::onRoadInit);
+    roadEvt.Count = -1;
+    coreGameCommandDispatcher->DispatchEvent(RoadEvent::EVT_CTR_INIT_ROAD, roadEvt);
 }
 
 void CmdRestartWorld::onRoadInit() {

@@ -1,5 +1,7 @@
 #include "roads/actor/RoadCommands.h"
 
+#include "content/api/ISegmentContentData.h"
+#include "content/api/ISegmentContentProvider.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -9,8 +11,11 @@
 #include "roads/road/Intersection.h"
 #include "roads/road/Road.h"
 #include "roads/road/RoadConfig.h"
+#include "roads/road/RoadRecords.h"
 #include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "services/api/IGameModeProvider.h"
 
 namespace Tarvo {
 namespace {
@@ -28,6 +33,14 @@ bool HasRunner() {
 
 } // namespace
 
+CmdComputeNewSegments::CmdComputeNewSegments(Handle<ISegmentContentDbManager> contentDb,
+                                             Handle<INaturalRoadsManager> roadLogic,
+                                             Handle<IGameModeProvider> gameModes,
+                                             Handle<ISegmentContentManager> segmentContent,
+                                             Handle<IRunnerChallengeManager> challenge)
+    : contentDb(contentDb), roadLogic(roadLogic), gameModes(gameModes), segmentContent(segmentContent),
+      challenge(challenge) {}
+
 void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<RoadEvent>(data);
     const bool force = request && request->Force;
@@ -37,12 +50,85 @@ void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
         Log::Error("CmdComputeNewSegments error : segment generation is not provided without the runner framework");
         return;
     }
-    // Until the segment database answers, every next segment is the procedural one.
-    roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
+    if (CoreGameConfig::Instance()->IsKeshRunnerProcedural() || !contentDb || !gameModes) {
+        roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
+        return;
+    }
+    // The road ends at a challenge's finish.
+    if (const Handle<ISegment> last = roadLogic->LastSegment(); last && segmentContent) {
+        const Handle<ISegmentContentData> content =
+            segmentContent->GetContentData(dynamic_cast<const IGameElement&>(*last).UniqueId());
+        if (content && content->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL)
+            return;
+    }
+    const TarvoGameMode mode = gameModes->CurrentGameMode();
+    // An id learnt in NORMAL names a NORMAL record.
+    if (mode != TarvoGameMode::NORMAL)
+        nextSegmentDbId.clear();
+
+    std::string id;
+    if (mode == TarvoGameMode::CHALLENGE && challenge) {
+        if (const Handle<IChallengeData> data = challenge->CurrentChallengeData()) {
+            // An id whose answer the road refused is asked for again before the next one.
+            if (pendingChallengeId.empty())
+                pendingChallengeId = data->DequeueId();
+            id = pendingChallengeId;
+        } else {
+            challenge->GetNextContentType();
+        }
+    }
+    if (!id.empty()) {
+        contentDb->RequestSegmentDataAsync(mode, 1, id, force, {this, &CmdComputeNewSegments::onChallengeSegmentData});
+        return;
+    }
+    if (!nextSegmentDbId.empty() && SharedRandom().Range(0, 100) < nextSegmentIdProba) {
+        // A chained id without a record would never be answered: forget it and pick by difficulty.
+        if (contentDb->HasJsonSegmentContent(mode, 1, nextSegmentDbId)) {
+            contentDb->RequestSegmentDataAsync(mode, 1, nextSegmentDbId, force,
+                                               {this, &CmdComputeNewSegments::onSegmentData});
+            return;
+        }
+        nextSegmentDbId.clear();
+        nextSegmentIdProba = 0;
+    }
+    contentDb->RequestSegmentDataAsync(mode, 1, 10, 50, force, {this, &CmdComputeNewSegments::onSegmentData});
+}
+
+void CmdComputeNewSegments::onSegmentData(std::shared_ptr<JsonSegmentData> record, bool force) {
+    generate(record, force, false);
+}
+
+void CmdComputeNewSegments::onChallengeSegmentData(std::shared_ptr<JsonSegmentData> record, bool force) {
+    // A second answer for an id that the road has taken already is dropped.
+    if (!record || record->dbId != pendingChallengeId)
+        return;
+    generate(record, force, true);
+}
+
+void CmdComputeNewSegments::generate(const std::shared_ptr<JsonSegmentData>& record, bool force, bool isChallengeId) {
+    if (!HasRunner() || !roadLogic)
+        return;
+    if (!record) {
+        roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
+        return;
+    }
+    if (roadLogic->GenerateJsonSegment(record.get(), force) && isChallengeId)
+        pendingChallengeId.clear();
+    if (gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL) {
+        nextSegmentDbId = record->nextSegmentDbId;
+        nextSegmentIdProba = record->nextSegmentIdProba;
+    }
 }
 
 void CmdComputeNewSegments::Dispose() {
+    contentDb = nullptr;
     roadLogic = nullptr;
+    gameModes = nullptr;
+    segmentContent = nullptr;
+    challenge = nullptr;
+    nextSegmentDbId.clear();
+    nextSegmentIdProba = 0;
+    pendingChallengeId.clear();
     CoreGameCommand::Dispose();
 }
 
@@ -54,9 +140,12 @@ void CmdInitRoad::HandleEvent(std::string_view, IEventData*) {
         roadLogic->Reset();
     if (HasRunner()) {
         roadLogic->SetRoadOptimalSegmentCount(OPTIMAL_SEGMENT_COUNT);
-        // Until the segment database answers, there is no road-start record.
-        roadLogic->SetInitSegmentCount(RoadConfig::NB_SEGMENTS_MAX_AT_INIT);
-        roadLogic->InitRoad();
+        if (contentDb && gameModes) {
+            contentDb->RequestRoadInitSegmentDataAsync(gameModes->CurrentGameMode(), 1,
+                                                       {this, &CmdInitRoad::onRoadInitData});
+            return;
+        }
+        onRoadInitData(nullptr, true);
         return;
     }
     Log::Info("CmdInitRoad : a road start without the runner framework is not provided. Starting with one segment");
@@ -64,8 +153,23 @@ void CmdInitRoad::HandleEvent(std::string_view, IEventData*) {
     roadLogic->InitRoad();
 }
 
+void CmdInitRoad::onRoadInitData(std::shared_ptr<JsonSegmentData> record, bool) {
+    if (!roadLogic || roadLogic->DidInitRoad())
+        return;
+    roadLogic->SetInitSegmentCount(RoadConfig::NB_SEGMENTS_MAX_AT_INIT);
+    roadStart = std::move(record);
+    // The road-start record's own init runs the road's.
+    if (roadStart)
+        roadLogic->InitRoadWithJson(roadStart.get());
+    else
+        roadLogic->InitRoad();
+}
+
 void CmdInitRoad::Dispose() {
     roadLogic = nullptr;
+    contentDb = nullptr;
+    gameModes = nullptr;
+    roadStart.reset();
     CoreGameCommand::Dispose();
 }
 
@@ -85,7 +189,9 @@ void CmdOnRoadGeneratorDidWork::HandleEvent(std::string_view, IEventData* data) 
         return;
     const Handle<Segment> segment = event->SegmentMutable;
     if (HasRunner()) {
-        if (segment->SegmentType() == SegmentType::GAP) {
+        const Handle<IChallengeData> data = challenge ? challenge->CurrentChallengeData() : nullptr;
+        if (segment->SegmentType() == SegmentType::GAP ||
+            (data && data->NeedForceDequeueNextId(segment->SegmentDbId()))) {
             roadEvt.Force = true;
             coreGameCommandDispatcher->DispatchEvent(RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS, roadEvt);
         }
