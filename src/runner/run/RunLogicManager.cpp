@@ -1,5 +1,6 @@
 #include "runner/run/RunLogicManager.h"
 
+#include "content/api/SegmentContentEvent.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "roads/api/INaturalRoadsManager.h"
@@ -410,7 +411,7 @@ bool RunLogicManager::goToNextSegment(std::int64_t runnerUID) {
         roadEvt.SegmentMutable = leaving;
         roadEvt.SegmentUID = leaving->UniqueId();
         roadEvt.PartialContent = true;
-        DispatchEventToController(RoadEvent::EVT_CTR_RELEASE_SUBDIVISIONS, roadEvt);
+        DispatchEventToController(SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, roadEvt);
         roadEvt.PartialContent = false;
     }
     const bool forward = GetRunDirection(runnerUID) == RunDirection::FORWARD;
@@ -478,7 +479,8 @@ void RunLogicManager::UnregisterFromRun(std::int64_t runnerUID) {
 }
 
 void RunLogicManager::UnregisterAllFromRun() {
-    for (const std::int64_t uid : GetRegisteredRunnerUIDs().value_or(std::vector<std::int64_t>{}))
+    const std::vector<std::int64_t> uids = GetRegisteredRunnerUIDs().value_or(std::vector<std::int64_t>{});
+    for (const std::int64_t uid : uids)
         UnregisterFromRun(uid);
 }
 
@@ -547,7 +549,8 @@ void RunLogicManager::onRoadDidInit() {
 void RunLogicManager::onRoadDidRemoveSegment(IEventData*) {
     if (!DidInitRoad() || !roadLogicManager->RoadMutable() || !places)
         return;
-    for (const std::int64_t uid : *GetRegisteredRunnerUIDs()) {
+    const std::vector<std::int64_t> uids = *GetRegisteredRunnerUIDs();
+    for (const std::int64_t uid : uids) {
         RunnerPlace* place = find(uid);
         if (!place)
             continue;
