@@ -50,18 +50,18 @@ float SegmentChallengeData::GetLength(int index) const {
     return data.empty() ? 0 : data[Clamped(index, data.size())].length;
 }
 
-std::optional<std::string> ChallengeData::DequeueId() {
+std::string ChallengeData::DequeueId() {
     if (!idQueue || idQueue->empty())
-        return std::nullopt;
+        return {};
     std::string id = std::move(idQueue->front());
     idQueue->pop_front();
     return id;
 }
 
-bool ChallengeData::NeedForceDequeueNextId(const std::optional<std::string>& id) const {
-    if (!id || id->empty() || !forceLoadNextIds)
+bool ChallengeData::NeedForceDequeueNextId(std::string_view id) const {
+    if (id.empty() || !forceLoadNextIds)
         return false;
-    return std::ranges::find(*forceLoadNextIds, *id) != forceLoadNextIds->end();
+    return std::ranges::find(*forceLoadNextIds, id) != forceLoadNextIds->end();
 }
 
 void ChallengeData::RefreshIdQueue() {

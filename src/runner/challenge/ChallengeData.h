@@ -2,7 +2,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/assets/Fields.h"
-#include "runner/api/IRunnerChallengeManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 
 #include <deque>
 
@@ -57,10 +57,10 @@ public:
     float MaxSpeedIncreaseDistanceRatio() const override { return challengeMaxSpeedPercentage; }
     float MaxSpeedLengthReach() const override { return maxSpeedLengthReach; }
     float CurrentQueueTotalLength() const override { return idQueueLength; }
-    std::optional<std::string> DequeueId() override;
+    std::string DequeueId() override;
     int QueueRemainingCount() const override { return idQueue ? static_cast<int>(idQueue->size()) : 0; }
     int TotalSegmentCount() const override { return static_cast<int>(segments.size()); }
-    bool NeedForceDequeueNextId(const std::optional<std::string>& id) const override;
+    bool NeedForceDequeueNextId(std::string_view id) const override;
 
     /// Draws one candidate per slot, in slot order, with the engine's random numbers.
     void RefreshIdQueue();

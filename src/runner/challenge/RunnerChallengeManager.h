@@ -2,7 +2,7 @@
 
 #include "content/api/ContentTypes.h"
 #include "core/actors/BasicGameActor.h"
-#include "runner/api/IRunnerChallengeManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 
 #include <deque>
 #include <map>

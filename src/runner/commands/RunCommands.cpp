@@ -15,7 +15,7 @@
 #include "roads/road/Segment.h"
 #include "runner/api/GameplayBehaviours.h"
 #include "runner/api/IRunLogicManager.h"
-#include "runner/api/IRunnerChallengeManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
 #include "runner/api/ITensionManager.h"
