@@ -16,6 +16,10 @@
 #include "roads/combined/CombinedMeshManager.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/challenge/RunnerChallengeManager.h"
+#include "runner/culling/CameraFrustumManager.h"
+#include "runner/run/RunLogicManager.h"
 #include "runner/segments/RunnableSegmentPool.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/VideoAdsManager.h"
@@ -127,6 +131,15 @@ void RegisterNaturalRoadsActors(CoreGame& game) {
 }
 
 void RegisterKeshRunnerActors(CoreGame& game) {
+    // View culling
+    game.RegisterActor<CameraFrustumManager>();
+
+    // Challenge
+    game.RegisterActor<RunnerChallengeManager>();
+
+    // Run logic
+    game.RegisterActor<RunLogicManager>();
+
     // Segment content
     game.RegisterActor<SegmentContentManager>();
     game.RegisterActor<SegmentContentDbManager>();
@@ -190,6 +203,12 @@ void InjectProviders(ActorInit& init) {
 
     // Roads
     init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
+
+    // Run
+    init.Inject<RunLogicManager, INaturalRoadsManager>();
+    init.Inject<CameraFrustumManager, ISegmentMeshProvider, IRunnersProvider, INaturalRoadsProvider, ICameraProvider,
+                IRunLogicProvider>();
+    init.Inject<RunnerChallengeManager, IGameModeProvider>();
 }
 
 } // namespace Tarvo
