@@ -38,6 +38,7 @@
 #include "runner/commands/RunnerCommands.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
+#include "services/api/IDateProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -111,21 +112,25 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdLoadLevelAssets>({PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS});
 
     // Hub
-    table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager>({HubEvent::EVT_CTR_GO_TO_HUB});
+    table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager, IRunnerChallengeManager, IRunnersProvider>(
+        {HubEvent::EVT_CTR_GO_TO_HUB});
 
     // World
     table.Bind<CmdCleanWorld, ISceneFlowManager, IRoutiner, ICameraProvider, CombinedMeshManager, GlobalEffectsManager,
-               InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager>(
-        {GameOverEvent::EVT_CTR_CLEAN_WORLD});
+               InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager,
+               ICameraFrustumManager, ISegmentContentManager, IRunLogicManager, IRunnersManager, ITensionManager,
+               IGameplayBehaviourFactory, IRunnerChallengeManager>({GameOverEvent::EVT_CTR_CLEAN_WORLD});
     table.Bind<CmdGoToWorld, ISceneFlowManager, IRoutiner, ITarvoSceneProvider, ICombinedMeshManager, IInputManager,
                ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager,
-               ISegmentContentDbProvider>({WorldEvent::EVT_CTR_GO_TO_WORLD});
+               ISegmentContentDbProvider, IRunnersProvider, IRunnerChallengeManager>({WorldEvent::EVT_CTR_GO_TO_WORLD});
     table.Bind<CmdRestartWorld, IRoutiner, INaturalRoadsManager>({WorldEvent::EVT_CTR_RESTART_WORLD});
 
     // Game over
-    table.Bind<CmdStartEndChallenge>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
+    table.Bind<CmdStartEndChallenge, ICameraManager, IRunnersManager>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
     table.Bind<CmdStartGameOver, ISceneFlowProvider, IScoreManager, IGameModeProvider, IPlayerStatsProvider,
-               IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
+               IBackupManager, IWagerlyProvider, IAnalyticsProvider, ICameraManager, IRunnersManager,
+               ISegmentContentManager, IRunLogicManager, IRunnerChallengeManager, INaturalRoadsProvider, IDateProvider>(
+        {GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Game modes
     table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(
