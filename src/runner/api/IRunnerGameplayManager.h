@@ -100,6 +100,8 @@ public:
     virtual void SetGameOverData(Tarvo::GameOverReason reason, const std::string& trapId) = 0;
     /// Metres.
     virtual void SetRunDistance(float distance) = 0;
+    /// Every particle this runner spawned.
+    virtual void StopAllSpwanedParticles() = 0;
 };
 
 } // namespace Tarvo
