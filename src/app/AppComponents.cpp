@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -31,6 +32,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterServicesComponents(registry);
     RegisterUIComponents(registry);
     RegisterFlowComponents(registry);
+    RegisterContentComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
     // The road's settings records are registered once, by the roads' own list.

@@ -1,4 +1,7 @@
 #include "app/wiring/Wiring.h"
+#include "content/db/SegmentContentDbManager.h"
+#include "content/generation/SegmentContentManager.h"
+#include "content/generation/SegmentTrapManager.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITextureProvider.h"
@@ -13,6 +16,10 @@
 #include "roads/combined/CombinedMeshManager.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/challenge/RunnerChallengeManager.h"
+#include "runner/culling/CameraFrustumManager.h"
+#include "runner/run/RunLogicManager.h"
 #include "runner/segments/RunnableSegmentPool.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/VideoAdsManager.h"
@@ -123,10 +130,29 @@ void RegisterNaturalRoadsActors(CoreGame& game) {
     game.RegisterActor<SegmentMeshManager>();
 }
 
+void RegisterKeshRunnerActors(CoreGame& game) {
+    // View culling
+    game.RegisterActor<CameraFrustumManager>();
+
+    // Challenge
+    game.RegisterActor<RunnerChallengeManager>();
+
+    // Run logic
+    game.RegisterActor<RunLogicManager>();
+
+    // Segment content
+    game.RegisterActor<SegmentContentManager>();
+    game.RegisterActor<SegmentContentDbManager>();
+    game.RegisterActor<SegmentTrapManager>();
+}
+
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.
 void InjectProviders(ActorInit& init) {
     // Analytics
     init.Inject<AnalyticsManager, IBackupProvider>();
+
+    // Segment content
+    init.Inject<SegmentContentManager, INaturalRoadsProvider, ISegmentTrapManager, IDifficultyProvider>();
 
     // Errors
     init.Inject<ErrorManager, ISceneFlowProvider>();
@@ -177,6 +203,12 @@ void InjectProviders(ActorInit& init) {
 
     // Roads
     init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
+
+    // Run
+    init.Inject<RunLogicManager, INaturalRoadsManager>();
+    init.Inject<CameraFrustumManager, ISegmentMeshProvider, IRunnersProvider, INaturalRoadsProvider, ICameraProvider,
+                IRunLogicProvider>();
+    init.Inject<RunnerChallengeManager, IGameModeProvider>();
 }
 
 } // namespace Tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/TrapTypes.h"
 #include "core/ComponentBase.h"
 #include "core/commands/GameCommand.h"
 #include "core/text/Encrypter.h"
@@ -31,6 +32,7 @@ class RoadStructureSettings;
 class RoadTexturingSettings;
 class RunGenerationSettings;
 class RunnersGlobalSettings;
+class ProceduralSpeedAndCoinsSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -176,6 +178,10 @@ public:
     Handle<ProceduralRoadSettings> defaultProceduralRoadSettings;
     Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
     Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
+    /// SPEED_AND_COINS, its only value.
+    ProceduralGameplayAlgorithm defaultProceduralGameplayAlgo = ProceduralGameplayAlgorithm::SPEED_AND_COINS;
+    /// Initialised when the configuration wakes with the runner on.
+    Handle<ProceduralSpeedAndCoinsSettings> defaultProceduralSpeedAndCoins;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
     bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
@@ -190,6 +196,10 @@ public:
     Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
     /// Filed by runner type when the configuration wakes.
     Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }
+    ProceduralGameplayAlgorithm DefaultProceduralGameplayAlgo() const { return defaultProceduralGameplayAlgo; }
+    Handle<ProceduralSpeedAndCoinsSettings> DefaultProceduralSpeedAndCoins() const {
+        return defaultProceduralSpeedAndCoins;
+    }
 };
 
 } // namespace Tarvo

@@ -24,6 +24,13 @@ void CmdCoreRegisterNaturalRoadsActors::HandleEvent(std::string_view, IEventData
         registerActors(*game);
 }
 
+void CmdCoreRegisterKeshRunnerActors::HandleEvent(std::string_view, IEventData*) {
+    if (!CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        return;
+    if (const auto& registerActors = The<CoreGameWiring>().registerKeshRunnerActors)
+        registerActors(*game);
+}
+
 void CmdCoreInitActor::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<CoreGameEvent>(data);
     if (!request)

@@ -32,6 +32,16 @@ private:
     Handle<CoreGame> game;
 };
 
+/// Registers the runner framework's services, while the configuration has the runner on.
+class CmdCoreRegisterKeshRunnerActors final : public CoreGameCommand {
+public:
+    explicit CmdCoreRegisterKeshRunnerActors(CoreGame& game) : game(&game) {}
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Handle<CoreGame> game;
+};
+
 /// Initialises the actor of a CoreGameEvent, with its providers.
 class CmdCoreInitActor final : public CoreGameCommand {
 public:

@@ -34,6 +34,7 @@ void CoreGame::initCommandSystem() {
     binder.Bind<CmdCoreRegisterBasicActors>({CoreGameEvent::EVT_CTR_REGISTER_BASIC_ACTORS}, *this);
     binder.Bind<CmdCoreRegisterGameplayActors>({CoreGameEvent::EVT_CTR_REGISTER_GAMEPLAY_ACTORS});
     binder.Bind<CmdCoreRegisterNaturalRoadsActors>({CoreGameEvent::EVT_CTR_REGISTER_NATURAL_ROADS_ACTORS}, *this);
+    binder.Bind<CmdCoreRegisterKeshRunnerActors>({CoreGameEvent::EVT_CTR_REGISTER_KESHRUNNER_ACTORS}, *this);
     binder.Bind<CmdCoreInitActor>({CoreGameEvent::EVT_CTR_INIT_ACTOR}, *this);
     const CommandTable table(*this, binder);
     binder.Bind<CmdCoreRegisterBasicCommands>({CoreGameEvent::EVT_CTR_REGISTER_BASIC_COMMANDS}, table);

@@ -60,6 +60,8 @@ struct CoreGameWiring {
     std::function<void(CommandTable&)> bindGameplayCommands;
     /// Only asked for while the configuration has roads on.
     std::function<void(CoreGame&)> registerNaturalRoadsActors;
+    /// Only asked for while the configuration has the runner on, after the road's.
+    std::function<void(CoreGame&)> registerKeshRunnerActors;
 };
 
 } // namespace Tarvo

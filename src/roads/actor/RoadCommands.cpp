@@ -1,5 +1,7 @@
 #include "roads/actor/RoadCommands.h"
 
+#include "content/api/ISegmentContentData.h"
+#include "content/api/ISegmentContentProvider.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -9,8 +11,15 @@
 #include "roads/road/Intersection.h"
 #include "roads/road/Road.h"
 #include "roads/road/RoadConfig.h"
+#include "roads/road/RoadRecords.h"
 #include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
+#include "runner/api/ICameraFrustumManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/api/RunnerSettings.h"
+#include "services/api/IGameModeProvider.h"
 
 namespace Tarvo {
 namespace {
@@ -28,6 +37,14 @@ bool HasRunner() {
 
 } // namespace
 
+CmdComputeNewSegments::CmdComputeNewSegments(Handle<ISegmentContentDbManager> contentDb,
+                                             Handle<INaturalRoadsManager> roadLogic,
+                                             Handle<IGameModeProvider> gameModes,
+                                             Handle<ISegmentContentManager> segmentContent,
+                                             Handle<IRunnerChallengeManager> challenge)
+    : contentDb(contentDb), roadLogic(roadLogic), gameModes(gameModes), segmentContent(segmentContent),
+      challenge(challenge) {}
+
 void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<RoadEvent>(data);
     const bool force = request && request->Force;
@@ -37,12 +54,85 @@ void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
         Log::Error("CmdComputeNewSegments error : segment generation is not provided without the runner framework");
         return;
     }
-    // Until the segment database answers, every next segment is the procedural one.
-    roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
+    if (CoreGameConfig::Instance()->IsKeshRunnerProcedural() || !contentDb || !gameModes) {
+        roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
+        return;
+    }
+    // The road ends at a challenge's finish.
+    if (const Handle<ISegment> last = roadLogic->LastSegment(); last && segmentContent) {
+        const Handle<ISegmentContentData> content =
+            segmentContent->GetContentData(dynamic_cast<const IGameElement&>(*last).UniqueId());
+        if (content && content->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL)
+            return;
+    }
+    const TarvoGameMode mode = gameModes->CurrentGameMode();
+    // An id learnt in NORMAL names a NORMAL record.
+    if (mode != TarvoGameMode::NORMAL)
+        nextSegmentDbId.clear();
+
+    std::string id;
+    if (mode == TarvoGameMode::CHALLENGE && challenge) {
+        if (const Handle<IChallengeData> data = challenge->CurrentChallengeData()) {
+            // An id whose answer the road refused is asked for again before the next one.
+            if (pendingChallengeId.empty())
+                pendingChallengeId = data->DequeueId();
+            id = pendingChallengeId;
+        } else {
+            challenge->GetNextContentType();
+        }
+    }
+    if (!id.empty()) {
+        contentDb->RequestSegmentDataAsync(mode, 1, id, force, {this, &CmdComputeNewSegments::onChallengeSegmentData});
+        return;
+    }
+    if (!nextSegmentDbId.empty() && SharedRandom().Range(0, 100) < nextSegmentIdProba) {
+        // A chained id without a record would never be answered: forget it and pick by difficulty.
+        if (contentDb->HasJsonSegmentContent(mode, 1, nextSegmentDbId)) {
+            contentDb->RequestSegmentDataAsync(mode, 1, nextSegmentDbId, force,
+                                               {this, &CmdComputeNewSegments::onSegmentData});
+            return;
+        }
+        nextSegmentDbId.clear();
+        nextSegmentIdProba = 0;
+    }
+    contentDb->RequestSegmentDataAsync(mode, 1, 10, 50, force, {this, &CmdComputeNewSegments::onSegmentData});
+}
+
+void CmdComputeNewSegments::onSegmentData(std::shared_ptr<JsonSegmentData> record, bool force) {
+    generate(record, force, false);
+}
+
+void CmdComputeNewSegments::onChallengeSegmentData(std::shared_ptr<JsonSegmentData> record, bool force) {
+    // A second answer for an id that the road has taken already is dropped.
+    if (!record || record->dbId != pendingChallengeId)
+        return;
+    generate(record, force, true);
+}
+
+void CmdComputeNewSegments::generate(const std::shared_ptr<JsonSegmentData>& record, bool force, bool isChallengeId) {
+    if (!HasRunner() || !roadLogic)
+        return;
+    if (!record) {
+        roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
+        return;
+    }
+    if (roadLogic->GenerateJsonSegment(record.get(), force) && isChallengeId)
+        pendingChallengeId.clear();
+    if (gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL) {
+        nextSegmentDbId = record->nextSegmentDbId;
+        nextSegmentIdProba = record->nextSegmentIdProba;
+    }
 }
 
 void CmdComputeNewSegments::Dispose() {
+    contentDb = nullptr;
     roadLogic = nullptr;
+    gameModes = nullptr;
+    segmentContent = nullptr;
+    challenge = nullptr;
+    nextSegmentDbId.clear();
+    nextSegmentIdProba = 0;
+    pendingChallengeId.clear();
     CoreGameCommand::Dispose();
 }
 
@@ -53,10 +143,14 @@ void CmdInitRoad::HandleEvent(std::string_view, IEventData*) {
     if (roadLogic->DidInitRoad())
         roadLogic->Reset();
     if (HasRunner()) {
-        roadLogic->SetRoadOptimalSegmentCount(OPTIMAL_SEGMENT_COUNT);
-        // Until the segment database answers, there is no road-start record.
-        roadLogic->SetInitSegmentCount(RoadConfig::NB_SEGMENTS_MAX_AT_INIT);
-        roadLogic->InitRoad();
+        const Handle<RunGenerationSettings> run = CoreGameConfig::Instance()->DefaultRunGenerationSettings();
+        roadLogic->SetRoadOptimalSegmentCount(run ? run->OptimalSegmentCount() : OPTIMAL_SEGMENT_COUNT);
+        if (contentDb && gameModes) {
+            contentDb->RequestRoadInitSegmentDataAsync(gameModes->CurrentGameMode(), 1,
+                                                       {this, &CmdInitRoad::onRoadInitData});
+            return;
+        }
+        onRoadInitData(nullptr, true);
         return;
     }
     Log::Info("CmdInitRoad : a road start without the runner framework is not provided. Starting with one segment");
@@ -64,18 +158,39 @@ void CmdInitRoad::HandleEvent(std::string_view, IEventData*) {
     roadLogic->InitRoad();
 }
 
+void CmdInitRoad::onRoadInitData(std::shared_ptr<JsonSegmentData> record, bool) {
+    if (!roadLogic || roadLogic->DidInitRoad())
+        return;
+    roadLogic->SetInitSegmentCount(RoadConfig::NB_SEGMENTS_MAX_AT_INIT);
+    roadStart = std::move(record);
+    // The road-start record's own init runs the road's.
+    if (roadStart)
+        roadLogic->InitRoadWithJson(roadStart.get());
+    else
+        roadLogic->InitRoad();
+}
+
 void CmdInitRoad::Dispose() {
     roadLogic = nullptr;
+    contentDb = nullptr;
+    gameModes = nullptr;
+    roadStart.reset();
     CoreGameCommand::Dispose();
 }
 
 void CmdOnRoadInit::HandleEvent(std::string_view, IEventData*) {
-    // A challenge run counts the default segments of the road's start in its length; challenges come with the runner
-    // framework, so there is nothing to count yet.
+    // A challenge run counts the segments of the road's start that are not from its records in its length.
+    if (!HasRunner() || !challenge || !challenge->CurrentChallengeData() || !roadLogic || !roadLogic->RoadMutable())
+        return;
+    const Handle<Road> road = roadLogic->RoadMutable();
+    for (int index = 0; index < road->SegmentsCount(); ++index)
+        if (const Handle<Segment> segment = road->GetSegmentMutable(index); segment && segment->SegmentDbId().empty())
+            challenge->IncrementCurrentChallengeLength(segment->Length());
 }
 
 void CmdOnRoadInit::Dispose() {
     roadLogic = nullptr;
+    challenge = nullptr;
     CoreGameCommand::Dispose();
 }
 
@@ -85,7 +200,11 @@ void CmdOnRoadGeneratorDidWork::HandleEvent(std::string_view, IEventData* data) 
         return;
     const Handle<Segment> segment = event->SegmentMutable;
     if (HasRunner()) {
-        if (segment->SegmentType() == SegmentType::GAP) {
+        runEvt.SegmentMutable = segment;
+        coreGameCommandDispatcher->DispatchEvent(RunEvent::EVT_CTR_ADD_ALL_RUNNERS_TO_SEGMENT, runEvt);
+        const Handle<IChallengeData> data = challenge ? challenge->CurrentChallengeData() : nullptr;
+        if (segment->SegmentType() == SegmentType::GAP ||
+            (data && data->NeedForceDequeueNextId(segment->SegmentDbId()))) {
             roadEvt.Force = true;
             coreGameCommandDispatcher->DispatchEvent(RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS, roadEvt);
         }
@@ -112,6 +231,8 @@ void CmdRefreshRoad::HandleEvent(std::string_view type, IEventData* data) {
         }
         segmentsToClean.clear();
     } else if (type == RoadEvent::EVT_CTR_UNREGISTER_SEGMENT && event) {
+        if (HasRunner() && frustum)
+            frustum->UnregisterSegmentMesh(event->SegmentUID);
         if (HasRunner())
             coreGameCommandDispatcher->DispatchEvent(EVT_CTR_RELEASE_SUBDIVISIONS, event);
         const std::int64_t id = event->SegmentUID;
@@ -119,15 +240,19 @@ void CmdRefreshRoad::HandleEvent(std::string_view type, IEventData* data) {
         SegmentPool::ReleasePooledObject(event->SegmentMutable.Get());
         if (unregisterMesh && segmentMeshes)
             segmentMeshes->UnregisterMesh(id);
-    } else if (type == RoadEvent::EVT_DID_REFRESH_ROAD_MESH && event && event->IsDirty && segmentMeshes) {
-        if (const Handle<SegmentMesh> mesh = segmentMeshes->GetSegmentMeshMutable(event->SegmentUID))
+    } else if (type == RoadEvent::EVT_DID_REFRESH_ROAD_MESH && event && segmentMeshes) {
+        const Handle<SegmentMesh> mesh = segmentMeshes->GetSegmentMeshMutable(event->SegmentUID);
+        if (mesh && event->IsDirty)
             mesh->UpdateMeshComponent();
+        if (mesh && HasRunner() && frustum)
+            frustum->RegisterSegmentMesh(mesh.As<ISegmentMesh>());
     }
 }
 
 void CmdRefreshRoad::Dispose() {
     roadLogic = nullptr;
     segmentMeshes = nullptr;
+    frustum = nullptr;
     segmentsToClean.clear();
     CoreGameCommand::Dispose();
 }
@@ -142,11 +267,23 @@ void CmdRefreshRoadWidth::HandleEvent(std::string_view, IEventData*) {
             segmentMeshes->RefreshMesh(segment.Get(), roadLogic->RoadWidthLarge(), roadLogic->RoadWidthSmall(), true,
                                        false);
     }
+    if (!HasRunner() || !runners)
+        return;
+    const float width = road->LargeWidth();
+    if (const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay())
+        if (const Handle<ICorridorSwitcher> switcher = main->CorridorSwitchBehaviour())
+            switcher->SetReferenceWidth(width);
+    for (const Handle<IRunnerGameplayProvider>& assailant :
+         runners->NonPersistentRunners().value_or(std::vector<Handle<IRunnerGameplayProvider>>{}))
+        if (assailant && assailant->IsPlaced())
+            if (const Handle<ICorridorSwitcher> switcher = assailant->CorridorSwitchBehaviour())
+                switcher->SetReferenceWidth(width);
 }
 
 void CmdRefreshRoadWidth::Dispose() {
     roadLogic = nullptr;
     segmentMeshes = nullptr;
+    runners = nullptr;
     CoreGameCommand::Dispose();
 }
 

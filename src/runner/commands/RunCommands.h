@@ -14,7 +14,6 @@ class IRunLogicManager;
 class IRunnerChallengeManager;
 class IRunnerGameplayManager;
 class IRunnersManager;
-class ISegmentCoinsManager;
 class ISegmentContentManager;
 class ITensionManager;
 
@@ -129,14 +128,14 @@ private:
 };
 
 /// What the main runner's entry into a segment means by the segment's content: 2D stretches, the challenge's
-/// arrival, the coin reward, the challenge's first tension step.
+/// arrival, the challenge's first tension step.
 class CmdOnDidGoToSegment final : public CoreGameCommand {
 public:
     CmdOnDidGoToSegment(Handle<ISegmentContentManager> segmentContentManager, Handle<IRunnersManager> runnersManager,
-                        Handle<ICameraManager> cameraManager, Handle<ISegmentCoinsManager> coinsManager,
-                        Handle<ITensionManager> tensionManager, Handle<IRunnerChallengeManager> challengeManager)
+                        Handle<ICameraManager> cameraManager, Handle<ITensionManager> tensionManager,
+                        Handle<IRunnerChallengeManager> challengeManager)
         : segmentContentManager(segmentContentManager), runnersManager(runnersManager), cameraManager(cameraManager),
-          coinsManager(coinsManager), tensionManager(tensionManager), challengeManager(challengeManager) {}
+          tensionManager(tensionManager), challengeManager(challengeManager) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -145,7 +144,6 @@ private:
     Handle<ISegmentContentManager> segmentContentManager;
     Handle<IRunnersManager> runnersManager;
     Handle<ICameraManager> cameraManager;
-    Handle<ISegmentCoinsManager> coinsManager;
     Handle<ITensionManager> tensionManager;
     Handle<IRunnerChallengeManager> challengeManager;
 };

@@ -1,14 +1,14 @@
 #pragma once
 
+#include "content/api/ContentTypes.h"
 #include "core/actors/IGameActor.h"
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace Tarvo {
-
-enum class SegmentContentType;
 
 /// One challenge as the run reads it: the segment database ids drawn for this run, in road order.
 class IChallengeData : public virtual Object {
@@ -21,12 +21,12 @@ public:
     virtual float MaxSpeedLengthReach() const = 0;
     /// Metres: the drawn segments' lengths together.
     virtual float CurrentQueueTotalLength() const = 0;
-    /// The next drawn id; none when the queue is missing or empty.
-    virtual std::optional<std::string> DequeueId() = 0;
+    /// The next drawn id; empty when the queue is missing or empty, and for a slot without candidates.
+    virtual std::string DequeueId() = 0;
     virtual int QueueRemainingCount() const = 0;
     virtual int TotalSegmentCount() const = 0;
-    /// Whether the segment drawn with this id asks at once for the next one.
-    virtual bool NeedForceDequeueNextId(const std::optional<std::string>& id) const = 0;
+    /// Whether the segment drawn with this id asks at once for the next one; false for an empty id.
+    virtual bool NeedForceDequeueNextId(std::string_view id) const = 0;
 };
 
 /// The challenge of the run in CHALLENGE: its length, and the descriptions loaded at init. Main thread only.
@@ -35,7 +35,7 @@ public:
     virtual int ChallengeSegmentTotalCount() const = 0;
     /// Metres, never lowered during a run.
     virtual float CurrentChallengeLength() const = 0;
-    /// None for the built-in challenge, and outside CHALLENGE.
+    /// Empty for the built-in challenge, and outside CHALLENGE.
     virtual Handle<IChallengeData> CurrentChallengeData() const = 0;
 };
 
