@@ -190,6 +190,16 @@ TEST_F(Runners, AnUnregisteredRunnerIsReleasedOnceAndOnlyAfterItLeavesTheCollect
     EXPECT_EQ(manager->GetRunnerComponent(RunnerType::CHARACTER)->Owner().Parent(), Handle(&manager->Owner()));
     EXPECT_FALSE(manager->GetRunnerComponent(RunnerType::CHARACTER)->Owner().IsActiveSelf());
     (void)other;
+
+    // The next run has its bodies, even across a change of scene.
+    WriteAsset("scenes/next.json", R"({"objects": []})");
+    The<Scenes>().Load("next", LoadMode::Single);
+    RunFrames(3);
+    ASSERT_EQ(The<Scenes>().Active().Name(), "next");
+    const Handle<IRunnerGameplayManager> again = Register(RunnerType::CHARACTER);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(dynamic_cast<RunnerGameplayManager&>(*again).GetRunnerComponent(),
+              manager->GetRunnerComponent(RunnerType::CHARACTER));
 }
 
 TEST_F(Runners, TheFollowerIsShownCloseBehindAndItsDistanceDrivesTheTension) {
