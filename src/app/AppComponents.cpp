@@ -10,8 +10,6 @@
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "roads/RoadsComponents.h"
-#include "roads/combined/CombinedComponents.h"
-#include "roads/curve/CurveComponents.h"
 #include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
@@ -36,8 +34,6 @@ void RegisterAllComponents(Registry& registry) {
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
     RegisterRoadsComponents(registry);
-    RegisterCurveComponents(registry);
-    RegisterCombinedComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
 }
