@@ -521,7 +521,7 @@ def fragment_records(rec):
         fragments.append({
             "fragmentIndex": len(fragments),
             "sectionIndex": index,
-            "sectionRatio": round((d - index * section_length) / section_length, 4),
+            "sectionRatio": round((d - index * section_length) / section_length, 6),
             "allowTrapMerge": False,
             "fragmentLength": 4.5,
             "difficulty": 0.0,
