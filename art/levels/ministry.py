@@ -2,7 +2,7 @@
 """The ministry's segment database: both level-1 files of the endless run, written from the tables below.
 
     art/levels/ministry.py            rewrites assets/0_DB/1/TEST_SEGMENTS_LEVEL_1.kesg and ..._CHALLENGE_1.kesg
-    art/levels/ministry.py --check    only checks the records and says what it would write
+    art/levels/ministry.py --check    only checks the records, and tells how often each is reached
 
 Distances are metres from a segment's start; lanes are L (-4), C (0) and R (+4). A record is its length in tiles of
 12, its rows of traps, its rewards and a decor style. The script refuses to write a file that breaks the fairness
@@ -223,13 +223,13 @@ NORMAL_RECORDS = [
     # The hall that the road comes back to whenever a chain breaks: the only record near the road's difficulty.
     record("hall_of_forms", 4, "service", 10,
            rows=[(12, [("low_cabinet", "C")]), (30, [("mop", "R")])],
-           coins=[line("L", 8, 40)], next_id="service_queue", chance=90),
+           coins=[line("L", 8, 40)], next_id="service_queue", chance=92),
 
     # The first minute: one trap a row, a lane always in view, coins on the safe side.
     record("service_queue", 6, "service", 14,
            rows=[(12, [("cartons", "L")]), (28, [("lockers", "C")]), (44, [("paper_stack", "R")]),
                  (60, [("signs", "C")])],
-           coins=[line("R", 6, 24), line("L", 48, 66)], next_id="locker_alley", chance=90),
+           coins=[line("R", 6, 24), line("L", 48, 66)], next_id="locker_alley", chance=95),
     record("locker_alley", 6, "lockers", 18,
            rows=[(12, [("drawer_cabinet", "R")]), (26, [("open_cabinet", "L")]), (42, [("mail_sacks", "C")]),
                  (56, [("fans", "R")])],
@@ -239,7 +239,7 @@ NORMAL_RECORDS = [
     record("stamp_office", 6, "archive", 20,
            rows=[(14, [("floor_chunks", "C")]), (30, [("paper_mountain", "L")]), (46, [("signs", "R")]),
                  (60, [("low_cabinet", "L")])],
-           coins=[line("L", 12, 26), line("C", 34, 56)], next_id="coin_corridor", chance=70),
+           coins=[line("L", 12, 26), line("C", 34, 56)], next_id="coin_corridor", chance=75),
     record("coin_corridor", 4, "service_right", 12, content=COIN_REWARD,
            coins=[line("L", 4, 44, "triple", 6), line("C", 7, 44, "coin", 6), line("R", 4, 44, "triple", 6)],
            next_id="waiting_hall", chance=100),
@@ -248,7 +248,7 @@ NORMAL_RECORDS = [
                  (48, [("cartons_wide", "LC")]), (66, [("fans", "C"), ("paper_stack", "R")]),
                  (84, [("junk_pile", "L")])],
            coins=[line("C", 4, 10), line("R", 34, 60), line("C", 70, 90, "double_up")],
-           next_id="archive_stacks", chance=90),
+           next_id="archive_stacks", chance=95),
     record("archive_stacks", 6, "archive", 28,
            rows=[(12, [("shelves", "L"), ("shelves", "R")]), (26, [("paper_stacks_wide", "LCR")]),
                  (42, [("messy_table", "CR")]), (58, [("paper_mountain", "C")])],
@@ -267,7 +267,7 @@ NORMAL_RECORDS = [
     record("registry", 6, "lockers", 32,
            rows=[(14, [("partition", "LC")]), (30, [("cartons", "R"), ("fans", "C")]),
                  (46, [("drawer_cabinet", "L"), ("open_cabinet", "R")]), (60, [("plastic_barrier", "LCR")])],
-           coins=[line("R", 6, 17), line("C", 34, 54)], next_id="typing_pool", chance=90),
+           coins=[line("R", 6, 17), line("C", 34, 54)], next_id="typing_pool", chance=95),
     record("typing_pool", 6, "service", 36,
            rows=[(12, [("messy_table", "LC")]), (26, [("sign_arrow", "L"), ("junk_pile", "R")]),
                  (40, [("signs", "C"), ("low_cabinet", "R")]), (56, [("mango_stall", "CR")])],
@@ -287,13 +287,13 @@ NORMAL_RECORDS = [
            rows=[(12, [("open_cabinet", "C"), ("cartons", "R")]), (24, [("drawer_cabinet", "L"), ("signs", "C")]),
                  (38, [("partition", "LC")]), (50, [("messy_table", "CR")]),
                  (64, [("lockers", "L"), ("lockers", "R")]), (78, [("junk_pile", "C"), ("paper_stack", "R")])],
-           coins=[line("L", 2, 8), line("L", 40, 48), line("C", 82, 92)], next_id="pipe_gallery", chance=90),
+           coins=[line("L", 2, 8), line("L", 40, 48), line("C", 82, 92)], next_id="pipe_gallery", chance=95),
     record("pipe_gallery", 6, "plumbing", 50,
            rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans_wide", "LC"), ("lockers", "R")]),
                  (38, [("leaking_pipe", "LCR")]), (50, [("junk_pile", "L"), ("low_cabinet", "C")]),
                  (62, [("plastic_barrier", "LCR")])],
            coins=[line("R", 28, 34), line("R", 42, 58)], speeders=[(30, "L", "tiny")],
-           next_id="permits_counter", chance=90),
+           next_id="permits_counter", chance=95),
     record("permits_counter", 8, "service", 55,
            rows=[(12, [("cartons_wide", "LC"), ("fans", "R")]), (24, [("shelves", "C")]),
                  (36, [("signs", "L"), ("drawer_cabinet", "R")]), (48, [("mango_stall", "LC")]),
@@ -309,7 +309,7 @@ NORMAL_RECORDS = [
                  (38, [("fans", "L"), ("low_cabinet", "C"), ("lockers", "R")]), (50, [("messy_table", "LC")]),
                  (62, [("shelves", "L"), ("drawer_cabinet", "R")]), (74, [("paper_stacks_wide", "LCR")]),
                  (86, [("cartons_wide", "CR")])],
-           coins=[line("R", 2, 10), line("C", 64, 70), line("L", 78, 90)], next_id="audit_wing", chance=92),
+           coins=[line("R", 2, 10), line("C", 64, 70), line("L", 78, 90)], next_id="audit_wing", chance=95),
     record("audit_wing", 8, "facade", 65,
            rows=[(12, [("open_cabinet", "L"), ("signs", "C")]), (24, [("partition", "LC")]),
                  (36, [("fans_wide", "CR"), ("floor_chunks", "L")]), (48, [("lockers", "C"), ("cartons", "R")]),
@@ -358,6 +358,11 @@ CHALLENGE_RECORDS = [
            rows=[(12, [("drawer_cabinet", "L")]), (26, [("signs", "C")]), (40, [("open_cabinet", "R")]),
                  (56, [("paper_stack", "L")])],
            coins=[line("R", 4, 10), line("C", 44, 54)], next_id="challenge_gap_1", chance=100),
+    # Alternatives for a challenge's slots: each leads where the record it stands in for leads.
+    record("challenge_lockers_b", 6, "service_right", 22,
+           rows=[(12, [("cartons", "R")]), (28, [("lockers", "L"), ("mop", "C")]), (44, [("fans", "R")]),
+                 (58, [("low_cabinet", "C")])],
+           coins=[line("L", 4, 10), line("C", 30, 40)], next_id="challenge_gap_1", chance=100),
     gap("challenge_gap_1", 6.0, "challenge_archive"),
     record("challenge_archive", 6, "archive", 30,
            rows=[(14, [("shelves", "C")]), (28, [("messy_table", "LC")]), (42, [("paper_stacks_wide", "LCR")]),
@@ -371,6 +376,12 @@ CHALLENGE_RECORDS = [
                  (40, [("signs", "L"), ("cartons", "C")]), (54, [("carpets_hung", "LCR")]),
                  (68, [("junk_pile", "C")]), (84, [("cartons_wide", "LC")])],
            coins=[line("C", 2, 8), line("L", 16, 26), line("R", 70, 88)], next_id="challenge_gap_2", chance=100),
+    record("challenge_hall_b", 8, "lockers", 42,
+           rows=[(12, [("drawer_cabinet", "C")]), (26, [("messy_table", "LC"), ("mop", "R")]),
+                 (40, [("partition", "CR")]), (54, [("signs", "L"), ("paper_stack", "R")]),
+                 (68, [("shelves", "L"), ("shelves", "R")]), (82, [("fans_wide", "LC")])],
+           coins=[line("L", 2, 8), line("R", 14, 22), line("C", 42, 50), line("C", 70, 78)],
+           next_id="challenge_gap_2", chance=100),
     gap("challenge_gap_2", 6.5, "challenge_pipes"),
     record("challenge_pipes", 6, "plumbing", 50,
            rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans_wide", "CR"), ("lockers", "L")]),
@@ -386,6 +397,13 @@ CHALLENGE_RECORDS = [
                  (60, [("floor_chunks", "C"), ("lockers", "R")]), (72, [("messy_table", "CR")]),
                  (84, [("low_cabinet", "L")])],
            coins=[line("C", 28, 34), line("L", 62, 68)], next_id="challenge_gap_3", chance=100),
+    record("challenge_counter_b", 8, "archive", 62,
+           rows=[(12, [("junk_pile", "L"), ("signs", "R")]), (24, [("paper_stacks_wide", "LCR")]),
+                 (36, [("open_cabinet", "C"), ("cartons", "R")]), (48, [("partition", "LC")]),
+                 (60, [("messy_table", "CR"), ("mail_sacks", "L")]), (72, [("lockers", "L"), ("low_cabinet", "R")]),
+                 (84, [("floor_chunks", "C")])],
+           coins=[line("C", 2, 8), line("R", 38, 44), line("L", 50, 56), line("R", 74, 80)],
+           next_id="challenge_gap_3", chance=100),
     gap("challenge_gap_3", 6.5, "challenge_audit"),
     record("challenge_audit", 8, "facade", 70,
            rows=[(14, [("junk_pile", "L"), ("cartons", "C")]), (26, [("partition", "CR")]),
@@ -555,6 +573,21 @@ def write_record(rec):
     }
 
 
+def chain_reach(records):
+    """How often a chain that starts at the record picked by difficulty goes on to each record without breaking."""
+    by_id = {r["id"]: r for r in records}
+    normal = [r for r in records if r["content"] == NORMAL]
+    current = min(normal, key=lambda r: abs(r["difficulty"] - 10))["id"] if normal else ""
+    chance, metres, met = 1.0, 0.0, set()
+    while current in by_id and current not in met:
+        met.add(current)
+        rec = by_id[current]
+        metres += rec["length"]
+        print(f"  {current:24} {chance:4.0%} of chains reach it, {metres:5.0f} m from the start of the chain")
+        chance *= rec["chance"] / 100
+        current = rec["next"]
+
+
 def main():
     only_check = "--check" in sys.argv[1:]
     failed = False
@@ -566,6 +599,8 @@ def main():
         failed |= bool(problems)
         if problems or only_check:
             print(f"{file}: {len(records)} records{', not written' if problems else ''}")
+            if only_check:
+                chain_reach(records)
             continue
         text = json.dumps({"segmentContents": [write_record(r) for r in records]}, indent=2) + "\n"
         DB_FOLDER.mkdir(parents=True, exist_ok=True)

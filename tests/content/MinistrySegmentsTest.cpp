@@ -1,4 +1,4 @@
-#include "content/ContentTestBoot.h"
+#include "content/ContentRoadGame.h"
 #include "roads/road/RoadRecords.h"
 #include "tables/Level1TemplateTables.h"
 
@@ -277,29 +277,119 @@ TEST(MinistrySegments, BothShippedFilesLoadWholeChainEveryRecordAndGiveAFairRun)
         Checker checker(*loaded);
         EXPECT_THAT(checker.Check(), IsEmpty());
 
-        // The road's one pick by difficulty gives the record that every broken chain comes back to; from it the
-        // chains reach every record but the road starts.
+        // The road's one pick by difficulty gives the record that every broken chain of NORMAL comes back to; from
+        // it the chains reach every record but the road starts. In CHALLENGE a queue picks one record a slot, so
+        // every record's chain ends at the one arrival, and the queue along the pick's chain holds the others.
         const SegmentContentRecord hub = boot.db->GetJsonSegmentContent(mode, 1, 10.f, 50.f);
         ASSERT_TRUE(hub);
         EXPECT_EQ(hub->ContentType(), SegmentContentType::NORMAL);
-        std::set<std::string> chained;
+        std::set<std::string> chained, arrivals;
         std::map<SegmentContentType, int> counts;
         for (const auto& [id, record] : checker.records) {
             ++counts[record->ContentType()];
             if (record->ContentType() != SegmentContentType::ROAD_INIT)
                 chained.insert(id);
+            if (record->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL)
+                arrivals.insert(id);
         }
-        EXPECT_EQ(checker.ChainFrom(hub->dbId), chained);
         EXPECT_GE(counts[SegmentContentType::ROAD_INIT], 1);
         EXPECT_GE(counts[SegmentContentType::NORMAL], 8);
         if (mode == TarvoGameMode::CHALLENGE) {
-            EXPECT_EQ(counts[SegmentContentType::CHALLENGE_ARRIVAL], 1);
+            ASSERT_EQ(arrivals.size(), 1u);
+            for (const std::string& id : chained)
+                EXPECT_TRUE(checker.ChainFrom(id).contains(*arrivals.begin())) << id;
+            EXPECT_TRUE(checker.records.at(*arrivals.begin())->segment->nextSegmentDbId.empty());
         } else {
+            EXPECT_EQ(checker.ChainFrom(hub->dbId), chained);
+            EXPECT_THAT(arrivals, IsEmpty());
             for (const SegmentContentType type : {SegmentContentType::GAP_3D, SegmentContentType::COIN_REWARD,
                                                   SegmentContentType::SPEED_REWARD, SegmentContentType::PLATFORM_2D})
                 EXPECT_GE(counts[type], 1) << NameOf(type);
         }
     }
+}
+
+/// The road with the shipped files in place of the fixtures.
+struct MinistryRoad : ContentRoadGame, testing::Test {
+    void SetUp() override {
+        boot.db->UnloadGameModeData(TarvoGameMode::NORMAL);
+        boot.db->dbPath = "ministry_db";
+        for (const std::string_view file : {"TEST_SEGMENTS_LEVEL_1.kesg", "TEST_SEGMENTS_CHALLENGE_1.kesg"})
+            boot.test.WriteAsset(fmt::format("ministry_db/1/{}", file), shippedFile(file));
+        boot.db->LoadCollection(TarvoGameMode::NORMAL, 1);
+        settle();
+    }
+
+    SegmentContentRecord record(std::string_view id) const {
+        return boot.db->GetJsonSegmentContent(boot.modes->CurrentGameMode(), 1, id);
+    }
+
+    /// The records of the road's segments after its two default ones, each checked for its built content.
+    std::vector<std::string> builtIds() {
+        std::vector<std::string> ids;
+        const Handle<Road> road = roads->RoadMutable();
+        for (int i = 2; i < road->SegmentsCount(); ++i) {
+            const Handle<Segment> segment = road->GetSegmentMutable(i);
+            ids.push_back(segment->SegmentDbId());
+            const SegmentContentRecord designed = record(ids.back());
+            const Handle<SegmentContentData> built = content->GetContentDataMutable(segment->UniqueId());
+            EXPECT_TRUE(designed && built) << ids.back();
+            if (designed && built)
+                EXPECT_EQ(built->FragmentsCount(), static_cast<int>(designed->fragments->size())) << ids.back();
+        }
+        return ids;
+    }
+};
+
+TEST_F(MinistryRoad, AnEndlessRunFollowsTheChainsThroughItsGapsAndComesBackToTheHallWhenOneBreaks) {
+    initRoad();
+    for (int i = 0; i < 40; ++i) {
+        addSection();
+        settle();
+    }
+    const std::vector<std::string> ids = builtIds();
+    ASSERT_GE(ids.size(), 41u);
+    EXPECT_EQ(record(ids[0])->ContentType(), SegmentContentType::ROAD_INIT);
+    const std::string hub = boot.db->GetJsonSegmentContent(TarvoGameMode::NORMAL, 1, 10.f, 50.f)->dbId;
+    EXPECT_EQ(ids[1], hub);
+    std::set<std::string> met;
+    for (size_t i = 2; i < ids.size(); ++i) {
+        met.insert(ids[i]);
+        const SegmentContentRecord before = record(ids[i - 1]);
+        ASSERT_TRUE(before) << ids[i - 1];
+        const bool mustFollow =
+            before->segment->segmentType == SegmentType::GAP || before->segment->nextSegmentIdProba == 100;
+        EXPECT_TRUE(ids[i] == before->segment->nextSegmentDbId || (!mustFollow && ids[i] == hub))
+            << ids[i - 1] << " then " << ids[i];
+    }
+    EXPECT_GE(met.size(), 10u);
+    EXPECT_THAT(boot.test.log.TakeErrors(), IsEmpty());
+    EXPECT_THAT(boot.test.log.TakeWarnings(), IsEmpty());
+}
+
+TEST_F(MinistryRoad, AChallengeQueueOfTheChainedRecordsEndsAtTheArrival) {
+    boot.modes->SwitchToMode(TarvoGameMode::CHALLENGE);
+    settle();
+    const std::string start = boot.db->GetJsonSegmentContent(TarvoGameMode::CHALLENGE, 1, 10.f, 50.f)->dbId;
+    std::vector<std::string> queue;
+    for (SegmentContentRecord next = record(start); next; next = record(next->segment->nextSegmentDbId))
+        queue.push_back(next->dbId);
+    ASSERT_FALSE(queue.empty());
+    EXPECT_EQ(record(queue.back())->ContentType(), SegmentContentType::CHALLENGE_ARRIVAL);
+    challenge->hasChallenge = true;
+    challenge->queue.assign(queue.begin(), queue.end());
+    initRoad();
+    for (size_t i = 0; i < queue.size() + 2; ++i) {
+        addSection();
+        settle();
+    }
+    std::vector<std::string> ids = builtIds();
+    ASSERT_FALSE(ids.empty());
+    EXPECT_EQ(record(ids.front())->ContentType(), SegmentContentType::ROAD_INIT);
+    ids.erase(ids.begin());
+    EXPECT_EQ(ids, queue);
+    EXPECT_THAT(boot.test.log.TakeErrors(), IsEmpty());
+    boot.test.log.TakeWarnings();
 }
 
 } // namespace
