@@ -115,7 +115,11 @@ def archive(length):
     """Drawers and counters heaped with files, forms pegged on ropes over the road, papers on the floor."""
     items = []
     for k, d in enumerate(frange(6, length, TILE)):
-        items.append((d, "building_modules_4" if k % 2 == 0 else "wall_drawers_shubek", -WALL, 0))
+        if k % 2 == 0:
+            items += [(d - 3, "building_modules_4", -WALL, 0), (d + 3, "building_modules_4", -WALL, 0)]
+        else:
+            items.append((d, "wall_drawers_shubek", -WALL, 0))
+        items.append((d, "wall_simple_pattern", WALL + 0.5, 0))
         items.append((d, "bloc_horizontal", WALL, 0))
         items.append((d, "pipe_horizontal", WALL, 0))
         if k % 2 == 0:
@@ -145,10 +149,11 @@ def waiting_hall(length):
 def plumbing(length):
     """The service corridor: pipes up and along the walls, arches of pipes, doors to the offices."""
     items = []
-    for k, d in enumerate(frange(6, length, TILE)):
+    for k, d in enumerate(frange(3, length, TILE / 2)):
         items.append((d, "building_modules_3" if k % 2 == 0 else "building_modules_1", -WALL, 0))
-        items.append((d, "pipe_horizontal", -WALL, 0))
         items.append((d, "building_modules_2", WALL, 0))
+    for d in frange(6, length, TILE):
+        items.append((d, "pipe_horizontal", -(WALL - 0.2), 0))
         items.append((d, "door", WALL - 0.1, 0))
     for k, d in enumerate(frange(0, length, TILE)):
         items.append((d, "pipe_vertical", -BESIDE, 0))
@@ -157,7 +162,7 @@ def plumbing(length):
     return items
 
 
-def facade(length):
+def facade(length, bridge=True):
     """The front of the building: great bays, tall windows, the gallery over the road."""
     items = []
     for k, d in enumerate(frange(9, length, 18)):
@@ -166,7 +171,8 @@ def facade(length):
     for d in frange(3, length, TILE):
         items.append((d, "window", -(WALL - 0.2), 0))
         items.append((d, "window", WALL - 0.2, 0))
-    items.append((length / 2, "road_bridge", 0, 0))
+    if bridge:
+        items.append((length / 2, "road_bridge", 0, 0))
     return items
 
 
@@ -183,7 +189,8 @@ def broken_floor(length):
 
 
 STYLES = {"service": service_hall, "service_right": lambda n: service_hall(n, side=1), "lockers": locker_room,
-          "archive": archive, "hall": waiting_hall, "plumbing": plumbing, "facade": facade, "broken": broken_floor}
+          "archive": archive, "hall": waiting_hall, "plumbing": plumbing, "facade": facade,
+          "way_out": lambda n: facade(n, bridge=False), "broken": broken_floor}
 
 
 def frange(start, stop, step):
@@ -418,7 +425,7 @@ CHALLENGE_RECORDS = [
                  (60, [("junk_pile", "L"), ("fans", "C"), ("shelves", "R")]), (72, [("partition", "CR")])],
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_arrival", chance=100),
     # The way out: no traps, coins to the door, the ministry's exit over the road.
-    record("challenge_arrival", 4, "facade", 0, content=CHALLENGE_ARRIVAL, mirror=False,
+    record("challenge_arrival", 4, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
            coins=[line("C", 4, 40, "triple", 6)],
            extra_decor=[(40, "ministry_exit", 0, 0), (28, "logo_ministry", -(WALL - 0.2), 6),
                         (28, "logo_ministry", WALL - 0.2, 6)]),
