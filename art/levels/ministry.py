@@ -434,8 +434,8 @@ CHALLENGE_RECORDS = [
 
 # Fairness, measured as content_tests measures it.
 
-def lanes_of(spec):
-    return [LANES[c] for c in spec]
+def lanes_of(letters):
+    return [LANES[c] for c in letters]
 
 
 def row_lanes(traps):
