@@ -343,12 +343,15 @@ struct MinistryRoad : ContentRoadGame, testing::Test {
 
 TEST_F(MinistryRoad, AnEndlessRunFollowsTheChainsThroughItsGapsAndComesBackToTheHallWhenOneBreaks) {
     initRoad();
-    for (int i = 0; i < 40; ++i) {
+    // Until the chains have gone a good way in: which way they go depends on the draws.
+    std::set<std::string> seen;
+    for (int i = 0; i < 150 && seen.size() < 12; ++i) {
         addSection();
         settle();
+        seen.insert(lastSegment()->SegmentDbId());
     }
     const std::vector<std::string> ids = builtIds();
-    ASSERT_GE(ids.size(), 41u);
+    ASSERT_GE(ids.size(), 13u);
     EXPECT_EQ(record(ids[0])->ContentType(), SegmentContentType::ROAD_INIT);
     const std::string hub = boot.db->GetJsonSegmentContent(TarvoGameMode::NORMAL, 1, 10.f, 50.f)->dbId;
     EXPECT_EQ(ids[1], hub);
@@ -362,7 +365,7 @@ TEST_F(MinistryRoad, AnEndlessRunFollowsTheChainsThroughItsGapsAndComesBackToThe
         EXPECT_TRUE(ids[i] == before->segment->nextSegmentDbId || (!mustFollow && ids[i] == hub))
             << ids[i - 1] << " then " << ids[i];
     }
-    EXPECT_GE(met.size(), 10u);
+    EXPECT_GE(met.size(), 12u);
     EXPECT_THAT(boot.test.log.TakeErrors(), IsEmpty());
     EXPECT_THAT(boot.test.log.TakeWarnings(), IsEmpty());
 }
