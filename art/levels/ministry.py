@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The ministry's segment database: both level-1 files of the endless run, written from the tables below.
 
-    art/levels/ministry.py            rewrites assets/0_DB/1/TEST_SEGMENTS_LEVEL_1.kesg and ..._CHALLENGE_1.kesg
+    art/levels/ministry.py            rewrites assets/runner/0_DB/1/TEST_SEGMENTS_LEVEL_1.kesg and ..._CHALLENGE_1.kesg
     art/levels/ministry.py --check    only checks the records, and tells how often each is reached
 
 Distances are metres from a segment's start; lanes are L (-4), C (0) and R (+4). A record is its length in tiles of
@@ -14,7 +14,7 @@ import sys
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-DB_FOLDER = ROOT / "assets" / "0_DB" / "1"
+DB_FOLDER = ROOT / "assets" / "runner" / "0_DB" / "1"
 TILE = 12.0
 
 # Runner figures the rules are measured against.

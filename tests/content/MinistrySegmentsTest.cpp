@@ -33,7 +33,7 @@ constexpr float GAP_CLEARANCE = REACTION_TIME * FASTEST_SPEED;
 constexpr float END_CLEARANCE = GAP_CLEARANCE / 2;
 
 std::string shippedFile(std::string_view file) {
-    std::ifstream in(EngineOptions::DefaultAssetRoots().front() / "0_DB/1" / file, std::ios::binary);
+    std::ifstream in(EngineOptions::DefaultAssetRoots().front() / "runner/0_DB/1" / file, std::ios::binary);
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
