@@ -1,8 +1,8 @@
 #include "engine/host/Window.h"
 
-#include "engine/host/Letterbox.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Letterbox.h"
 #include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
