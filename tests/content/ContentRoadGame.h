@@ -41,8 +41,25 @@ struct ChallengeStandIn final : Service, IRunnerChallengeManager, IChallengeData
         return id;
     }
     bool NeedForceDequeueNextId(std::string_view) const override { return false; }
+    int ChallengeSegmentTotalCount() const override { return 0; }
+    float CurrentChallengeLength() const override { return challengeLength; }
+    void InitCurrentChallengeQueue(int, int) override {}
+    std::optional<std::vector<Handle<IChallengeData>>> GetChallenges(int) const override { return std::nullopt; }
+    void RefreshChallengeDb() override {}
+    std::optional<std::vector<int>> GetAvailableChallengeLevelsArray() const override { return std::nullopt; }
+    std::optional<std::vector<int>> GetAvailableChallengeLevels() const override { return std::nullopt; }
+    void ReleaseCurrentChallenge() override {}
+    int Level() const override { return 1; }
+    const std::string& ChallengeNameId() const override { return name; }
+    float MaxSpeedIncrease() const override { return 0; }
+    float MaxSpeedIncreaseDistanceRatio() const override { return 0; }
+    float MaxSpeedLengthReach() const override { return 0; }
+    float CurrentQueueTotalLength() const override { return 0; }
+    int QueueRemainingCount() const override { return static_cast<int>(queue.size()); }
+    int TotalSegmentCount() const override { return 0; }
 
     bool hasChallenge = false;
+    std::string name;
     std::deque<std::string> queue;
     float challengeLength = 0;
 };

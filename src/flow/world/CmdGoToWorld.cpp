@@ -15,6 +15,8 @@
 #include "roads/api/ICombinedMeshManager.h"
 #include "roads/api/INaturalRoadsManager.h"
 #include "roads/api/RoadEvent.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -35,6 +37,11 @@ void CmdGoToWorld::HandleEvent(std::string_view, IEventData* data) {
     if (unstackRoutine())
         flow->CancelFlow();
     const auto* request = As<WorldEvent>(data);
+    // The runner has no game in SPECIAL_0: its follower would never start, and the road would wait for it.
+    if (request && request->GameMode == TarvoGameMode::SPECIAL_0 && CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
+        Log::Error("CmdGoToWorld error : the runner has no game in mode {}. Aborting", NameOf(request->GameMode));
+        return;
+    }
     if (request && flow->CurrentStep() != SceneFlowStep::WORLD && !flow->IsTransitingToNextStep())
         stackRoutine(goToWorld(request->LevelIndex, request->GameMode));
 }
@@ -66,6 +73,9 @@ Routine CmdGoToWorld::goToWorld(int level, TarvoGameMode mode) {
     scores->ResetScoreObjects();
     co_await NextFrame{};
 
+    const bool hasRunner = CoreGameConfig::Instance()->IsKeshRunnerEnabled();
+    if (hasRunner && challenge)
+        challenge->InitCurrentChallengeQueue(1, 0);
     if (awaited.size() > QUICK_WAIT_SERVICES)
         coreGameCommandDispatcher->DispatchEvent(PreloadEvent::EVT_CTR_SHOW_LOADING_SCREEN);
     flow->GoToStep(SceneFlowStep::WORLD, std::move(awaited));
@@ -76,6 +86,13 @@ Routine CmdGoToWorld::goToWorld(int level, TarvoGameMode mode) {
         if (flow->NextStep() != SceneFlowStep::WORLD)
             co_return;
         co_await NextFrame{};
+    }
+    if (hasRunner && runners) {
+        runnerEvt.RunnerType = runners->MainRunnerType();
+        coreGameCommandDispatcher->DispatchEvent(RunnerEvent::EVT_CTR_LOAD_RUNNER, runnerEvt);
+        co_await NextFrame{};
+        runnerEvt.RunnerType = runners->MainFollowerRunnerType();
+        coreGameCommandDispatcher->DispatchEvent(RunnerEvent::EVT_CTR_LOAD_RUNNER, runnerEvt);
     }
     co_await NextFrame{};
 
@@ -100,6 +117,8 @@ WaitTable CmdGoToWorld::makeEvents(TarvoGameMode mode) const {
     // whichever is still running.
     if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && contentDb && contentDb->IsLoading())
         CoreHelpers::AddEvents(contentDb, table, {SegmentContentEvent::EVT_LOADING_SUCCESS});
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && runners && !runners->MainRunnerIsRunning())
+        CoreHelpers::AddEvents(runners, table, {RunnerEvent::EVT_MAIN_RUNNER_DID_START_RUN});
     if (!textures->HasLoadedGeneralTextures())
         CoreHelpers::AddEvents(textures, table, {PreloadEvent::EVT_DID_REFRESH_GENERAL_TEXTURES});
     if (!textures->HasLoadedLevelTextures(loadLevel))
