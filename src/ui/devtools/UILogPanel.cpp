@@ -12,6 +12,8 @@
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITarvoSceneManager.h"
 #include "roads/api/INaturalRoadsManager.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/IRunnersManager.h"
 #include "services/api/AuthenticationEvent.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackendCallsProvider.h"
@@ -120,6 +122,7 @@ void UILogPanel::onCoreGameReady() {
     scoreManager = coreGame->GetGameActor<IScoreManager>();
     segDbProvider = coreGame->GetGameActor<ISegmentContentDbProvider>();
     roadLogic = coreGame->GetGameActor<INaturalRoadsManager>();
+    runnersManager = coreGame->GetGameActor<IRunnersManager>();
     showCurrentMode();
     gameModeManager->AddEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this, &UILogPanel::showCurrentMode);
     commandDispatcher = coreGame->CoreGameCommandDispatcher();
@@ -298,6 +301,15 @@ void UILogPanel::updateScore() {
     const int coinScore = coins ? coinCount * coins->MultiplierValue() : 0;
     if (coins)
         coinScoreLabel->SetText(fmt::format("{} x {} = {}", coinCount, coins->MultiplierValue(), coinScore));
+    // A challenge's score is the distance past the road's start and the time of the main runner's run.
+    if (mode == TarvoGameMode::CHALLENGE && runnersManager)
+        if (const Handle<IRunnerGameplayManager> runner = runnersManager->MainGameplayMutable()) {
+            const float roadStart = roadLogic ? roadLogic->RoadInitLength() : 0;
+            scoreManager->EvaluateScore(mode, ScoreComponentType::DISTANCE, runner->RunDistance() - roadStart, 100,
+                                        100);
+            lastRunTime = runner->RunTime();
+            scoreManager->EvaluateScore(mode, ScoreComponentType::TIME, lastRunTime, 175, 150);
+        }
     const int distance = scoreManager->GetLastEval(mode, ScoreComponentType::DISTANCE);
     const int time = scoreManager->GetLastEval(mode, ScoreComponentType::TIME);
     distanceScoreLabel->SetText(fmt::format("DIST : {}", distance));

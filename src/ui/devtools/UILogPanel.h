@@ -13,6 +13,7 @@ class IAuthenticationProvider;
 class IBackendCallsProvider;
 class IGameModeManager;
 class INaturalRoadsManager;
+class IRunnersManager;
 class ISegmentContentDbProvider;
 class ISceneFlowProvider;
 class IScoreManager;
@@ -124,6 +125,7 @@ private:
     /// Empty with the runner framework off, as is the road.
     Handle<ISegmentContentDbProvider> segDbProvider;
     Handle<INaturalRoadsManager> roadLogic;
+    Handle<IRunnersManager> runnersManager;
     Handle<SegmentQueueMonitor> monitor;
     Handle<IEventDispatcher> commandDispatcher;
     float currentFps = 0;
