@@ -114,7 +114,6 @@ bool Compositor::WarmUpSome(const PixelRect& area, int looks) {
         if (texture)
             texture->Upload(device);
     // The steps of WarmUp, each of which costs up to a few hundred milliseconds the first time.
-    Texture& picture = *scene.GetTexture();
     switch (warmStage) {
     case 0:
         bindScene();
@@ -134,6 +133,8 @@ bool Compositor::WarmUpSome(const PixelRect& area, int looks) {
         // Each way of showing a picture, sharp or blurred.
         constexpr std::array<Grade, 3> GRADES{Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}};
         const int way = warmStage - 2;
+        // The scene's picture exists once the first stage has bound the scene.
+        Texture& picture = *scene.GetTexture();
         Texture* source = way < 3 ? &picture : &blur(picture, 0);
         present(source, GRADES[way % 3], source == &picture);
         ++warmStage;

@@ -352,11 +352,14 @@ bool ScenePass::warmAll(bool onlyUnsolid, int& budget) {
     for (const Handle<Renderer>& renderer : The<Scenes>().FindComponents<Renderer>(Search::All))
         visit(lookOf(renderer->SharedMaterial(), renderer->texture), renderer->PlacedMesh());
 
-    // Effects that do not exist yet: any of the stock materials, bare or with a picture.
-    Texture picture(Image::Blank(2, 2));
-    picture.SetMipmapped(true);
+    // Effects that do not exist yet: any of the stock materials, bare or with a picture. The picture lasts, since the
+    // looks already warmed are known by their texture.
+    if (!warmPicture) {
+        warmPicture = std::make_unique<Texture>(Image::Blank(2, 2));
+        warmPicture->SetMipmapped(true);
+    }
     for (const Handle<Material>& material : assets.LoadFolder<Material>("materials"))
-        for (Texture* texture : {static_cast<Texture*>(nullptr), &picture})
+        for (Texture* texture : {static_cast<Texture*>(nullptr), warmPicture.get()})
             if (const auto look = lookOf(material, texture); look && material->GetShader()->IsBatchable())
                 visit(look, nullptr);
     lookCount[onlyUnsolid] = static_cast<int>(met.size());

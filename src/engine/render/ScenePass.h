@@ -115,6 +115,8 @@ private:
     std::array<std::set<std::tuple<const Shader*, const Texture*, bool>>, 2> warmLooks;
     /// Of the looks that the latest gradual warm-up met, drawn or not.
     std::array<int, 2> lookCount{};
+    /// The picture that the stock materials are warmed up with.
+    std::unique_ptr<Texture> warmPicture;
 };
 
 } // namespace Tarvo
