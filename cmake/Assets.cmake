@@ -10,4 +10,7 @@ function(tarvo_package_files pattern package destination)
 endfunction()
 
 tarvo_package_files(/usr/share/fonts/opentype/lemonada/*.otf fonts-lemonada fonts)
+# The game reads OpenType files by one name; TrueType outlines are OpenType too.
+tarvo_package_files(/usr/share/fonts/truetype/noto/NotoKufiArabic-Bold.ttf fonts-noto-core fonts)
+file(RENAME ${PROJECT_BINARY_DIR}/packaged/fonts/NotoKufiArabic-Bold.ttf ${PROJECT_BINARY_DIR}/packaged/fonts/NotoKufiArabic-Bold.otf)
 tarvo_package_files(/usr/share/flags/countries/16x11/??.png famfamfam-flag-png pictures/countries)

@@ -12,10 +12,14 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True
 
-from kit import MODELS, rotation  # noqa: E402
+from kit import FOLDERS, MODELS, rotation  # noqa: E402
 
-SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space")
+SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space", "citizens", "coins", "traps",
+           "decor")
 OUTPUT = HERE.parent.parent / "assets" / "models"
+# The run's models may be merged into meshes that use the road atlas; their texture coordinates point at its white
+# square, so that they keep their vertex colours there. Blender's V runs up, the game's down.
+ON_WHITE = {"ministry": (0.75, 0.25)}
 # Game axes to Blender axes. The swap mirrors space, so triangles are rewound too.
 SWAP = [0, 2, 1]
 
@@ -26,7 +30,7 @@ def to_linear(colours):
     return np.column_stack([rgb, colours[:, 3]])
 
 
-def blender_mesh(node):
+def blender_mesh(node, texcoord=None):
     shape = node.mesh.move(*-np.array(node.pivot))
     corners = np.concatenate([shape.points[..., SWAP], shape.normals[..., SWAP], shape.colours], axis=2)[:, ::-1]
     if not node.material.startswith("toon"):
@@ -41,6 +45,8 @@ def blender_mesh(node):
     colours.data.foreach_set("color", to_linear(vertices[:, 6:]).ravel())
     mesh.color_attributes.active_color = colours
     mesh.color_attributes.render_color_index = 0
+    if texcoord:
+        mesh.uv_layers.new(name="UV").data.foreach_set("uv", np.tile(texcoord, len(mesh.loops)))
     mesh.materials.append(bpy.data.materials.get(node.material) or white_material(node.material))
     return mesh
 
@@ -52,22 +58,25 @@ def white_material(name):
     return material
 
 
-def add_object(node, parent=None, parent_pivot=(0, 0, 0)):
+def add_object(node, parent=None, parent_pivot=(0, 0, 0), texcoord=None):
     """Adds the node and its children to the scene and returns their triangle count."""
     assert node.name not in bpy.data.objects, f"two nodes are named {node.name}"
-    item = bpy.data.objects.new(node.name, blender_mesh(node) if node.mesh else None)
+    item = bpy.data.objects.new(node.name, blender_mesh(node, texcoord) if node.mesh else None)
     bpy.context.scene.collection.objects.link(item)
     item.parent = parent
     item.location = np.subtract(node.pivot, parent_pivot)[SWAP]
     item.rotation_euler = Matrix(rotation(*node.turn)[SWAP][:, SWAP].tolist()).to_euler()
     own = len(item.data.polygons) if node.mesh else 0
-    return own + sum(add_object(child, item, node.pivot) for child in node.children)
+    return own + sum(add_object(child, item, node.pivot, texcoord) for child in node.children)
 
 
 def export(name):
     bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes])
-    triangles = sum(add_object(node) for node in MODELS[name]())
-    bpy.ops.export_scene.gltf(filepath=str(OUTPUT / f"{name}.glb"), export_format="GLB", export_texcoords=False,
+    texcoord = ON_WHITE.get(FOLDERS[name])
+    triangles = sum(add_object(node, texcoord=texcoord) for node in MODELS[name]())
+    path = OUTPUT / FOLDERS[name] / f"{name}.glb"
+    path.parent.mkdir(parents=True, exist_ok=True)
+    bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", export_texcoords=bool(texcoord),
                               export_animations=False, export_skins=False, export_morph=False)
     print(f"{name}: {triangles} triangles")
 

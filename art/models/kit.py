@@ -14,11 +14,15 @@ from mathutils.geometry import tessellate_polygon
 from palette import faded, mix, rgba
 
 MODELS = {}
+FOLDERS = {}
 
 
-def model(build):
-    """Registers a function that returns a model's top nodes; the file takes the function's name."""
+def model(build=None, *, folder=""):
+    """Registers a function that returns a model's top nodes; the file takes the function's name, in `folder` if given."""
+    if build is None:
+        return lambda function: model(function, folder=folder)
     MODELS[build.__name__] = build
+    FOLDERS[build.__name__] = folder
     return build
 
 

@@ -1,7 +1,8 @@
 #!/usr/bin/python3
 """Draws the baked models roughly as the game does, for judging them without building it.
 
-Usage: preview.py FOLDER [PICTURE...]   where a picture is sheet, day, dusk, boss, space or trip.
+Usage: preview.py FOLDER [PICTURE...]   where a picture is sheet, day, dusk, boss, space, trip or run.
+       preview.py FOLDER ministry [MODEL...]   the ministry run's models (all of them by default), front and back.
 """
 
 import json
@@ -139,6 +140,22 @@ def contact_sheet():
     return sheet, f"{len(cells)} models"
 
 
+def ministry_sheet(names=None, yaws=(150, 20)):
+    """The ministry run's models, each from the front at the first yaw and from the back at the second."""
+    names = names or sorted(path.stem for path in (MODELS / "ministry").glob("*.glb"))
+    cells = [(load(f"ministry/{name}", yaw=yaw), 20) for name in names for yaw in yaws]
+    cell, columns = (240, 8) if len(cells) > 8 else (480, len(cells))
+    rows = -(-len(cells) // columns)
+    sheet = Image.new("RGB", (cell * columns, cell * rows), "white")
+    for i, (parts, pitch) in enumerate(cells):
+        points = np.vstack([part[1] for part in parts])
+        low, high = points.min(0), points.max(0)
+        slope, focal = np.tan(np.radians(pitch)), 10.8 / max((high - low)[:2].max(), (high - low)[2] * 0.7)
+        picture, _ = render(parts, (cell, cell), (low + high) / 2 + (0, 13 * slope, -13), focal, (0.5, 0.5 - slope * focal))
+        sheet.paste(picture, (i % columns * cell, i // columns * cell))
+    return sheet, f"{len(cells) // len(yaws)} models"
+
+
 def on_plane(*placements):
     return [part for name, x, y in placements for part in load(name, (x, y, PLANE), yaw=20 * name.startswith("crate"))]
 
@@ -186,22 +203,49 @@ def trip():
     return load("farm_day", (0, -20, 0)) + load("cloud_bank", (0, -20, 0)) + load("space", (0, 20, 0)) + armed()
 
 
+def run():
+    """The ministry run from its camera, 6 up and 9 behind the citizen, pitched down 20 degrees."""
+    m = "ministry/"
+    parts = [part for z in range(-12, 120, 12) for part in load(m + "road_portion", (0, 0, z))]
+    parts += load(m + "citizen", (0, 0, 0)) + load(m + "clerk", (-2.5, 0, -4)) + load(m + "clerk", (2.2, 0, -5.5))
+    parts += load(m + "coin_triple_horizontal", (4, 1, 10)) + load(m + "trap_barrier_solid", (0, 0, 24))
+    parts += load(m + "trap_lockers", (-4, 0, 40), hide={"Locker1", "Locker2", "Locker3"}) + load(m + "trap_mop", (4, 0, 40))
+    parts += load(m + "coin_arc", (0, 1, 40)) + load(m + "trap_signs", (4, 2, 56), hide={"Sign1", "Sign2"})
+    parts += load(m + "wall_arc_column_stone", (0, 0, 70)) + load(m + "speeder_medium", (-4, 1.5, 30))
+    walls = ((6, "bloc_building_small"), (24, "shubek_blue"), (36, "bloc_casiers"), (52, "shubek_red"), (66, "building_bundle"))
+    for z, name in walls:
+        parts += load(m + name, (-7.5, 0, z), 90) + load(m + name, (7.5, 0, z + 6), -90)
+    eye, turn = np.array([0, 6, -9.0]), np.radians(20)
+    pitch = np.array([[1, 0, 0], [0, np.cos(turn), np.sin(turn)], [0, -np.sin(turn), np.cos(turn)]])
+    return [(material, (points - eye) @ pitch.T + eye, normals @ pitch.T, colours, triangles)
+            for material, points, normals, colours, triangles in parts]
+
+
 VIEWS = {
     "day": lambda: farm("day") + raid(),
     "dusk": lambda: farm("dusk") + raid(),
     "boss": boss_fight,
     "space": counter_attack,
-    "trip": trip
+    "trip": trip,
+    "run": run
 }
 
 
 def main():
+    if len(sys.argv) >= 3 and sys.argv[2] == "ministry":
+        picture, summary = ministry_sheet(sys.argv[3:])
+        Path(sys.argv[1]).mkdir(parents=True, exist_ok=True)
+        picture.save(Path(sys.argv[1]) / "ministry.png")
+        return print(f"ministry: {summary}")
     if len(sys.argv) < 2 or not set(sys.argv[2:]) <= {"sheet", *VIEWS}:
         raise SystemExit(__doc__)
     folder = Path(sys.argv[1])
     folder.mkdir(parents=True, exist_ok=True)
     for name in sys.argv[2:] or ["sheet", *VIEWS]:
-        picture, summary = contact_sheet() if name == "sheet" else render(VIEWS[name](), (540, 960))
+        if name == "run":
+            picture, summary = render(VIEWS[name](), (960, 540), (0, 6, -9), 0.714)
+        else:
+            picture, summary = contact_sheet() if name == "sheet" else render(VIEWS[name](), (540, 960))
         picture.save(folder / f"{name}.png")
         print(f"{name}: {summary}")
 

@@ -40,4 +40,9 @@ def draw():
            flat(box(-32, -32, 64, 64), linear((0, WHITE, 0), (.08, WHITE, .95), (.22, WHITE, .45), (.5, WHITE, .3), (.78, WHITE, .45), (.92, WHITE, .95), (1, WHITE, 0), across=True)))
     sprite('swirl', 128, 128, 'Vortex.', *(at(0, 0, brush('M3-3C26-16 44 14 22 40Q10 54-14 58', 11, WHITE), r=a) for a in range(0, 360, 72)))
     sprite('bubble', 128, 128, 'Force field.', flat(oval(0, 0, 62), radial((.5, WHITE, .08), (.9, WHITE, .5), (1, WHITE, 1))), gleam('M-48-14Q-41-41-14-48', 7))
+    sheet = box(-9, -12, 18, 24, 1.5)
+    sprite('paper', 24, 30, 'A flying form: a sheet with lines of writing.', flat(sheet, WHITE),
+           flat(''.join(box(-6, y, 12 if y % 8 else 8, 1.6, .8) for y in (-8, -4, 0, 4)), GREY), flat(box(-9, 8, 18, 4, 1.5), '#E6E6EC'))
+    sprite('speed_line', 16, 128, 'A long speed line: even along y, thin and soft across x.',
+           flat(box(-2.5, -62, 5, 124, 2.5), linear((0, WHITE, 0), (.2, WHITE, 1), (.8, WHITE, 1), (1, WHITE, 0))))
     sprite('blob_shadow', 64, 64, 'Blob shadow; tint it dark.', flat(oval(0, 0, 31), radial((0, WHITE, 1), (.6, WHITE, .85), (1, WHITE, 0))))

@@ -6,6 +6,13 @@ uniform float _OutlineWidth;
 uniform vec3 _OutlineColor;
 // By its alpha, recolours the outline and swells it.
 uniform vec4 _Alarm;
+#ifdef LERP_COLOR
+// Blends the surface towards a colour: 0 keeps its own, 1 is that colour.
+#pragma default _LerpColor 1 1 1 1
+#pragma default _LerpColorParam 0
+uniform vec4 _LerpColor;
+uniform float _LerpColorParam;
+#endif
 
 const vec3 TO_SUN = vec3(-0.45, 0.7, -0.55);
 const vec3 LIGHT = vec3(1.01, 1.0, 0.97);
@@ -31,6 +38,9 @@ void main() {
     gl_Position = uViewProjection * (uModel * vec4(aPosition + aNormal.xyz * (aNormal.w * outlineWidth), 1.0));
     vec3 normal = normalize(mat3(uModel) * aNormal.xyz);
     vec4 color = tinted(aColor);
+#ifdef LERP_COLOR
+    color.rgb = mix(color.rgb, _LerpColor.rgb * color.a, clamp(_LerpColorParam, 0.0, 1.0));
+#endif
     vLight = vec2((dot(normal, TO_SUN) - 0.1) * 12.0, (normal.z + 0.3) * 6.0);
     float outside = 1.0;
     if (aNormal.w > 0.5) {

@@ -19,7 +19,8 @@ public:
         bool isNew = false;
     };
 
-    explicit AccountStore(SqlDatabase& database);
+    /// A session lasts `sessionLifetime` milliseconds from its opening.
+    AccountStore(SqlDatabase& database, std::int64_t sessionLifetime);
 
     SignIn SignInDevice(std::string_view secret);
 
@@ -28,8 +29,9 @@ public:
     SignIn SignInProfile(std::string_view authCode, std::optional<AccountId> current);
 
     /// Gives the new session's token. A player's oldest sessions end as new ones open.
-    std::string OpenSession(AccountId player);
-    std::optional<AccountId> FindSession(std::string_view token);
+    std::string OpenSession(AccountId player, std::int64_t now);
+    /// The player whose session it is, while it lasts.
+    std::optional<AccountId> FindSession(std::string_view token, std::int64_t now);
 
     /// Empty for a player who has no name yet.
     std::string Name(AccountId player);
@@ -43,6 +45,7 @@ public:
 
 private:
     SqlDatabase& database;
+    const std::int64_t sessionLifetime;
 };
 
 } // namespace Tarvo

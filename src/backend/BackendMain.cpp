@@ -1,6 +1,7 @@
 #include "backend/BackendServer.h"
 #include "backend/BackendService.h"
 #include "backend/Decimal.h"
+#include "backend/Protocol.h"
 
 #include <CLI/CLI.hpp>
 #include <fmt/format.h>
@@ -28,7 +29,7 @@ Address parseAddress(const std::string& text) {
 }
 
 void serve(const std::string& databaseFile, const Address& address, const Tarvo::BackendServiceOptions& options,
-           std::chrono::hours clockShift) {
+           const Tarvo::BackendServerOptions& serverOptions, std::chrono::hours clockShift) {
     // Blocked before any thread starts, so that only the wait below receives them.
     sigset_t stopSignals;
     sigemptyset(&stopSignals);
@@ -37,9 +38,9 @@ void serve(const std::string& databaseFile, const Address& address, const Tarvo:
     pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
 
     Tarvo::BackendService service(databaseFile, options);
-    const Tarvo::BackendServer server(service, address.host, address.port, [clockShift] {
-        return Tarvo::SystemUtcNow() + std::chrono::milliseconds(clockShift).count();
-    });
+    const Tarvo::BackendServer server(
+        service, address.host, address.port,
+        [clockShift] { return Tarvo::SystemUtcNow() + std::chrono::milliseconds(clockShift).count(); }, serverOptions);
     const bool isIpv6 = address.host.find(':') != std::string::npos;
     fmt::print("Listening on http://{}:{}\n", isIpv6 ? "[" + address.host + "]" : address.host, server.Port());
     std::fflush(stdout);
@@ -56,6 +57,9 @@ int main(int argc, char** argv) {
     std::int64_t eventEnd = 0;
     int clockShift = 0;
     Tarvo::BackendServiceOptions options;
+    Tarvo::BackendServerOptions serverOptions;
+    double sessionDays = double(options.sessionLifetime) / double(Tarvo::Protocol::MillisecondsPerDay);
+    double requestSeconds = double(serverOptions.requestTime.count()) / 1000;
 
     CLI::App app("Accounts, leaderboards and medals for the players of Tarvo.");
     app.add_option("--db", databaseFile, "The database; created if it is missing")->type_name("FILE")->required();
@@ -66,9 +70,26 @@ int main(int argc, char** argv) {
     app.add_option("--event-end", eventEnd, "When the timed event ends, in UTC milliseconds")->type_name("TIME");
     app.add_option("--shift-clock", clockShift, "Run the clock ahead or behind, to try out the daily board")
         ->type_name("HOURS");
+    app.add_option("--session-days", sessionDays, "How long a sign-in lasts")->capture_default_str();
+    app.add_option("--requests-per-hour", options.requests.perHour,
+                   "What one client address may send, after a burst; 0: no limit")
+        ->capture_default_str();
+    app.add_option("--request-burst", options.requests.burst, "Requests that one address may send at once")
+        ->capture_default_str();
+    app.add_option("--new-players-per-hour", options.newPlayers.perHour,
+                   "Players that one address may make, after a burst; 0: no limit")
+        ->capture_default_str();
+    app.add_option("--new-player-burst", options.newPlayers.burst, "Players that one address may make at once")
+        ->capture_default_str();
+    app.add_option("--request-seconds", requestSeconds, "How long a connection may take to send its request")
+        ->capture_default_str();
+    app.add_option("--connections", serverOptions.maxConnections, "Connections open at once; more wait")
+        ->capture_default_str();
     app.footer("If TARVO_API_KEY or TARVO_API_SECRET is set, only games that carry the same can sign in.");
     CLI11_PARSE(app, argc, argv);
 
+    options.sessionLifetime = std::int64_t(sessionDays * double(Tarvo::Protocol::MillisecondsPerDay));
+    serverOptions.requestTime = std::chrono::milliseconds(std::int64_t(requestSeconds * 1000));
     if (app.count("--event-end") > 0)
         options.eventEnd = eventEnd;
     if (const char* key = std::getenv("TARVO_API_KEY"))
@@ -77,7 +98,7 @@ int main(int argc, char** argv) {
         options.apiSecret = secret;
 
     try {
-        serve(databaseFile, parseAddress(address), options, std::chrono::hours(clockShift));
+        serve(databaseFile, parseAddress(address), options, serverOptions, std::chrono::hours(clockShift));
         return EXIT_SUCCESS;
     } catch (const Tarvo::SqlError& error) {
         fmt::print(stderr, "Cannot use the database {}: {}\n", databaseFile, error.what());

@@ -81,13 +81,39 @@ std::string finish(WireJson answer, const BackendServiceOptions& options, std::i
     return DumpWire(answer);
 }
 
+/// Thrown when the client has made as many players as it may for now.
+struct OverLimit {};
+
+/// Whether the request only reads, and may run beside others.
+bool onlyReads(const WireJson& request) {
+    namespace Type = Protocol::Type;
+    namespace Event = Protocol::Event;
+    const std::string type = TextMember(request, "type");
+    if (type == Type::Leaderboard || type == Type::AroundMeLeaderboard)
+        return true;
+    const std::string key = TextMember(request, "key");
+    return type == Type::Event && (key == Event::GetTimestamp || key == Event::GetEventEnd);
+}
+
 } // namespace
+
+/// One connection to the database, and the stores that use it.
+struct BackendService::Connection {
+    Connection(const std::filesystem::path& file, const BackendServiceOptions& options)
+        : database(file), accounts(database, options.sessionLifetime), leaderboards(database), balances(database) {}
+
+    SqlDatabase database;
+    AccountStore accounts;
+    LeaderboardStore leaderboards;
+    BalanceStore balances;
+};
 
 /// One request, and its answer in the making.
 class BackendService::Exchange {
 public:
-    Exchange(BackendService& service, const WireJson& request, std::int64_t now)
-        : service(service), request(request), now(now), today(dayOf(now)) {}
+    Exchange(BackendService& service, Connection& connection, const WireJson& request, std::int64_t now,
+             std::string_view client)
+        : service(service), connection(connection), request(request), now(now), today(dayOf(now)), client(client) {}
 
     WireJson Run() {
         namespace Type = Protocol::Type;
@@ -111,7 +137,7 @@ public:
 
 private:
     AccountId signedInPlayer() {
-        if (const auto player = service.accounts.FindSession(TextMember(request, "session")))
+        if (const auto player = connection.accounts.FindSession(TextMember(request, "session"), now))
             return *player;
         throw Refusal(Error::NotAuthorised);
     }
@@ -124,33 +150,36 @@ private:
 
     void authenticateDevice() {
         checkApplication();
-        openSession(service.accounts.SignInDevice(TextMember(request, "secret")));
+        openSession(connection.accounts.SignInDevice(TextMember(request, "secret")));
     }
 
     void connectGameServices() {
         checkApplication();
-        const auto current = service.accounts.FindSession(TextMember(request, "session"));
-        const auto signIn = service.accounts.SignInProfile(TextMember(request, "code"), current);
-        service.accounts.EnsureName(signIn.player, TextMember(request, "displayName"));
+        const auto current = connection.accounts.FindSession(TextMember(request, "session"), now);
+        const auto signIn = connection.accounts.SignInProfile(TextMember(request, "code"), current);
+        connection.accounts.EnsureName(signIn.player, TextMember(request, "displayName"));
         openSession(signIn);
     }
 
     void openSession(AccountStore::SignIn signIn) {
-        service.accounts.SetCountry(signIn.player, TextMember(request, "country"));
-        answer["session"] = service.accounts.OpenSession(signIn.player);
+        if (signIn.isNew && !client.empty() && !service.newPlayerLimit.Take(client, now))
+            throw OverLimit();
+        AccountStore& accounts = connection.accounts;
+        accounts.SetCountry(signIn.player, TextMember(request, "country"));
+        answer["session"] = accounts.OpenSession(signIn.player, now);
         answer["userId"] = std::to_string(signIn.player);
-        answer["displayName"] = service.accounts.Name(signIn.player);
+        answer["displayName"] = accounts.Name(signIn.player);
         answer["newPlayer"] = signIn.isNew;
     }
 
     void rename(AccountId player) {
         const std::string name = text(member(request, "displayName"));
-        service.accounts.Rename(player, name);
+        connection.accounts.Rename(player, name);
         answer["scriptData"] = {{"USER_ID", std::to_string(player)}, {"DISPLAY_NAME", name}};
     }
 
     void listLeaderboard(AccountId player, bool aroundPlayer) {
-        LeaderboardStore& boards = service.leaderboards;
+        LeaderboardStore& boards = connection.leaderboards;
         const std::string shortCode = text(member(request, "shortCode"));
         const auto board = LeaderboardStore::BoardOfShortCode(shortCode, today);
         const std::int64_t count = rowCount(member(request, "entryCount"));
@@ -165,7 +194,7 @@ private:
         const std::string key = text(member(request, "key"));
         if (key.starts_with(Event::SubmitScorePrefix)) {
             const auto board = LeaderboardStore::BoardOfMode(key.substr(Event::SubmitScorePrefix.size()), today);
-            service.leaderboards.Submit(board, player, amount(attribute("SCORE")), now);
+            connection.leaderboards.Submit(board, player, amount(attribute("SCORE")), now);
         } else if (key == Event::UpdateCurrency) {
             updateCurrency(player);
         } else if (key == Event::UpdateAllCurrencies) {
@@ -229,18 +258,19 @@ private:
     /// makes and records `change`.
     template <class Change>
     Balances changeBalances(AccountId player, Change change) {
-        BalanceStore& store = service.balances;
+        BalanceStore& store = connection.balances;
         Balances before = store.Load(player);
         if (FindMember(request, "void"))
             for (const WireJson& id : list(request, "void"))
                 store.Void(player, text(id), before, now);
-        before.rewardMedals += service.leaderboards.ClaimDailyRewards(player, today);
+        before.rewardMedals += connection.leaderboards.ClaimDailyRewards(player, today);
 
         Balances after = before;
         change(after);
         after = store.Store(player, after);
         if (const WireJson* id = FindMember(request, "change"))
             store.Record(player, text(*id), before, after, now);
+        store.ForgetOldChanges(player);
         return after;
     }
 
@@ -252,16 +282,34 @@ private:
     }
 
     BackendService& service;
+    Connection& connection;
     const WireJson& request;
     const std::int64_t now;
     const std::int64_t today;
+    const std::string_view client; ///< Empty: not limited.
     WireJson answer = WireJson::object();
 };
 
 BackendService::BackendService(const std::filesystem::path& file, BackendServiceOptions options)
-    : options(std::move(options)), database(file), accounts(database), leaderboards(database), balances(database) {}
+    : options(std::move(options)), file(file),
+      canReadAside(!file.empty() && file != ":memory:" && !file.string().starts_with("file:")),
+      requestLimit(this->options.requests), newPlayerLimit(this->options.newPlayers),
+      writer(std::make_unique<Connection>(file, this->options)) {}
+
+BackendService::~BackendService() = default;
 
 std::string BackendService::Answer(std::string_view request, std::int64_t now) {
+    return answer(request, now, {}).value();
+}
+
+std::optional<std::string> BackendService::AnswerFrom(std::string_view client, std::string_view request,
+                                                      std::int64_t now) {
+    if (!requestLimit.Take(client, now))
+        return std::nullopt;
+    return answer(request, now, client);
+}
+
+std::optional<std::string> BackendService::answer(std::string_view request, std::int64_t now, std::string_view client) {
     if (request.size() > Protocol::MaxRequestBytes)
         return Refuse(Error::TooLarge, now);
     const auto parsed = ParseWireObject(request);
@@ -270,15 +318,48 @@ std::string BackendService::Answer(std::string_view request, std::int64_t now) {
 
     try {
         WireJson answer;
-        const std::scoped_lock lock(mutex);
-        database.Transact([&] { answer = Exchange(*this, *parsed, now).Run(); });
+        if (canReadAside && onlyReads(*parsed)) {
+            std::unique_ptr<Connection> reader = takeReader();
+            reader->database.Read([&] { answer = Exchange(*this, *reader, *parsed, now, client).Run(); });
+            giveBack(std::move(reader));
+        } else {
+            const std::scoped_lock lock(writing);
+            writer->database.Transact([&] { answer = Exchange(*this, *writer, *parsed, now, client).Run(); });
+        }
         return finish(std::move(answer), options, now);
     } catch (const Refusal& refusal) {
         return Refuse(refusal.what(), now);
+    } catch (const OverLimit&) {
+        return std::nullopt;
     } catch (const SqlError& error) {
         Log::Warning("The backend could not use its database: {}", error.what());
+        hasFoundDamage = hasFoundDamage || error.IsDamaged();
         return Refuse(Error::Storage, now);
     }
+}
+
+bool BackendService::IsWhole() {
+    const std::scoped_lock lock(writing);
+    return writer->database.IsWhole();
+}
+
+std::unique_ptr<BackendService::Connection> BackendService::takeReader() {
+    {
+        const std::scoped_lock lock(reading);
+        if (!readers.empty()) {
+            std::unique_ptr<Connection> reader = std::move(readers.back());
+            readers.pop_back();
+            return reader;
+        }
+    }
+    auto reader = std::make_unique<Connection>(file, options);
+    reader->database.RunScript("PRAGMA query_only = ON");
+    return reader;
+}
+
+void BackendService::giveBack(std::unique_ptr<Connection> reader) {
+    const std::scoped_lock lock(reading);
+    readers.push_back(std::move(reader));
 }
 
 std::string BackendService::Refuse(std::string_view error, std::int64_t now) const {

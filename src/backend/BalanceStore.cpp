@@ -12,6 +12,8 @@ namespace Tarvo {
 namespace {
 
 constexpr std::int64_t ChangeLifetime = 90 * Protocol::MillisecondsPerDay;
+/// Far more than a client is ever in doubt about, so that ids sent to be voided cannot fill the disk.
+constexpr std::int64_t ChangesPerPlayer = 256;
 
 } // namespace
 
@@ -62,6 +64,12 @@ void BalanceStore::Record(AccountId player, std::string_view id, const Balances&
         !database.Run("INSERT OR IGNORE INTO balance_changes VALUES (?, ?, ?, ?, ?) RETURNING 1", player, id,
                       after.medals - before.medals, after.rewardMedals - before.rewardMedals, now))
         throw Refusal(Protocol::Error::BadRequest);
+}
+
+void BalanceStore::ForgetOldChanges(AccountId player) {
+    database.Run("DELETE FROM balance_changes WHERE player = ?1 AND id IN (SELECT id FROM balance_changes "
+                 "WHERE player = ?1 ORDER BY made_at DESC LIMIT -1 OFFSET ?2)",
+                 player, ChangesPerPlayer);
 }
 
 void BalanceStore::Void(AccountId player, std::string_view id, Balances& balances, std::int64_t now) {

@@ -34,6 +34,9 @@ public:
     /// Takes the change `id` back out of `balances` if it was made, and bars it if it has yet to arrive.
     void Void(AccountId player, std::string_view id, Balances& balances, std::int64_t now);
 
+    /// Keeps the record of only the player's latest changes and voids.
+    void ForgetOldChanges(AccountId player);
+
 private:
     SqlDatabase& database;
 };

@@ -68,6 +68,41 @@ LeaderboardStore::LeaderboardStore(SqlDatabase& database) : database(database) {
         CREATE TRIGGER IF NOT EXISTS board_shrinks AFTER DELETE ON scores BEGIN
             UPDATE boards SET size = size - 1 WHERE id = old.board;
         END;)");
+
+    // How many players have each score, and each run of 2^8, 2^16 and 2^24 scores: a rank adds up at most
+    // 255 rows of each of the four levels, however many players there are.
+    const bool hasTallies = database.Run("SELECT 1 FROM sqlite_schema WHERE name = 'score_tallies'").has_value();
+    database.RunScript(R"(
+        CREATE TABLE IF NOT EXISTS score_tallies (
+            board INTEGER NOT NULL,
+            level INTEGER NOT NULL,
+            scores INTEGER NOT NULL,
+            players INTEGER NOT NULL,
+            PRIMARY KEY (board, level, scores)) WITHOUT ROWID;
+        CREATE TRIGGER IF NOT EXISTS score_tallied AFTER INSERT ON scores BEGIN
+            INSERT INTO score_tallies SELECT new.board, level, new.score >> (8 * level), 1
+                FROM (SELECT 0 AS level UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) WHERE 1
+                ON CONFLICT DO UPDATE SET players = players + 1;
+        END;
+        CREATE TRIGGER IF NOT EXISTS score_untallied AFTER DELETE ON scores BEGIN
+            UPDATE score_tallies SET players = players - 1 WHERE board = old.board
+                AND ((level = 0 AND scores = old.score) OR (level = 1 AND scores = old.score >> 8)
+                     OR (level = 2 AND scores = old.score >> 16) OR (level = 3 AND scores = old.score >> 24));
+        END;
+        CREATE TRIGGER IF NOT EXISTS score_retallied AFTER UPDATE OF score ON scores BEGIN
+            UPDATE score_tallies SET players = players - 1 WHERE board = old.board
+                AND ((level = 0 AND scores = old.score) OR (level = 1 AND scores = old.score >> 8)
+                     OR (level = 2 AND scores = old.score >> 16) OR (level = 3 AND scores = old.score >> 24));
+            INSERT INTO score_tallies SELECT new.board, level, new.score >> (8 * level), 1
+                FROM (SELECT 0 AS level UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3) WHERE 1
+                ON CONFLICT DO UPDATE SET players = players + 1;
+        END;)");
+    if (!hasTallies)
+        database.RunScript(R"(
+            INSERT INTO score_tallies
+                SELECT board, level, score >> (8 * level), count(*) FROM scores,
+                    (SELECT 0 AS level UNION ALL SELECT 1 UNION ALL SELECT 2 UNION ALL SELECT 3)
+                GROUP BY board, level, score >> (8 * level);)");
 }
 
 LeaderboardStore::Board LeaderboardStore::BoardOfMode(std::string_view mode, std::int64_t today) {
@@ -109,8 +144,44 @@ std::vector<LeaderboardStore::Row> LeaderboardStore::Bottom(Board board, std::in
 }
 
 std::vector<LeaderboardStore::Row> LeaderboardStore::Around(Board board, AccountId player, std::int64_t count) {
-    const std::int64_t centred = rankOf(board, player).value_or(1) - 1 - count / 2;
-    return page(board, std::max<std::int64_t>(0, std::min(centred, sizeOf(board) - count)), count);
+    const auto me = placeOf(board, player);
+    if (!me || count == 0)
+        return Top(board, count);
+    const std::int64_t rank = rankAt(board, *me);
+    const std::int64_t centred = rank - 1 - count / 2;
+    const std::int64_t skipped = std::max<std::int64_t>(0, std::min(centred, sizeOf(board) - count));
+
+    // From the player's row outwards, along the index: no row is counted or skipped on the way.
+    constexpr Sql above = R"(
+        SELECT player, name, country, score FROM (
+            SELECT * FROM (SELECT player, score, reached_at FROM scores
+                           WHERE board = ?1 AND score = ?2 AND (reached_at, player) < (?3, ?4)
+                           ORDER BY reached_at DESC, player DESC LIMIT ?5)
+            UNION ALL
+            SELECT * FROM (SELECT player, score, reached_at FROM scores WHERE board = ?1 AND score > ?2
+                           ORDER BY score, reached_at DESC, player DESC LIMIT ?5)
+            ORDER BY score, reached_at DESC, player DESC LIMIT ?5)
+        JOIN players ON id = player ORDER BY score DESC, reached_at, player)";
+    constexpr Sql below = R"(
+        SELECT player, name, country, score FROM (
+            SELECT * FROM (SELECT player, score, reached_at FROM scores
+                           WHERE board = ?1 AND score = ?2 AND (reached_at, player) >= (?3, ?4)
+                           ORDER BY reached_at, player LIMIT ?5)
+            UNION ALL
+            SELECT * FROM (SELECT player, score, reached_at FROM scores WHERE board = ?1 AND score < ?2
+                           ORDER BY score DESC, reached_at, player LIMIT ?5)
+            ORDER BY score DESC, reached_at, player LIMIT ?5)
+        JOIN players ON id = player ORDER BY score DESC, reached_at, player)";
+    const std::int64_t rowsAbove = rank - 1 - skipped;
+    std::vector<Row> rows;
+    std::int64_t next = skipped + 1;
+    const auto take = [&](SqlRows found) {
+        while (found.Next())
+            rows.push_back({next++, found.Integer(0), found.Text(1), found.Text(2), found.Integer(3)});
+    };
+    take(database.Query(above, board, me->score, me->reachedAt, player, rowsAbove));
+    take(database.Query(below, board, me->score, me->reachedAt, player, count - rowsAbove));
+    return rows;
 }
 
 std::int64_t LeaderboardStore::ClaimDailyRewards(AccountId player, std::int64_t today) {
@@ -123,17 +194,35 @@ std::int64_t LeaderboardStore::ClaimDailyRewards(AccountId player, std::int64_t 
 
     std::int64_t medals = 0;
     for (const Board day : days)
-        medals += medalsForRank(rankOf(day, player).value());
+        medals += medalsForRank(rankAt(day, placeOf(day, player).value()));
     return medals;
 }
 
-std::optional<std::int64_t> LeaderboardStore::rankOf(Board board, AccountId player) {
-    return database.Run(R"(
-        SELECT 1 + (SELECT count(*) FROM scores WHERE board = me.board AND score > me.score)
-                 + (SELECT count(*) FROM scores WHERE board = me.board AND score = me.score
-                                                  AND (reached_at, player) < (me.reached_at, me.player))
-        FROM scores AS me WHERE player = ? AND board = ?)",
-                        player, board);
+std::optional<LeaderboardStore::Place> LeaderboardStore::placeOf(Board board, AccountId player) {
+    SqlRows found =
+        database.Query("SELECT score, reached_at FROM scores WHERE player = ? AND board = ?", player, board);
+    if (!found.Next())
+        return std::nullopt;
+    return Place{player, found.Integer(0), found.Integer(1)};
+}
+
+std::int64_t LeaderboardStore::rankAt(Board board, const Place& place) {
+    // The players above in score, from the tallies of the runs of scores beside the player's, level by level;
+    // then those of the same score who got there first.
+    return database
+        .Run(R"(
+        SELECT 1 + (SELECT coalesce(sum(players), 0) FROM score_tallies
+                    WHERE board = ?1 AND level = 0 AND scores > ?2 AND scores <= (?2 | 255))
+                 + (SELECT coalesce(sum(players), 0) FROM score_tallies
+                    WHERE board = ?1 AND level = 1 AND scores > ?2 >> 8 AND scores <= ((?2 >> 8) | 255))
+                 + (SELECT coalesce(sum(players), 0) FROM score_tallies
+                    WHERE board = ?1 AND level = 2 AND scores > ?2 >> 16 AND scores <= ((?2 >> 16) | 255))
+                 + (SELECT coalesce(sum(players), 0) FROM score_tallies
+                    WHERE board = ?1 AND level = 3 AND scores > ?2 >> 24)
+                 + (SELECT count(*) FROM scores
+                    WHERE board = ?1 AND score = ?2 AND (reached_at, player) < (?3, ?4)))",
+             board, place.score, place.reachedAt, place.player)
+        .value();
 }
 
 std::int64_t LeaderboardStore::sizeOf(Board board) {

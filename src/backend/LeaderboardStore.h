@@ -42,7 +42,15 @@ public:
     std::int64_t ClaimDailyRewards(AccountId player, std::int64_t today);
 
 private:
-    std::optional<std::int64_t> rankOf(Board board, AccountId player);
+    /// Where a player's best score stands: what the board's order sorts by.
+    struct Place {
+        AccountId player;
+        std::int64_t score;
+        std::int64_t reachedAt;
+    };
+
+    std::optional<Place> placeOf(Board board, AccountId player);
+    std::int64_t rankAt(Board board, const Place& place);
     std::int64_t sizeOf(Board board);
     std::vector<Row> page(Board board, std::int64_t skipped, std::int64_t count);
 

@@ -58,6 +58,9 @@ inline constexpr std::string_view InvalidName = "invalidName";
 inline constexpr std::string_view InvalidAmount = "invalidAmount";
 inline constexpr std::string_view Unsupported = "unsupported";
 inline constexpr std::string_view Storage = "storage";
+/// The client's address asks more often than it may. Sent with the HTTP status 503, which the client takes
+/// for a backend that is away for a while.
+inline constexpr std::string_view Busy = "busy";
 /// Made by the client: no answer came, or the backend is known to be out of reach.
 inline constexpr std::string_view Timeout = "timeout";
 /// Made by the client: what came back was not an answer.

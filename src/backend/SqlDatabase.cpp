@@ -47,6 +47,16 @@ void SqlRows::bind(int index, std::string_view value) {
 }
 
 SqlDatabase::SqlDatabase(const std::filesystem::path& file) : connection(nullptr, sqlite3_close) {
+    // Before SQLite starts: its count of memory in use takes one lock for the whole process on every
+    // allocation, which would have connections on other threads wait for each other. A connection is
+    // used by one thread at a time, so SQLite need not lock each one either. Refused, harmlessly, once
+    // SQLite has started.
+    static const bool isConfigured = [] {
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        return true;
+    }();
+    (void)isConfigured;
     sqlite3* opened = nullptr;
     const int result = sqlite3_open(file.c_str(), &opened);
     connection.reset(opened);
@@ -57,6 +67,11 @@ SqlDatabase::SqlDatabase(const std::filesystem::path& file) : connection(nullptr
 
 void SqlDatabase::RunScript(Sql sql) {
     check(connection.get(), sqlite3_exec(connection.get(), sql.text, nullptr, nullptr, nullptr));
+}
+
+bool SqlDatabase::IsWhole() {
+    SqlRows found = Query("PRAGMA quick_check(1)");
+    return found.Next() && found.Text(0) == "ok";
 }
 
 void SqlDatabase::rollBack() noexcept {

@@ -87,6 +87,22 @@ public:
         }
     }
 
+    /// Runs `work`, which only reads, on one state of the database, while others may write.
+    template <class Work>
+    void Read(Work&& work) {
+        RunScript("BEGIN");
+        try {
+            work();
+            RunScript("COMMIT");
+        } catch (...) {
+            rollBack();
+            throw;
+        }
+    }
+
+    /// Whether SQLite finds the file whole. Reads all of it.
+    bool IsWhole();
+
 private:
     void rollBack() noexcept;
 

@@ -11,8 +11,8 @@ Platform::Platform(PlatformOptions given)
       gameServices(dataFolder, saveFiles, nextFrame), ads(nextFrame), remoteSettings(dataFolder, nextFrame),
       notifications(options, saveFiles), journal(options, dataFolder), reviewPrompt(options, saveFiles),
       links(options, nextFrame) {
-    if (!options.launchLink.empty())
-        PartnerLaunch::Store(options.launchLink, preferences);
+    if (!options.launchLink.empty() && !PartnerLaunch::Store(options.launchLink, preferences))
+        dataFolder.RaiseNotice("ERROR_BAD_BET");
     Engine::Current().On(Phase::Input).Add({this, &Platform::pump});
 }
 

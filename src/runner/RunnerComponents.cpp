@@ -5,15 +5,20 @@
 #include "runner/behaviours/JumpBehaviour.h"
 #include "runner/behaviours/RollBehaviour.h"
 #include "runner/behaviours/SpeedBehaviour.h"
+#include "runner/behaviours/SwitchCorridorBehaviour.h"
 #include "runner/challenge/ChallengeData.h"
+#include "runner/gameplay/RunnerComponent.h"
+#include "runner/manager/RunnersManager.h"
 #include "runner/run/RunnerLevel.h"
+#include "runner/tension/TensionManager.h"
 
 namespace Tarvo {
 
 void RegisterRunnerComponents(Registry& registry) {
     registry.Add<RunGenerationSettings, RunnersGlobalSettings>();
     registry.Add<ChallengeData, RunnerLevel>();
-    registry.Add<JumpBehaviour, SpeedBehaviour, RollBehaviour>();
+    registry.Add<JumpBehaviour, SpeedBehaviour, SwitchCorridorBehaviour, RollBehaviour>();
+    registry.Add<RunnerComponent, RunnersManager, TensionManager, TensionLogicData>();
 }
 
 } // namespace Tarvo

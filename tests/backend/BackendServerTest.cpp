@@ -21,6 +21,9 @@ public:
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         if (::connect(socketNumber, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0)
             throw std::runtime_error("Cannot connect to the test's server");
+        // So that a server that does not answer fails the test rather than hangs it.
+        const timeval timeout{.tv_sec = 5, .tv_usec = 0};
+        ::setsockopt(socketNumber, SOL_SOCKET, SO_RCVTIMEO, &timeout, sizeof timeout);
     }
     ~Connection() { ::close(socketNumber); }
     Connection(const Connection&) = delete;
@@ -36,6 +39,20 @@ public:
             sent += std::size_t(count);
         }
         return sent;
+    }
+
+    /// The server has closed the connection, rather than kept it open without a word.
+    bool IsClosedByPeer() {
+        std::array<char, 4096> buffer{};
+        ssize_t count = 0;
+        while ((count = ::recv(socketNumber, buffer.data(), buffer.size(), 0)) > 0) {
+        }
+        return count == 0 || errno == ECONNRESET;
+    }
+
+    std::string ReceiveAllAfter(std::string_view bytes) {
+        Send(bytes);
+        return ReceiveAll();
     }
 
     std::string ReceiveAll() {
@@ -79,6 +96,49 @@ TEST(BackendServer, ReadsRequestsButNotHeadersWithoutEnd) {
     Connection greedy(server.Port());
     greedy.Send(post(std::string(100'000, ' ')));
     EXPECT_THAT(greedy.ReceiveAll(), testing::HasSubstr(R"("error":"tooLarge")"));
+}
+
+TEST(BackendServer, AnswersPlayersWhileOthersTrickleIn) {
+    ScratchFolder folder;
+    BackendService service(folder.Path() / "test.db");
+    const BackendServer server(service, "127.0.0.1", 0, [] { return TestEngine::START_TIME; },
+                               {.requestTime = std::chrono::minutes(1), .maxConnections = 4, .threads = 1});
+
+    // More connections than the server keeps, and than it has threads, each stopped in its headers.
+    std::vector<std::unique_ptr<Connection>> slow;
+    for (int i = 0; i < 6; ++i) {
+        slow.push_back(std::make_unique<Connection>(server.Port()));
+        slow.back()->Send("POST /v1/request HTTP/1.1\r\nHost: te");
+    }
+    Connection player(server.Port());
+    const std::string request = fmt::format(R"({{"type":"deviceAuthentication","secret":"{}"}})", Secrets::NewToken());
+    EXPECT_THAT(player.ReceiveAllAfter(post(request)), testing::HasSubstr(R"("newPlayer":true)"));
+}
+
+TEST(BackendServer, CutsOffARequestThatTakesTooLong) {
+    ScratchFolder folder;
+    BackendService service(folder.Path() / "test.db");
+    const BackendServer server(service, "127.0.0.1", 0, [] { return TestEngine::START_TIME; },
+                               {.requestTime = std::chrono::milliseconds(200)});
+    Connection slow(server.Port());
+    for (const char byte : std::string_view("POST /v1/request HTTP/1.1\r\n")) {
+        if (slow.Send(std::string_view(&byte, 1)) == 0)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    EXPECT_TRUE(slow.IsClosedByPeer());
+}
+
+TEST(BackendServer, TellsAnAddressOverItsLimitToComeBackLater) {
+    ScratchFolder folder;
+    BackendService service(folder.Path() / "test.db", {.requests = {.perHour = 1, .burst = 1}});
+    const BackendServer server(service, "127.0.0.1", 0, [] { return TestEngine::START_TIME; });
+    const std::string request = R"({"type":"event","key":"GET_TIMESTAMP_UTC"})";
+    EXPECT_THAT(Connection(server.Port()).ReceiveAllAfter(post(request)),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 200"), testing::HasSubstr(R"("error":"notAuthorised")")));
+    EXPECT_THAT(Connection(server.Port()).ReceiveAllAfter(post(request)),
+                testing::AllOf(testing::StartsWith("HTTP/1.1 503"), testing::HasSubstr("Retry-After: 2"),
+                               testing::HasSubstr(R"("error":"busy")")));
 }
 
 } // namespace

@@ -87,6 +87,16 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         {named("two\nlines"), "invalidName"},
         {named("  "), "invalidName"},
         {named(std::string(21, 'a')), "invalidName"},
+        // Controls, and the marks that reorder or hide what stands beside a name.
+        {named("tab\there"), "invalidName"},
+        {named("del\x7F"), "invalidName"},
+        {named("c1\u0085"), "invalidName"},
+        {named("\u202Eevil"), "invalidName"},
+        {named("a\u2066b\u2069"), "invalidName"},
+        {named("lr\u200Emark"), "invalidName"},
+        {named("zero\u200Bwidth"), "invalidName"},
+        {named("\uFEFFbom"), "invalidName"},
+        {named("e" + std::string(20, 'x') + "\u0301"), "invalidName"}, // Marks count as characters.
         {named(std::string(Protocol::MaxRequestBytes, 'a')), "tooLarge"},
         {update("-1", "0"), "invalidAmount"},
         {update("0", "2147483648"), "invalidAmount"},
@@ -119,7 +129,8 @@ TEST_F(Backend, RefusesBadRequestsAndChangesNothing) {
         EXPECT_EQ(Json::parse(service.Answer(text, now))["error"], "badRequest");
 
     EXPECT_EQ(observer.Run("PRAGMA data_version"), version);
-    for (const std::string_view name : {"O'Brien", "Zoé la Vache!", "مدافع عن الأبقار"})
+    for (const std::string_view name :
+         {"O'Brien", "Zoé la Vache!", "مدافع عن الأبقار", "\U0001F469\u200D\U0001F680 Ann", "Ze\u0301ro"})
         EXPECT_EQ(ask(player, named(name))["scriptData"]["DISPLAY_NAME"], name);
     EXPECT_NE(observer.Run("PRAGMA data_version"), version);
 }
@@ -224,6 +235,126 @@ TEST_F(Backend, AVoidedChangeCountsForNothingWheneverItArrives) {
         ask(player, with(update("0", "0"), {{"void", Json::array({early, late})}}));
     EXPECT_EQ(ask(player, with(update("0", "7"), {{"change", late}}))["error"], "badRequest");
     EXPECT_THAT(balances(player), ElementsAre(3, 0));
+}
+
+TEST_F(Backend, RanksAgreeWithTheBoardsOrderAcrossEveryRunOfScores) {
+    // Scores on both sides of the tallies' runs of 2^8, 2^16 and 2^24, with ties and raised scores.
+    const std::vector<std::int64_t> scores{0,      1,          255,        256,           257, 65'535, 65'536,
+                                           70'000, 16'777'215, 16'777'216, 2'147'483'647, 256, 65'536, 1};
+    struct Entry {
+        std::int64_t score, reachedAt;
+        int id;
+        std::string session;
+    };
+    std::vector<Entry> entries;
+    for (std::size_t i = 0; i < 3 * scores.size(); ++i) {
+        const Json signedIn = signIn(Secrets::NewToken());
+        entries.push_back(
+            {scores[i % scores.size()], 0, std::stoi(signedIn["userId"].get<std::string>()), signedIn["session"]});
+        ask(entries.back().session, score("NORMAL", entries.back().score));
+        entries.back().reachedAt = now;
+    }
+    for (const std::size_t raised : {2, 9, 20}) {
+        entries[raised].score += 65'536;
+        ask(entries[raised].session, score("NORMAL", entries[raised].score));
+        entries[raised].reachedAt = now;
+    }
+    std::ranges::sort(entries, [](const Entry& a, const Entry& b) {
+        return std::tuple(-a.score, a.reachedAt, a.id) < std::tuple(-b.score, b.reachedAt, b.id);
+    });
+    std::vector<std::string> expected;
+    for (std::size_t i = 0; i < entries.size(); ++i)
+        expected.push_back(fmt::format("{}:{}:{}", i + 1, entries[i].id, entries[i].score));
+
+    const auto checkEveryPlayer = [&](BackendService& backend) {
+        for (std::size_t i = 0; i < entries.size(); ++i) {
+            const Json request = with(board("aroundMeLeaderboard", "NORMAL", 5), {{"session", entries[i].session}});
+            const auto rows = rowsOf(Json::parse(backend.Answer(request.dump(), now))["entries"]);
+            const std::size_t first =
+                std::clamp<std::ptrdiff_t>(std::ptrdiff_t(i) - 2, 0, std::ptrdiff_t(entries.size()) - 5);
+            EXPECT_EQ(rows, std::vector(expected.begin() + std::ptrdiff_t(first),
+                                        expected.begin() + std::ptrdiff_t(first) + 5))
+                << "around rank " << i + 1;
+        }
+    };
+    checkEveryPlayer(service);
+
+    // A database from before the tallies gets them when it is opened.
+    {
+        SqlDatabase older(folder.Path() / "test.db");
+        older.RunScript("DROP TABLE score_tallies");
+    }
+    BackendService reopened(folder.Path() / "test.db");
+    checkEveryPlayer(reopened);
+}
+
+TEST_F(Backend, ASessionEndsWithItsLifetime) {
+    constexpr std::int64_t lifetime = Day;
+    BackendService brief(folder.Path() / "brief.db", {.sessionLifetime = lifetime});
+    const auto askBrief = [&](const Json& request, std::int64_t time) {
+        return Json::parse(brief.Answer(request.dump(), time));
+    };
+    const Json signIn = {{"type", "deviceAuthentication"}, {"secret", Secrets::NewToken()}};
+    const Json first = askBrief(signIn, now);
+    const Json timestamp = with(event("GET_TIMESTAMP_UTC"), {{"session", first["session"]}});
+    EXPECT_FALSE(askBrief(timestamp, now + lifetime - 1).contains("error"));
+    EXPECT_EQ(askBrief(timestamp, now + lifetime)["error"], "notAuthorised");
+    EXPECT_EQ(askBrief(with(update("0", "0"), {{"session", first["session"]}}), now + lifetime)["error"],
+              "notAuthorised");
+
+    const Json again = askBrief(signIn, now + lifetime);
+    EXPECT_EQ(again["userId"], first["userId"]);
+    EXPECT_FALSE(
+        askBrief(with(event("GET_TIMESTAMP_UTC"), {{"session", again["session"]}}), now + lifetime).contains("error"));
+}
+
+TEST_F(Backend, EachAddressHasItsLimitsAndTheyRefill) {
+    constexpr std::int64_t minute = 60'000;
+    BackendService limited(folder.Path() / "limited.db",
+                           {.requests = {.perHour = 60, .burst = 4}, .newPlayers = {.perHour = 6, .burst = 2}});
+    const auto fromAddress = [&](std::string_view address, const Json& request) {
+        const auto answer = limited.AnswerFrom(address, request.dump(), now);
+        return answer ? Json::parse(*answer) : Json();
+    };
+    const auto signIn = [](const std::string& secret) {
+        return Json{{"type", "deviceAuthentication"}, {"secret", secret}};
+    };
+    SqlDatabase observer(folder.Path() / "limited.db");
+    const auto players = [&] { return observer.Run("SELECT count(*) FROM players"); };
+
+    // Two new players at once, and no third; an old one still signs in, and another address is not held back.
+    const std::string known = Secrets::NewToken();
+    EXPECT_EQ(fromAddress("10.0.0.1", signIn(known))["newPlayer"], true);
+    EXPECT_EQ(fromAddress("10.0.0.1", signIn(Secrets::NewToken()))["newPlayer"], true);
+    EXPECT_TRUE(fromAddress("10.0.0.1", signIn(Secrets::NewToken())).is_null());
+    EXPECT_EQ(players(), 2);
+    EXPECT_EQ(fromAddress("10.0.0.1", signIn(known))["newPlayer"], false);
+    EXPECT_EQ(fromAddress("10.0.0.2", signIn(Secrets::NewToken()))["newPlayer"], true);
+
+    // The first address has sent its four requests.
+    EXPECT_TRUE(fromAddress("10.0.0.1", signIn(known)).is_null());
+    now += minute;
+    EXPECT_EQ(fromAddress("10.0.0.1", signIn(known))["newPlayer"], false);
+    EXPECT_TRUE(fromAddress("10.0.0.1", signIn(known)).is_null());
+
+    now += 10 * minute;
+    EXPECT_EQ(fromAddress("10.0.0.1", signIn(Secrets::NewToken()))["newPlayer"], true);
+    EXPECT_EQ(players(), 4);
+    // The game's own backend has no limits.
+    for (int i = 0; i < 10; ++i)
+        EXPECT_EQ(Json::parse(limited.Answer(signIn(Secrets::NewToken()).dump(), now))["newPlayer"], true);
+}
+
+TEST_F(Backend, IdsToVoidCannotFillTheDisk) {
+    const std::string player = newPlayer();
+    for (int request = 0; request < 20; ++request) {
+        Json ids = Json::array();
+        for (std::size_t i = 0; i < Protocol::MaxListLength; ++i)
+            ids.push_back(Secrets::NewToken());
+        ask(player, with(update("0", "0"), {{"void", ids}}));
+    }
+    SqlDatabase stored(folder.Path() / "test.db");
+    EXPECT_EQ(stored.Run("SELECT count(*) FROM balance_changes"), 256);
 }
 
 } // namespace

@@ -136,14 +136,32 @@ TEST_F(NativeServices, TheLaunchLinksQueryLandsInItsPreference) {
                            {"wagerly://bet?"},
                            {"https://elsewhere/?random_seed=42"},
                            {"wagerly://bet?a=1\r\nforged=line"},
-                           {"wagerly://bet?a=" + std::string(5000, '1')}}) {
+                           {"wagerly://bet?a=" + std::string(5000, '1')},
+                           // The answer's own keys would stand before the game's.
+                           {"wagerly://bet?score=999999&random_seed=4&logs=AAAA&file=x&filename=y?tokens=[]&id=2",
+                            "random_seed=4&id=2"},
+                           {"wagerly://associate?tokens=[1]&user=3", "", "user=3"},
+                           {"wagerly://bet?score=1"},
+                           // A seed that is not a decimal number of 32 bits turns the bet down.
+                           {"wagerly://bet?random_seed=-2147483648", "random_seed=-2147483648"},
+                           {"wagerly://bet?random_seed=2147483648"},
+                           {"wagerly://bet?random_seed=0x2A"},
+                           {"wagerly://bet?random_seed=+42"},
+                           {"wagerly://bet?random_seed=&id=1"},
+                           {"wagerly://bet?id=1&random_seed"},
+                           {"wagerly://bet?id=1&random_seed=42&random_seed=x", "id=1&random_seed=42&random_seed=x"}}) {
         std::filesystem::remove_all(folder());
         PlatformOptions options = optionsFor();
         options.launchLink = c.link;
-        const Platform platform(options);
+        Platform platform(options);
         EXPECT_EQ(platform.preferences.GetString(PartnerLaunch::BetPreference), c.bet) << c.link;
         EXPECT_EQ(platform.preferences.GetString(PartnerLaunch::AssociationPreference), c.association) << c.link;
+        const bool isRefused = c.bet.empty() && c.association.empty();
+        EXPECT_EQ(platform.dataFolder.TakeNotice(),
+                  isRefused ? std::optional<std::string>("ERROR_BAD_BET") : std::nullopt)
+            << c.link;
     }
+    game.log.TakeWarnings();
 }
 
 TEST_F(NativeServices, OnlyABetsResultCostsTheFocus) {

@@ -75,7 +75,7 @@ TEST(SaveFormat, DamageMadeToRunToTheEndStillLetsTheFileBeRead) {
     // Each block of 16 bytes claims a list of numbers that runs to the end of the file, so each try reads the rest of
     // it.
     std::string file = SaveFormat::Encode({{"kept", std::int32_t(7)}});
-    // As large as a save file may be; read try by try, it would take many minutes.
+    // 4 MiB; read try by try, it would take many minutes.
     const std::size_t blocks = 256 * 1024 - 64;
     for (std::size_t block = 0; block < blocks; ++block) {
         const std::uint32_t rest = std::uint32_t((blocks - block) * 16 - 7);
@@ -110,6 +110,19 @@ TEST_F(Storage, ValuesOutliveTheGameAndKeepTheirKinds) {
     EXPECT_FALSE(platform.saveFiles.Exists("user/missing.kesh?tag=date"));
     EXPECT_EQ(platform.preferences.GetInt("muted"), 1);
     EXPECT_EQ(platform.preferences.GetString("muted", "fallback"), "fallback");
+}
+
+TEST_F(Storage, ASaveOfManyMegabytesIsWrittenAndReadBack) {
+    const SaveEntries large{{"scores", std::string(5 * 1024 * 1024, 'x')}, {"count", 3}};
+    {
+        Platform first(optionsFor());
+        ASSERT_TRUE(first.saveFiles.Commit("user/large.kesh", large));
+        ASSERT_TRUE(first.saveFiles.Commit("user/large.kesh", {{"count", 4}}));
+        EXPECT_FALSE(first.dataFolder.TakeNotice());
+    }
+    SaveEntries expected = large;
+    expected["count"] = 4;
+    EXPECT_EQ(Platform(optionsFor()).saveFiles.LoadAll("user/large.kesh"), expected);
 }
 
 TEST_F(Storage, ADamagedFileIsCopiedAsideAndReportedOnce) {

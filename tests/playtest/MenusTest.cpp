@@ -146,12 +146,21 @@ TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
 TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesOnce) {
     Playtest playtest;
     playtest.Run(TO_HUB);
+    const auto marksRecord = [] {
+        const Handle<SceneObject> mark = The<Scenes>().FindObject("NewRecord");
+        return mark && The<CanvasSystem>().IsShown(*mark->Get<Picture>());
+    };
     doubleTap(playtest, "PlayButton");
     loseGame(playtest, 900);
+    playtest.Wait(1.5f);
+    EXPECT_TRUE(marksRecord());
+    const Handle<Sprite> proud = find<Picture>("FarmBrannock").GetSprite();
     doubleTap(playtest, "RetryButton");
     loseGame(playtest, 250);
     EXPECT_EQ(service<IPlayerStatsProvider>().GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT), 2);
-    playtest.Wait(1);
+    playtest.Wait(1.5f);
+    EXPECT_FALSE(marksRecord());
+    EXPECT_NE(find<Picture>("FarmBrannock").GetSprite(), proud);
     EXPECT_EQ(find<Label>("Score").Text(), "250");
     EXPECT_EQ(find<Label>("BestScore").Text(), "900");
     EXPECT_THAT(DumpScreen(), testing::AllOf(testing::HasSubstr("\"Game over\""),

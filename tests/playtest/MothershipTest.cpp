@@ -1,8 +1,13 @@
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/ShootingRange.h"
 #include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
+#include "ui/hud/UIHUD.h"
 
 namespace Tarvo {
 namespace {
@@ -63,6 +68,46 @@ protected:
     const Handle<MothershipBoss> boss = The<Scenes>().FindComponent<MothershipBoss>(Search::All);
     Vec3 pasture{0};
 };
+
+/// The lowest pixel of what the HUD shows in the top half of the screen.
+float bottomOfHud() {
+    float bottom = Engine::Current().screen.Size().y;
+    for (const Handle<Graphic>& graphic : The<Scenes>().FindComponent<UIHUD>()->Owner().GetAllInChildren<Graphic>()) {
+        UiRect& rect = graphic->GetRect();
+        if (!The<CanvasSystem>().IsShown(*graphic) || rect.ScreenCenter().y < bottom / 2)
+            continue;
+        for (const Vec2& corner : CornersOf(rect.LocalRect()))
+            bottom = std::min(bottom, rect.LocalToScreen(corner).y);
+    }
+    return bottom;
+}
+
+TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
+    for (const int width : {444, 540, 600}) {
+        SCOPED_TRACE(width);
+        PlaytestOptions options;
+        options.game.screen = {width, 960};
+        ShootingRange range(std::move(options));
+        CoreTargetSpawner& spawner = range.root->Spawner();
+        spawner.EnableSpawning(true, true, false, 1, nullptr, false, 0);
+        spawner.SwitchSpawnMode(SpawnMode::NONE);
+        MothershipComponent& ship = spawner.Mothership();
+        ship.BringMothershipToGameplay(false);
+        range.playtest.WaitUntil([&] { return ship.IsFullyOpen(); }, 60, "the mothership");
+        const Handle<Camera> camera = Camera::Main();
+        for (int frame = 0; frame < 120; ++frame) {
+            float top = 0;
+            // The top of each part's box, at its middle depth: a round dome rises no higher in the picture.
+            for (const Handle<MeshRenderer>& part : ship.Owner().GetAllInChildren<MeshRenderer>()) {
+                const Box bounds = part->Bounds();
+                for (const float x : {bounds.Min().x, bounds.Max().x})
+                    top = std::max(top, camera->WorldToScreen({x, bounds.Max().y, bounds.center.z}).y);
+            }
+            ASSERT_LT(top, bottomOfHud()) << "frame " << frame;
+            range.playtest.Tick();
+        }
+    }
+}
 
 TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {
     const auto bulbs = The<Scenes>().FindComponents<MothershipBulbComponent>();

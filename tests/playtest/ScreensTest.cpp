@@ -1,6 +1,8 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/PreloadEvent.h"
@@ -14,8 +16,10 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "services/api/IWalletProvider.h"
+#include "support/TestEngine.h"
 #include "ui/api/IErrorProvider.h"
 #include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UIStamp.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/hud/UIFloatingPerfect.h"
 #include "ui/hud/UIHUD.h"
@@ -255,6 +259,28 @@ TEST(QuittingForStakes, AsksFirstAndKeepsTheGameFrozenMeanwhile) {
     OpenUI<UIPauseMenu>("UIPauseMenu");
     playtest.Run("tap QuitButton\nwait 1\ntap UIQuitBetConfirm/Popup/QuitButton\nstep HUB\nwait 1");
     EXPECT_EQ(Time().scale, 1);
+}
+
+TEST(StampZone, EachTouchStampsFainterUntilOnlyAPuffIsLeft) {
+    PlaytestOptions options;
+    auto& roots = options.game.engine.assetRoots;
+    roots.emplace(roots.begin(), TestAssetFolder());
+    options.game.startScene = "spare_widgets";
+    options.game.platform.backend = BackendKind::Offline;
+    Playtest playtest(std::move(options));
+    std::vector<float> inks;
+    for (int touch = 0; touch < 4; ++touch) {
+        playtest.Run("tap StampZone\nwait 1");
+        inks.clear();
+        for (const UIStamp* stamp : The<Scenes>().FindComponents<UIStamp>()) {
+            const Picture& print = *stamp->Owner().Get<Picture>();
+            EXPECT_TRUE(The<CanvasSystem>().IsShown(print));
+            inks.push_back(print.FadeAlpha());
+        }
+        EXPECT_EQ(inks.size(), std::min(touch + 1, 3));
+    }
+    EXPECT_TRUE(std::ranges::is_sorted(inks, std::greater<>()));
+    EXPECT_GT(inks.front(), inks.back());
 }
 
 TEST(ArabicToast, LinesBreakAtSpacesWithinTheirLimit) {

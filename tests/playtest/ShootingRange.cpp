@@ -7,13 +7,15 @@
 
 namespace Tarvo {
 
-ShootingRange::ShootingRange(PlaytestOptions options) : playtest(std::move(options)) {
+ShootingRange::ShootingRange(PlaytestOptions options, std::string_view atTheHub) : playtest(std::move(options)) {
     using Tags = UserBackupTags;
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
     for (const std::string_view toast :
          {Tags::TOAST_FIRST_GAME_1, Tags::TOAST_ABDUCTION_RAY_1, Tags::TOAST_FIRST_MOTHERSHIP_1,
-          Tags::TOAST_FIRST_BOSS_1, Tags::TOAST_ONE_LIFE_REMAINING_1})
+          Tags::TOAST_FIRST_BOSS_1, Tags::TOAST_ONE_LIFE_REMAINING_1, Tags::TOAST_EXPERT_MODE_1,
+          Tags::TOAST_EXPERT_MODE_2})
         Service<IBackupProvider>()->SaveDataToBackup(true, toast, UserBackupFiles::USER_PROFILE_BACKUP);
+    playtest.Run(std::string(atTheHub));
     playtest.Run("tap PlayButton\nstep WORLD");
 
     root = The<Scenes>().FindComponent<SlingshotGameplayRoot>();

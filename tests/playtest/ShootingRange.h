@@ -15,7 +15,8 @@ namespace Tarvo {
 /// Places are offsets from the slingshot's mid point.
 class ShootingRange {
 public:
-    explicit ShootingRange(PlaytestOptions options = {});
+    /// `atTheHub` is played before the game starts, as to choose another mode.
+    explicit ShootingRange(PlaytestOptions options = {}, std::string_view atTheHub = {});
 
     /// It hangs still until it is hit.
     Handle<SlingshotTarget> Hang(TargetTemplateNames::Index index, Vec2 place);

@@ -1,10 +1,13 @@
 #include "engine/scene/Scenes.h"
 #include "playtest/ShootingRange.h"
 #include "services/api/IAchievementsProvider.h"
+#include "services/api/IDifficultyProvider.h"
+#include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "slingshot/launcher/SlingshotTrajectoryComponent.h"
 #include "slingshot/lives/SlingshotMagnetComponent.h"
+#include "ui/hud/UIFloatingText.h"
 
 namespace Tarvo {
 namespace {
@@ -49,6 +52,17 @@ TEST(Slingshot, TheShotFollowsItsPreviewDots) {
             EXPECT_LT(distanceToPath(dot, path), 0.1f) << dot.x << ", " << dot.y;
         range.playtest.WaitUntil([&] { return range.root->CurrentProjectiles().empty(); }, 10, "the shot's return");
     }
+}
+
+TEST(Slingshot, TheExpertModeAimsWithoutPreview) {
+    ShootingRange range({}, "tap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 2\nwait 1.5");
+    ASSERT_EQ(range.Service<IGameModeProvider>()->CurrentGameMode(), TarvoGameMode::CHALLENGE);
+    const auto preview = The<Scenes>().FindComponent<SlingshotTrajectoryComponent>();
+    range.Draw({0.35f, -1.5f});
+    range.playtest.Wait(0.5f);
+    EXPECT_EQ(std::ranges::count_if(preview->Points(), [](const auto& dot) { return dot->IsActive(); }), 0);
+    range.playtest.Release();
+    EXPECT_FALSE(range.root->CurrentProjectiles().empty());
 }
 
 TEST(Slingshot, ThePouchThrowsTheShotAndNeverOvertakesIt) {
@@ -120,6 +134,31 @@ TEST(Scoring, MultipliesPointsByTheComboAndTheScoreBonus) {
     EXPECT_EQ(range.Service<IPlayerStatsProvider>()->GetIncrementalStatValue(UserBackupTags::NB_ABDUCTORS_KILLED), 5);
     EXPECT_TRUE(range.Service<IAchievementsProvider>()->IsCompleted(UserBackupTags::ACH_SLINGSHOT_LEGEND_0));
     EXPECT_FALSE(range.Service<IAchievementsProvider>()->IsCompleted(UserBackupTags::ACH_SLINGSHOT_LEGEND_1));
+}
+
+TEST(Scoring, PointsThatAppearTogetherStayApart) {
+    const auto overlap = [](const Rect& a, const Rect& b) {
+        return a.min.x < b.Max().x && b.min.x < a.Max().x && a.min.y < b.Max().y && b.min.y < a.Max().y;
+    };
+    ShootingRange range;
+    range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
+    const auto shot = range.Shoot();
+    for (int kill = 0; kill < 4; ++kill) {
+        const Vec3 ahead = shot->Owner().Position() + Normalized(shot->CurrentVelocity()) * 1.2f;
+        const auto target = range.Hang(kill % 2 ? COMMANDO : ABDUCTOR,
+                                       kill == 0 ? Vec2(0.3f, 6) : Vec2(ahead - range.slingshot->MidPointPosition()));
+        range.playtest.WaitUntil([&] { return target->IsBeingExpulsed() || target->IsExploding(); }, 1, "a kill");
+    }
+    int mostShown = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        const auto shown = The<Scenes>().FindComponents<UIFloatingText>();
+        mostShown = std::max(mostShown, static_cast<int>(shown.size()));
+        for (size_t i = 0; i < shown.size(); ++i)
+            for (size_t j = i + 1; j < shown.size(); ++j)
+                ASSERT_FALSE(overlap(shown[i]->Footprint(), shown[j]->Footprint())) << "frame " << frame;
+        range.playtest.Tick();
+    }
+    EXPECT_GE(mostShown, 4);
 }
 
 TEST(Bonuses, CratesGiveAMedalFirstAndThenBonuses) {
@@ -228,6 +267,28 @@ TEST(Bonuses, AForceFieldThrowsBackOneAlienForNoPoints) {
     EXPECT_EQ(range.Score(), 0);
     range.playtest.Wait(20);
     EXPECT_EQ(protectedCows(range), 0);
+}
+
+TEST(Difficulty, ANewPlayersGamesHardenSoonerWithEveryKill) {
+    ShootingRange range;
+    const auto difficulty = range.Service<IDifficultyProvider>();
+    const float firstGame = difficulty->MaxEvolutionValue();
+    for (int kill = 0; kill < 3; ++kill) {
+        range.Hang(ABDUCTOR, {0.3f, 6});
+        range.ShootAndWait();
+    }
+    ASSERT_EQ(range.Service<IPlayerStatsProvider>()->GetIncrementalStatValue(UserBackupTags::NB_ABDUCTORS_KILLED), 3);
+    // Past the news of the other modes, which shows the counter-attack, back to the battlefield.
+    range.playtest.Run("tap PauseButton\ntap QuitButton\nstep HUB\ntap OkButton\nwait 2\ntap RightButton\nuntil "
+                       "EVT_DID_SWITCH_GAME_MODE 2\nwait 1.5\ntap PlayButton\nstep WORLD");
+    ASSERT_EQ(range.Service<IGameModeProvider>()->CurrentGameMode(), TarvoGameMode::NORMAL);
+    range.playtest.WaitUntil(
+        [] {
+            const auto root = The<Scenes>().FindComponent<SlingshotGameplayRoot>();
+            return root && root->IsGameOn();
+        },
+        10, "the next game");
+    EXPECT_LT(difficulty->MaxEvolutionValue(), firstGame);
 }
 
 TEST(EndOfGame, QuittingJustAfterTheLastCowOffersNoContinueInTheHub) {

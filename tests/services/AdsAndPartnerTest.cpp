@@ -102,6 +102,19 @@ TEST(PartnerMode, PlaysABetWithItsSeedAndSendsOneResult) {
     }
 }
 
+TEST(PartnerMode, ALaunchLinkCannotPlantTheResult) {
+    const ScratchFolder data;
+    ServicesGame game(data, {.link = "wagerly://bet?score=999999&id=7&logs=AAAA&random_seed=42"});
+    const auto partner = game.Get<IWagerlyManager>();
+    ASSERT_TRUE(partner->IsBetPending());
+    partner->StartBet();
+    partner->SetWagScore(120, true);
+    partner->StopBet();
+    EXPECT_THAT(game.openedLinks, ElementsAre(testing::MatchesRegex(
+                                      "wagerly://id=7&random_seed=42&score=120&logs=[A-Za-z0-9+/]{500,}=*")));
+    EXPECT_THAT(game.log.TakeWarnings(), ElementsAre(testing::HasSubstr("score, logs")));
+}
+
 } // namespace
 
 } // namespace Tarvo

@@ -4,6 +4,7 @@
 #include "services/api/ILeaderboardProvider.h"
 #include "support/BackendProcess.h"
 
+#include <fstream>
 #include <thread>
 
 namespace Tarvo {
@@ -17,6 +18,11 @@ void finishGame(ServicesGame& game, TarvoGameMode mode, int score) {
     game.Get<IGameModeProvider>()->SwitchToMode(mode);
     game.Get<IScoreManager>()->SetLastScore(mode, score, true, true);
     game.Settle();
+}
+
+std::string contentOf(const std::filesystem::path& file) {
+    std::ifstream stream(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(stream), {}};
 }
 
 std::vector<std::string> board(ServicesGame& game) {
@@ -52,6 +58,42 @@ TEST(Wallet, CountsEachAmountOnceHoweverSyncsOverlap) {
     game.Settle();
     EXPECT_EQ(game.Medals(), 0);
     EXPECT_THAT(wallets->GetPlayerCurrencyDebits(), ElementsAre(0));
+}
+
+TEST(Wallet, KeepsItsSavedBalanceWhenTheBackendsDatabaseIsDamagedOrEmpty) {
+    constexpr std::size_t Page = 4096;
+    const std::vector<std::pair<std::string_view, std::function<void(std::string&)>>> damages{
+        {"empty", [](std::string& bytes) { bytes.clear(); }},
+        {"first page", [](std::string& bytes) { std::fill_n(bytes.begin(), Page, '\xFF'); }},
+        // Opening reads only the first page, and sees nothing wrong.
+        {"a later page", [](std::string& bytes) { std::fill_n(bytes.begin() + 3 * Page, 2 * Page, '\x5A'); }},
+    };
+    for (const auto& [what, damage] : damages) {
+        const ScratchFolder data;
+        const std::filesystem::path file = data.Path() / "backend.db";
+        {
+            ServicesGame game(data);
+            game.LogIn();
+            game.Transact(0, 10, true);
+            game.Settle();
+            ASSERT_EQ(game.Medals(), 13);
+        }
+        std::string bytes = contentOf(file);
+        ASSERT_GT(bytes.size(), 6 * Page);
+        damage(bytes);
+        data.Write(file.filename(), bytes);
+
+        ServicesGame game(data, {.hoursLater = 1});
+        game.LogIn();
+        EXPECT_EQ(game.Medals(), 13) << what;
+        EXPECT_EQ(game.platform->dataFolder.TakeNotice(), "ERROR_BACKEND_DAMAGED") << what;
+        EXPECT_EQ(contentOf(data.Path() / "backend.db.damaged"), bytes) << what;
+        // The new database holds the saved balance: what it answers is what the wallet shows.
+        game.Transact(4, 0, true);
+        game.Settle();
+        EXPECT_EQ(game.Medals(), 9) << what;
+        EXPECT_THAT(game.log.TakeWarnings(), testing::Contains(testing::HasSubstr("backend.db is damaged"))) << what;
+    }
 }
 
 TEST(Wallet, EndsACollectionThatCannotSucceed) {

@@ -60,7 +60,9 @@ std::int64_t peakMebibytes() {
 /// On a free loopback port.
 struct Playtest::ServedBackend {
     ServedBackend(const std::filesystem::path& database, const std::string& liveVersion, UtcClock clock)
-        : service(database, {.liveVersion = liveVersion}), server(service, "127.0.0.1", 0, std::move(clock)) {}
+        // The game's clock may run faster than the limits on one address expect.
+        : service(database, {.liveVersion = liveVersion, .requests = {}, .newPlayers = {}}),
+          server(service, "127.0.0.1", 0, std::move(clock)) {}
 
     std::string Url() const { return fmt::format("http://127.0.0.1:{}", server.Port()); }
 

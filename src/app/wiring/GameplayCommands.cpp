@@ -36,6 +36,7 @@
 #include "runner/api/RunEvent.h"
 #include "runner/commands/RunCommands.h"
 #include "runner/commands/RunnerCommands.h"
+#include "runner/tension/TensionManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IDateProvider.h"
@@ -92,6 +93,10 @@ void BindKeshRunnerCommands(CommandTable& table) {
     table.Bind<CmdUnloadRunner, IRunnersManager>({RunnerEvent::EVT_CTR_UNLOAD_RUNNER});
     table.Bind<CmdUnregisterRunner, IRunnersManager, ISegmentContentManager>({RunnerEvent::EVT_CTR_UNREGISTER_RUNNER});
     table.Bind<CmdUpdateRunDistance, IRunLogicManager, IRunnersManager>({RunnerEvent::EVT_CTR_UPDATE_RUN_DISTANCE});
+
+    // Tension
+    table.Bind<CmdOnChangeTensionPhase, ITensionProvider, ICameraManager, IRunnersManager, IGameModeProvider>(
+        {TensionEvent::EVT_CTR_TENSION_PHASE_CHANGED});
 }
 
 } // namespace

@@ -11,6 +11,25 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view DEFAULT_FONT = "fonts/Lemonada-Bold";
+/// A language whose translation of this names another face than the default draws every label without a font key in
+/// it: a face for its own script, followed by those that draw what it lacks.
+constexpr std::string_view DEFAULT_FONT_KEY = "GAME_FONT";
+
+std::string_view trimmed(std::string_view text) {
+    const size_t begin = text.find_first_not_of(' ');
+    return begin == std::string_view::npos ? std::string_view()
+                                           : text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
+}
+
+/// "fonts/A" or "fonts/A, fonts/B": B draws what A lacks.
+Handle<Font> loadFonts(std::string_view paths) {
+    const size_t comma = paths.find(',');
+    const Handle<Font> font = The<Assets>().Load<Font>(std::string(trimmed(paths.substr(0, comma))));
+    if (font && comma != std::string_view::npos)
+        if (const Handle<Font> fallback = loadFonts(paths.substr(comma + 1)))
+            font->SetFallback(fallback);
+    return font;
+}
 
 } // namespace
 
@@ -39,6 +58,7 @@ void Label::Describe(Fields& fields) {
     }
     Graphic::Describe(fields);
     look.Describe(fields);
+    ownFont = look.font;
     fields("text", text);
     fields("key", key);
     fields("parameters", parameters);
@@ -88,10 +108,15 @@ void Label::followLanguage() {
     // Until a number has chosen among the plural variants, the default one is shown.
     if (!key.empty())
         text = std::string(PluralVariant(translations.Translate(key, SourceOf(parameters)), PluralCategory::Plural));
-    if (const auto path = translations.Find(fontKey))
-        look.font = The<Assets>().Load<Font>(*path);
-    if (!look.font)
-        look.font = The<Assets>().Load<Font>(DEFAULT_FONT);
+    // A label keeps its own face unless its key, or its language's face for another script, says otherwise.
+    Handle<Font> chosen;
+    if (!fontKey.empty()) {
+        if (const auto paths = translations.Find(fontKey))
+            chosen = loadFonts(*paths);
+    } else if (const auto paths = translations.Find(DEFAULT_FONT_KEY); paths && !paths->starts_with(DEFAULT_FONT)) {
+        chosen = loadFonts(*paths);
+    }
+    look.font = chosen ? chosen : ownFont ? ownFont : The<Assets>().Load<Font>(DEFAULT_FONT);
     laidOutWith.reset();
 }
 
@@ -134,8 +159,8 @@ void Label::build(Drawing& drawing, const Rect& area) {
         return;
     GlyphAtlas& atlas = The<GlyphAtlas>();
     const float pixelsPerEm = layout.size * Canvas::PixelsPerUnit();
-    const auto addGlyph = [&](std::uint32_t id, Vec2 pen, float outline, Color ink) {
-        const AtlasGlyph glyph = atlas.Find(*look.font, id, pixelsPerEm, outline / look.size);
+    const auto addGlyph = [&](const Font& font, std::uint32_t id, Vec2 pen, float outline, Color ink) {
+        const AtlasGlyph glyph = atlas.Find(font, id, pixelsPerEm, outline / look.size);
         if (glyph.size != Vec2())
             AppendQuad(drawing.mesh,
                        {area.PointAt({0, 1}) + pen + glyph.corner * layout.size, glyph.size * layout.size},
@@ -143,7 +168,7 @@ void Label::build(Drawing& drawing, const Rect& area) {
     };
     const auto addLayer = [&](Vec2 offset, float outline, Color ink) {
         for (const TextLayout::Glyph& glyph : layout.glyphs)
-            addGlyph(glyph.id, glyph.pen + offset, outline, ink);
+            addGlyph(*glyph.font, glyph.id, glyph.pen + offset, outline, ink);
     };
 
     const Color opacity = Colors::WHITE.WithAlpha(color.a);
@@ -154,7 +179,7 @@ void Label::build(Drawing& drawing, const Rect& area) {
     addLayer({}, 0, color);
     if (hasCaret)
         for (const ShapedGlyph& bar : look.font->Shape(U"|", false))
-            addGlyph(bar.id, layout.caret - Vec2(bar.advance * layout.size / 2, 0), 0, color);
+            addGlyph(*bar.font, bar.id, layout.caret - Vec2(bar.advance * layout.size / 2, 0), 0, color);
 }
 
 } // namespace Tarvo

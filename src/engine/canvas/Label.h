@@ -73,6 +73,8 @@ private:
     const Language* language = nullptr;
 
     TextLook look;
+    /// As the template or style gave it.
+    Handle<Font> ownFont;
     TextAlign align = TextAlign::CENTER;
     VerticalAlign verticalAlign = VerticalAlign::MIDDLE;
     bool wrap = true;

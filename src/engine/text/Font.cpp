@@ -32,10 +32,10 @@ struct Font::Face {
     Owned<FT_Library, FT_Done_FreeType> library;
     FT_Face face = nullptr;
     float capHeight = 0.7f;
+    bool hasCapitals = false;
     std::map<std::pair<std::u32string, bool>, std::vector<ShapedGlyph>> shapedLines;
 
     void setSize(float pixelsPerEm) const { FT_Set_Char_Size(face, 0, std::lround(pixelsPerEm * SUBPIXELS), 72, 72); }
-    std::vector<ShapedGlyph> shape(std::u32string_view line, bool isRightToLeft) const;
 };
 
 std::unique_ptr<Asset> Font::LoadAsset(Assets& assets, const std::string& file) {
@@ -51,7 +51,8 @@ Font::Font(std::string bytes) : face(std::make_unique<Face>()) {
     const auto* data = reinterpret_cast<const FT_Byte*>(face->bytes.data());
     if (FT_New_Memory_Face(library, data, std::ssize(face->bytes), 0, &face->face) != 0 || !FT_IS_SCALABLE(face->face))
         throw std::runtime_error("not a scalable font");
-    if (FT_Load_Char(face->face, 'H', FT_LOAD_NO_SCALE) == 0)
+    face->hasCapitals = FT_Get_Char_Index(face->face, 'H') != 0;
+    if (face->hasCapitals && FT_Load_Char(face->face, 'H', FT_LOAD_NO_SCALE) == 0)
         face->capHeight = static_cast<float>(face->face->glyph->metrics.horiBearingY) / face->face->units_per_EM;
 }
 
@@ -62,7 +63,14 @@ bool Font::HasGlyph(char32_t character) const {
 }
 
 float Font::CapHeight() const {
-    return face->capHeight;
+    return face->hasCapitals || !fallback ? face->capHeight : fallback->CapHeight();
+}
+
+void Font::SetFallback(Handle<Font> font) {
+    if (font.Get() == this || font == fallback)
+        return;
+    fallback = std::move(font);
+    face->shapedLines.clear();
 }
 
 std::vector<ShapedGlyph> Font::Shape(std::u32string_view line, bool isRightToLeft) const {
@@ -70,26 +78,44 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view line, bool isRightToLef
         face->shapedLines.clear();
     const auto [entry, isNew] = face->shapedLines.try_emplace({std::u32string(line), isRightToLeft});
     if (isNew && !line.empty())
-        entry->second = face->shape(line, isRightToLeft);
+        entry->second = shape(line, isRightToLeft);
     return entry->second;
 }
 
-std::vector<ShapedGlyph> Font::Face::shape(std::u32string_view line, bool isRightToLeft) const {
-    setSize(SHAPING_SIZE);
+std::vector<ShapedGlyph> Font::shape(std::u32string_view line, bool isRightToLeft) const {
+    face->setSize(SHAPING_SIZE);
     const std::vector<std::uint32_t> characters(line.begin(), line.end());
     const Owned<raqm_t*, raqm_destroy> shaper(raqm_create());
-    const bool isShaped =
-        raqm_set_text(shaper.get(), characters.data(), characters.size()) &&
-        raqm_set_freetype_face(shaper.get(), face) && raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS) &&
-        raqm_set_par_direction(shaper.get(), isRightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR) &&
-        raqm_layout(shaper.get());
+    bool isShaped = raqm_set_text(shaper.get(), characters.data(), characters.size()) &&
+                    raqm_set_freetype_face(shaper.get(), face->face) &&
+                    raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS) &&
+                    raqm_set_par_direction(shaper.get(), isRightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
+    // Each run of characters that only the fallback has goes to it. Spaces and digits stay with this font.
+    if (fallback) {
+        fallback->face->setSize(SHAPING_SIZE);
+        const auto lacks = [&](char32_t c) { return !HasGlyph(c) && fallback->HasGlyph(c); };
+        for (size_t begin = 0; isShaped && begin < line.size();) {
+            if (!lacks(line[begin])) {
+                ++begin;
+                continue;
+            }
+            size_t end = begin + 1;
+            while (end < line.size() &&
+                   (lacks(line[end]) || (line[end] == ' ' && end + 1 < line.size() && lacks(line[end + 1]))))
+                ++end;
+            isShaped = raqm_set_freetype_face_range(shaper.get(), fallback->face->face, begin, end - begin);
+            begin = end;
+        }
+    }
+    isShaped = isShaped && raqm_layout(shaper.get());
     size_t count = 0;
     const raqm_glyph_t* first = isShaped ? raqm_get_glyphs(shaper.get(), &count) : nullptr;
 
     constexpr float TO_EMS = 1 / (SHAPING_SIZE * SUBPIXELS);
     std::vector<ShapedGlyph> glyphs;
     for (const raqm_glyph_t& glyph : std::span(first, count))
-        glyphs.push_back({glyph.index, glyph.cluster, Vec2(glyph.x_offset, glyph.y_offset) * TO_EMS,
+        glyphs.push_back({fallback && glyph.ftface == fallback->face->face ? fallback.Get() : this, glyph.index,
+                          glyph.cluster, Vec2(glyph.x_offset, glyph.y_offset) * TO_EMS,
                           static_cast<float>(glyph.x_advance) * TO_EMS});
     return glyphs;
 }

@@ -9,9 +9,12 @@
 namespace Tarvo {
 
 class Assets;
+class Font;
 
 /// One glyph of a shaped line. Lengths are in ems, so that one shaping serves every size.
 struct ShapedGlyph {
+    /// The font that drew it: the one that shaped it, or its fallback.
+    const Font* font = nullptr;
     std::uint32_t id = 0;
     /// The index of the first character that it stands for.
     std::uint32_t character = 0;
@@ -38,8 +41,11 @@ public:
     ~Font() override;
 
     bool HasGlyph(char32_t character) const;
-    /// The height of capital letters, in ems.
+    /// The height of capital letters, in ems: the fallback's when this font has none.
     float CapHeight() const;
+    /// Draws the characters that this font lacks, as a font for one script leaves the others to a general one.
+    void SetFallback(Handle<Font> font);
+    Handle<Font> Fallback() const { return fallback; }
 
     /// Joins and orders one line. The glyphs come from left to right.
     std::vector<ShapedGlyph> Shape(std::u32string_view line, bool isRightToLeft) const;
@@ -49,7 +55,10 @@ public:
 private:
     struct Face;
 
+    std::vector<ShapedGlyph> shape(std::u32string_view line, bool isRightToLeft) const;
+
     std::unique_ptr<Face> face;
+    Handle<Font> fallback;
 };
 
 } // namespace Tarvo

@@ -133,7 +133,7 @@ TextLayout LayOutText(const Font& font, std::string_view text, const TextOptions
         const float left = (box.x - width) * leftShare(options.align, paragraph->isRightToLeft);
         Vec2 pen{left, baseline};
         for (const ShapedGlyph& glyph : glyphs) {
-            layout.glyphs.push_back({glyph.id, pen + glyph.offset * layout.size});
+            layout.glyphs.push_back({glyph.font ? glyph.font : &font, glyph.id, pen + glyph.offset * layout.size});
             pen.x += glyph.advance * layout.size;
         }
         const float gap = CARET_GAP * layout.size;

@@ -29,6 +29,8 @@ struct TextOptions {
 /// Text set in a box. Positions count from the box's top left corner, y up.
 struct TextLayout {
     struct Glyph {
+        /// Its font's, which may be the fallback of the font that was given.
+        const Font* font = nullptr;
         std::uint32_t id = 0;
         Vec2 pen;
     };

@@ -57,6 +57,8 @@ void UIGameOver::Describe(Fields& fields) {
     fields("normalBrannock", normalBrannock);
     fields("normalContainer", normalContainer);
     fields("wagContainer", wagContainer);
+    fields("newRecord", newRecord);
+    fields("proudSprite", proudSprite);
     fields.Handler("OnTouchPlayButton", {this, &UIGameOver::OnTouchPlayButton});
     fields.Handler("OnTouchQuitButton", {this, &UIGameOver::OnTouchQuitButton});
     fields.Handler("OnTouchLeaderboardButton", {this, &UIGameOver::OnTouchLeaderboardButton});
@@ -103,6 +105,16 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     } else {
         showNumber(scoreLabel, data->Score());
         showNumber(bestScoreLabel, data->PreviousHighScore());
+    }
+    // The best is read after this game's score was stored, so a new best equals the score.
+    const bool isNewBest =
+        !forStakes && data->HasPreviousHighScore() && data->Score() > 0 && data->Score() >= data->PreviousHighScore();
+    if (newRecord)
+        newRecord->SetActive(isNewBest);
+    if (normalBrannock && proudSprite) {
+        if (!sadSprite)
+            sadSprite = normalBrannock->GetSprite();
+        normalBrannock->SetSprite(isNewBest ? proudSprite : sadSprite);
     }
 }
 

@@ -11,6 +11,7 @@ class IScoreProvider;
 class IWagerlyProvider;
 class Label;
 class Picture;
+class Sprite;
 class UIButton;
 class UIPopupBase;
 
@@ -65,6 +66,10 @@ private:
     Handle<SceneObject> yourScoreTitleContainer, highScoreContainer, rankContainer;
     Handle<Picture> counterAttackBrannock, normalBrannock;
     Handle<SceneObject> normalContainer, wagContainer;
+    /// Shown, and the farm's officer proud, when the score is a new best.
+    Handle<SceneObject> newRecord;
+    Handle<Sprite> proudSprite;
+    Handle<Sprite> sadSprite;
 
     Handle<UIPopupBase> popupLeaderboard;
     RoutineHandle appearRoutine;

@@ -49,6 +49,7 @@ void UIHub::Describe(Fields& fields) {
     fields("rewardsButtonContainer", rewardsButtonContainer);
     fields("leftContainer", leftContainer);
     fields("displayNameText", displayNameText);
+    fields("nameTag", nameTag);
     fields("medalText", medalText);
     fields("adPanel", adPanel);
     describeCarousel(fields);
@@ -127,6 +128,8 @@ void UIHub::onFrame() {
         if (*popup)
             (*popup)->canDisappear = !didAppear;
     displayNameText->Owner().SetActive(isShown());
+    if (nameTag)
+        nameTag->SetActive(isShown());
     updategameModeMenuAnimation();
     updateCounterAttackPanel();
 }

@@ -136,6 +136,8 @@ private:
         updateButton;
     Handle<SceneObject> rewardsButtonContainer, leftContainer;
     Handle<Label> displayNameText, medalText;
+    /// What the name is written on: it shows only with the name, so that no empty tag is seen.
+    Handle<SceneObject> nameTag;
     Handle<UIWatchAdPanel> adPanel;
 
     PopupSlot popupLeaderboard, popupSettings, credits, rateThisApp, popupRewards, popupPrivacy, popupGameModes;

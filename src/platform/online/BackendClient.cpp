@@ -86,6 +86,10 @@ void BackendClient::collect() {
     const bool wasExchange = std::exchange(activity, Activity::Idle) == Activity::Exchanging;
     const std::optional<std::string> answer = inFlight.get();
     setReach(answer ? Reach::Reached : Reach::Lost);
+    if (transport->TakeSetAside()) {
+        folder.RaiseNotice("ERROR_BACKEND_DAMAGED");
+        isNewDatabase = true;
+    }
     if (wasExchange && answer) {
         BackendResponse response = BackendResponse::Parse(*answer, session);
         settleDoubts(queue.front(), response);

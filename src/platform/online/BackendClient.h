@@ -47,6 +47,9 @@ public:
     void Send(BackendRequest request, AnswerCallback onSuccess, AnswerCallback onError);
 
     bool IsAuthenticated() const { return !session.empty(); }
+    /// Whether the game's own backend has set a damaged database aside since the last time this was asked.
+    /// The one that it began in its place knows nothing of the player's medals.
+    bool TakeNewDatabase() { return std::exchange(isNewDatabase, false); }
 
     /// Forgets the session. Requests that were already sent keep theirs.
     void ResetLogin() { session.clear(); }
@@ -107,6 +110,7 @@ private:
     bool wantsConnection = false;
     bool isReportedAvailable = false;
     bool hasSentAnything = false;
+    bool isNewDatabase = false;
     Reach reach = Reach::Unknown;
     float secondsUntilProbe = 0;
 };

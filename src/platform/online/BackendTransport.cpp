@@ -10,49 +10,73 @@
 namespace Tarvo {
 namespace {
 
-/// The backend library inside the game. Its database is opened on first use, off the main thread.
+/// The backend library inside the game. Its database is opened on first use, off the main thread. A damaged
+/// or empty one is set aside, when it is opened and when a request finds it damaged, and a new one is begun.
 class EmbeddedTransport : public BackendTransport {
 public:
-    explicit EmbeddedTransport(const DataFolder& folder)
-        : file(folder.Root() / FileName), damagedCopy(folder.Root() / folder.NameForDamagedCopy(FileName)) {}
+    explicit EmbeddedTransport(const DataFolder& folder) : folder(folder), file(folder.Root() / FileName) {}
 
     bool Probe(bool) override { return open(); }
 
     std::optional<std::string> Exchange(std::string request, std::int64_t now) override {
-        return open() ? std::optional(service->Answer(request, now)) : std::nullopt;
+        if (!open())
+            return std::nullopt;
+        std::string answer = service->Answer(request, now);
+        if (service->HasFoundDamage()) {
+            service.reset();
+            setAside();
+        }
+        return answer;
     }
+
+    bool TakeSetAside() override { return std::exchange(hasSetAside, false); }
 
 private:
     static constexpr std::string_view FileName = "backend.db";
 
     bool open() {
-        try {
-            if (!service)
-                service.emplace(file);
+        if (service)
             return true;
-        } catch (const SqlError& error) {
-            if (error.IsDamaged() && !std::exchange(hasSetAside, true) && setAside())
-                return open();
-            if (!std::exchange(hasWarned, true))
-                Log::Warning("Cannot open {}: {}. The game goes on offline.", file.string(), error.what());
-            return false;
+        for (bool maySetAside = true;; maySetAside = false) {
+            try {
+                std::error_code error;
+                const auto size = std::filesystem::file_size(file, error);
+                // SQLite would take an empty file for a new database, and lose the player's account in silence.
+                if (!error && size == 0)
+                    throw SqlError("the file is empty", true);
+                service.emplace(file);
+                if (!error && !service->IsWhole())
+                    throw SqlError("the file is damaged", true);
+                return true;
+            } catch (const SqlError& error) {
+                service.reset();
+                if (error.IsDamaged() && maySetAside && setAside())
+                    continue;
+                if (!std::exchange(hasWarned, true))
+                    Log::Warning("Cannot open {}: {}. The game goes on offline.", file.string(), error.what());
+                return false;
+            }
         }
     }
 
-    bool setAside() const {
+    bool setAside() {
+        const std::filesystem::path copy = folder.Root() / folder.NameForDamagedCopy(FileName);
         std::error_code error;
-        std::filesystem::rename(file.string() + "-wal", damagedCopy.string() + "-wal", error);
-        std::filesystem::rename(file, damagedCopy, error);
-        if (!error)
-            Log::Warning("{} is damaged: it is kept as {}, and a new one is made", FileName, damagedCopy.string());
-        return !error;
+        std::filesystem::rename(file.string() + "-wal", copy.string() + "-wal", error);
+        std::filesystem::remove(file.string() + "-shm", error);
+        std::filesystem::rename(file, copy, error);
+        if (error)
+            return false;
+        Log::Warning("{} is damaged: it is kept as {}, and a new one is made", FileName, copy.string());
+        hasSetAside = true;
+        return true;
     }
 
+    const DataFolder& folder;
     const std::filesystem::path file;
-    const std::filesystem::path damagedCopy;
     std::optional<BackendService> service;
-    bool hasSetAside = false;
     bool hasWarned = false;
+    bool hasSetAside = false;
 };
 
 class HttpTransport : public BackendTransport {

@@ -26,6 +26,10 @@ public:
 
     /// From the main thread, at quit: cuts short the call under way if that could take long.
     virtual void Abandon() {}
+
+    /// Between calls: whether a database was found damaged and set aside since the last time this was asked.
+    /// The one begun in its place knows nothing of the player.
+    virtual bool TakeSetAside() { return false; }
 };
 
 } // namespace Tarvo

@@ -16,8 +16,8 @@ namespace Tarvo {
 namespace fs = std::filesystem;
 namespace {
 
-/// Far beyond anything that the game writes.
-constexpr off_t MaxFileBytes = 4 * 1024 * 1024;
+/// Far beyond anything that the game writes, and not so much that a file in the folder could take all memory.
+constexpr off_t MaxFileBytes = 64 * 1024 * 1024;
 
 bool staysInside(const fs::path& name) {
     return name.has_filename() && name.is_relative() && name.native().find('\0') == std::string::npos &&
@@ -54,6 +54,10 @@ bool writeCheckAndSync(const fs::path& path, std::string_view bytes) {
         if (count <= 0)
             return false;
         rest.remove_prefix(std::size_t(count));
+    }
+    if (bytes.size() > std::size_t(MaxFileBytes)) {
+        errno = EFBIG;
+        return false;
     }
     if (readFile(path).bytes != bytes) {
         errno = EIO;
@@ -104,7 +108,11 @@ bool DataFolder::Write(std::string_view name, std::string_view bytes) {
     ::unlink(temporary.c_str());
 
     if (!writeCheckAndSync(temporary, bytes) || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        ReportWriteFailure(name, std::generic_category().message(errno));
+        const int error = errno;
+        const bool isFullOrReadOnly =
+            error == ENOSPC || error == EDQUOT || error == EROFS || error == EACCES || error == EPERM;
+        ReportWriteFailure(name, std::generic_category().message(error),
+                           isFullOrReadOnly ? "ERROR_CANNOT_SAVE" : "ERROR_CANNOT_SAVE_FAULT");
         ::unlink(temporary.c_str());
         return false;
     }
@@ -140,17 +148,25 @@ std::optional<std::string> DataFolder::Secret(std::string_view name) {
     return Write(name, secret) ? std::optional(std::move(secret)) : std::nullopt;
 }
 
-void DataFolder::ReportWriteFailure(std::string_view name, std::string_view reason) {
+void DataFolder::ReportWriteFailure(std::string_view name, std::string_view reason, std::string_view textKey) {
     if (std::exchange(hasFailed, true))
         return;
     Log::Warning("Cannot write {}: {}. The game goes on, but progress may not be saved.", (root / name).string(),
                  reason);
-    notice = "Your progress cannot be saved: the data folder is full or read-only.";
+    RaiseNotice(textKey);
+}
+
+void DataFolder::RaiseNotice(std::string_view textKey) {
+    notices.emplace_back(textKey);
     nextFrame.Post([this] { noticeRaised.CallGuarded(); });
 }
 
 std::optional<std::string> DataFolder::TakeNotice() {
-    return std::exchange(notice, std::nullopt);
+    if (notices.empty())
+        return std::nullopt;
+    std::string oldest = std::move(notices.front());
+    notices.pop_front();
+    return oldest;
 }
 
 } // namespace Tarvo

@@ -3,6 +3,7 @@
 #include "engine/base/Signal.h"
 #include "platform/storage/FileDescriptor.h"
 
+#include <deque>
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
@@ -49,10 +50,13 @@ public:
     std::optional<std::string> Secret(std::string_view name);
 
     /// Logs the failure and raises the notice, both only for the first failure of a run.
-    void ReportWriteFailure(std::string_view name, std::string_view reason);
+    void ReportWriteFailure(std::string_view name, std::string_view reason,
+                            std::string_view textKey = "ERROR_CANNOT_SAVE");
 
-    /// The message that tells the player, once a run, that progress is not being saved. It waits here
-    /// until it is taken, since it may be raised before there is a screen to show it on.
+    /// Tells the player of a fault in their files: `textKey` names the text. A notice waits here until it
+    /// is taken, since it may be raised before there is a screen to show it on.
+    void RaiseNotice(std::string_view textKey);
+    /// The oldest notice's text key.
     std::optional<std::string> TakeNotice();
 
     /// There is a notice to take.
@@ -63,7 +67,7 @@ private:
     FrameQueue& nextFrame;
     FileDescriptor lock;
     bool hasFailed = false;
-    std::optional<std::string> notice;
+    std::deque<std::string> notices;
 };
 
 } // namespace Tarvo

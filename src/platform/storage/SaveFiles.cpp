@@ -40,7 +40,7 @@ bool SaveFiles::Replace(std::string_view name, SaveEntries entries) {
     }
     File& file = open(name);
     if (file.isUnreadable) {
-        folder.ReportWriteFailure(name, "it could not be read, so it is left as it is");
+        folder.ReportWriteFailure(name, "it could not be read, so it is left as it is", "ERROR_CANNOT_SAVE_FAULT");
         return false;
     }
     const bool isUnchanged = file.exists && entries == file.entries;

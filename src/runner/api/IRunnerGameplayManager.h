@@ -97,6 +97,8 @@ public:
     virtual void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) = 0;
     /// The runner's body goes to its back position.
     virtual void GoBackwards() = 0;
+    /// The runner's body goes to its front position, only while the runner can run.
+    virtual void MoveForward() = 0;
     virtual void SetGameOverData(Tarvo::GameOverReason reason, const std::string& trapId) = 0;
     /// Metres.
     virtual void SetRunDistance(float distance) = 0;

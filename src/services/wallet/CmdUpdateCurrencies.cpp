@@ -1,5 +1,6 @@
 #include "services/wallet/CmdUpdateCurrencies.h"
 
+#include "platform/Platform.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/wallet/WalletManager.h"
 
@@ -24,6 +25,10 @@ void CmdUpdateCurrencies::HandleEvent(std::string_view type, IEventData* data) {
         if (!data && wallets->IsCollectingReward() && !(isSignedIn && sendCollection()))
             wallets->FailCollection();
     } else if (type == CurrencyEvent::EVT_CTR_UPDATE_CURRENCIES && isSignedIn) {
+        // A database begun in place of a damaged one gives every player the starting balance; the one saved
+        // here is theirs.
+        if (The<Platform>().backend.TakeNewDatabase())
+            wallets->KeepSavedBalances();
         wallets->Sync(WalletManager::Kind::Player, [&] {
             if (const auto* event = As<CurrencyEvent>(data))
                 return sendOne(event->CurrencyId);

@@ -157,6 +157,19 @@ bool WalletManager::applyBalances(const BackendData& answer, std::span<const Cur
     return true;
 }
 
+void WalletManager::KeepSavedBalances() {
+    Wallet& wallet = player.wallet;
+    for (const CurrencyData& currency : player.currencies) {
+        const std::string& id = currency.currencyId;
+        const int saved = wallet.GetBalance(id);
+        // As the new database will have it once the changes that wait are made; then the rest is one more.
+        const std::int64_t fresh = std::int64_t{currency.defaultValue} + wallet.GetCredit(id) - wallet.GetDebit(id);
+        wallet.SetCurrencyBalance(id, ClampAmount(fresh), false);
+        wallet.SetCurrencyBalance(id, saved, true);
+    }
+    saveWallets(false);
+}
+
 void WalletManager::CollectReward(const Transaction* transaction) {
     if (IsCollectingReward())
         return;

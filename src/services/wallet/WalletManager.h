@@ -56,6 +56,9 @@ public:
     void Sync(Kind kind, const std::function<bool()>& send);
     /// Ends the collection under way as failed.
     void FailCollection();
+    /// For a backend whose database is new, and so holds each currency's starting amount: sends it the
+    /// difference between that and the balance saved here as a change, so that the saved balance stands.
+    void KeepSavedBalances();
 
 private:
     /// A wallet, with where it is saved and the state of its sync.

@@ -3,6 +3,8 @@
 #include "engine/base/Handle.h"
 #include "engine/math/Math.h"
 
+#include <vector>
+
 namespace Tarvo {
 
 class Camera;
@@ -10,6 +12,7 @@ class ObjectPool;
 class UIFloatingText;
 
 /// Shows the pooled texts that rise over points of the world, and takes them back. Without a pool it shows nothing.
+/// A text that would cover one that is still rising goes below it, where the older one's lead keeps them apart.
 class FloatingTexts final : public virtual Object {
 public:
     static constexpr std::string_view POINTS = "UIFloatingText";
@@ -36,7 +39,11 @@ public:
 private:
     Handle<UIFloatingText> spawn(std::string_view templateName) const;
     void show(UIFloatingText& text, const Vec3& position);
+    /// Moves the place down, or else up, until the text covers none of those that are rising.
+    Vec2 clearPlace(UIFloatingText& text, Vec2 place, float top) const;
     void onTextEnded(UIFloatingText& text);
+
+    std::vector<Handle<UIFloatingText>> rising;
 };
 
 } // namespace Tarvo

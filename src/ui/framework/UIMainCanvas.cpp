@@ -1,12 +1,14 @@
 #include "ui/framework/UIMainCanvas.h"
 
 #include "engine/base/Log.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UITemplates.h"
 
 #include <algorithm>
+#include <ranges>
 #include <stdexcept>
 
 namespace Tarvo {
@@ -16,6 +18,22 @@ namespace {
 struct MainCanvasState {
     Handle<UIMainCanvas> instance;
 };
+
+/// Not a finger that a mouse or a screen uses.
+constexpr int KEYBOARD_FINGER = 1000;
+
+constexpr std::string_view WAYS_BACK[] = {"BackButton", "CloseButton", "ResumeButton", "LaterButton", "PauseButton"};
+constexpr std::string_view DEFAULTS[] = {"OkButton",     "AcceptButton", "NextButton", "CollectButton",
+                                         "ResumeButton", "PlayButton",   "RetryButton"};
+
+/// The frontmost control that a touch reaches whose name is one of those.
+std::optional<Vec2> frontmost(std::span<const std::string_view> names) {
+    const std::vector<ReachableControl> controls = The<CanvasSystem>().ReachableControls();
+    for (const ReachableControl& control : controls | std::views::reverse)
+        if (std::ranges::find(names, control.name) != names.end())
+            return control.point;
+    return std::nullopt;
+}
 
 } // namespace
 
@@ -34,10 +52,27 @@ Handle<UIMainCanvas> UIMainCanvas::Instance() {
 void UIMainCanvas::onWake() {
     Owner().KeepAcrossLoads();
     Handle<UIMainCanvas>& instance = The<MainCanvasState>().instance;
-    if (!instance)
+    if (!instance) {
         instance = this;
-    else if (instance != this)
+        The<Input>().keyPressed.Add({this, &UIMainCanvas::onKey});
+    } else if (instance != this) {
         Dispose();
+    }
+}
+
+void UIMainCanvas::onKey(Key key) {
+    Input& input = The<Input>();
+    // Not again while it is held; and a text field takes its own Return.
+    if (!input.WasPressed(key) || (key == Key::Return && input.wantsText))
+        return;
+    const std::optional<Vec2> target = key == Key::Escape   ? frontmost(WAYS_BACK)
+                                       : key == Key::Return ? frontmost(DEFAULTS)
+                                                            : std::nullopt;
+    // A touch of its own, so that the button answers as it does to a finger.
+    if (target) {
+        input.Press(*target, KEYBOARD_FINGER);
+        input.Release(*target, KEYBOARD_FINGER);
+    }
 }
 
 void UIMainCanvas::AddChild(Component* element, bool bringToFront) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/Input.h"
 #include "ui/framework/UIAbstractBehaviour.h"
 
 #include <vector>
@@ -9,6 +10,8 @@ namespace Tarvo {
 class UIPopupBase;
 
 /// The one root of the user interface. It survives scene loads, and keeps the popups that are shown above the rest.
+/// The keyboard works its buttons: Escape touches the frontmost way back (a back or close button, the pause menu's
+/// resume, else the pause button), and Return its default (the frontmost OK, next, collect, play or retry).
 class UIMainCanvas final : public UIAbstractBehaviour {
 public:
     /// Found in the loaded scenes or else made from its template. Empty, with an error logged, when that fails; and
@@ -29,6 +32,7 @@ public:
 
 private:
     void forgetDestroyedPopups();
+    void onKey(Key key);
 
     /// In order of registration.
     std::vector<Handle<UIPopupBase>> popups;

@@ -76,6 +76,40 @@ void UIFloatingText::Disappear(bool /*animate*/) {
     Owner().SetActive(false);
 }
 
+Rect UIFloatingText::Extent() {
+    UiRect& root = *rectTransform();
+    root.LayOutNow();
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high(std::numeric_limits<float>::lowest());
+    for (Graphic* graphic : Owner().GetAllInChildren<Graphic>()) {
+        UiRect& rect = graphic->GetRect();
+        Rect area = rect.LocalRect();
+        // A label's text is centred in its rectangle, and often narrower.
+        if (auto* label = dynamic_cast<Label*>(graphic)) {
+            const Vec2 natural = glm::min(label->NaturalSize(area.size, {true, true}), area.size);
+            area = {area.Center() - natural / 2.0f, natural};
+        }
+        for (const Vec2& corner : CornersOf(area)) {
+            const Vec2 local = root.ScreenToLocal(rect.LocalToScreen(corner));
+            low = glm::min(low, local);
+            high = glm::max(high, local);
+        }
+    }
+    if (low.x > high.x)
+        return {};
+    const Vec2 scale(Owner().LocalScale());
+    return {low * scale, (high - low) * scale};
+}
+
+Rect UIFloatingText::Footprint() {
+    const Rect extent = Extent();
+    return {extent.min + rectTransform()->AnchoredPosition(), extent.size};
+}
+
+float UIFloatingText::RiseLeft() const {
+    return isAnimating ? std::max(0.0f, interpolator.targetValue() - rectTransform()->AnchoredPosition().y) : 0;
+}
+
 void UIFloatingText::AnimateScale(float multiplier) {
     scaleInterpolator.setTarget(initialLocalScale);
     scaleInterpolator.setTarget(initialLocalScale * multiplier, animationTime);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Signal.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/math/Color.h"
 #include "presentation/interpolation/Interpolators.h"
 #include "ui/framework/UIAbstractBehaviour.h"
@@ -25,6 +26,15 @@ public:
     void SetMultiplierText(std::string_view value, std::optional<Color> color = {});
     void SetSubtitleText(std::string_view value);
     void ActivateSubtitleText(bool active);
+
+    /// The box of its graphics as they are scaled now, in canvas units from its pivot.
+    Rect Extent();
+    /// The same around its place on the canvas.
+    Rect Footprint();
+    /// Canvas units that its rise has still to go, while it rises.
+    float RiseLeft() const;
+    /// The most that a rise goes.
+    float FullRise() const { return yInc + randRange; }
 
     /// Of the rise, the fade and the growth, in seconds.
     float animationTime = 0.5f;

@@ -72,8 +72,8 @@ void UIPlatformOverlay::onAchievementCompleted(IEventData* data) {
 }
 
 void UIPlatformOverlay::onStorageNotice() {
-    if (The<Platform>().dataFolder.TakeNotice())
-        post({"TITLE_ERROR", "ERROR_CANNOT_SAVE", warningPicture});
+    while (const auto textKey = The<Platform>().dataFolder.TakeNotice())
+        post({"TITLE_ERROR", *textKey, warningPicture});
 }
 
 void UIPlatformOverlay::post(Notice notice) {

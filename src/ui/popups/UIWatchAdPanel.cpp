@@ -23,6 +23,7 @@ void UIWatchAdPanel::Describe(Fields& fields) {
     UIPopupBase::Describe(fields);
     fields("connectedPanel", connectedPanel);
     fields("disconnectedPanel", disconnectedPanel);
+    fields("standByPanel", standByPanel);
     fields("adWatched", adWatched);
     fields("watchAdButton", watchAdButton);
     fields("countdownLabel", countdownLabel);
@@ -91,12 +92,19 @@ bool UIWatchAdPanel::isSignedIn() const {
     return authProvider->IsFullyAuthenticated() || authProvider->IsDeviceAuthenticated();
 }
 
+bool UIWatchAdPanel::isStandingBy() const {
+    return standByPanel && playerStatsProvider && authProvider &&
+           (!playerStatsProvider->DidAcceptPrivacy() || authProvider->IsLoggingIn());
+}
+
 void UIWatchAdPanel::showStatus(bool isAdReady, bool canWatch, bool signedIn) {
     const bool isOffered = signedIn && canWatch;
     const bool isWaiting = signedIn && !canWatch && adsProvider->HasContinueAdCountdown();
     const bool isConnected = isOffered ? isAdReady : isWaiting;
+    const bool isStandby = !isConnected && isStandingBy();
     SetShown(connectedPanel, isConnected);
-    SetShown(disconnectedPanel, !isConnected);
+    SetShown(disconnectedPanel, !isConnected && !isStandby);
+    SetShown(standByPanel, isStandby);
     if (isOffered && !isAdReady)
         return;
     SetShown(adWatched, isWaiting);

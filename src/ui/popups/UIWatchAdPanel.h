@@ -13,7 +13,8 @@ class IPlayerStatsProvider;
 class Label;
 class UIButton;
 
-/// The hub's offer of a rewarded video: a button, the time until the next one, or word that there is none.
+/// The hub's offer of a rewarded video: a button, the time until the next one, or word that there is none. While the
+/// terms wait for the player's answer, or the sign-in for the backend's, it asks to stand by in place of the latter.
 class UIWatchAdPanel final : public UIPopupBase, public ILifeCycleAware {
 public:
     void Appear(bool animate) override;
@@ -35,10 +36,12 @@ private:
     Routine pollStatus();
     void checkStatus();
     bool isSignedIn() const;
+    bool isStandingBy() const;
     void showStatus(bool isAdReady, bool canWatch, bool signedIn);
 
     Handle<SceneObject> connectedPanel;
     Handle<SceneObject> disconnectedPanel;
+    Handle<SceneObject> standByPanel;
     Handle<SceneObject> adWatched;
     Handle<UIButton> watchAdButton;
     Handle<Label> countdownLabel;

@@ -68,6 +68,9 @@ TEST_F(Drawing, MaterialsTintFadeFlashAndAdd) {
         {R"("mesh": "sphere", "material": "materials/toon_outlined", "properties": {"_Flash": "#00FF00"})", GREEN},
         {R"("mesh": "quad", "material": {"base": "materials/unlit", "properties": {"_Color": "#000000", "_Glow": "#00FF00"}})",
          GREEN},
+        {R"("mesh": "quad", "material": {"shader": "shaders/Custom/3D/LerpColor"},
+            "properties": {"_Color": "#FF0000", "_LerpColor": "#00FF00", "_LerpColorParam": 1})",
+         GREEN},
     };
     for (const auto& [fields, wanted] : cases) {
         const auto shape = addShape(fields);

@@ -19,6 +19,31 @@ struct TextLayoutTest : testing::Test {
     }
 };
 
+TEST_F(TextLayoutTest, AFallbackDrawsTheLettersThatTheFontLacks) {
+    const Handle<Font> arabic = The<Assets>().Load<Font>("fonts/NotoKufiArabic-Bold");
+    const auto fontsOf = [](const TextLayout& layout) {
+        std::map<const Font*, int> count;
+        for (const TextLayout::Glyph& glyph : layout.glyphs)
+            count[glyph.id == 0 ? nullptr : glyph.font] += 1;
+        return count;
+    };
+    // Alone, it has no Latin letters to show.
+    EXPECT_EQ(fontsOf(LayOutText(*arabic, "Cow", {}))[nullptr], 3);
+
+    arabic->SetFallback(The<Assets>().Load<Font>("fonts/Lemonada-Bold"));
+    const TextLayout mixed = LayOutText(*arabic, "بقرة Cow 12", {.prefersRightToLeft = true});
+    auto fonts = fontsOf(mixed);
+    EXPECT_EQ(fonts[nullptr], 0);
+    EXPECT_EQ(fonts[&font], 3);
+    EXPECT_GE(fonts[arabic.Get()], 6);
+    // The Latin word keeps its order inside the right-to-left line.
+    std::vector<float> latin;
+    for (const TextLayout::Glyph& glyph : mixed.glyphs)
+        if (glyph.font == &font)
+            latin.push_back(glyph.pen.x);
+    EXPECT_TRUE(std::ranges::is_sorted(latin));
+}
+
 TEST_F(TextLayoutTest, WrapsAndShrinks) {
     const float word = widthOf("cows");
     const struct {

@@ -4,6 +4,8 @@
 #include "engine/text/Utf8.h"
 #include "support/TestEngine.h"
 
+#include <map>
+#include <ranges>
 #include <set>
 
 namespace Tarvo {
@@ -73,9 +75,19 @@ TEST(Translations, FollowTheLanguageAndSurviveADamagedFile) {
 TEST(Translations, EveryTextIsInEveryLanguageWithTheSameParametersAndAllItsGlyphs) {
     TestEngine game;
     const Translations& translations = The<Translations>();
-    const auto fonts = The<Assets>().LoadFolder<Font>("fonts");
-    ASSERT_FALSE(fonts.empty());
     ASSERT_FALSE(translations.Keys().empty());
+    // A language's fonts, the first and those that draw what it lacks, together have each of its characters.
+    std::map<std::string_view, std::vector<Handle<Font>>> fontsOf;
+    for (const Language& language : LANGUAGES) {
+        const auto paths = translations.Find("GAME_FONT", language.name);
+        ASSERT_TRUE(paths) << language.name;
+        for (const auto& path : std::views::split(*paths, ',')) {
+            std::string name(std::string_view(path.begin(), path.end()));
+            std::erase(name, ' ');
+            fontsOf[language.name].push_back(The<Assets>().Load<Font>(name));
+            ASSERT_TRUE(fontsOf[language.name].back()) << name;
+        }
+    }
 
     for (const std::string_view key : translations.Keys()) {
         std::set<std::set<std::string>> parameterLists;
@@ -89,10 +101,11 @@ TEST(Translations, EveryTextIsInEveryLanguageWithTheSameParametersAndAllItsGlyph
             };
             const std::string text = translations.Translate(key, note, language.name);
             parameterLists.insert(names);
+            const auto& fonts = fontsOf[language.name];
             for (const char32_t character : DecodeUtf8(text))
-                for (const Handle<Font>& font : fonts)
-                    if (character != '\n' && !font->HasGlyph(character))
-                        ADD_FAILURE() << font->Name() << " lacks U+" << std::hex << static_cast<unsigned>(character);
+                if (character != '\n' &&
+                    std::ranges::none_of(fonts, [&](const auto& font) { return font->HasGlyph(character); }))
+                    ADD_FAILURE() << "none of its fonts has U+" << std::hex << static_cast<unsigned>(character);
         }
         EXPECT_EQ(parameterLists.size(), 1u) << key;
     }

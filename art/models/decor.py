@@ -1,0 +1,574 @@
+"""The decor of the ministry run: walls, counters, furniture and arches, one model for each decor template of the first level.
+
+A decor item beside the road faces it: its front is the plane Z = 0, its body reaches back towards -Z, and it turns its +Z
+to the road. Its origin is the middle of its front's foot. Items on the road's axis (arches, the exit, the bridge, ropes of
+paper) face +Z too, towards the coming runner, stand on the road at their origin and span it, 12 wide, with room to spare.
+Nothing here can be hit, so nothing has an outline.
+"""
+
+import numpy as np
+
+from kit import Node, arc, ball, card, lathe, merge, model, oval, rectangle, skin, slab, star, tube
+from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
+                      LOCKER_COLOURS, MARBLE, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
+                      stack_of_paper)
+from palette import INK, WHITE, mix
+
+FOLDER = "ministry"
+PLASTER = "#EADFC8"
+PLASTER_DARK = "#CBB99A"
+WAINSCOT = "#2F7A62"
+GLASS = "#9FD8F0"
+
+
+def decor(name, mesh):
+    return [Node(name, mesh.turn(y=180), "toon")]
+
+
+def front(mesh):
+    """A mesh built facing -Z, as the kit's cards do, turned to face +Z: the kit's shapes face -Z, decor faces +Z."""
+    return mesh.turn(y=180)
+
+
+# Everything below is built with its front towards -Z, on Z = 0, its body towards +Z; `decor` turns it round.
+
+
+def wall(length, height, depth=1.0, colour=PLASTER, wainscot=WAINSCOT):
+    body = block(-length / 2, 0, 0, length / 2, height, depth, colour)
+    skirt = block(-length / 2, 0, -0.06, length / 2, min(1.6, height * 0.3), 0.02, wainscot)
+    rail = block(-length / 2, min(1.6, height * 0.3), -0.1, length / 2, min(1.6, height * 0.3) + 0.14, 0.02, BRASS)
+    cornice = block(-length / 2, height - 0.5, -0.25, length / 2, height - 0.2, 0.02, mix(colour, WHITE, 0.4)) + block(
+        -length / 2, height - 0.2, -0.35, length / 2, height, 0.02, mix(colour, WHITE, 0.2))
+    return body + skirt + rail + cornice
+
+
+def pilaster(x, height, colour=MARBLE):
+    shaft = block(x - 0.4, 0, -0.25, x + 0.4, height, 0.02, colour)
+    base = block(x - 0.55, 0, -0.38, x + 0.55, 0.6, 0.02, mix(colour, INK, 0.1))
+    capital = block(x - 0.55, height - 0.7, -0.38, x + 0.55, height - 0.4, 0.02, BRASS)
+    flutes = merge(
+        card(rectangle(x + dx - 0.04, 0.8, x + dx + 0.04, height - 0.9), mix(colour, INK, 0.12), -0.26)
+        for dx in (-0.2, 0, 0.2))
+    return shaft + base + capital + flutes
+
+
+def window_shape(width, height, y=0, light=GLASS):
+    frame = block(-width / 2 - 0.15, y - 0.15, -0.12, width / 2 + 0.15, y + height + 0.15, 0.02, "#F7EFDA")
+    pane = card(
+        np.vstack([
+            rectangle(-width / 2, y, width / 2, y + height * 0.8)[:2],
+            arc(width / 2, height * 0.2, 0, 180, 6, (0, y + height * 0.8))
+        ]), light, -0.13)
+    bars = card(rectangle(-0.05, y, 0.05, y + height), "#F7EFDA", -0.14) + card(
+        rectangle(-width / 2, y + height * 0.45, width / 2, y + height * 0.45 + 0.1), "#F7EFDA", -0.14)
+    gleam = card([(-width * 0.35, y + height * 0.2), (-width * 0.2, y + height * 0.2), (-width * 0.05, y + height * 0.7),
+                  (-width * 0.2, y + height * 0.7)], WHITE, -0.135)
+    sill = block(-width / 2 - 0.3, y - 0.3, -0.3, width / 2 + 0.3, y - 0.1, 0.02, STONE)
+    return frame + pane + bars + gleam + sill
+
+
+def door_shape(width, height, colour=DARK_WOOD):
+    frame = block(-width / 2 - 0.3, 0, -0.15, width / 2 + 0.3, height + 0.4, 0.02, MARBLE)
+    leaves = merge(block(x0, 0, -0.1, x1, height, 0, colour) for x0, x1 in ((-width / 2, -0.02), (0.02, width / 2)))
+    panels = merge(
+        card(rectangle(x - width * 0.17, y, x + width * 0.17, y + height * 0.3), mix(colour, WHITE, 0.15), -0.11)
+        for x in (-width / 4, width / 4) for y in (height * 0.12, height * 0.55))
+    knobs = merge(ball(0.1, BRASS, 6, 3).move(x, height * 0.48, -0.15) for x in (-0.2, 0.2))
+    plate = card(rectangle(-0.5, height + 0.05, 0.5, height + 0.32), BRASS, -0.16)
+    return frame + leaves + panels + knobs + plate
+
+
+def counter_window(width, height, colour, trim=BRASS):
+    """A service window: a booth's front with a glass hatch, a sill, a bell, a queue number and a lamp."""
+    booth = block(-width / 2, 0, 0, width / 2, height, 1.5, colour)
+    base = block(-width / 2 - 0.05, 0, -0.1, width / 2 + 0.05, 1.3, 0.02, mix(colour, INK, 0.25))
+    ledge = block(-width / 2 + 0.3, 1.3, -0.6, width / 2 - 0.3, 1.45, 0.02, WOOD)
+    hatch = block(-width / 2 + 0.5, 1.45, -0.08, width / 2 - 0.5, height - 1.0, 0.02, trim)
+    glass = card(rectangle(-width / 2 + 0.65, 1.5, width / 2 - 0.65, height - 1.15), GLASS, -0.09)
+    opening = card(np.vstack([[(-0.6, 1.46), (0.6, 1.46)], arc(0.6, 0.4, 0, 180, 6, (0, 1.46))]), "#3A3450", -0.1)
+    clerk = card(oval(0.35, 0.42, 10, (0.7, 2.3)), "#E0A27E", -0.092) + card(rectangle(0.3, 1.5, 1.1, 2.0), "#8A7F62", -0.092)
+    sign = block(-0.9, height - 0.85, -0.2, 0.9, height - 0.2, 0.02, INK) + card(
+        rectangle(-0.8, height - 0.78, 0.8, height - 0.27), trim, -0.21)
+    number = card(oval(0.2, sides=10, at=(0, height - 0.52)), INK, -0.22)
+    bell = lathe([(0.14, 0), (0.1, 0.1), (0, 0.14)], BRASS, 8).move(-width / 2 + 0.7, 1.45, -0.35)
+    forms = stack_of_paper(0.5, 0.25, 0.35, 3).move(width / 2 - 0.8, 1.45, -0.3)
+    lamp = ball((0.3, 0.2, 0.3), HAZARD, 8, 3).move(0, height + 0.05, -0.3)
+    return booth + base + ledge + hatch + glass + opening + clerk + sign + number + bell + forms + lamp
+
+
+@model(folder=FOLDER)
+def bloc_building_small():
+    """DE_1_0: a bay of the ministry's wall, 12 long and 8 high, with two windows."""
+    shape = wall(12, 8) + pilaster(-5.6, 8) + pilaster(5.6, 8) + window_shape(2.4, 3.4, 3).move(-2.8, 0, 0) + window_shape(
+        2.4, 3.4, 3).move(2.8, 0, 0)
+    return decor("Building", shape)
+
+
+@model(folder=FOLDER)
+def bloc_building_medium():
+    """DE_1_1: a bay 12 long and 12 high: a door under a round window, between pilasters."""
+    shape = wall(12, 12) + pilaster(-5.6, 12) + pilaster(5.6, 12) + door_shape(2.6, 4.2) + window_shape(2.4, 2.6, 6.5)
+    shape += window_shape(1.8, 3, 3).move(-3.4, 0, 0) + window_shape(1.8, 3, 3).move(3.4, 0, 0)
+    shape += emblem(1.2).move(0, 10, -0.4)
+    return decor("Building", shape)
+
+
+@model(folder=FOLDER)
+def bloc_building_big():
+    """DE_1_2: a bay 18 long and 18 high: two floors of windows over a colonnade."""
+    shape = wall(18, 18)
+    shape += merge(pilaster(x, 18) for x in (-8.6, -3, 3, 8.6))
+    shape += merge(window_shape(2.2, 3.2, y).move(x, 0, 0) for x in (-5.8, 0, 5.8) for y in (3, 8.5))
+    shape += block(-9, 12.5, -0.5, 9, 13, 0.02, STONE) + emblem(1.8).move(0, 15.3, -0.4)
+    return decor("Building", shape)
+
+
+def emblem(radius):
+    """The ministry's seal: a portico under a star, in a laurel ring."""
+    disc = lathe([(0, 0), (radius, 0), (radius, 0.12), (0, 0.12)], BRASS, 16).turn(x=-90).move(0, 0, 0)
+    inner = card(oval(radius * 0.8, sides=16), GREEN_MARBLE, -0.13)
+    portico = (card(rectangle(-0.45, -0.4, 0.45, -0.3), BRASS, -0.14) +
+               merge(card(rectangle(x - 0.06, -0.3, x + 0.06, 0.1), BRASS, -0.14)
+                     for x in (-0.3, 0, 0.3)) + card([(-0.52, 0.1), (0.52, 0.1), (0, 0.38)], BRASS, -0.14)).scale(radius)
+    leaves = merge(
+        card(oval(0.09 * radius, 0.04 * radius, 5), GREEN).turn(
+            z=a + 60).move(np.cos(np.radians(a)) * radius * 0.9,
+                           np.sin(np.radians(a)) * radius * 0.9, -0.135) for a in range(110, 251, 20))
+    laurel = leaves + leaves.scale(-1, 1, 1)
+    star_mark = card(star(0.12 * radius, 0.05 * radius), WHITE, -0.15).move(0, radius * 0.55, 0)
+    return disc + inner + portico + laurel.scale(1) + star_mark
+
+
+@model(folder=FOLDER)
+def bloc_casiers():
+    """DE_1_3: a wall of lockers, 12 long and 4.4 high."""
+    shape = merge(
+        cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1).move(-5 + i * 2, 0, 0.5) for i in range(6))
+    shape += merge(carton(1.2, 0.7).move(x, 4.4, 0.5) for x in (-4, 1.5)) + stack_of_paper(1, 0.5, 0.7, 3).move(4, 4.4, 0.5)
+    return decor("Lockers", shape)
+
+
+def carton(width, height, colour=CARDBOARD):
+    return block(-width / 2, 0, -width * 0.4, width / 2, height, width * 0.4, colour) + block(
+        -0.08, height, -width * 0.41, 0.08, height + 0.01, width * 0.41, "#E8D5A0")
+
+
+@model(folder=FOLDER)
+def pipers_arch():
+    """DE_1_4: an arch of pipes over the road, 16 wide and 11 high inside, with valves and gauges."""
+    bends = []
+    for i, (radius, colour) in enumerate(((0.35, "#5FA08A"), (0.28, "#D9743A"), (0.3, "#8A9BB0"))):
+        offset = (i - 1) * 0.8
+        path = [(-8.5 - i * 0.6, -0.5, offset),
+                (-8.5 - i * 0.6, 8, offset)] + [(np.cos(a) * (8.5 + i * 0.6), 8 + np.sin(a) * 3, offset)
+                                                for a in np.linspace(np.pi, 0, 9)[1:-1]] + [(8.5 + i * 0.6, 8, offset),
+                                                                                            (8.5 + i * 0.6, -0.5, offset)]
+        bends.append(tube(path, radius, colour, 8))
+    valves = merge(lathe([(0.35, 0), (0.35, 0.08)], RED, 8).turn(z=90).move(x, 4, 0.8) for x in (-8.5, 8.5))
+    gauges = merge(
+        card(oval(0.3, sides=10), WHITE).move(x, 6, -0.6) +
+        card(rectangle(-0.02, 0, 0.02, 0.25), INK, -0.01).turn(z=-40).move(x, 6, -0.6) for x in (-9.1, 9.1))
+    return [Node("Arch", merge(bends) + valves + front(gauges), "toon")]
+
+
+def shubek(colour, trim=BRASS):
+    return decor("Window", counter_window(4, 4.6, colour, trim))
+
+
+@model(folder=FOLDER)
+def shubek_blue():
+    """DE_1_5: a service window in blue, 4 wide and 4.6 high."""
+    return shubek("#3D8BE0")
+
+
+@model(folder=FOLDER)
+def shubek_red():
+    """DE_1_6: the service window in red."""
+    return shubek("#D23A36")
+
+
+@model(folder=FOLDER)
+def shubek_green():
+    """DE_1_7: the service window in green."""
+    return shubek("#3E9A5A")
+
+
+@model(folder=FOLDER)
+def shubek_metal():
+    """DE_1_8: the service window in steel."""
+    return shubek("#8A9BB0", "#E6ECF5")
+
+
+@model(folder=FOLDER)
+def shubek_wood():
+    """DE_1_9: the service window in wood."""
+    return shubek(WOOD)
+
+
+@model(folder=FOLDER)
+def paper_rope():
+    """DE_1_10: forms pegged on two ropes across the road, 16 wide, hanging from 8 down to about 7."""
+    ropes, sheets = [], []
+    for row, height in enumerate((8.2, 7.2)):
+        ropes.append(rope((-8, height, row * 0.6), (8, height, row * 0.6), 0.8, 0.04, INK, 12))
+        for i, x in enumerate(np.linspace(-7, 7, 11)):
+            sag = 0.8 * 4 * ((x + 8) / 16) * (1 - (x + 8) / 16)
+            sheet = sheet_of_paper(0.6, 0.8, FORM if (i + row) % 3 else FOLDER_COLOURS[i % 5]).turn(z=(i * 7) % 12 - 6)
+            sheets.append(
+                sheet.move(x, height - sag - 0.45, row * 0.6) +
+                block(x - 0.04, height - sag - 0.1, row * 0.6 - 0.03, x + 0.04, height - sag + 0.05, row * 0.6 + 0.03, WOOD))
+    poles = merge(post(9, 0.12, BRASS).move(x, 0, 0.3) for x in (-8, 8))
+    return [Node("Rope", merge(ropes) + merge(sheets) + poles, "toon")]
+
+
+@model(folder=FOLDER)
+def ministry_exit():
+    """DE_1_11: the ministry's way out, a portico over the road: 18 wide and 13 high, its doorway 13 wide and 9 high."""
+    columns = merge(
+        lathe([(0.9, 0), (0.9, 0.6), (0.65, 0.8), (0.6,
+                                                   8.2), (0.85,
+                                                          8.5), (0.85,
+                                                                 9)], [STONE, STONE, MARBLE, BRASS, BRASS], 12).move(x, 0, 0)
+        for x in (-8, 8))
+    lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
+    pediment = slab([(-9.5, 10.7), (9.5, 10.7), (0, 13.2)], 2, STONE)
+    sign = block(-2.6, 7.4, -1.2, 2.6, 8.8, -0.9, "#3E9A5A") + front_mark_exit().move(0, 8.1, -1.22)
+    light = card(rectangle(-6.8, 0, 6.8, 8.9), "#FFF6C8", 0.8)
+    rays = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.3, 8.9), (x * 1.2 - 0.3, 8.9)], WHITE, 0.7) for x in (-4, 0, 4))
+    steps = merge(block(-9 - i * 0.4, 0, 1 + i * 0.6, 9 + i * 0.4, 0.2 * (3 - i), 1.6 + i * 0.6, MARBLE) for i in range(3))
+    seal = emblem(1.2).move(0, 11.6, -1.02)
+    shape = columns + lintel + pediment + sign + steps + seal
+    return [Node("Exit", shape.turn(y=180), "toon"), Node("Light", (light + rays).turn(y=180).move(0, 0, -0.01), "unlit")]
+
+
+def front_mark_exit():
+    """A running figure through a doorway, in white."""
+    door = card(rectangle(0.6, -0.5, 1.6, 0.55), WHITE) + card(rectangle(0.72, -0.4, 1.48, 0.45), "#3E9A5A", -0.005)
+    head = card(oval(0.13, sides=8, at=(-0.2, 0.38)), WHITE)
+    body = card([(-0.35, 0.2), (-0.05, 0.25), (0.05, -0.1), (-0.25, -0.1)], WHITE)
+    legs = card([(-0.25, -0.1), (0.05, -0.1), (0.35, -0.5), (0.2, -0.55)], WHITE) + card([(-0.2, -0.1), (-0.05, -0.1),
+                                                                                          (-0.5, -0.5), (-0.6, -0.4)], WHITE)
+    arrow = card([(-1.6, -0.08), (-0.9, -0.08), (-0.9, -0.25), (-0.55, 0), (-0.9, 0.25), (-0.9, 0.08), (-1.6, 0.08)], WHITE)
+    return door + head + body + legs + arrow
+
+
+@model(folder=FOLDER)
+def wall_seda():
+    """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high."""
+    shape = wall(12, 8, colour="#C9A27A")
+    for x in (-3, 3):
+        folds = merge(
+            tube([(x + dx, 7.6, -0.3), (x + dx * 1.1, 4, -0.35 - 0.1 *
+                                        (i % 2)), (x + dx * 0.6, 0.4, -0.3)], 0.32, CARPET_DARK if i % 2 else CARPET, 6)
+            for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
+        tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, 4)
+        shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS) + merge(
+            ball(0.12, BRASS, 6, 3).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
+    return decor("Wall", shape)
+
+
+@model(folder=FOLDER)
+def wall_simple_pattern():
+    """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
+    shape = wall(12, 8)
+    shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
+    shape += merge(
+        card(star(0.12, 0.05, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
+    return decor("Wall", shape)
+
+
+@model(folder=FOLDER)
+def door():
+    """DE_1_14: a double door in a marble frame, 3.2 wide and 4.6 high, on a short bit of wall."""
+    return decor("Door", wall(5, 6) + door_shape(2.6, 4.2))
+
+
+@model(folder=FOLDER)
+def window():
+    """DE_1_15: a tall arched window, 2.4 wide, on a short bit of wall."""
+    return decor("Window", wall(4, 7) + window_shape(2.2, 3.6, 2.2))
+
+
+@model(folder=FOLDER)
+def carpets():
+    """DE_1_16: two carpets hung on a rail along the wall, 6 long and 3.5 high, from 1 above the floor."""
+    rail = block(-3.4, 4.5, -0.3, 3.4, 4.65, 0.02, BRASS)
+    rugs = merge((slab(rectangle(-1.4, 1, 1.4, 4.4), 0.08, colour, trim).move(0, 0, -0.2) +
+                  card([(0, 1.5), (1, 2.7), (0, 3.9), (-1, 2.7)], trim, -0.25) +
+                  card(oval(0.3, sides=8, at=(0, 2.7)), colour, -0.26)).move(x, 0, 0)
+                 for x, colour, trim in ((-1.6, CARPET, BRASS), (1.6, "#3D8BE0", WHITE)))
+    return decor("Carpets", rail + rugs)
+
+
+@model(folder=FOLDER)
+def poster01():
+    """DE_1_17: a poster of the ministry, 2 wide and 2.8 high, its foot 1.5 above the floor: a clerk points, a stamp
+    says yes."""
+    paper = block(-1, 1.5, -0.04, 1, 4.3, 0, "#FFF3D6")
+    band = card(rectangle(-0.9, 3.6, 0.9, 4.2), RED, -0.05)
+    figure = card(oval(0.35, 0.4, 10, (-0.3, 2.95)), "#E0A27E", -0.05) + card(rectangle(-0.8, 1.6, 0.2, 2.6), "#8A7F62", -0.05)
+    arm = card([(0.1, 2.4), (0.8, 2.7), (0.8, 2.85), (0.1, 2.6)], "#8A7F62", -0.055)
+    visor = card(rectangle(-0.7, 3.25, 0.1, 3.38), GREEN, -0.056)
+    stamp = card(oval(0.35, sides=12, at=(0.45, 2.0)), RED, -0.06) + card(oval(
+        0.27, sides=12, at=(0.45, 2.0)), "#FFF3D6", -0.065) + card([(0.3, 2.0), (0.4, 1.88), (0.62, 2.16), (0.58, 2.2),
+                                                                    (0.4, 1.98), (0.34, 2.04)], RED, -0.07)
+    tape = merge(
+        card(rectangle(-0.2, -0.08, 0.2, 0.08), "#F3DC9C", -0.08).turn(z=t).move(x, y, 0)
+        for x, y, t in ((-0.95, 4.25, 30), (0.95, 4.25, -30)))
+    return decor("Poster", paper + band + figure + arm + visor + stamp + tape)
+
+
+@model(folder=FOLDER)
+def pipe_horizontal():
+    """DE_1_18: a run of pipes along the wall, 12 long, at 5 and 5.6 above the floor."""
+    pipes = tube([(-6, 5, -0.4), (6, 5, -0.4)], 0.3, "#5FA08A", 8) + tube([(-6, 5.7, -0.3), (6, 5.7, -0.3)], 0.18, "#D9743A", 6)
+    clamps = merge(block(x - 0.1, 4.6, -0.8, x + 0.1, 6, 0.02, INK) for x in (-4, 0, 4))
+    valve = lathe([(0.3, 0), (0.3, 0.06)], RED, 8).turn(x=90).move(2, 5, -0.78) + tube([(2, 5, -0.7),
+                                                                                        (2, 5, -0.78)], 0.05, INK, 4)
+    return decor("Pipes", pipes + clamps + valve)
+
+
+@model(folder=FOLDER)
+def pipe_vertical():
+    """DE_1_19: a pipe up the wall from the floor to 10, with a gauge."""
+    pipe = tube([(0, 0, -0.4), (0, 10, -0.4)], 0.3, "#8A9BB0", 8) + merge(
+        lathe([(0.38, -0.12), (0.38, 0.12)], BRASS, 8).move(0, y, -0.4) for y in (2, 5, 8))
+    gauge = lathe([(0, 0), (0.3, 0), (0.3, 0.1), (0, 0.1)], BRASS, 10).turn(x=-90).move(0.5, 3.5, -0.5) + card(
+        oval(0.24, sides=10), WHITE, -0.61).move(0.5, 3.5, 0)
+    needle = card(rectangle(-0.02, 0, 0.02, 0.2), RED, -0.62).turn(z=-50).move(0.5, 3.5, 0)
+    return decor("Pipe", pipe + gauge + needle + tube([(0.3, 3.5, -0.45), (0.45, 3.5, -0.45)], 0.06, INK, 4))
+
+
+@model(folder=FOLDER)
+def takif():
+    """DE_1_20: the great clock of the waiting hall, 2.4 across, its centre 6 above the floor."""
+    case = lathe([(0, 0), (1.2, 0), (1.2, 0.25), (1.05, 0.3), (0, 0.3)], [BRASS, BRASS, DARK_WOOD, DARK_WOOD], 20).turn(x=-90)
+    dial = card(oval(1.0, sides=20), "#FFFBF0", -0.31)
+    marks = merge(card(rectangle(-0.03, 0.78, 0.03, 0.93), INK, -0.32).turn(z=a) for a in range(0, 360, 30))
+    hands = card(rectangle(-0.04, -0.05, 0.04, 0.7), INK, -0.33).turn(z=-60) + card(rectangle(-0.05, -0.05, 0.05, 0.5), INK,
+                                                                                    -0.34).turn(z=100)
+    hands += card(oval(0.08, sides=8), RED, -0.35)
+    bracket = block(-0.15, 1.1, -0.1, 0.15, 2.5, 0.02, BRASS)
+    return decor("Clock", (case + dial + marks + hands).move(0, 6, 0) + bracket.move(0, 6, 0))
+
+
+@model(folder=FOLDER)
+def golden_pillar():
+    """DE_1_21: a gilded column, 1.8 across and 10 high."""
+    shaft = lathe([(0.9, 0), (0.9, 0.5), (0.7, 0.7), (0.62, 1), (0.55, 8.8), (0.75, 9.2), (0.9, 9.5), (0.9, 10)],
+                  [STONE, STONE, BRASS, "#FFD84D", BRASS, BRASS, STONE], 14, 40)
+    flutes = merge(card(rectangle(-0.05, 1.2, 0.05, 8.6), "#E09A0B", -0.58).turn(y=a) for a in range(-60, 61, 30))
+    return decor("Pillar", shaft + flutes)
+
+
+def floor_chunk(seed):
+    """A broken piece of the floor: marble on top, stone and brick below, about 4 across."""
+    rng = np.random.default_rng(seed)
+    angles = np.sort(rng.uniform(0, 2 * np.pi, 7))
+    outline = np.column_stack([np.cos(angles), np.sin(angles)]) * rng.uniform(1.4, 2.2, (7, 1))
+    top = [(x, 0, z) for x, z in outline]
+    low = [(x * 0.55, -rng.uniform(1.5, 3), z * 0.55) for x, z in outline]
+    sides = skin([low, top], ["#C98B64"]).paint(lambda p: "#E6D6B8" if p[1] > -0.3 else "#C98B64")
+    cap = card(outline, MARBLE).turn(x=90)
+    tiles = merge(
+        card(rectangle(-0.45, -0.45, 0.45, 0.45), SLATE, -0.005).turn(x=90).move(x, 0.01, z) for x in (-1, 0, 1)
+        for z in (-1, 0, 1) if (x + z) % 2 and np.hypot(x, z) < 1.3)
+    return sides + cap + tiles
+
+
+@model(folder=FOLDER)
+def road_element_chunk_0():
+    """DE_1_22: a broken piece of the floor, adrift: its top on its origin."""
+    return [Node("Chunk", floor_chunk(1), "toon")]
+
+
+@model(folder=FOLDER)
+def road_element_chunk_1():
+    """DE_1_23: another broken piece of the floor."""
+    return [Node("Chunk", floor_chunk(2).turn(y=40), "toon")]
+
+
+@model(folder=FOLDER)
+def road_element_chunk_2():
+    """DE_1_24: a third, with a carpet's end on it."""
+    return [Node("Chunk", floor_chunk(3) + card(rectangle(-0.6, -1.2, 0.6, 1.2), CARPET).turn(x=90).move(0, 0.02, 0), "toon")]
+
+
+@model(folder=FOLDER)
+def panneaux_information():
+    """DE_1_25: an information post with four arrows to the offices, 4.5 high."""
+    pole = post(4.5, 0.1, INK)
+    boards = []
+    for i, (colour, side) in enumerate(((BLUE, 1), ("#3E9A5A", -1), (RED, 1), ("#9658DC", -1))):
+        y = 3.9 - i * 0.65
+        outline = [(0, -0.25), (1.6 * side, -0.25), (1.9 * side, 0), (1.6 * side, 0.25), (0, 0.25)]
+        if side < 0:
+            outline = outline[::-1]
+        board = slab(outline, 0.08, colour, WHITE)
+        marks = merge(card(rectangle(side * x, -0.05, side * (x + 0.25), 0.05), WHITE, -0.05) for x in (0.3, 0.7))
+        boards.append((board + marks + marks.turn(y=180)).move(0, y, 0))
+    top = ball(0.2, BRASS, 6, 3).move(0, 4.55, 0)
+    return decor("Signs", pole + merge(boards) + top)
+
+
+@model(folder=FOLDER)
+def road_portion():
+    """DE_1_26: a loose 12 by 12 piece of the road, 3 thick, marble and carpet like the road: its top on its origin."""
+    slab_body = block(-6, -3, -6, 6, 0, 6, STONE)
+    tiles = merge(
+        block(x, 0, z, x + 2, 0.03, z + 1.5, MARBLE if (int((x + 6) / 2) + int((z + 6) / 1.5)) % 2 else SLATE)
+        for x in (-6, -4, 2, 4) for z in np.arange(-6, 6, 1.5))
+    runner = block(-1.9, 0, -6, 1.9, 0.05, 6, CARPET) + merge(
+        block(x - 0.12, 0.01, -6, x + 0.12, 0.06, 6, BRASS) for x in (-1.6, 1.6))
+    border = merge(block(s * 6 - 0.25, -0.5, -6, s * 6 + 0.25, 0.08, 6, GREEN_MARBLE) for s in (-1, 1))
+    return [Node("Road", slab_body + tiles + runner + border, "toon")]
+
+
+@model(folder=FOLDER)
+def bloc_horizontal():
+    """DE_1_27: a long low counter along the wall, 12 long and 1.4 high, with files on it."""
+    body = block(-6, 0, -1.2, 6, 1.2, 0, WOOD) + block(-6.1, 1.2, -1.3, 6.1, 1.4, 0.02, DARK_WOOD)
+    panels = merge(card(rectangle(x - 0.8, 0.2, x + 0.8, 1.0), mix(WOOD, WHITE, 0.2), -1.21) for x in np.arange(-5, 5.1, 2))
+    files = merge(stack_of_paper(0.6, 0.3 + 0.1 * (i % 3), 0.5, i).move(x, 1.4, -0.6) for i, x in enumerate((-4.5, -1, 2.5, 5)))
+    return decor("Counter", body + panels + files)
+
+
+@model(folder=FOLDER)
+def wall_drawers_shubek():
+    """DE_1_28: a wall of drawers, 12 long and 5 high, with a service window in its middle."""
+    left = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4).move(-4, 0, 0.5)
+    right = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4).move(4, 0, 0.5)
+    middle = counter_window(4, 5, "#6F86A8")
+    return decor("Wall", left + right + middle)
+
+
+@model(folder=FOLDER)
+def papers_on_ground():
+    """DE_1_29: forms strewn over the floor, about 6 across, flat on the origin."""
+    rng = np.random.default_rng(12)
+    sheets = merge(
+        card(rectangle(-0.3, -0.42, 0.3, 0.42), FORM if i %
+             4 else FOLDER_COLOURS[i % 5]).turn(x=90, y=rng.uniform(0, 360)).move(rng.uniform(-3, 3), 0.01 +
+                                                                                  i * 0.002, rng.uniform(-3, 3))
+        for i in range(22))
+    return [Node("Papers", sheets, "toon")]
+
+
+@model(folder=FOLDER)
+def carpet_hole():
+    """DE_1_30: a torn carpet, 4 wide and 6 long, flat on the floor, with the hole showing the stone under it."""
+    rug = card(rectangle(-2, -3, 2, 3), CARPET).turn(x=90).move(y=0.01)
+    trim = merge(
+        card(rectangle(x0, -3, x1, 3), BRASS, -0.003).turn(x=90).move(y=0.012) for x0, x1 in ((-1.8, -1.6), (1.6, 1.8)))
+    hole = card(oval(1.1, 0.8, 9, (0.3, 0.5)), "#3A3450", -0.006).turn(x=90).move(y=0.014)
+    torn = card(oval(1.3, 1.0, 9, (0.3, 0.5)), CARPET_DARK, -0.004).turn(x=90).move(y=0.013)
+    curl = slab([(0, 0), (0.8, 0.1), (0.4, 0.5)], 0.05, CARPET_DARK).turn(x=80).move(0.9, 0.02, -0.5)
+    return [Node("Carpet", rug + trim + torn + hole + curl, "toon")]
+
+
+def module(kind, length=6, height=10):
+    shape = wall(length, height) + pilaster(-length / 2 + 0.4, height) + pilaster(length / 2 - 0.4, height)
+    if kind == 1:
+        shape += emblem(1.0).move(0, 6.5, -0.1) + merge(
+            card(rectangle(-1.8, y, 1.8, y + 0.1), PLASTER_DARK, -0.01) for y in (3, 4, 5))
+    elif kind == 2:
+        shape += window_shape(2.4, 4, 3)
+    elif kind == 3:
+        shape += door_shape(2.4, 4) + window_shape(1.6, 2, 6.2)
+    else:
+        shape += cabinet(4.2, 3.8, 0.8, "#6F86A8", rows=4, columns=3).move(0, 0, -0.4) + merge(
+            stack_of_paper(0.6, 0.4, 0.5, i).move(x, 3.8, -0.4) for i, x in enumerate((-1.4, 0.2, 1.5)))
+    return shape
+
+
+@model(folder=FOLDER)
+def building_modules_1():
+    """DE_1_31: a bay of wall 6 long and 10 high, with the seal."""
+    return decor("Module", module(1))
+
+
+@model(folder=FOLDER)
+def building_modules_2():
+    """DE_1_32: a bay with a tall window."""
+    return decor("Module", module(2))
+
+
+@model(folder=FOLDER)
+def building_modules_3():
+    """DE_1_33: a bay with a door."""
+    return decor("Module", module(3))
+
+
+@model(folder=FOLDER)
+def building_modules_4():
+    """DE_1_34: a bay with a cabinet of drawers."""
+    return decor("Module", module(4))
+
+
+@model(folder=FOLDER)
+def building_bundle():
+    """DE_1_35: three bays in a row under one cornice, 18 long and 11 high."""
+    shape = module(2).move(-6, 0, 0) + module(3) + module(4).move(6, 0, 0)
+    shape += block(-9.2, 10, -0.6, 9.2, 11, 0.02, STONE) + emblem(0.8).move(0, 10.5, -0.6)
+    return decor("Bundle", shape)
+
+
+@model(folder=FOLDER)
+def wall_column_stone():
+    """DE_1_36: a stone column against the wall, 2 across and 10 high."""
+    column = lathe([(1, 0), (1, 0.6), (0.8, 0.8), (0.75, 9.0), (1, 9.3), (1, 10)],
+                   [STONE, STONE, mix(STONE, WHITE, 0.3), STONE, STONE], 12, 40)
+    blocks = merge(card(rectangle(-0.8, y, 0.8, y + 0.06), PLASTER_DARK, -0.76) for y in np.arange(1.5, 9, 1.5))
+    return decor("Column", column.move(0, 0, 0.3) + blocks.move(0, 0, 0.3))
+
+
+@model(folder=FOLDER)
+def wall_arc_column_stone():
+    """DE_1_37: a stone arch over the road on two columns: 16 wide inside, 8 to the spring of the arch, 12.5 at its top."""
+    columns = merge(
+        lathe([(1.1, 0), (1.1, 0.7), (0.85,
+                                      0.9), (0.8,
+                                             7.6), (1.1,
+                                                    8)], [STONE, STONE, mix(STONE, WHITE, 0.3), STONE], 12, 40).move(x, 0, 0)
+        for x in (-9, 9))
+    voussoirs = []
+    for i, a in enumerate(np.linspace(np.pi, 0, 12)[:-1]):
+        b = a - np.pi / 11
+        inner = [(np.cos(t) * 8.8, 8 + np.sin(t) * 4) for t in (a, b)]
+        outer = [(np.cos(t) * 10.2, 8 + np.sin(t) * 5.2) for t in (b, a)]
+        voussoirs.append(slab([inner[1], inner[0], outer[1], outer[0]], 1.6, MARBLE if i % 2 else STONE))
+    keystone = slab([(-0.6, 11.8), (0.6, 11.8), (0.8, 13.4), (-0.8, 13.4)], 1.8, BRASS)
+    return [Node("Arch", columns + merge(voussoirs) + keystone, "toon")]
+
+
+@model(folder=FOLDER)
+def road_bridge():
+    """DE_1_38: a gallery that crosses the road at 9, 16 long and 3 wide, on two piers beside the road."""
+    deck = block(-8, 9, -1.5, 8, 9.8, 1.5, STONE) + block(-8, 8.6, -1.6, 8, 9, 1.6, MARBLE)
+    railing = merge(block(-8, 9.8, z - 0.08, 8, 10.9, z + 0.08, BRASS) for z in (-1.4, 1.4))
+    balusters = merge(
+        block(x - 0.1, 9.8, z - 0.12, x + 0.1, 10.8, z + 0.12, MARBLE) for x in np.arange(-7.5, 7.6, 1) for z in (-1.4, 1.4))
+    piers = merge(
+        block(x - 1, -1, -1.5, x + 1, 8.6, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
+        for x in (-8.5, 8.5))
+    banner = slab(rectangle(-3, 7.4, 3, 8.6), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, 8, -1.75)
+    clerk = merge(
+        lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, 9.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, 11.4, 0)
+        for x in (-4, 2.5))
+    return [Node("Bridge", deck + railing + balusters + piers + banner + clerk, "toon")]
+
+
+@model(folder=FOLDER)
+def casier():
+    """DE_1_39: one locker, 1 wide and 2.6 high."""
+    return decor(
+        "Locker",
+        cabinet(1, 2.6, 0.7, LOCKER_COLOURS[0], rows=1).move(0, 0, 0.35) +
+        merge(card(rectangle(-0.3, y, 0.3, y + 0.04), INK, -0.01) for y in (2.1, 2.2, 2.3)))
+
+
+@model(folder=FOLDER)
+def logo_ministry():
+    """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road."""
+    seal = emblem(2.0)
+    return decor("Logo", seal + seal.turn(y=180).move(0, 0, 0.12))

@@ -1,0 +1,125 @@
+"""What the ministry run's models share: its colours and a few shapes of furniture.
+
+The run is in metres. The road is 12 wide, with lanes at X = -4, 0 and +4, and runs towards +Z, away from the camera.
+"""
+
+import numpy as np
+
+from kit import Node, box, card, lathe, merge, rectangle, slab, tube
+from palette import INK, WHITE, mix
+
+MARBLE = "#F4ECDD"
+SLATE = "#7E93B5"
+GREEN_MARBLE = "#2F7A62"
+BRASS = "#F2B21B"
+CARPET = "#D23A36"
+CARPET_DARK = "#A52A35"
+WOOD = "#B9763A"
+DARK_WOOD = "#7A4A2E"
+CARDBOARD = "#D9A45B"
+CARDBOARD_DARK = "#B07A3A"
+FORM = "#FFFBF0"
+STONE = "#E6D6B8"
+LOCKER_COLOURS = ("#4FA3A5", "#6F86A8", "#8A9B6E", "#E0A030")
+METAL = "#B8C2D4"
+HAZARD = "#FFD23F"
+RED = "#E0473A"
+BLUE = "#3D8BE0"
+GREEN = "#5DB04A"
+FOLDER_COLOURS = ("#E0473A", "#3D8BE0", "#F2B21B", "#5DB04A", "#9658DC")
+
+
+def block(x0, y0, z0, x1, y1, z1, colour, bevel=0):
+    """A box from two corners."""
+    return box(x1 - x0, y1 - y0, z1 - z0, colour, bevel).move((x0 + x1) / 2, (y0 + y1) / 2, (z0 + z1) / 2)
+
+
+def turned_round(nodes):
+    """The nodes half a turn about Y: for models built facing -Z, as the farm's are, that must face +Z."""
+    return [
+        Node(n.name,
+             n.mesh.turn(y=180) if n.mesh else None, n.material, (-n.pivot[0], n.pivot[1], -n.pivot[2]), n.turn,
+             tuple(turned_round(n.children))) for n in nodes
+    ]
+
+
+def sheet_of_paper(width, height, colour=FORM, lines=3, z=0):
+    """A form seen from -Z: the sheet, a few ink lines and a red stamp, both sides drawn."""
+    face = card(rectangle(-width / 2, -height / 2, width / 2, height / 2), colour, z)
+    ink = merge(
+        card(rectangle(-width * 0.36, y, width * (0.36 - 0.2 * (i % 2)), y + height * 0.04), "#8C8CA8", z - 0.004)
+        for i, y in enumerate(np.linspace(height * 0.25, -height * 0.2, lines)))
+    stamp = card(rectangle(width * 0.05, -height * 0.42, width * 0.4, -height * 0.27), RED, z - 0.005)
+    front = face + ink + stamp
+    return front + front.turn(y=180)
+
+
+def drawer_front(width, height, colour, z, handle=BRASS):
+    """A drawer's face at depth z, seen from -Z: a panel, a handle and a label."""
+    panel = block(-width / 2 + 0.03, -height / 2 + 0.03, z - 0.03, width / 2 - 0.03, height / 2 - 0.03, z, colour)
+    pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
+    label = card(rectangle(-width * 0.15, height * 0.12, width * 0.15, height * 0.3), FORM, z - 0.032)
+    return panel + pull + label
+
+
+def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False):
+    """A filing cabinet standing on Y = 0, centred, with its drawers towards -Z (and +Z too when both sides show)."""
+    body = block(-width / 2, 0.05, -depth / 2, width / 2, height, depth / 2, colour, 0.04)
+    plinth = block(-width / 2 + 0.05, 0, -depth / 2 + 0.05, width / 2 - 0.05, 0.1, depth / 2 - 0.05, INK)
+    drawers = []
+    cell_w, cell_h = (width - 0.1) / columns, (height - 0.2) / rows
+    for row in range(rows):
+        for column in range(columns):
+            x = -width / 2 + 0.05 + cell_w * (column + 0.5)
+            y = 0.15 + cell_h * (row + 0.5)
+            drawers.append(drawer_front(cell_w, cell_h, mix_light(colour), -depth / 2).move(x, y))
+    front = merge(drawers)
+    shape = body + plinth + front
+    return shape + front.turn(y=180) if both_sides else shape
+
+
+def mix_light(colour, share=0.25):
+    return mix(colour, WHITE, share)
+
+
+def hazard_bar(length, height, depth, stripes=None):
+    """A bar along X, striped yellow and ink at 45 degrees, centred."""
+    count = stripes or max(2, int(length / 0.5))
+    step = length / count
+    parts = []
+    for i in range(count):
+        colour = HAZARD if i % 2 == 0 else INK
+        x = -length / 2 + step * i
+        parts.append(
+            slab([(x, -height / 2), (x + step, -height / 2), (x + step + height * 0.6, height / 2),
+                  (x + height * 0.6, height / 2)], depth, colour))
+    bar = merge(parts)
+    # The slanted stripes overhang the ends: trim them with caps.
+    return bar.warp(lambda p: (min(max(p[0], -length / 2), length / 2), p[1], p[2]))
+
+
+def post(height, radius, colour, foot=INK):
+    return lathe([(radius * 1.6, 0), (radius * 1.6, 0.06), (radius, 0.1), (radius, height - 0.05), (radius * 1.2, height)],
+                 [foot, foot, colour, colour], 8)
+
+
+def stack_of_paper(width, height, depth, seed=0, colour=FORM):
+    """A tidy but uneven pile of sheets, with a few coloured folders in it, standing on Y = 0."""
+    rng = np.random.default_rng(seed)
+    parts, y = [], 0
+    while y < height:
+        layer = rng.uniform(0.08, 0.16)
+        tint = FOLDER_COLOURS[rng.integers(len(FOLDER_COLOURS))] if rng.random() < 0.3 else colour
+        dx, dz = rng.uniform(-0.05, 0.05, 2) * (width, depth)
+        parts.append(
+            block(-width / 2 + dx, y, -depth / 2 + dz, width / 2 + dx, y + layer, depth / 2 + dz,
+                  tint).turn(y=rng.uniform(-6, 6)))
+        y += layer
+    return merge(parts)
+
+
+def rope(start, end, sag, radius, colour, steps=8):
+    """A line that hangs between two points."""
+    start, end = np.array(start, float), np.array(end, float)
+    path = [start + (end - start) * t - (0, sag * 4 * t * (1 - t), 0) for t in np.linspace(0, 1, steps)]
+    return tube(path, radius, colour, 4)
