@@ -8,6 +8,7 @@
 #include "runner/behaviours/SwitchCorridorBehaviour.h"
 #include "runner/challenge/ChallengeData.h"
 #include "runner/gameplay/RunnerComponent.h"
+#include "runner/inventory/RunInventoryManager.h"
 #include "runner/manager/RunnersManager.h"
 #include "runner/run/RunnerLevel.h"
 #include "runner/tension/TensionManager.h"
@@ -19,6 +20,7 @@ void RegisterRunnerComponents(Registry& registry) {
     registry.Add<ChallengeData, RunnerLevel>();
     registry.Add<JumpBehaviour, SpeedBehaviour, SwitchCorridorBehaviour, RollBehaviour>();
     registry.Add<RunnerComponent, RunnersManager, TensionManager, TensionLogicData>();
+    registry.Add<RunInventoryManager, RunItemSlotComponent>();
 }
 
 } // namespace Tarvo
