@@ -1,0 +1,140 @@
+#include "core/events/EventMonitor.h"
+#include "core/game/CoreGame.h"
+#include "engine/base/Log.h"
+#include "playtest/Playtest.h"
+#include "roads/actor/NaturalRoadsManager.h"
+#include "roads/road/Road.h"
+#include "roads/road/SegmentPool.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/manager/RunnersManager.h"
+#include "support/TestEngine.h"
+
+#include <fstream>
+
+namespace Tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
+constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
+
+/// The start of a run, in this order, then the follower's.
+const std::vector<std::string_view> RUN_START = {
+    "EVT_ROAD_DID_INIT",
+    "EVT_CTR_START_RUN",
+    "EVT_CTR_REGISTER_RUNNER_FOR_RUN",
+    "EVT_CTR_ADD_RUNNER_TO_SEGMENT",
+    "EVT_DID_REGISTER_RUNNER",
+    "EVT_CTR_PLACE_RUNNER_ON_ROAD",
+    "EVT_ROAD_DID_CHANGE_SECTION",
+    "EVT_DID_PLACE_RUNNER",
+    "EVT_CTR_UPDATE_RUN_DISTANCE",
+    "EVT_RUNNER_STARTED_RUNNING",
+    "EVT_MAIN_RUNNER_DID_START_RUN",
+    "EVT_CTR_REGISTER_RUNNER_FOR_RUN",
+    "EVT_CTR_ADD_RUNNER_TO_SEGMENT",
+    "EVT_DID_REGISTER_RUNNER",
+    "EVT_CTR_PLACE_RUNNER_ON_ROAD",
+    "EVT_DID_PLACE_RUNNER",
+    "EVT_RUNNER_STARTED_RUNNING",
+};
+
+PlaytestOptions inTheMinistry() {
+    PlaytestOptions options;
+    options.game.engine.assetRoots.insert(options.game.engine.assetRoots.begin(), MINISTRY);
+    return options;
+}
+
+struct Notices : Object {
+    Notices() { The<EventMonitor>().dispatched.Add({this, &Notices::note}); }
+    void note(std::string_view type, IEventDispatcher&) { types.emplace_back(type); }
+    int count(std::string_view type) const { return static_cast<int>(std::ranges::count(types, type)); }
+    bool holdsInOrder(const std::vector<std::string_view>& expected) const {
+        auto next = expected.begin();
+        for (const std::string& type : types)
+            if (next != expected.end() && type == *next)
+                ++next;
+        return next == expected.end();
+    }
+    std::vector<std::string> types;
+};
+
+TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
+    std::vector<std::string> warnings;
+    const Log::Sink sink(
+        [&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning && line.find("Creating runtime instance.") != std::string_view::npos)
+                warnings.emplace_back(line);
+        },
+        Log::Sink::Role::Observer);
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    EXPECT_TRUE(notices.holdsInOrder(RUN_START)) << testing::PrintToString(notices.types);
+    // No behaviour assets in the overlay: each of the six behaviours is made with its defaults.
+    EXPECT_EQ(warnings.size(), 6u) << testing::PrintToString(warnings);
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    ASSERT_TRUE(runners && runners->MainRunnerGameplay());
+    EXPECT_GT(runners->MainRunnerGameplay()->RunDistance(), 8);
+    playtest.Quit();
+}
+
+struct Census {
+    std::int64_t segments = SegmentPool::GetTotalCount();
+    std::int64_t onRoad = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable()->SegmentsCount();
+    std::int64_t objects = The<Scenes>().CountObjects();
+    std::int64_t listeners = The<EventMonitor>().CountListeners();
+
+    bool operator==(const Census&) const = default;
+};
+
+void PrintTo(const Census& census, std::ostream* out) {
+    *out << census.segments << " segments, " << census.onRoad << " on the road, " << census.objects << " objects, "
+         << census.listeners << " listeners";
+}
+
+TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN) + "wait 60");
+    const Census early;
+    const int added = notices.count("EVT_CTR_ADD_SECTION");
+    const int removed = notices.count("EVT_CTR_REMOVE_UNDESIRED_SEGMENTS");
+    // A run without traps runs on; only a gap can end it.
+    playtest.Run("wait 120");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    if (runners->MainRunnerIsRunning()) {
+        EXPECT_GT(notices.count("EVT_CTR_ADD_SECTION"), added);
+        EXPECT_GT(notices.count("EVT_CTR_REMOVE_UNDESIRED_SEGMENTS"), removed);
+        const Census late;
+        EXPECT_EQ(late.segments, early.segments) << testing::PrintToString(late);
+        EXPECT_LE(late.onRoad, early.onRoad + 1) << testing::PrintToString(late);
+        EXPECT_LE(late.listeners, early.listeners) << testing::PrintToString(early);
+        EXPECT_LE(late.objects, early.objects + 2) << testing::PrintToString(early);
+    }
+    EXPECT_LE(notices.count("EVT_CTR_START_GAME_OVER"), 1);
+    playtest.Quit();
+}
+
+std::string traceOf(const fs::path& folder) {
+    PlaytestOptions options = inTheMinistry();
+    options.traceFile = folder / "trace.jsonl";
+    {
+        Playtest playtest(std::move(options));
+        playtest.Run(std::string(START_RUN) + "wait 10");
+        playtest.Quit();
+    }
+    std::ifstream file(folder / "trace.jsonl");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {
+    const TemporaryFolder first, second;
+    const std::string trace = traceOf(first.Path());
+    EXPECT_NE(trace.find("EVT_MAIN_RUNNER_DID_START_RUN"), std::string::npos);
+    EXPECT_EQ(trace, traceOf(second.Path()));
+}
+
+} // namespace
+} // namespace Tarvo
