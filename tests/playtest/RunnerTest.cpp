@@ -1,12 +1,15 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "flow/api/GameOverEvent.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
+#include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/manager/RunnersManager.h"
+#include "services/api/IGameModeProvider.h"
 #include "support/TestEngine.h"
 
 #include <fstream>
@@ -114,6 +117,51 @@ TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
         EXPECT_LE(late.objects, early.objects + 2) << testing::PrintToString(early);
     }
     EXPECT_LE(notices.count("EVT_CTR_START_GAME_OVER"), 1);
+    playtest.Quit();
+}
+
+TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    std::vector<GameOverReason> reasons;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
+        [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+    const auto roads = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>();
+    // The next segment is a gap: the road waits for a runner to need more before it builds one.
+    roads->SetRoadOptimalSegmentCount(roads->RoadMutable()->SegmentsCount());
+    ASSERT_TRUE(roads->GenerateSegment(SegmentType::GAP, true, true));
+    // Requests for road that come while the gap is built are refused with a line.
+    playtest.Run("allow IS WORKING\nstep GAME_OVER 60");
+    EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
+    EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+
+    playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    ASSERT_TRUE(runners->MainRunnerGameplay());
+    EXPECT_NEAR(runners->MainRunnerGameplay()->RunDistance(), 8, 1);
+    EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::NONE);
+    playtest.Run("wait 2\nhub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    playtest.Quit();
+}
+
+TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run("hub");
+    std::vector<GameOverReason> reasons;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
+        [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run(
+        "wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nuntil EVT_CTR_START_END_CHALLENGE 120");
+    EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::CHALLENGE_ARRIVAL));
+    const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
+    ASSERT_GT(road->SegmentsCount(), 0);
+    EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
+    playtest.Run("step GAME_OVER 30");
     playtest.Quit();
 }
 
