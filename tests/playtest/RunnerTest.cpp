@@ -13,6 +13,7 @@
 #include "support/TestEngine.h"
 
 #include <fstream>
+#include <sstream>
 
 namespace Tarvo {
 namespace {
@@ -177,11 +178,22 @@ std::string traceOf(const fs::path& folder) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {
+/// The trace's events, with their frames; the segment database's lookups log from its workers, at whatever frame a
+/// worker happens to run.
+std::vector<std::string> eventsOf(const std::string& trace) {
+    std::vector<std::string> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"kind\":\"event\"") != std::string::npos)
+            events.push_back(line);
+    return events;
+}
+
+TEST(Runner, TheSameSeedGivesTheSameEventsWithTheRunnerOn) {
     const TemporaryFolder first, second;
     const std::string trace = traceOf(first.Path());
     EXPECT_NE(trace.find("EVT_MAIN_RUNNER_DID_START_RUN"), std::string::npos);
-    EXPECT_EQ(trace, traceOf(second.Path()));
+    EXPECT_EQ(eventsOf(trace), eventsOf(traceOf(second.Path())));
 }
 
 } // namespace
