@@ -10,6 +10,8 @@
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/manager/RunnersManager.h"
 #include "services/api/IGameModeProvider.h"
+#include "services/api/IPlayerStatsProvider.h"
+#include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
 
 #include <fstream>
@@ -144,6 +146,27 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     EXPECT_NEAR(runners->MainRunnerGameplay()->RunDistance(), 8, 1);
     EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::NONE);
     playtest.Run("wait 2\nhub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    playtest.Quit();
+}
+
+TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
+    Playtest playtest(inTheMinistry());
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    const auto stats = CoreGame::Instance()->GetGameActor<IPlayerStatsProvider>();
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    const int games = stats->GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
+    // Two ends in one step, as two boxes touched at once would ask.
+    GameOverEvent trap(GameOverReason::COLLIDE_OBSTACLE);
+    trap.TrapId = "BLOCKER_GAMEOVER_1_1";
+    GameOverEvent fall(GameOverReason::FALL_IN_GAP);
+    CoreGame::Instance()->DispatchEventToController(GameOverEvent::EVT_CTR_START_GAME_OVER, trap);
+    CoreGame::Instance()->DispatchEventToController(GameOverEvent::EVT_CTR_START_GAME_OVER, fall);
+    EXPECT_EQ(stats->GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT), games + 1);
+    ASSERT_TRUE(runners->MainRunnerGameplay());
+    EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::COLLIDE_OBSTACLE);
+    EXPECT_EQ(runners->MainRunnerGameplay()->GameOverTrapId(), "BLOCKER_GAMEOVER_1_1");
+    EXPECT_FALSE(runners->MainRunnerIsRunning());
+    playtest.Run("step GAME_OVER 30");
     playtest.Quit();
 }
 
