@@ -149,6 +149,20 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     playtest.Quit();
 }
 
+TEST(Runner, TheHubOffersNormalAndChallengeOnly) {
+    Playtest playtest(inTheMinistry());
+    playtest.Run("hub");
+    const auto modes = CoreGame::Instance()->GetGameActor<IGameModeProvider>();
+    std::vector<TarvoGameMode> seen{modes->CurrentGameMode()};
+    for (const std::string_view arrow : {"RightButton", "RightButton", "LeftButton", "LeftButton"}) {
+        playtest.Run(fmt::format("tap {}\nuntil EVT_DID_SWITCH_GAME_MODE 2\nwait 1.5", arrow));
+        seen.push_back(modes->CurrentGameMode());
+    }
+    using enum TarvoGameMode;
+    EXPECT_THAT(seen, testing::ElementsAre(NORMAL, CHALLENGE, NORMAL, CHALLENGE, NORMAL));
+    playtest.Quit();
+}
+
 TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
     Playtest playtest(inTheMinistry());
     playtest.Run(std::string(START_RUN) + "wait 1");
