@@ -5,6 +5,7 @@
 #include "runner/RunnerWorld.h"
 #include "runner/api/RunnerSettings.h"
 #include "runner/gameplay/RunnerKinds.h"
+#include "runner/segments/RunZoneData.h"
 #include "runner/tension/TensionManager.h"
 #include "services/api/IDifficultyProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -180,8 +181,16 @@ TEST_F(Runners, AnUnregisteredRunnerIsReleasedOnceAndOnlyAfterItLeavesTheCollect
     const Handle<IRunnerGameplayManager> kept = Register(RunnerType::ASSAILANT_FAT, RunnerPersistency::NON_PERSISTENT);
     manager->UnregisterRunner(kept->RunnerUID(), -1);
     EXPECT_EQ(manager->PendingRemovalsCount(), 1);
+    const Handle<RunZoneData> zone = RunZoneDataPool::GetPooledObject();
+    zone->SetData(runLogic->segments[1]->UniqueId(), 0, 1, 0.2f, 0.8f, SubdivisionCorridor::CENTER, 2);
+    manager->StartRun(other->RunnerUID(), zone, RunnerOnSegmentTrigger::ON_ENTER_SEGMENT);
+    EXPECT_THAT(log.TakeErrors(), ElementsAre("Error. Could not place runner. Road is null. Aborting."));
+    EXPECT_TRUE(manager->IsStartingWithTrigger(other->RunnerUID()));
+    EXPECT_EQ(RunTriggerDataPool::GetUsedCount(), 1);
     EXPECT_EQ(AssailantFatPool::GetUsedCount(), 2);
     manager->Reset();
+    EXPECT_EQ(RunTriggerDataPool::GetUsedCount(), 0);
+    EXPECT_FALSE(manager->IsStartingWithTrigger(other->RunnerUID()));
     EXPECT_EQ(AssailantFatPool::GetUsedCount(), 0);
     EXPECT_EQ(manager->PendingRemovalsCount(), 0);
     EXPECT_EQ(manager->MainRunnerUID(), -1);
@@ -189,7 +198,16 @@ TEST_F(Runners, AnUnregisteredRunnerIsReleasedOnceAndOnlyAfterItLeavesTheCollect
     EXPECT_FALSE(main);
     EXPECT_EQ(manager->GetRunnerComponent(RunnerType::CHARACTER)->Owner().Parent(), Handle(&manager->Owner()));
     EXPECT_FALSE(manager->GetRunnerComponent(RunnerType::CHARACTER)->Owner().IsActiveSelf());
-    (void)other;
+
+    // The next run has its bodies, even across a change of scene.
+    WriteAsset("scenes/next.json", R"({"objects": []})");
+    The<Scenes>().Load("next", LoadMode::Single);
+    RunFrames(3);
+    ASSERT_EQ(The<Scenes>().Active().Name(), "next");
+    const Handle<IRunnerGameplayManager> again = Register(RunnerType::CHARACTER);
+    ASSERT_TRUE(again);
+    EXPECT_EQ(dynamic_cast<RunnerGameplayManager&>(*again).GetRunnerComponent(),
+              manager->GetRunnerComponent(RunnerType::CHARACTER));
 }
 
 TEST_F(Runners, TheFollowerIsShownCloseBehindAndItsDistanceDrivesTheTension) {
