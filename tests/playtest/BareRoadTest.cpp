@@ -1,9 +1,12 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "core/threading/PooledTaskPool.h"
+#include "engine/render/MeshRenderer.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/api/ISegmentMesh.h"
+#include "roads/combined/CombinedMeshManager.h"
+#include "roads/combined/CombinedPropsMesh.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
 #include "roads/road/Road.h"
@@ -193,6 +196,24 @@ TEST(BareRoad, WithoutAMeshTheRoadHasNothingToDraw) {
         EXPECT_EQ(meshes[0]->RendererBounds().Size().x > 0, hasMesh);
         playtest.Quit();
     }
+}
+
+/// Metres: how wide the ground's combined mesh is, across the road.
+float groundWidth() {
+    const auto combined = CoreGame::Instance()->GetGameActor<CombinedMeshManager>();
+    const Handle<CombinedPropsMesh> ground = combined->FindCombinedMesh(CombinedMeshId::GROUND_0);
+    const Handle<MeshRenderer> renderer = ground ? ground->Owner().Get<MeshRenderer>() : nullptr;
+    return renderer ? renderer->Bounds().Size().x : 0;
+}
+
+TEST(BareRoad, ANewWidthReachesTheGroundMesh) {
+    Playtest playtest(onTheBareRoad());
+    playtest.Run(std::string(RUNNER_OFF) + std::string(FIRST_GAME) + "wait 1");
+    EXPECT_NEAR(groundWidth(), 12, 0.01f);
+    roadActor()->SetRoadWidth(3, 6);
+    playtest.Wait(1);
+    EXPECT_NEAR(groundWidth(), 6, 0.01f);
+    playtest.Quit();
 }
 
 } // namespace

@@ -84,3 +84,33 @@ Shape CapsuleCollider::scaledShape(const Vec3& scale) const {
 }
 
 } // namespace Tarvo
+
+namespace Tarvo {
+
+void MeshCollider::SetVertices(std::vector<Vec3> value) {
+    vertices = std::move(value);
+    scaledBy = Vec3(-1);
+}
+
+void MeshCollider::Describe(Fields& fields) {
+    Collider::Describe(fields);
+    fields("vertices", vertices);
+}
+
+Shape MeshCollider::scaledShape(const Vec3& scale) const {
+    if (scale == scaledBy)
+        return scaled;
+    auto points = std::make_shared<std::vector<Vec3>>();
+    points->reserve(std::max<size_t>(vertices.size(), 1));
+    Vec3 reach(0);
+    for (const Vec3& vertex : vertices) {
+        points->push_back(vertex * scale);
+        reach = glm::max(reach, glm::abs(points->back()));
+    }
+    if (points->empty())
+        points->push_back(Vec3(0));
+    scaledBy = scale;
+    return scaled = {.kind = Shape::Kind::Hull, .extents = reach, .points = std::move(points)};
+}
+
+} // namespace Tarvo

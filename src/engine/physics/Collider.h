@@ -75,6 +75,23 @@ private:
     Vec3 size{1};
 };
 
+/// The convex hull of its vertices, in its object's frame: a mesh's, say. Without vertices it is a point.
+class MeshCollider final : public Collider {
+public:
+    const std::vector<Vec3>& Vertices() const { return vertices; }
+    void SetVertices(std::vector<Vec3> value);
+
+    void Describe(Fields& fields) override;
+
+private:
+    Shape scaledShape(const Vec3& scale) const override;
+
+    std::vector<Vec3> vertices;
+    /// The last scaled shape, which each step asks for again.
+    mutable Shape scaled;
+    mutable Vec3 scaledBy{-1};
+};
+
 TARVO_ENUM(CapsuleAxis, X, Y, Z);
 
 class CapsuleCollider final : public Collider {

@@ -7,7 +7,7 @@
 namespace Tarvo {
 
 void RegisterPhysicsComponents(Registry& registry) {
-    registry.Add<Body, SphereCollider, BoxCollider, CapsuleCollider, PhysicsMaterial, PhysicsSettings>();
+    registry.Add<Body, SphereCollider, BoxCollider, CapsuleCollider, MeshCollider, PhysicsMaterial, PhysicsSettings>();
 }
 
 } // namespace Tarvo

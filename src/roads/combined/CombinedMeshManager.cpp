@@ -57,7 +57,8 @@ MeshTexture textureOf(CombinedMeshId id) {
 void CombinedMeshManager::InitGameActor(Handle<ITextureProvider> textures) {
     if (isInit)
         return;
-    meshes.emplace();
+    if (!meshes)
+        meshes.emplace();
     textureProvider = std::move(textures);
     if (textureProvider) {
         textureProvider->AddEventListener(PreloadEvent::EVT_DID_REFRESH_GENERAL_TEXTURES, this,

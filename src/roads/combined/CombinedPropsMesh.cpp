@@ -250,6 +250,7 @@ Routine CombinedPropsMesh::loop(std::shared_ptr<Buffers> buffers, Handle<Combine
 }
 
 void CombinedPropsMesh::afterPass(Buffers& done) {
+    ++completedPasses;
     if (done.state != CombinerState::SUCCESS)
         return;
     upload(done);

@@ -60,6 +60,8 @@ public:
     int MergedVertexCount() const;
     /// The state of the last worker pass.
     CombinerState LastState() const;
+    /// The main steps that followed a worker pass.
+    int CompletedPasses() const { return completedPasses; }
 
     /// What the loop works on. Shared with its worker, which never touches the component.
     struct Buffers;
@@ -78,6 +80,7 @@ private:
     void forgetOwnersThatLeft();
 
     Mat4 matrix{1};
+    int completedPasses = 0;
     RoutineHandle combineRoutine;
     std::shared_ptr<Task> task;
     /// A new set after each stop, so that a pass still under way never meets the next loop.

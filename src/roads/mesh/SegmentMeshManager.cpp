@@ -155,32 +155,30 @@ Handle<SceneObject> SegmentMeshManager::RoadSceneObject() {
     return nullptr;
 }
 
+std::vector<Handle<SegmentMesh>> SegmentMeshManager::takeMeshes() {
+    std::vector<Handle<SegmentMesh>> taken = std::exchange(meshesExposed, {});
+    std::erase(taken, nullptr);
+    for (const Handle<SegmentMesh>& mesh : taken)
+        mesh->RemoveEventListener(RoadEvent::EVT_DID_REFRESH_ROAD_MESH, this,
+                                  &SegmentMeshManager::onDidRefreshRoadMesh);
+    roadMeshes.clear();
+    return taken;
+}
+
 void SegmentMeshManager::Reset() {
     if (parentToSegments) {
         parentToSegmentsName = parentToSegments->Name();
         parentToSegments = nullptr;
     }
-    for (const Handle<SegmentMesh>& mesh : std::exchange(meshesExposed, {})) {
-        if (!mesh)
-            continue;
-        mesh->RemoveEventListener(RoadEvent::EVT_DID_REFRESH_ROAD_MESH, this,
-                                  &SegmentMeshManager::onDidRefreshRoadMesh);
+    for (const Handle<SegmentMesh>& mesh : takeMeshes())
         SegmentMeshPool::ReleasePooledObject(mesh);
-    }
-    roadMeshes.clear();
     BasicComponentGameActor::Reset();
 }
 
 void SegmentMeshManager::Dispose() {
     parentToSegments = nullptr;
-    for (const Handle<SegmentMesh>& mesh : std::exchange(meshesExposed, {})) {
-        if (!mesh)
-            continue;
-        mesh->RemoveEventListener(RoadEvent::EVT_DID_REFRESH_ROAD_MESH, this,
-                                  &SegmentMeshManager::onDidRefreshRoadMesh);
+    for (const Handle<SegmentMesh>& mesh : takeMeshes())
         mesh->Dispose();
-    }
-    roadMeshes.clear();
     textureProvider = nullptr;
     BasicComponentGameActor::Dispose();
 }

@@ -44,6 +44,8 @@ private:
     void addToCombinedMesh(ISegmentMesh& mesh);
     void removeFromCombinedMesh(ISegmentMesh& mesh);
     void onDidRefreshRoadMesh(std::string_view type, IEventData* data);
+    /// Unsubscribes from every mesh and forgets them all.
+    std::vector<Handle<SegmentMesh>> takeMeshes();
 
     /// By unique id, and in their order of registration.
     std::map<std::int64_t, Handle<SegmentMesh>> roadMeshes;

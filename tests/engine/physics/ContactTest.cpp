@@ -207,5 +207,24 @@ TEST(Contacts, ASweptRunnerOnLongFramesMeetsEveryBoxOnItsWayButNotWhenTeleported
     }
 }
 
+TEST(Contacts, AMeshColliderIsTheHullOfItsVertices) {
+    PhysicsRig rig;
+    // A wedge whose top slopes down towards +x, from 1 to 0 over its width: its lowest points lie below that.
+    const Thing wedge = rig.Make("Wedge", {}, R"("MeshCollider": {"vertices": [
+        [-1, 0, -1], [-1, 0, 1], [1, 0, -1], [1, 0, 1], [-1, 1, -1], [-1, 1, 1], [1, -0.2, -1], [1, -0.2, 1]]})");
+    wedge.object->SetLocalScale({1.5f, 1, 1});
+    EXPECT_THAT(wedge.collider->Bounds().Min(), IsNear(Vec3(-1.5f, -0.2f, -1), 1e-5f));
+    EXPECT_THAT(wedge.collider->Bounds().Max(), IsNear(Vec3(1.5f, 1, 1), 1e-5f));
+
+    const Thing ball = rig.Ball("Ball", {0, 1.5f, 0});
+    ball.body->SetUseGravity(true);
+    rig.RunSeconds(0.6f);
+    ASSERT_FALSE(ball.listener->heard.empty());
+    EXPECT_EQ(ball.listener->heard.front(), "contact Wedge");
+    EXPECT_THAT(ball.listener->normal, IsNear(Normalized(Vec3(1, 3, 0)), 1e-3f)) << "the slope's, towards +x";
+    EXPECT_GT(ball.body->Velocity().x, 0);
+    EXPECT_GT(ball.object->Position().y, 0.3f);
+}
+
 } // namespace
 } // namespace Tarvo

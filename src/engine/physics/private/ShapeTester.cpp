@@ -30,6 +30,14 @@ private:
             return &shape.emplace<btSphereShape>(extents.x);
         case Shape::Kind::Capsule:
             return &shape.emplace<btCapsuleShape>(extents.x, 2 * (extents.y - extents.x));
+        case Shape::Kind::Hull: {
+            auto& hull = shape.emplace<btConvexHullShape>();
+            for (const Vec3& point : *source.points)
+                hull.addPoint(ToBullet(point), false);
+            hull.recalcLocalAabb();
+            hull.setMargin(margin);
+            return &hull;
+        }
         case Shape::Kind::Box:
             break;
         }
@@ -38,7 +46,7 @@ private:
         return &box;
     }
 
-    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape> shape;
+    std::variant<std::monostate, btSphereShape, btCapsuleShape, btBoxShape, btConvexHullShape> shape;
     btCollisionObject object;
     btTransform transform;
     btCollisionObjectWrapper wrapper;
