@@ -109,6 +109,9 @@ struct ContentRoadGame {
                 {RoadEvent::EVT_CTR_INIT_ROAD});
             table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>(
                 {RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
+            table.Bind<CmdOnRoadInit, INaturalRoadsManager, IRunnerChallengeManager>({RoadEvent::EVT_ROAD_DID_INIT});
+            table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager, ISegmentContentManager>(
+                {RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
             table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
                 {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT});
             table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider,

@@ -82,6 +82,13 @@ TEST_F(ContentRoad, BuildsARecordsFragmentsMirroredOrNotWithTrapsMergedOverNeigh
     EXPECT_EQ(placements.contents[1]->FragmentsCount(), static_cast<int>(record->fragments->size()));
     EXPECT_EQ(placements.contents[1]->Runners()->size(), 1);
 
+    // A new road width moves the lanes of every content.
+    roads->SetRoadWidth(6, 15);
+    boot.test.RunFrames();
+    EXPECT_FLOAT_EQ(placements.contents[1]->GetFragmentMutable(0)->FragmentWidth(), 15);
+    roads->SetRoadWidth(6, 12);
+    boot.test.RunFrames();
+
     for (const bool mirror : {false, true}) {
         content->GenerateFromJson(segment.Get(), record, mirror);
         boot.test.RunFrames(2);
@@ -116,6 +123,43 @@ TEST_F(ContentRoad, BuildsARecordsFragmentsMirroredOrNotWithTrapsMergedOverNeigh
     }
 }
 
+/// The keys of a record and of the first record of each list in it, in order, as "fragments.0.traps.0.corridors".
+std::vector<std::string> KeysOf(const Data& data, const std::string& prefix = {}) {
+    std::vector<std::string> keys;
+    if (data.IsRecord())
+        for (const auto& [name, member] : data.AsRecord()) {
+            keys.push_back(prefix + name);
+            for (std::string& key : KeysOf(member, prefix + name + "."))
+                keys.push_back(std::move(key));
+        }
+    if (data.IsList() && !data.AsList().empty())
+        return KeysOf(data.AsList().front(), prefix + "0.");
+    return keys;
+}
+
+TEST_F(ContentRoad, WritesABuiltContentBackWithTheKeysOfItsRecord) {
+    initRoad();
+    addSection();
+    settle();
+    const auto record = boot.db->GetJsonSegmentContent(TarvoGameMode::NORMAL, 1, "corridor_a");
+    const Handle<Segment> segment = lastSegment();
+    content->GenerateFromJson(segment.Get(), record, false);
+    boot.test.RunFrames(2);
+    const auto written = content->GetContentDataMutable(segment->UniqueId())->GetJsonObjectMutable();
+    ASSERT_TRUE(written);
+    std::vector<std::string> expected = KeysOf(record->ToData());
+    // The writer leaves the road record out.
+    std::erase_if(expected, [](const std::string& key) { return key.starts_with("segment."); });
+    EXPECT_EQ(KeysOf(written->ToData()), expected);
+    EXPECT_EQ(written->fragments->size(), 3);
+    EXPECT_FALSE(written->isRoadInitSegment);
+    EXPECT_FALSE(written->fragments->front()->allowTrapMerge);
+    EXPECT_EQ(written->fragments->front()->subdivisions->front()->path, SubdivisionPath::NONE);
+    EXPECT_EQ(written->fragments->front()->traps->size(), 1);
+    EXPECT_THAT(*written->fragments->front()->traps->front()->corridors,
+                ElementsAre(SubdivisionCorridor::LEFT, SubdivisionCorridor::CENTER));
+}
+
 TEST_F(ContentRoad, BuildsAChallengesQueueInOrderWithTwoRequestsInFlight) {
     boot.modes->SwitchToMode(TarvoGameMode::CHALLENGE);
     settle();
@@ -132,6 +176,8 @@ TEST_F(ContentRoad, BuildsAChallengesQueueInOrderWithTwoRequestsInFlight) {
     for (int i = 3; i < road->SegmentsCount(); ++i)
         ids.push_back(road->GetSegment(i)->SegmentDbId());
     EXPECT_THAT(ids, ElementsAre("challenge_a", "challenge_b", "challenge_c", "challenge_arrival"));
+    // The road's two default start segments count in the challenge's length.
+    EXPECT_NEAR(challenge->challengeLength, road->GetSegment(0)->Length() + road->GetSegment(1)->Length(), 0.001f);
     boot.test.log.TakeErrors();
     boot.test.log.TakeWarnings();
 }

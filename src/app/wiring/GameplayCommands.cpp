@@ -28,6 +28,7 @@
 #include "roads/generation/RoadGenerator.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/GameplayBehaviours.h"
 #include "runner/api/ICameraFrustumManager.h"
 #include "runner/api/IRunLogicManager.h"
 #include "runner/api/IRunnerChallengeProvider.h"
@@ -61,8 +62,9 @@ void BindNaturalRoadsCommands(CommandTable& table) {
     table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
     table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager, ICameraFrustumManager>(
         {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT, RoadEvent::EVT_DID_REFRESH_ROAD_MESH});
-    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager, IRunnersProvider>(
-        {RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
+    table
+        .Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager, ISegmentContentManager, IRunnersProvider>(
+            {RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
     table.Bind<CmdRoadIncrementRotation, INaturalRoadsFactory, INaturalRoadsManager>(
         {RoadEvent::EVT_ROAD_DID_ADD_INTERSECTION, RoadEvent::EVT_ROAD_DID_CHOOSE_NEW_DIRECTION});
 }

@@ -2,13 +2,12 @@
 
 #include "content/api/TrapTypes.h"
 #include "engine/base/Enum.h"
-#include "runner/api/GameplayBehaviours.h"
 #include "runner/api/RunnerTypes.h"
 #include "runner/segments/RunZoneData.h"
 
 namespace Tarvo {
 
-// Database files store these as their integer values, as they do SubdivisionCorridor.
+// Database files store these as their integer values, as they do SubdivisionCorridor and the runners' types.
 
 /// What a segment is for. Road-start records are recognised by ROAD_INIT alone.
 TARVO_ENUM(SegmentContentType, NORMAL, ROAD_INIT, CHALLENGE_ARRIVAL, COIN_REWARD, SPEED_REWARD, PLATFORM_2D, GAP_3D,

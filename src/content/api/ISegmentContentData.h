@@ -121,6 +121,8 @@ public:
     virtual bool CanMirror() const = 0;
     virtual bool IsMirrored() const = 0;
     virtual int FragmentsCount() const = 0;
+    /// Moves every lane to a new road width; the road's width command calls it.
+    virtual void RealignSubdivisions(float roadWidth) = 0;
 };
 
 } // namespace Tarvo

@@ -180,6 +180,8 @@ std::shared_ptr<JsonSegmentContentData> SegmentContentDbManager::GetJsonSegmentC
 
 std::shared_ptr<JsonSegmentContentData> SegmentContentDbManager::GetJsonRoadInitSegmentContent(TarvoGameMode mode,
                                                                                                int level) const {
+    // The pick draws from the generator that the requests draw from on their workers.
+    const std::scoped_lock guard(index->lock);
     return lookUpRoadInit(*index, mode, level);
 }
 
@@ -190,7 +192,7 @@ std::shared_ptr<JsonSegmentData> SegmentContentDbManager::GetJsonSegment(TarvoGa
 }
 
 std::shared_ptr<JsonSegmentData> SegmentContentDbManager::GetRoadInitJsonSegment(TarvoGameMode mode, int level) const {
-    return roadRecordOf(lookUpRoadInit(*index, mode, level));
+    return roadRecordOf(GetJsonRoadInitSegmentContent(mode, level));
 }
 
 std::optional<SegmentContentRecords> SegmentContentDbManager::GetAllJson(TarvoGameMode mode, int level) const {
@@ -290,7 +292,7 @@ Routine SegmentContentDbManager::parseTask(Handle<SegmentContentDbManager> self,
                                            std::optional<Encrypter> decipher) {
     ParsedLoad load;
     load.state = LoaderState::FAILED;
-    {
+    try {
         const std::scoped_lock guard(index->lock);
         for (const auto& [level, text] : texts) {
             ParsedLevel parsed = parseLevel(level, text, decipher);
@@ -300,6 +302,10 @@ Routine SegmentContentDbManager::parseTask(Handle<SegmentContentDbManager> self,
                 Log::Warning("Loader state : {}. Could not load data for level {}", NameOf(parsed.state), level);
             load.levels.push_back(std::move(parsed));
         }
+    } catch (const std::exception& failure) {
+        // Whatever stops the parse still ends the load with its event, or every later load would be refused.
+        Log::Error("{}", failure.what());
+        load = {.state = LoaderState::FAILED};
     }
     co_await ThreadHop::JumpToMain;
 

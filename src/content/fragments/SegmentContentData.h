@@ -80,7 +80,7 @@ public:
     Handle<SegmentContentFragment> GetFragmentMutable(int index) const;
     void ReleaseAndRemoveFragment(int index);
     const std::vector<Handle<SegmentContentFragment>>& FragmentsMutable() const { return fragmentsMutable; }
-    void RealignSubdivisions(float roadWidth);
+    void RealignSubdivisions(float roadWidth) override;
 
     std::optional<std::vector<Handle<FragmentSubdivision>>> GetPath(SubdivisionPath path) const;
     std::vector<Handle<FragmentSubdivision>>* GetPathMutable(SubdivisionPath path) { return paths.Find(path); }

@@ -20,6 +20,10 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view SUBDIVIDER_FAILED = "Error : Subdivider state FAILED";
+constexpr int CONTENT_PRELOAD = 10;
+constexpr int FRAGMENT_PRELOAD = 50;
+constexpr int SUBDIVISION_PRELOAD = 100;
+constexpr int TRAP_PRELOAD = 30;
 
 std::int64_t uniqueIdOf(const ISegment& segment) {
     return dynamic_cast<const IGameElement&>(segment).UniqueId();
@@ -37,6 +41,12 @@ void SegmentContentManager::InitGameActor(Handle<INaturalRoadsProvider> road, Ha
     trapFactory = std::move(traps);
     difficultyProvider = std::move(difficulty);
     defaultProceduralSpeedAndCoins = CurrentProceduralSpeedAndCoins();
+    // So that the first segments allocate no records.
+    SegmentContentDataPool::Preload(CONTENT_PRELOAD);
+    SegmentContentFragmentPool::Preload(FRAGMENT_PRELOAD);
+    FragmentSubdivisionPool::Preload(SUBDIVISION_PRELOAD);
+    TrapDataPool::Preload(TRAP_PRELOAD);
+    RunnerOnSegmentDataPool::Preload(0);
     finishInit();
 }
 

@@ -136,10 +136,10 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultRoadMeshSettings", defaultRoadMeshSettings);
     fields("isKeshRunnerProcedural", isKeshRunnerProcedural);
     fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
-    fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
-    fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("defaultProceduralGameplayAlgo", defaultProceduralGameplayAlgo);
     fields("defaultProceduralSpeedAndCoins", defaultProceduralSpeedAndCoins);
+    fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
+    fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("cipherSettings", cipherSettings);
 }
 
@@ -165,6 +165,8 @@ void CoreGameConfig::onWake() {
                 fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
     }
 
+    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
+        defaultProceduralSpeedAndCoins->Init();
     if (runnersGlobalSettings)
         runnersGlobalSettings->Init();
 
@@ -172,9 +174,6 @@ void CoreGameConfig::onWake() {
         if (record.meshId != CombinedMeshId::NONE && &record != GetCombinedPropsSettings(record.meshId))
             throw ContentError(
                 fmt::format("Combined mesh {} has two records in combinedPropsSettings", NameOf(record.meshId)));
-
-    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
-        defaultProceduralSpeedAndCoins->Init();
 }
 
 const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep step) const {

@@ -30,9 +30,9 @@ class ProceduralRoadSettings;
 class RoadMeshSettings;
 class RoadStructureSettings;
 class RoadTexturingSettings;
+class ProceduralSpeedAndCoinsSettings;
 class RunGenerationSettings;
 class RunnersGlobalSettings;
-class ProceduralSpeedAndCoinsSettings;
 
 /// The designers' settings for the whole game, from the "CoreGameConfig" template. Each settings record is an asset in
 /// a file of its own, and may be absent.
@@ -176,12 +176,12 @@ public:
     Handle<RoadMeshSettings> defaultRoadMeshSettings;
     bool isKeshRunnerProcedural = false;
     Handle<ProceduralRoadSettings> defaultProceduralRoadSettings;
-    Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
-    Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
     /// SPEED_AND_COINS, its only value.
     ProceduralGameplayAlgorithm defaultProceduralGameplayAlgo = ProceduralGameplayAlgorithm::SPEED_AND_COINS;
     /// Initialised when the configuration wakes with the runner on.
     Handle<ProceduralSpeedAndCoinsSettings> defaultProceduralSpeedAndCoins;
+    Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
+    Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
     bool IsNaturalRoadsEnabled() const { return isKeshRunnerEnabled || isNaturalRoadsEnabled; }
@@ -193,13 +193,13 @@ public:
     /// Misspelt as the designers' tools know it.
     Handle<RoadMeshSettings> DefaultRoadMesgSettings() const { return defaultRoadMeshSettings; }
     Handle<ProceduralRoadSettings> DefaultProceduralRoadSettings() const { return defaultProceduralRoadSettings; }
-    Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
-    /// Filed by runner type when the configuration wakes.
-    Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }
     ProceduralGameplayAlgorithm DefaultProceduralGameplayAlgo() const { return defaultProceduralGameplayAlgo; }
     Handle<ProceduralSpeedAndCoinsSettings> DefaultProceduralSpeedAndCoins() const {
         return defaultProceduralSpeedAndCoins;
     }
+    Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
+    /// Filed by runner type when the configuration wakes.
+    Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }
 };
 
 } // namespace Tarvo

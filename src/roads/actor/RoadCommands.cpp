@@ -179,12 +179,12 @@ void CmdInitRoad::Dispose() {
 }
 
 void CmdOnRoadInit::HandleEvent(std::string_view, IEventData*) {
-    // A challenge run counts the segments of the road's start that are not from its records in its length.
-    if (!HasRunner() || !challenge || !challenge->CurrentChallengeData() || !roadLogic || !roadLogic->RoadMutable())
+    // A challenge run counts the default segments of the road's start in its length.
+    if (!roadLogic || !roadLogic->DidInitRoad() || !HasRunner() || !challenge || !challenge->CurrentChallengeData())
         return;
-    const Handle<Road> road = roadLogic->RoadMutable();
-    for (int index = 0; index < road->SegmentsCount(); ++index)
-        if (const Handle<Segment> segment = road->GetSegmentMutable(index); segment && segment->SegmentDbId().empty())
+    const Handle<IRoad> road = roadLogic->Road();
+    for (int index = 0; road && index < road->SegmentsCount(); ++index)
+        if (const Handle<ISegment> segment = road->GetSegment(index); segment && segment->SegmentDbId().empty())
             challenge->IncrementCurrentChallengeLength(segment->Length());
 }
 
@@ -258,14 +258,18 @@ void CmdRefreshRoad::Dispose() {
 }
 
 void CmdRefreshRoadWidth::HandleEvent(std::string_view, IEventData*) {
-    if (!roadLogic || !roadLogic->DidInitRoad() || !segmentMeshes)
+    if (!roadLogic || !roadLogic->DidInitRoad())
         return;
     const Handle<Road> road = roadLogic->RoadMutable();
     for (int index = 0; index < road->SegmentsCount(); ++index) {
         const Handle<Segment> segment = road->GetSegmentMutable(index);
-        if (segment && segment->SegmentType() != SegmentType::GAP)
+        if (segment && segment->SegmentType() != SegmentType::GAP && segmentMeshes)
             segmentMeshes->RefreshMesh(segment.Get(), roadLogic->RoadWidthLarge(), roadLogic->RoadWidthSmall(), true,
                                        false);
+        // Gaps too: a gap built from a record may hold content.
+        if (segment && HasRunner() && segmentContent)
+            if (const Handle<ISegmentContentData> content = segmentContent->GetContentData(segment->UniqueId()))
+                content->RealignSubdivisions(roadLogic->RoadWidthLarge());
     }
     if (!HasRunner() || !runners)
         return;
@@ -283,6 +287,7 @@ void CmdRefreshRoadWidth::HandleEvent(std::string_view, IEventData*) {
 void CmdRefreshRoadWidth::Dispose() {
     roadLogic = nullptr;
     segmentMeshes = nullptr;
+    segmentContent = nullptr;
     runners = nullptr;
     CoreGameCommand::Dispose();
 }

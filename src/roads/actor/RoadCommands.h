@@ -76,7 +76,8 @@ private:
 /// What the road's start means to a challenge run; the runner framework brings the challenge.
 class CmdOnRoadInit final : public CoreGameCommand {
 public:
-    explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic, Handle<IRunnerChallengeManager> challenge = nullptr)
+    explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic) : roadLogic(roadLogic) {}
+    CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic, Handle<IRunnerChallengeManager> challenge)
         : roadLogic(roadLogic), challenge(challenge) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
@@ -127,8 +128,9 @@ private:
 class CmdRefreshRoadWidth final : public CoreGameCommand {
 public:
     CmdRefreshRoadWidth(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes,
+                        Handle<ISegmentContentManager> segmentContent = nullptr,
                         Handle<IRunnersProvider> runners = nullptr)
-        : roadLogic(roadLogic), segmentMeshes(segmentMeshes), runners(runners) {}
+        : roadLogic(roadLogic), segmentMeshes(segmentMeshes), segmentContent(segmentContent), runners(runners) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -136,6 +138,8 @@ public:
 private:
     Handle<INaturalRoadsManager> roadLogic;
     Handle<ISegmentMeshManager> segmentMeshes;
+    /// Empty with the runner off.
+    Handle<ISegmentContentManager> segmentContent;
     /// Their lanes follow the road's width.
     Handle<IRunnersProvider> runners;
 };
