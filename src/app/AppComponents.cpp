@@ -10,8 +10,6 @@
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "roads/RoadsComponents.h"
-#include "roads/combined/CombinedComponents.h"
-#include "roads/curve/CurveComponents.h"
 #include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
@@ -35,10 +33,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterContentComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
-    // The road's settings records are registered once, by the roads' own list.
     RegisterRoadsComponents(registry);
-    RegisterCurveComponents(registry);
-    RegisterCombinedComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
 }

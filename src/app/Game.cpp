@@ -1,6 +1,7 @@
 #include "app/Game.h"
 
 #include "app/AppComponents.h"
+#include "app/LaunchWatch.h"
 #include "app/wiring/Wiring.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -43,6 +44,7 @@ Game::Game(GameOptions options) : engine(std::move(options.engine)) {
     engine.Get<Translations>().SetDeviceLocale(locale.empty() ? Translations::SystemLocale() : locale);
     engine.Get<CanvasSystem>();
     engine.Get<SoundMixer>().SetOutput(std::move(options.soundOutput));
+    engine.Get<LaunchWatch>();
 
     if (!options.startScene.empty())
         engine.Get<Scenes>().Load(options.startScene, LoadMode::Single);

@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include "app/Game.h"
+#include "app/LaunchWatch.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/host/Desktop.h"
@@ -25,6 +26,15 @@ void connectToDesktop(PlatformOptions& platform, const Window& window) {
     };
 }
 
+/// Tells the player on the terminal and in a message box, and ends the game at once: a game that could not start
+/// must not save over the player's progress as it quits.
+[[noreturn]] void stopWith(const std::string& message, const Window* window) {
+    fmt::print(stderr, "{}\n", message);
+    std::fflush(stderr);
+    Window::ShowError("Tarvo cannot start", message, window);
+    std::_Exit(EXIT_FAILURE);
+}
+
 int play(GameOptions options, const WindowOptions& windowOptions) {
     Window window(windowOptions);
     connectToDesktop(options.platform, window);
@@ -42,7 +52,11 @@ int play(GameOptions options, const WindowOptions& windowOptions) {
         game.RunFrame(seconds, true);
         if (isDrawn)
             window.Present();
+        if (const auto failure = The<LaunchWatch>().Failure())
+            stopWith(*failure, &window);
     }
+    if (const auto failure = The<LaunchWatch>().Failure(/*isQuitting=*/true))
+        stopWith(*failure, &window);
     return *game.engine.QuitRequest();
 }
 
@@ -74,6 +88,7 @@ int main(int argc, char** argv) {
         return play(std::move(options), window);
     } catch (const std::exception& failure) {
         Log::Error("{}", failure.what());
+        Window::ShowError("Tarvo cannot start", failure.what());
         return EXIT_FAILURE;
     }
 }

@@ -20,6 +20,7 @@
 #include <cstring>
 #include <deque>
 #include <mutex>
+#include <optional>
 #include <thread>
 #include <unordered_map>
 
@@ -70,23 +71,30 @@ private:
     int number;
 };
 
-/// The length that a request's headers give its body, or 0. `headers` ends before the blank line.
-std::size_t declaredLength(std::string_view headers) {
-    constexpr std::string_view name = "content-length:";
+/// The value of the first header of that name, which is in lower case. `headers` ends before the blank line.
+std::optional<std::string_view> headerValue(std::string_view headers, std::string_view name) {
     for (std::size_t start = headers.find("\r\n"); start != std::string_view::npos;) {
         const std::size_t end = headers.find("\r\n", start + 2);
         const std::string_view line = headers.substr(start + 2, end - start - 2);
-        if (line.size() > name.size() && std::ranges::equal(line.substr(0, name.size()), name,
-                                                            [](char a, char b) { return std::tolower(a) == b; })) {
-            std::size_t length = 0;
-            for (const char digit : line.substr(name.size()))
-                if (digit >= '0' && digit <= '9')
-                    length = std::min(length * 10 + std::size_t(digit - '0'), MaxConnectionBytes);
-            return length;
+        if (line.size() > name.size() && line[name.size()] == ':' &&
+            std::ranges::equal(line.substr(0, name.size()), name,
+                               [](char a, char b) { return std::tolower(a) == b; })) {
+            std::string_view value = line.substr(name.size() + 1);
+            value.remove_prefix(std::min(value.find_first_not_of(" \t"), value.size()));
+            return value.substr(0, value.find_last_not_of(" \t") + 1);
         }
         start = end;
     }
-    return 0;
+    return std::nullopt;
+}
+
+/// The length that a request's headers give its body, or 0.
+std::size_t declaredLength(std::string_view headers) {
+    std::size_t length = 0;
+    for (const char digit : headerValue(headers, "content-length").value_or(""))
+        if (digit >= '0' && digit <= '9')
+            length = std::min(length * 10 + std::size_t(digit - '0'), MaxConnectionBytes);
+    return length;
 }
 
 /// A connection, and what it has sent of its request so far.
@@ -114,12 +122,21 @@ struct Arrival {
             bytes.append(buffer.data(), std::size_t(count));
             if (whole == 0)
                 if (const std::size_t end = bytes.find("\r\n\r\n", searchFrom); end != std::string::npos)
-                    whole = end + 4 + declaredLength(std::string_view(bytes).substr(0, end));
+                    readHeaders(std::string_view(bytes).substr(0, end));
         }
         return true;
     }
 
     bool IsDone() const { return (whole > 0 && bytes.size() >= whole) || bytes.size() >= MaxConnectionBytes; }
+
+private:
+    void readHeaders(std::string_view headers) {
+        whole = headers.size() + 4 + declaredLength(headers);
+        // A client that asks leaves the body unsent until it is told to go on, or tires of waiting.
+        constexpr std::string_view goOn = "HTTP/1.1 100 Continue\r\n\r\n";
+        if (bytes.size() < whole && headerValue(headers, "expect") == "100-continue")
+            ::send(socket.Number(), goOn.data(), goOn.size(), MSG_NOSIGNAL);
+    }
 };
 
 /// Hands the library the request that has come, and writes its answer to the connection.

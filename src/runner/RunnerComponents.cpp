@@ -19,8 +19,8 @@ void RegisterRunnerComponents(Registry& registry) {
     registry.Add<RunGenerationSettings, RunnersGlobalSettings>();
     registry.Add<ChallengeData, RunnerLevel>();
     registry.Add<JumpBehaviour, SpeedBehaviour, SwitchCorridorBehaviour, RollBehaviour>();
-    registry.Add<RunnerComponent, RunnersManager, TensionManager, TensionLogicData>();
     registry.Add<RunInventoryManager, RunItemSlotComponent>();
+    registry.Add<RunnerComponent, RunnersManager, TensionManager, TensionLogicData>();
 }
 
 } // namespace Tarvo

@@ -4,8 +4,11 @@
 #include "ui/account/UIAuthenticationPanel.h"
 #include "ui/commands/PopupCommands.h"
 #include "ui/commands/StepCommands.h"
+#include "ui/devtools/SegmentQueueMonitor.h"
+#include "ui/devtools/SegmentQueueMonitorData.h"
 #include "ui/devtools/UILogPanel.h"
 #include "ui/devtools/UILogPanelSelectionToggle.h"
+#include "ui/devtools/UILogSegmentQueueElement.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIFitHeight.h"
 #include "ui/framework/UIFullScreenLoader.h"
@@ -68,7 +71,8 @@ void RegisterUIComponents(Registry& registry) {
 
     // Over everything
     registry.Add<UIPlatformOverlay, UIAdPlayer, UIAchievementsView, UIAchievementRow>();
-    registry.Add<UILogPanel, UILogPanelSelectionToggle>();
+    registry.Add<UILogPanel, UILogPanelSelectionToggle, UILogSegmentQueueElement>();
+    registry.Add<SegmentQueueMonitor, SegmentQueueMonitorData>();
 }
 
 } // namespace Tarvo

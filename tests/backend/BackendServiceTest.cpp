@@ -6,6 +6,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <atomic>
+#include <thread>
+
 namespace Tarvo {
 namespace {
 
@@ -288,6 +291,29 @@ TEST_F(Backend, RanksAgreeWithTheBoardsOrderAcrossEveryRunOfScores) {
     checkEveryPlayer(reopened);
 }
 
+TEST_F(Backend, ReadsAndWritesFromManyThreadsAtOnceAllSucceed) {
+    std::vector<std::string> sessions;
+    for (int i = 0; i < 8; ++i)
+        sessions.push_back(newPlayer());
+    std::atomic<int> refused = 0;
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < sessions.size(); ++i)
+            threads.emplace_back([&, i, time = now] {
+                for (int round = 1; round <= 40; ++round) {
+                    const Json request =
+                        i % 2 == 0 ? score("NORMAL", round * 10 + int(i)) : board("aroundMeLeaderboard", "NORMAL", 5);
+                    const Json answer =
+                        Json::parse(service.Answer(with(request, {{"session", sessions[i]}}).dump(), time + round));
+                    refused += answer.contains("error") ? 1 : 0;
+                }
+            });
+    }
+    EXPECT_EQ(refused, 0);
+    EXPECT_THAT(rowsOf(ask(sessions[1], board("leaderboard", "NORMAL", 4))["entries"]),
+                ElementsAre("1:7:406", "2:5:404", "3:3:402", "4:1:400"));
+}
+
 TEST_F(Backend, ASessionEndsWithItsLifetime) {
     constexpr std::int64_t lifetime = Day;
     BackendService brief(folder.Path() / "brief.db", {.sessionLifetime = lifetime});
@@ -306,6 +332,25 @@ TEST_F(Backend, ASessionEndsWithItsLifetime) {
     EXPECT_EQ(again["userId"], first["userId"]);
     EXPECT_FALSE(
         askBrief(with(event("GET_TIMESTAMP_UTC"), {{"session", again["session"]}}), now + lifetime).contains("error"));
+}
+
+TEST_F(Backend, ASessionFromBeforeSessionsHadAnAgeHasEnded) {
+    const std::string token = Secrets::NewToken();
+    {
+        SqlDatabase older(folder.Path() / "older.db");
+        older.RunScript(R"(
+            CREATE TABLE players (id INTEGER PRIMARY KEY, device_hash TEXT UNIQUE, profile_key TEXT UNIQUE,
+                                  name TEXT NOT NULL DEFAULT '', country TEXT NOT NULL DEFAULT '');
+            CREATE TABLE sessions (id INTEGER PRIMARY KEY, token_hash TEXT NOT NULL UNIQUE,
+                                   player INTEGER NOT NULL REFERENCES players);
+            INSERT INTO players (id) VALUES (1);)");
+        older.Run("INSERT INTO sessions (token_hash, player) VALUES (?, 1)", Secrets::Hash(token));
+    }
+    BackendService reopened(folder.Path() / "older.db");
+    const auto askReopened = [&](const Json& request) { return Json::parse(reopened.Answer(request.dump(), now)); };
+    EXPECT_EQ(askReopened(with(event("GET_TIMESTAMP_UTC"), {{"session", token}}))["error"], "notAuthorised");
+    const Json signedIn = askReopened({{"type", "deviceAuthentication"}, {"secret", Secrets::NewToken()}});
+    EXPECT_FALSE(askReopened(with(event("GET_TIMESTAMP_UTC"), {{"session", signedIn["session"]}})).contains("error"));
 }
 
 TEST_F(Backend, EachAddressHasItsLimitsAndTheyRefill) {

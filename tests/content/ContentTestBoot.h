@@ -7,6 +7,7 @@
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/modes/GameModeManager.h"
 #include "support/TestCoreGame.h"
+#include "ui/UIComponents.h"
 
 #include <mutex>
 
@@ -64,6 +65,8 @@ inline std::string LevelText(const std::vector<std::pair<std::string, float>>& r
 /// fixture files of tests/assets/0_DB unless the test points it elsewhere.
 struct ContentTestBoot {
     explicit ContentTestBoot(bool runner = true) {
+        // The mode switch and the road's requests consult the testers' segment queue monitor, a UI component.
+        RegisterUIComponents(The<Registry>());
         test.wiring.registerBasicActors = [](CoreGame& game) {
             game.RegisterActor<RoutineFactory>();
             game.RegisterActor<GameModeManager>();

@@ -1,5 +1,6 @@
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
+#include "playtest/ScreenDump.h"
 
 #include <lzf.h>
 #include <openssl/evp.h>
@@ -40,6 +41,20 @@ TEST(PartnerBet, RunsFromTheLaunchLinkToAResultWhoseLogDecodes) {
     ASSERT_TRUE(std::regex_match(head, score, std::regex("wagerly://id=7&random_seed=42&score=([1-9][0-9]+)"))) << head;
     EXPECT_THAT(decodeLog(links[0].substr(logStart + 6)),
                 AllOf(HasSubstr("KeshScore_" + score[1].str()), HasSubstr("GAME FINISHED")));
+}
+
+TEST(PartnerBet, ABetWithABadSeedIsTurnedDownAndThePlayerIsTold) {
+    PlaytestOptions options;
+    options.game.platform.launchLink = "wagerly://bet?id=7&random_seed=forty-two";
+    Playtest playtest(std::move(options));
+    // The notice waits for the overlay, and shows for a few seconds.
+    bool isShown = false;
+    for (int i = 0; i < 40 && !isShown; ++i) {
+        playtest.Run("wait 0.5");
+        isShown = DumpScreen().find("That bet’s link is faulty") != std::string::npos;
+    }
+    EXPECT_TRUE(isShown);
+    EXPECT_EQ(The<Platform>().preferences.GetString("wagerly-bet-parameters"), "");
 }
 
 } // namespace

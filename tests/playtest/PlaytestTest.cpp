@@ -131,6 +131,17 @@ TEST(Playtest, DrawsOnlyForAPictureWhichFollowsTheScreenAndTheCameras) {
     ASSERT_EQ(picture.height, 1200);
     const Rgba corner = picture.At(599, 0);
     EXPECT_TRUE(corner.r > 230 && corner.g < 25 && corner.b < 25);
+
+    // A screen of another shape than a phone's gives the game its middle, as a window does, and the world's picture
+    // fills the rest, dimmed.
+    playtest.Run("wait 1\nresize 1280x720\nwait 0.1");
+    EXPECT_EQ(Engine::Current().screen.width, 450);
+    const Image landscape = playtest.TakePicture();
+    ASSERT_EQ(landscape.width, 1280);
+    const Rgba bar = landscape.At(100, 360);
+    const Rgba middle = landscape.At(640, 360);
+    EXPECT_GT(bar.r + bar.g + bar.b, 30);
+    EXPECT_GT(middle.r + middle.g + middle.b, 0);
 }
 
 } // namespace

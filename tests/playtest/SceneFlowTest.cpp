@@ -1,6 +1,7 @@
 #include "core/config/CoreGameConfig.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -112,6 +113,21 @@ TEST(Launch, LeadsANewPlayerThroughTheIntroAndAReturningOneStraightToTheHub) {
         EXPECT_THAT(scenes, ElementsAre("gameinit", "audio", "world"));
         second.Quit();
     }
+}
+
+TEST(Launch, WarmsTheDriverUpOverManyFramesBehindAMovingLoadingBar) {
+    PlaytestOptions drawing;
+    drawing.drawsEveryFrame = true;
+    Playtest playtest(std::move(drawing));
+    std::set<float> shares;
+    Engine::Current().On(Phase::Input).Add({&playtest, [&] {
+                                                if (const float share = The<Graphics>().WarmedShare();
+                                                    share > 0 && share < 1)
+                                                    shares.insert(share);
+                                            }});
+    playtest.Run("step INTRO");
+    EXPECT_GE(shares.size(), 10u);
+    EXPECT_EQ(The<Graphics>().WarmedShare(), 1);
 }
 
 struct SceneFlow : testing::Test {

@@ -4,6 +4,7 @@
 #include "presentation/api/InputEvent.h"
 #include "roads/road/Intersection.h"
 #include "runner/RunnerWorld.h"
+#include "runner/behaviours/JumpBehaviour.h"
 #include "runner/gameplay/RunnerKinds.h"
 
 namespace Tarvo {
@@ -185,7 +186,10 @@ TEST_F(Gameplay, TheCrowdJumpsByItselfAtEachSectionOfAGap) {
     const Handle<AssailantGroupGameplayManager> crowd =
         MakeRunner<AssailantGroupGameplayManager>("templates/ministry/Crowd", false);
     crowd->SetSpeedBehaviour(factory->GetSpeedBehaviour(SpeedBehaviourType::ASSAILANTS));
-    crowd->SetJumpBehaviour(factory->GetJumpBehaviour(JumpBehaviourType::ASSAILANTS_GROUP));
+    // The group's jump has no built-in values: a run gives it its asset's, as these are.
+    const Handle<IJumper> jump = factory->GetJumpBehaviour(JumpBehaviourType::ASSAILANTS_GROUP);
+    jump.As<JumpBehaviour>()->InitGameElement(JumpBehaviourType::ASSAILANTS_GROUP, 11, 27, 30, 8, 1, 0.2f, 40);
+    crowd->SetJumpBehaviour(jump);
     log.TakeWarnings();
     EventLog jumps(*crowd->JumpBehaviour());
     crowd->PlaceRunner(3, 1, 0.5f);

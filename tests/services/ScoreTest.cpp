@@ -1,6 +1,7 @@
 #include "core/config/ContinueFlowSettings.h"
 #include "core/config/CoreGameConfig.h"
 #include "services/ServicesGame.h"
+#include "services/api/CurrencySettings.h"
 #include "services/api/DifficultySettings.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAnalyticsProvider.h"
@@ -88,6 +89,23 @@ TEST(Continues, DoubleInPriceUntilThePlayerCannotPay) {
     EXPECT_EQ(events.Count(ScoreEvent::EVT_DID_APPLY_CONTINUE), 2);
     EXPECT_EQ(offer->RemainingContinuesInCycle(), 1);
     EXPECT_EQ(game.Get<IAchievementsProvider>()->GetAchievementData(Tags::ACH_MOST_DECORATED_2)->CompletionValue(), 9);
+}
+
+TEST(Continues, SettingsThatLeaveNoMedalsToPayWithAreLoggedWithTheirFile) {
+    using Damage = std::function<void(CoreGameConfig&)>;
+    const std::vector<std::pair<std::string, Damage>> cases{
+        {"settings/ContinueFlowSettings.json",
+         [](CoreGameConfig& config) { config.ContinueFlowSettings()->continueCurrencyId = "medals"; }},
+        {"settings/ContinueFlowSettings.json",
+         [](CoreGameConfig& config) { config.ContinueFlowSettings()->continueBasicPrice = -1; }},
+        {"settings/CurrencySettings.json",
+         [](CoreGameConfig& config) { config.CurrencySettings()->currencies.clear(); }},
+    };
+    for (const auto& [file, damage] : cases) {
+        const ScratchFolder data;
+        ServicesGame game(data, {.prepare = [&](TestCoreGame& test) { damage(*test.config); }});
+        EXPECT_THAT(game.log.TakeErrors(), testing::Contains(testing::HasSubstr(file + ": "))) << file;
+    }
 }
 
 TEST(Difficulty, FollowsItsOwnMeasureAndClampsOnlyItself) {

@@ -10,6 +10,7 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
+#include "engine/render/Letterbox.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/SceneFlowEvent.h"
@@ -99,6 +100,9 @@ GameOptions Playtest::completeGameOptions(GameOptions complete) {
 }
 
 void Playtest::start(GameOptions next) {
+    surface = next.screen;
+    const PixelRect picture = Letterbox(surface.width, surface.height);
+    next.screen = {picture.width, picture.height};
     game = std::make_unique<Game>(completeGameOptions(std::move(next)));
     game->engine.Get<BackgroundStepTiming>().landsOnNextPoll = true;
     meter.Follow(*game);
@@ -109,7 +113,7 @@ RestartOptions Playtest::SameDevice() const {
     RestartOptions next;
     next.game.engine.seed = game->engine.Options().seed;
     next.game.engine.sceneLoadFrames = game->engine.Options().sceneLoadFrames;
-    next.game.screen = game->engine.screen;
+    next.game.screen = surface;
     return next;
 }
 
@@ -136,8 +140,9 @@ void Playtest::Restart(RestartOptions next) {
     finalState.reset();
     start(std::move(next.game));
     if (context) {
-        context->Resize(game->engine.screen.width, game->engine.screen.height);
+        context->Resize(surface.width, surface.height);
         The<Graphics>().Attach();
+        The<Graphics>().SetViewport(Letterbox(surface.width, surface.height));
     }
 }
 
@@ -301,17 +306,22 @@ void Playtest::SetFocus(bool focused) {
 }
 
 void Playtest::Resize(Screen screen) {
-    game->engine.screen = screen;
-    if (context)
+    surface = screen;
+    const PixelRect picture = Letterbox(screen.width, screen.height);
+    game->engine.screen = {picture.width, picture.height};
+    if (context) {
         context->Resize(screen.width, screen.height);
+        The<Graphics>().SetViewport(picture);
+    }
     Tick();
 }
 
 void Playtest::startDrawing() {
     if (context)
         return;
-    context = std::make_unique<HeadlessContext>(game->engine.screen.width, game->engine.screen.height);
+    context = std::make_unique<HeadlessContext>(surface.width, surface.height);
     The<Graphics>().Attach();
+    The<Graphics>().SetViewport(Letterbox(surface.width, surface.height));
 }
 
 Image Playtest::TakePicture() {
@@ -319,7 +329,7 @@ Image Playtest::TakePicture() {
     The<Graphics>().Draw();
     meter.CountPicture();
     failOnErrors();
-    return The<Graphics>().ReadPicture();
+    return The<Graphics>().ReadPicture(PixelRect{0, 0, surface.width, surface.height});
 }
 
 void Playtest::SaveShot(const std::string& file) {

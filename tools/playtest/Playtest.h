@@ -83,6 +83,8 @@ public:
     void Type(const std::string& text);
     void HitKey(Key key);
     void SetFocus(bool focused);
+    /// The device's screen. The game gets the largest part of it that it is laid out for, in the middle, as in a
+    /// window; pictures show the whole screen.
     void Resize(Screen screen);
 
     /// From fractions of the screen.
@@ -156,6 +158,8 @@ private:
     Trace trace;
     Log::Sink logSink;
     std::unique_ptr<HeadlessContext> context;
+    /// The device's, of which the game has the letterboxed part.
+    Screen surface;
     FrameMeter meter;
     std::unique_ptr<Game> game;
 };

@@ -8,6 +8,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "roads/road/RoadRecords.h"
+#include "ui/devtools/SegmentQueueMonitor.h"
 
 #include <filesystem>
 #include <fstream>
@@ -720,6 +721,8 @@ void CmdOnSwitchGameMode::HandleEvent(std::string_view, IEventData*) {
     if (!config || !config->IsKeshRunnerEnabled() || !gameModeManager || !contentDbManager)
         return;
     contentDbManager->UnloadGameModeData(gameModeManager->PreviousGameMode());
+    if (const Handle<SegmentQueueMonitor> monitor = SegmentQueueMonitor::Instance())
+        monitor->RefreshMonitorWithGameMode(gameModeManager->PreviousGameMode(), 1);
     contentDbManager->AddEventListener(SegmentContentEvent::EVT_LOADING_SUCCESS, this,
                                        &CmdOnSwitchGameMode::onLoadingDone);
     contentDbManager->AddEventListener(SegmentContentEvent::EVT_LOADING_FAILURE, this,
@@ -732,6 +735,8 @@ void CmdOnSwitchGameMode::onLoadingDone() {
                                           &CmdOnSwitchGameMode::onLoadingDone);
     contentDbManager->RemoveEventListener(SegmentContentEvent::EVT_LOADING_FAILURE, this,
                                           &CmdOnSwitchGameMode::onLoadingDone);
+    if (const Handle<SegmentQueueMonitor> monitor = SegmentQueueMonitor::Instance())
+        monitor->RefreshMonitorWithGameMode(gameModeManager->CurrentGameMode(), 1);
 }
 
 void CmdOnSwitchGameMode::Dispose() {

@@ -1,8 +1,8 @@
 #include "engine/host/Window.h"
 
-#include "engine/host/Letterbox.h"
 #include "engine/input/Input.h"
 #include "engine/render/Graphics.h"
+#include "engine/render/Letterbox.h"
 #include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
@@ -243,6 +243,11 @@ Vec2 Window::mouseToScreen(int x, int y) const {
     glm::ivec2 size;
     SDL_GetWindowSize(window.get(), &size.x, &size.y);
     return toScreen((Vec2(x, y) + 0.5f) / Vec2(size));
+}
+
+bool Window::ShowError(const std::string& title, const std::string& message, const Window* parent) {
+    return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(),
+                                    parent ? parent->window.get() : nullptr) == 0;
 }
 
 } // namespace Tarvo

@@ -47,6 +47,10 @@ public:
     /// Shows what has been drawn.
     void Present();
 
+    /// A message box that waits for the player to close it, above `parent` if there is one. False when the
+    /// desktop cannot show one.
+    static bool ShowError(const std::string& title, const std::string& message, const Window* parent = nullptr);
+
 private:
     /// The library's video system, from start to end.
     struct Video {

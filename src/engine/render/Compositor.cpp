@@ -14,6 +14,11 @@ namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
+/// Of the picture beside the viewport: a fraction of its height, and the ink over it.
+constexpr float BARS_BLUR = 0.04f;
+constexpr Color BARS_VEIL{0.17f, 0.13f, 0.2f, 0.45f};
+constexpr float BARS_SATURATION = 0.8f;
+constexpr int LAST_WARM_STAGE = 8;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -43,16 +48,19 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
 
     const Camera* main = Camera::Main();
     const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
-    // A camera covers its whole viewport, and a viewport in the corner has no bars around it.
-    if (!main || isInTransition || viewport.x != 0 || viewport.y != 0) {
+    // A camera covers its whole viewport, and the bars around it are filled after it.
+    if (!main || isInTransition) {
         bindScreen();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (isInTransition)
+    if (isInTransition) {
         drawTransition(*stage.transition);
-    else if (main && !showFromStillLayer(*main))
-        show(main, {});
+    } else if (main) {
+        if (!showFromStillLayer(*main))
+            show(main, {});
+        fillBars();
+    }
 
     bindScreen();
     overlayPass.Begin(viewport);
@@ -88,6 +96,59 @@ void Compositor::WarmUp(const PixelRect& area) {
     overlayPass.Begin(viewport);
     overlayPass.WarmUp();
     glReleaseShaderCompiler();
+    warmStage = 0;
+    isWarm = true;
+}
+
+float Compositor::WarmedShare() const {
+    if (isWarm)
+        return 1;
+    // The looks are counted as the first step goes.
+    const float stages = static_cast<float>(std::min(warmStage, LAST_WARM_STAGE + 1)) / (LAST_WARM_STAGE + 1);
+    return warmStage == 0 ? scenePass.WarmedShare() / 3 : (1 + scenePass.WarmedShare(true) + stages) / 3;
+}
+
+bool Compositor::WarmUpSome(const PixelRect& area, int looks) {
+    viewport = area;
+    for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
+        if (texture)
+            texture->Upload(device);
+    // The steps of WarmUp, each of which costs up to a few hundred milliseconds the first time.
+    Texture& picture = *scene.GetTexture();
+    switch (warmStage) {
+    case 0:
+        bindScene();
+        warmStage += scenePass.WarmUpSome(looks) ? 1 : 0;
+        break;
+    case 1:
+        stillLayer.Resize({viewport.width, viewport.height});
+        bindComposed();
+        warmStage += scenePass.WarmUpSome(looks, true) ? 1 : 0;
+        break;
+    case 2:
+    case 3:
+    case 4:
+    case 5:
+    case 6:
+    case 7: {
+        // Each way of showing a picture, sharp or blurred.
+        constexpr std::array<Grade, 3> GRADES{Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}};
+        const int way = warmStage - 2;
+        Texture* source = way < 3 ? &picture : &blur(picture, 0);
+        present(source, GRADES[way % 3], source == &picture);
+        ++warmStage;
+        break;
+    }
+    case 8:
+        overlayPass.Begin(viewport);
+        overlayPass.WarmUp();
+        ++warmStage;
+        break;
+    default:
+        break;
+    }
+    bindScreen();
+    return warmStage > LAST_WARM_STAGE;
 }
 
 void Compositor::drawIntoTexture(const Camera& camera) {
@@ -201,6 +262,37 @@ void Compositor::bindScene() {
 
 void Compositor::bindComposed() {
     composed.BindForScreen(device, viewport.width, viewport.height, &scene);
+}
+
+void Compositor::fillBars() {
+    if (viewport.x == 0 && viewport.y == 0)
+        return;
+    // Dimmed and set upright while it is small, so that the large copy is plain.
+    Texture& soft = blur(*scene.GetTexture(), BARS_BLUR);
+    blurred[0].Bind(device, soft.Width(), soft.Height());
+    properties.SetFloat("_Saturation", BARS_SATURATION);
+    properties.SetColor("_Veil", BARS_VEIL);
+    properties.SetFloat(Property::ALPHA, 1);
+    properties.SetFloat("_FlipY", scenePass.IsUpturned() ? 1 : 0);
+    cover(gradeShader, &soft);
+    properties.SetFloat("_FlipY", 0);
+
+    const PixelRect picture = viewport;
+    // Centred, so the bars on either side are alike.
+    viewport = {0, 0, picture.x * 2 + picture.width, picture.y * 2 + picture.height};
+    bindScreen();
+    const int right = picture.x + picture.width;
+    const int top = picture.y + picture.height;
+    const PixelRect sides[] = {{0, 0, picture.x, viewport.height},
+                               {right, 0, viewport.width - right, viewport.height},
+                               {picture.x, 0, picture.width, picture.y},
+                               {picture.x, top, picture.width, viewport.height - top}};
+    std::vector<PixelRect> bars;
+    for (const PixelRect& side : sides)
+        if (side.width > 0 && side.height > 0)
+            bars.push_back(side);
+    cover(copyShader, blurred[0].GetTexture(), bars);
+    viewport = picture;
 }
 
 Texture& Compositor::blur(Texture& picture, float radius) {

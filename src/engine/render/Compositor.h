@@ -14,6 +14,10 @@ public:
 
     void Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay);
     void WarmUp(const PixelRect& area);
+    /// A part of the scene's warm-up; true when it is all done.
+    bool WarmUpSome(const PixelRect& area, int looks);
+    /// 0 until WarmUpSome has begun, and 1 once WarmUp has run.
+    float WarmedShare() const;
     FrameStats Stats() const { return device.stats; }
 
 private:
@@ -38,6 +42,9 @@ private:
     void bindComposed();
     /// Draws the items that are not solid into it, and copies it onto the screen.
     void showComposed();
+    /// Fills what lies beside or above a viewport that is smaller than the screen with the world's picture, blurred,
+    /// stretched over the whole screen and dimmed, so that the play column stands in its own light.
+    void fillBars();
     Texture& blur(Texture& picture, float radius);
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
@@ -48,6 +55,9 @@ private:
 
     Device device;
     ScenePass scenePass{device};
+    /// How far WarmUpSome has come.
+    int warmStage = 0;
+    bool isWarm = false;
     OverlayPass overlayPass{device};
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");

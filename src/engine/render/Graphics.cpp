@@ -35,15 +35,23 @@ void Graphics::WarmUp() {
         compositor->WarmUp(Viewport());
 }
 
+bool Graphics::WarmUpSome(int looks) {
+    return !compositor || compositor->WarmUpSome(Viewport(), looks);
+}
+
+float Graphics::WarmedShare() const {
+    return compositor ? compositor->WarmedShare() : 1;
+}
+
 void Graphics::Draw() {
     if (compositor)
         compositor->Draw(Viewport(), overlay);
 }
 
-Image Graphics::ReadPicture() const {
+Image Graphics::ReadPicture(std::optional<PixelRect> part) const {
     if (!compositor)
         throw std::logic_error("there is no picture before Graphics::Attach");
-    const PixelRect area = Viewport();
+    const PixelRect area = part.value_or(Viewport());
     Image image = Image::Blank(area.width, area.height);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glReadPixels(area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());

@@ -44,11 +44,17 @@ public:
     /// Compiles the shaders and uploads what the renderers of all scenes use, also the inactive ones, so that nothing
     /// stalls on first use. Call it behind a loading screen; it is cheap to repeat, and does nothing before Attach.
     void WarmUp();
+    /// The scene's part of it, a few looks at a time, so that a loading screen can go on moving meanwhile: true when
+    /// it is all done, and at once before Attach. WarmUp still finishes the job, quickly after this.
+    bool WarmUpSome(int looks);
+    /// How far the warm-up has come: 0 before WarmUpSome, 1 after WarmUp, and 1 before Attach, when there is none.
+    float WarmedShare() const;
 
     /// Draws the game as it stands. Phase::Draw calls this.
     void Draw();
-    /// The viewport as it was last drawn. In a window, call this before the buffers are swapped.
-    Image ReadPicture() const;
+    /// That part of the framebuffer, the viewport by default, as it was last drawn. In a window, call this before the
+    /// buffers are swapped.
+    Image ReadPicture(std::optional<PixelRect> part = {}) const;
     /// Waits until the driver has finished the picture, for timing.
     void Finish() const;
     /// Of the last frame that was drawn.

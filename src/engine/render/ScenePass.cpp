@@ -326,16 +326,31 @@ void ScenePass::flush() {
 }
 
 void ScenePass::WarmUp(bool onlyUnsolid) {
-    warmLooks.clear();
+    warmLooks[onlyUnsolid].clear();
+    int budget = std::numeric_limits<int>::max();
+    warmAll(onlyUnsolid, budget);
+}
+
+bool ScenePass::WarmUpSome(int budget, bool onlyUnsolid) {
+    return warmAll(onlyUnsolid, budget);
+}
+
+bool ScenePass::warmAll(bool onlyUnsolid, int& budget) {
+    std::set<std::tuple<const Shader*, const Texture*, bool>> met;
+    const auto visit = [&](const std::optional<Look>& look, Mesh* mesh) {
+        if (!look)
+            return;
+        met.emplace(look->material->GetShader().Get(), look->texture, mesh != nullptr);
+        if (budget > 0 && warmUp(*look, mesh, onlyUnsolid))
+            --budget;
+    };
     Assets& assets = The<Assets>();
     for (const auto& [file, model] : The<MeshLibrary>().Models())
         for (const Model::Part& part : model.parts)
-            if (const auto look = lookOf(assets.Load<Material>(part.material), nullptr))
-                warmUp(*look, part.mesh.get(), onlyUnsolid);
+            visit(lookOf(assets.Load<Material>(part.material), nullptr), part.mesh.get());
 
     for (const Handle<Renderer>& renderer : The<Scenes>().FindComponents<Renderer>(Search::All))
-        if (const auto look = lookOf(renderer->SharedMaterial(), renderer->texture))
-            warmUp(*look, renderer->PlacedMesh(), onlyUnsolid);
+        visit(lookOf(renderer->SharedMaterial(), renderer->texture), renderer->PlacedMesh());
 
     // Effects that do not exist yet: any of the stock materials, bare or with a picture.
     Texture picture(Image::Blank(2, 2));
@@ -343,15 +358,17 @@ void ScenePass::WarmUp(bool onlyUnsolid) {
     for (const Handle<Material>& material : assets.LoadFolder<Material>("materials"))
         for (Texture* texture : {static_cast<Texture*>(nullptr), &picture})
             if (const auto look = lookOf(material, texture); look && material->GetShader()->IsBatchable())
-                warmUp(*look, nullptr, onlyUnsolid);
+                visit(look, nullptr);
+    lookCount[onlyUnsolid] = static_cast<int>(met.size());
+    return budget > 0;
 }
 
-void ScenePass::warmUp(Look look, Mesh* mesh, bool onlyUnsolid) {
+bool ScenePass::warmUp(Look look, Mesh* mesh, bool onlyUnsolid) {
     const Shader& shader = *look.material->GetShader();
     const int indexCount = mesh ? mesh->Bind(device, shader.DrawsOutline()) : 0;
     // Thousands of renderers share a few dozen looks, and a software driver holds memory for each draw call.
-    if (!warmLooks.emplace(&shader, look.texture, mesh != nullptr).second)
-        return;
+    if (!warmLooks[onlyUnsolid].emplace(&shader, look.texture, mesh != nullptr).second)
+        return false;
     for (const bool isFaded : {false, shader.State().blend == Blend::None}) {
         look.isFaded = isFaded;
         if (onlyUnsolid && isSolid(look))
@@ -364,6 +381,7 @@ void ScenePass::warmUp(Look look, Mesh* mesh, bool onlyUnsolid) {
             flush();
         }
     }
+    return true;
 }
 
 } // namespace Tarvo

@@ -43,10 +43,20 @@ public:
     /// Draws nothing, in each way that the game's materials can draw: drivers generate their code at the first draw,
     /// for each kind of target. `onlyUnsolid` leaves out the ways of the solid items (IsSolid).
     void WarmUp(bool onlyUnsolid = false);
+    /// The same, a few looks at a time: it draws at most `budget` that have not been drawn since the last WarmUp, and
+    /// answers whether none is left.
+    bool WarmUpSome(int budget, bool onlyUnsolid = false);
+    /// The share of the looks that the warm-ups have drawn, as far as they have counted them; 0 before they have.
+    float WarmedShare(bool onlyUnsolid = false) const {
+        const int count = lookCount[onlyUnsolid];
+        return count > 0 ? std::min(1.0f, static_cast<float>(warmLooks[onlyUnsolid].size()) / count) : 0;
+    }
 
     /// The three steps of Draw, for a caller that draws the items in parts. `upturned` draws the picture upside down,
     /// into a target that keeps its rows from the top (RenderTarget::BindForScreen).
     void Collect(const Camera& camera, bool upturned = false);
+    /// Whether the items collected last are drawn upside down.
+    bool IsUpturned() const { return isUpturned; }
     void Clear(const Camera& camera);
     /// Those of the collected items, in their order, for which `isDrawn` answers true.
     void DrawItems(const std::function<bool(const Item&)>& isDrawn);
@@ -81,7 +91,10 @@ private:
     bool isOutlineVisible(const Item& item) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
-    void warmUp(Look look, Mesh* mesh, bool onlyUnsolid);
+    /// False when the budget is spent.
+    bool warmAll(bool onlyUnsolid, int& budget);
+    /// False when it had been drawn already.
+    bool warmUp(Look look, Mesh* mesh, bool onlyUnsolid);
 
     Device& device;
     StreamBuffers buffers;
@@ -97,8 +110,11 @@ private:
     /// At a distance of one unit.
     float pixelsPerUnit = 1;
     ShaderProperties frameProperties;
-    /// What the latest warm-up has drawn: a shader, a texture, and whether it was on a mesh.
-    std::set<std::tuple<const Shader*, const Texture*, bool>> warmLooks;
+    /// What the latest warm-up has drawn: a shader, a texture, and whether it was on a mesh; for all items, and for
+    /// those that are not solid only.
+    std::array<std::set<std::tuple<const Shader*, const Texture*, bool>>, 2> warmLooks;
+    /// Of the looks that the latest gradual warm-up met, drawn or not.
+    std::array<int, 2> lookCount{};
 };
 
 } // namespace Tarvo

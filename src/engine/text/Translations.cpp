@@ -5,6 +5,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/text/private/AsciiCase.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 namespace Tarvo {
@@ -13,6 +14,14 @@ namespace {
 
 size_t indexOf(const Language& language) {
     return static_cast<size_t>(&language - LANGUAGES.data());
+}
+
+/// Capitals and digits, in two or more words joined by underscores, as every key of the texts is written.
+bool readsLikeKey(std::string_view text) {
+    const auto isWordCharacter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9'); };
+    return text.find('_') != std::string_view::npos && !text.starts_with('_') && !text.ends_with('_') &&
+           text.find("__") == std::string_view::npos &&
+           std::ranges::all_of(text, [&](char c) { return c == '_' || isWordCharacter(c); });
 }
 
 } // namespace
@@ -86,6 +95,8 @@ std::optional<std::string_view> Translations::Find(std::string_view key, std::st
 std::string Translations::Translate(std::string_view key, const ParameterSource& parameters,
                                     std::string_view language) const {
     const std::optional<std::string_view> text = Find(key, language);
+    if (!text && !texts.contains(key) && readsLikeKey(key) && missingKeys.emplace(key).second)
+        Log::Error("No file of texts/ holds the key {}: is one of them missing?", key);
     if (!text || !parameters)
         return std::string(text.value_or(key));
     return ApplyParameters(std::string(*text), parameters, current->code);

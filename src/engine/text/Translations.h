@@ -6,6 +6,7 @@
 #include <array>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace Tarvo {
@@ -44,6 +45,7 @@ public:
     /// The text as it is written, in that language or else the current one. Nothing when there is none.
     std::optional<std::string_view> Find(std::string_view key, std::string_view language = {}) const;
     /// The text, with the parameters applied if there is a source of them; the key itself when there is no text.
+    /// A missing text whose key reads like one (CAPITALS_AND_UNDERSCORES) is logged as an error, once.
     std::string Translate(std::string_view key, const ParameterSource& parameters = {},
                           std::string_view language = {}) const;
     /// Sorted.
@@ -55,6 +57,7 @@ private:
     void readFile(const std::string& file);
 
     std::map<std::string, std::array<std::string, LANGUAGES.size()>, std::less<>> texts;
+    mutable std::set<std::string, std::less<>> missingKeys; ///< Logged already.
     const Language* current = &LANGUAGES.front();
     const Language* device = &LANGUAGES.front();
 };

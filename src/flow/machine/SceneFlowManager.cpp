@@ -16,6 +16,8 @@ namespace Tarvo {
 namespace {
 
 constexpr int MAX_FRAMES_DELAY = 1000;
+/// With no graphics card a look costs up to some tens of milliseconds the first time.
+constexpr int WARMED_LOOKS_PER_FRAME = 2;
 
 const SceneFlowSetting* settingsOf(SceneFlowStep step) {
     return CoreGameConfig::Instance()->GetStepLoadingSettings(step);
@@ -223,7 +225,20 @@ void SceneFlowManager::startTransition() {
     // The world stands behind every step, so all that will ever be drawn is loaded while the first screen still hides
     // it.
     if (currentStep == SceneFlowStep::LAUNCH_GAME)
-        The<Graphics>().WarmUp();
+        StartRoutine(warmUpAndLeave());
+    else
+        leaveLoading();
+}
+
+Routine SceneFlowManager::warmUpAndLeave() {
+    // Before each frame is drawn, so that what the warm-up draws is drawn over.
+    while (!The<Graphics>().WarmUpSome(WARMED_LOOKS_PER_FRAME))
+        co_await NextFrame{};
+    The<Graphics>().WarmUp();
+    leaveLoading();
+}
+
+void SceneFlowManager::leaveLoading() {
     DispatchEventToController(PreloadEvent::EVT_CTR_HIDE_LOADING_SCREEN);
     requestCamera();
 }

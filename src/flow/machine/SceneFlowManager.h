@@ -48,6 +48,9 @@ private:
     std::string currentLevelScene() const;
 
     void startTransition();
+    /// Lets the driver make its code behind the loading screen, a few looks a frame, so that the screen keeps moving.
+    Routine warmUpAndLeave();
+    void leaveLoading();
     void requestCamera();
     void onTransitionOver();
     void arrive();

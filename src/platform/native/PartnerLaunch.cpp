@@ -85,6 +85,9 @@ std::optional<PartnerLaunch> PartnerLaunch::Parse(std::string_view link) {
         launch.query += piece.text;
         isFirst = false;
     }
+    // Otherwise the partner gets its query back exactly as it sent it.
+    if (launch.droppedKeys.empty())
+        launch.query = query;
     const std::vector<Piece> kept = piecesOf(launch.query);
     const auto seed = std::ranges::find(kept, "random_seed", &Piece::Name);
     launch.hasBadSeed = seed != kept.end() && !isSeed(seed->Value());

@@ -20,6 +20,7 @@
 #include "runner/api/IRunnersManager.h"
 #include "runner/api/RunnerSettings.h"
 #include "services/api/IGameModeProvider.h"
+#include "ui/devtools/SegmentQueueMonitor.h"
 
 namespace Tarvo {
 namespace {
@@ -71,6 +72,7 @@ void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
         nextSegmentDbId.clear();
 
     std::string id;
+    SegmentContentType contentType = SegmentContentType::NORMAL;
     if (mode == TarvoGameMode::CHALLENGE && challenge) {
         if (const Handle<IChallengeData> data = challenge->CurrentChallengeData()) {
             // An id whose answer the road refused is asked for again before the next one.
@@ -78,13 +80,21 @@ void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
                 pendingChallengeId = data->DequeueId();
             id = pendingChallengeId;
         } else {
-            challenge->GetNextContentType();
+            contentType = challenge->GetNextContentType();
         }
     }
     if (!id.empty()) {
         contentDb->RequestSegmentDataAsync(mode, 1, id, force, {this, &CmdComputeNewSegments::onChallengeSegmentData});
         return;
     }
+    // The testers' chosen ids, when the monitor has some for the type, stand in for the road's own choice. An id
+    // without a record would never be answered.
+    if (const Handle<SegmentQueueMonitor> monitor = SegmentQueueMonitor::Instance(); monitor && monitor->useMonitor)
+        if (const auto chosen = monitor->GetNextRandomChosenId(contentType);
+            chosen && contentDb->HasJsonSegmentContent(mode, 1, *chosen)) {
+            contentDb->RequestSegmentDataAsync(mode, 1, *chosen, force, {this, &CmdComputeNewSegments::onSegmentData});
+            return;
+        }
     if (!nextSegmentDbId.empty() && SharedRandom().Range(0, 100) < nextSegmentIdProba) {
         // A chained id without a record would never be answered: forget it and pick by difficulty.
         if (contentDb->HasJsonSegmentContent(mode, 1, nextSegmentDbId)) {

@@ -76,8 +76,7 @@ private:
 /// What the road's start means to a challenge run; the runner framework brings the challenge.
 class CmdOnRoadInit final : public CoreGameCommand {
 public:
-    explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic) : roadLogic(roadLogic) {}
-    CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic, Handle<IRunnerChallengeManager> challenge)
+    explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic, Handle<IRunnerChallengeManager> challenge = nullptr)
         : roadLogic(roadLogic), challenge(challenge) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
@@ -138,7 +137,7 @@ public:
 private:
     Handle<INaturalRoadsManager> roadLogic;
     Handle<ISegmentMeshManager> segmentMeshes;
-    /// Empty with the runner off.
+    // Both empty with the runner off.
     Handle<ISegmentContentManager> segmentContent;
     /// Their lanes follow the road's width.
     Handle<IRunnersProvider> runners;

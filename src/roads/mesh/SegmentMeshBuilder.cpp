@@ -72,9 +72,9 @@ private:
     bool backwards = false;
 };
 
-/// The engine reads V 0 at a picture's top row; the atlas's rows count from its bottom row.
+/// The atlas counts its rows from its top row, as the engine reads V: its numbers go to the mesh as they are.
 Vec2 atlasToTexture(float u, float v) {
-    return {u, 1 - v};
+    return {u, v};
 }
 
 void addRow(const SegmentMeshInput& input, float v, std::vector<Vec2>& uv) {

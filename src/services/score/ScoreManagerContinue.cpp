@@ -1,6 +1,8 @@
 #include "core/config/ContinueFlowSettings.h"
 #include "core/config/CoreGameConfig.h"
+#include "engine/base/Log.h"
 #include "services/Numbers.h"
+#include "services/api/CurrencySettings.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -15,6 +17,14 @@ void ScoreManager::loadContinueState() {
         continueBasicPrice = settings->ContinueBasicPrice();
         totalContinuesInCycle = settings->TotalContinuesInCycle();
         continueCycleMultiplier = settings->ContinueCycleMultiplier();
+        // Else every continue would be refused for want of medals, and nothing would say why.
+        const auto currencies = CoreGameConfig::Instance()->CurrencySettings();
+        if (currencies && std::ranges::find(currencies->currencies, continueCurrencyId, &CurrencyData::currencyId) ==
+                              currencies->currencies.end())
+            Log::Error("{}.json: continues are paid in \"{}\", which is none of the player's currencies",
+                       settings->Path(), continueCurrencyId);
+        if (continueBasicPrice < 0 || totalContinuesInCycle < 0 || continueCycleMultiplier < 0)
+            Log::Error("{}.json: a price, count or multiplier is below 0", settings->Path());
     }
     didUseContinueOnce = backupProvider->GetBackupPreloadedData(UserBackupTags::SCORE_DID_USE_CONTINUE_ONCE,
                                                                 UserBackupFiles::SCORING_BACKUP, false);

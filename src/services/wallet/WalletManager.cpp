@@ -1,6 +1,7 @@
 #include "services/wallet/WalletManager.h"
 
 #include "core/config/CoreGameConfig.h"
+#include "engine/base/Log.h"
 #include "services/Numbers.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IBackupProvider.h"
@@ -25,6 +26,19 @@ std::vector<std::pair<std::string, int>> balancesIn(const BackendData& answer) {
     return pairs;
 }
 
+/// Settings that load but make no sense leave the player with no medals, and nothing else would say why.
+void checkSettings(const CurrencySettings& settings) {
+    const auto isWhole = [](const CurrencyData& currency) {
+        return !currency.currencyId.empty() && !currency.backupTag.empty() && !currency.backupFile.empty() &&
+               currency.defaultValue >= 0;
+    };
+    if (std::ranges::find(settings.currencies, CurrencyIds::MEDALS, &CurrencyData::currencyId) ==
+        settings.currencies.end())
+        Log::Error("{}.json: no currency is {}, so the player has none", settings.Path(), CurrencyIds::MEDALS);
+    if (!std::ranges::all_of(settings.currencies, isWhole) || !std::ranges::all_of(settings.rewardCurrencies, isWhole))
+        Log::Error("{}.json: a currency lacks its id, its tag or its file, or starts below 0", settings.Path());
+}
+
 } // namespace
 
 void WalletManager::InitGameActor(Handle<IBackupProvider> backup, Handle<IAnalyticsProvider> analytics) {
@@ -33,6 +47,7 @@ void WalletManager::InitGameActor(Handle<IBackupProvider> backup, Handle<IAnalyt
     backupProvider = backup;
     analyticsProvider = analytics;
     if (const auto settings = CoreGameConfig::Instance()->CurrencySettings()) {
+        checkSettings(*settings);
         sendDebitAnalytics = settings->sendDebitAnalytics;
         syncWithRemoteWallets = settings->syncWithServer;
         rewardCurrencies = settings->rewardCurrencies;

@@ -1,11 +1,19 @@
 #include "ui/framework/UILoading.h"
 
 #include "engine/canvas/Label.h"
+#include "engine/render/Graphics.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/framework/UIRandom.h"
 #include "ui/framework/UITemplates.h"
 
 namespace Tarvo {
+
+namespace {
+
+/// Of the bar; the rest is the warm-up's.
+constexpr float LOADING_SHARE = 0.8f;
+
+} // namespace
 
 void UILoading::Describe(Fields& fields) {
     fields("splash1", splash1);
@@ -37,9 +45,15 @@ void UILoading::Disappear(bool /*animate*/) {
     Owner().Destroy();
 }
 
+void UILoading::onFrame() {
+    Owner().SetAsLastSibling();
+    SetProgress(loaded);
+}
+
 void UILoading::SetProgress(float value) {
+    loaded = value;
     if (progress)
-        progress->SetProgress(value);
+        progress->SetProgress(Lerp(0, LOADING_SHARE, value) + (1 - LOADING_SHARE) * The<Graphics>().WarmedShare());
 }
 
 } // namespace Tarvo

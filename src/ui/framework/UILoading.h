@@ -7,7 +7,8 @@ namespace Tarvo {
 class Label;
 class UIProgress;
 
-/// The loading screen: one of two splashes and a progress bar, in front of everything else.
+/// The loading screen: one of two splashes and a progress bar, in front of everything else. The bar's last part is the
+/// driver's warm-up, which follows the loading.
 class UILoading final : public UIAbstractBehaviour {
 public:
     void Appear(bool animate) override;
@@ -20,7 +21,7 @@ public:
 
     void Describe(Fields& fields) override;
     void onWake() override;
-    void onFrame() override { Owner().SetAsLastSibling(); }
+    void onFrame() override;
 
 private:
     Handle<SceneObject> splash1;
@@ -28,6 +29,7 @@ private:
     Handle<UIProgress> progress;
     Handle<Label> progressText;
     Handle<Label> phaseText;
+    float loaded = 0;
 };
 
 } // namespace Tarvo

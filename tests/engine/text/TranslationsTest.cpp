@@ -54,7 +54,11 @@ TEST(Translations, FollowTheLanguageAndSurviveADamagedFile) {
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(translations.Translate("LABEL_LANGUAGE"), "Français");
     EXPECT_EQ(translations.Translate("LABEL_LANGUAGE", {}, "English"), "English");
+    // As when the file that holds it is missing: the screen shows the key, and the log says so once.
     EXPECT_EQ(translations.Translate("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_EQ(translations.Translate("NO_SUCH_KEY"), "NO_SUCH_KEY");
+    EXPECT_THAT(game.log.TakeErrors(), testing::ElementsAre(testing::HasSubstr("NO_SUCH_KEY")));
+    EXPECT_EQ(translations.Translate("Daisy"), "Daisy");
 
     translations.SetDeviceLocale("ar_MA.UTF-8");
     EXPECT_EQ(translations.DeviceLanguage()->name, "Arabic");

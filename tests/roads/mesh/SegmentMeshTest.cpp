@@ -64,7 +64,7 @@ struct SegmentMeshes : testing::Test {
     static std::vector<float> ringV(const MeshData& data, size_t ringSize = 6) {
         std::vector<float> rows;
         for (size_t i = 0; i < data.uvs.size(); i += ringSize)
-            rows.push_back(1 - data.uvs[i].y);
+            rows.push_back(data.uvs[i].y);
         return rows;
     }
 

@@ -1,4 +1,4 @@
-#include "engine/host/Letterbox.h"
+#include "engine/render/Letterbox.h"
 
 namespace Tarvo {
 
