@@ -23,6 +23,8 @@ namespace {
 namespace fs = std::filesystem;
 
 const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
+/// The ministry's challenge cut down to one segment and its arrival.
+const fs::path SHORT_CHALLENGE = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_short";
 constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
 
 /// The start of a run, in this order, then the follower's.
@@ -46,9 +48,10 @@ const std::vector<std::string_view> RUN_START = {
     "EVT_RUNNER_STARTED_RUNNING",
 };
 
-PlaytestOptions inTheMinistry() {
+PlaytestOptions inTheMinistry(std::vector<fs::path> overlays = {MINISTRY}) {
     PlaytestOptions options;
-    options.game.engine.assetRoots.insert(options.game.engine.assetRoots.begin(), MINISTRY);
+    auto& roots = options.game.engine.assetRoots;
+    roots.insert(roots.begin(), overlays.begin(), overlays.end());
     return options;
 }
 
@@ -185,7 +188,7 @@ TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
 }
 
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, MINISTRY}));
     Notices notices;
     playtest.Run("hub");
     std::vector<GameOverReason> reasons;
