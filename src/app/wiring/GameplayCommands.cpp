@@ -37,6 +37,7 @@
 #include "runner/api/RunEvent.h"
 #include "runner/commands/RunCommands.h"
 #include "runner/commands/RunnerCommands.h"
+#include "runner/inventory/RunInventoryManager.h"
 #include "runner/tension/TensionManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"

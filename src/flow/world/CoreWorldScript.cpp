@@ -1,5 +1,6 @@
 #include "flow/world/CoreWorldScript.h"
 
+#include "core/config/CoreGameConfig.h"
 #include "core/game/CoreGame.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -80,7 +81,8 @@ void CoreWorldScript::OnDestroyStep() {
 }
 
 Routine CoreWorldScript::checkFirstGameToast(float delay) {
-    if (!shouldTeach(FIRST_GAME))
+    // The farm's story is not the ministry run's.
+    if (!shouldTeach(FIRST_GAME) || CoreGameConfig::Instance()->IsKeshRunnerEnabled())
         co_return;
     co_await Seconds{delay};
     showToast(FIRST_GAME);

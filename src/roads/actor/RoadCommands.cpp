@@ -298,6 +298,7 @@ void CmdRefreshRoadWidth::Dispose() {
     roadLogic = nullptr;
     segmentMeshes = nullptr;
     segmentContent = nullptr;
+    runners = nullptr;
     CoreGameCommand::Dispose();
 }
 

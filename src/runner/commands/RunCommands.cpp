@@ -138,7 +138,7 @@ void CmdStartRun::HandleEvent(std::string_view, IEventData*) {
         return;
     }
     listenToRoadInit(false);
-    if (!roadLogic || !runners)
+    if (!roadLogic)
         return;
     if (!roadLogic->DidInitRoad()) {
         listenToRoadInit(true);
@@ -150,6 +150,8 @@ void CmdStartRun::HandleEvent(std::string_view, IEventData*) {
         Log::Error("Error : attempting to start assailants game with unhandled game mode {}", NameOf(mode));
         return;
     }
+    if (!runners)
+        return;
     if (mode == TarvoGameMode::CHALLENGE && challengeManager && roadLogic->Road())
         challengeManager->IncrementCurrentChallengeLength(roadLogic->Road()->RoadLength());
 

@@ -28,6 +28,17 @@ void RunnerLevel::getCoreGameManagers() {
     runners = game->GetGameActor<IRunnersProvider>();
 }
 
+Handle<UIHUD> RunnerLevel::hud() const {
+    const auto world = stepLogicProvider.As<CoreWorldScript>();
+    return world ? world->HUD() : nullptr;
+}
+
+void RunnerLevel::enableGameplay() {
+    isPlaying = true;
+    if (const Handle<UIHUD> shown = hud())
+        shown->Appear(true);
+}
+
 void RunnerLevel::resetLevel() {
     shownDistance = -1;
     isPlaying = false;
@@ -40,11 +51,10 @@ void RunnerLevel::onFrame() {
     const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay();
     if (!main)
         return;
-    if (!coinsLabel)
-        if (const auto world = stepLogicProvider.As<CoreWorldScript>(); world && world->HUD())
-            if (const Handle<SceneObject> found = world->HUD()->Owner().FindDescendant(coinsLabelName))
-                if ((coinsLabel = found->Get<Label>()))
-                    coinsLabel->SetText("0");
+    if (const Handle<UIHUD> shown = hud(); !coinsLabel && shown)
+        if (const Handle<SceneObject> found = shown->Owner().FindDescendant(coinsLabelName))
+            if ((coinsLabel = found->Get<Label>()))
+                coinsLabel->SetText("0");
     const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
     if (distance == shownDistance)
         return;

@@ -8,6 +8,7 @@ class IGameModeProvider;
 class IRunnersProvider;
 class IScoreManager;
 class Label;
+class UIHUD;
 
 /// The ministry run's level script: in NORMAL the running score is the distance run, in whole metres, which the HUD
 /// shows with the pause button; the coin counter shows the run's coins. CHALLENGE scores at the game over.
@@ -24,11 +25,13 @@ protected:
     void getCoreGameManagers() override;
     void registerToEvents() override {}
     void unregisterToEvents() override {}
-    void enableGameplay() override { isPlaying = true; }
+    void enableGameplay() override;
     void disableGameplay() override { isPlaying = false; }
     void resetLevel() override;
 
 private:
+    Handle<UIHUD> hud() const;
+
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
     Handle<IRunnersProvider> runners;

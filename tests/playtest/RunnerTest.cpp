@@ -1,0 +1,240 @@
+#include "core/events/EventMonitor.h"
+#include "core/game/CoreGame.h"
+#include "engine/base/Log.h"
+#include "flow/api/GameOverEvent.h"
+#include "playtest/Playtest.h"
+#include "roads/actor/NaturalRoadsManager.h"
+#include "roads/road/Road.h"
+#include "roads/road/Segment.h"
+#include "roads/road/SegmentPool.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/manager/RunnersManager.h"
+#include "services/api/IGameModeProvider.h"
+#include "services/api/IPlayerStatsProvider.h"
+#include "services/api/UserBackupTags.h"
+#include "support/TestEngine.h"
+
+#include <fstream>
+#include <sstream>
+
+namespace Tarvo {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
+/// The ministry's challenge cut down to one segment and its arrival.
+const fs::path SHORT_CHALLENGE = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_short";
+constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
+
+/// The start of a run, in this order, then the follower's.
+const std::vector<std::string_view> RUN_START = {
+    "EVT_ROAD_DID_INIT",
+    "EVT_CTR_START_RUN",
+    "EVT_CTR_REGISTER_RUNNER_FOR_RUN",
+    "EVT_CTR_ADD_RUNNER_TO_SEGMENT",
+    "EVT_DID_REGISTER_RUNNER",
+    "EVT_CTR_PLACE_RUNNER_ON_ROAD",
+    "EVT_ROAD_DID_CHANGE_SECTION",
+    "EVT_DID_PLACE_RUNNER",
+    "EVT_CTR_UPDATE_RUN_DISTANCE",
+    "EVT_RUNNER_STARTED_RUNNING",
+    "EVT_MAIN_RUNNER_DID_START_RUN",
+    "EVT_CTR_REGISTER_RUNNER_FOR_RUN",
+    "EVT_CTR_ADD_RUNNER_TO_SEGMENT",
+    "EVT_DID_REGISTER_RUNNER",
+    "EVT_CTR_PLACE_RUNNER_ON_ROAD",
+    "EVT_DID_PLACE_RUNNER",
+    "EVT_RUNNER_STARTED_RUNNING",
+};
+
+PlaytestOptions inTheMinistry(std::vector<fs::path> overlays = {MINISTRY}) {
+    PlaytestOptions options;
+    auto& roots = options.game.engine.assetRoots;
+    roots.insert(roots.begin(), overlays.begin(), overlays.end());
+    return options;
+}
+
+struct Notices : Object {
+    Notices() { The<EventMonitor>().dispatched.Add({this, &Notices::note}); }
+    void note(std::string_view type, IEventDispatcher&) { types.emplace_back(type); }
+    int count(std::string_view type) const { return static_cast<int>(std::ranges::count(types, type)); }
+    bool holdsInOrder(const std::vector<std::string_view>& expected) const {
+        auto next = expected.begin();
+        for (const std::string& type : types)
+            if (next != expected.end() && type == *next)
+                ++next;
+        return next == expected.end();
+    }
+    std::vector<std::string> types;
+};
+
+TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
+    std::vector<std::string> warnings;
+    const Log::Sink sink(
+        [&](Log::Level level, std::string_view line) {
+            if (level == Log::Level::Warning && line.find("Creating runtime instance.") != std::string_view::npos)
+                warnings.emplace_back(line);
+        },
+        Log::Sink::Role::Observer);
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    EXPECT_TRUE(notices.holdsInOrder(RUN_START)) << testing::PrintToString(notices.types);
+    // No behaviour assets in the overlay: each of the six behaviours is made with its defaults.
+    EXPECT_EQ(warnings.size(), 6u) << testing::PrintToString(warnings);
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    ASSERT_TRUE(runners && runners->MainRunnerGameplay());
+    EXPECT_GT(runners->MainRunnerGameplay()->RunDistance(), 8);
+    playtest.Quit();
+}
+
+struct Census {
+    std::int64_t segments = SegmentPool::GetTotalCount();
+    std::int64_t onRoad = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable()->SegmentsCount();
+    std::int64_t objects = The<Scenes>().CountObjects();
+    std::int64_t listeners = The<EventMonitor>().CountListeners();
+
+    bool operator==(const Census&) const = default;
+};
+
+void PrintTo(const Census& census, std::ostream* out) {
+    *out << census.segments << " segments, " << census.onRoad << " on the road, " << census.objects << " objects, "
+         << census.listeners << " listeners";
+}
+
+TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN) + "wait 60");
+    const Census early;
+    const int added = notices.count("EVT_CTR_ADD_SECTION");
+    const int removed = notices.count("EVT_CTR_REMOVE_UNDESIRED_SEGMENTS");
+    // A run without traps runs on; only a gap can end it.
+    playtest.Run("wait 120");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    if (runners->MainRunnerIsRunning()) {
+        EXPECT_GT(notices.count("EVT_CTR_ADD_SECTION"), added);
+        EXPECT_GT(notices.count("EVT_CTR_REMOVE_UNDESIRED_SEGMENTS"), removed);
+        const Census late;
+        EXPECT_EQ(late.segments, early.segments) << testing::PrintToString(late);
+        EXPECT_LE(late.onRoad, early.onRoad + 1) << testing::PrintToString(late);
+        EXPECT_LE(late.listeners, early.listeners) << testing::PrintToString(early);
+        EXPECT_LE(late.objects, early.objects + 2) << testing::PrintToString(early);
+    }
+    EXPECT_LE(notices.count("EVT_CTR_START_GAME_OVER"), 1);
+    playtest.Quit();
+}
+
+TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    std::vector<GameOverReason> reasons;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
+        [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+    const auto roads = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>();
+    // The next segment is a gap: the road waits for a runner to need more before it builds one.
+    roads->SetRoadOptimalSegmentCount(roads->RoadMutable()->SegmentsCount());
+    ASSERT_TRUE(roads->GenerateSegment(SegmentType::GAP, true, true));
+    // Requests for road that come while the gap is built are refused with a line.
+    playtest.Run("allow IS WORKING\nstep GAME_OVER 60");
+    EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
+    EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+
+    playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    ASSERT_TRUE(runners->MainRunnerGameplay());
+    EXPECT_NEAR(runners->MainRunnerGameplay()->RunDistance(), 8, 1);
+    EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::NONE);
+    playtest.Run("wait 2\nhub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    playtest.Quit();
+}
+
+TEST(Runner, TheHubOffersNormalAndChallengeOnly) {
+    Playtest playtest(inTheMinistry());
+    playtest.Run("hub");
+    const auto modes = CoreGame::Instance()->GetGameActor<IGameModeProvider>();
+    std::vector<TarvoGameMode> seen{modes->CurrentGameMode()};
+    for (const std::string_view arrow : {"RightButton", "RightButton", "LeftButton", "LeftButton"}) {
+        playtest.Run(fmt::format("tap {}\nuntil EVT_DID_SWITCH_GAME_MODE 2\nwait 1.5", arrow));
+        seen.push_back(modes->CurrentGameMode());
+    }
+    using enum TarvoGameMode;
+    EXPECT_THAT(seen, testing::ElementsAre(NORMAL, CHALLENGE, NORMAL, CHALLENGE, NORMAL));
+    playtest.Quit();
+}
+
+TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
+    Playtest playtest(inTheMinistry());
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    const auto stats = CoreGame::Instance()->GetGameActor<IPlayerStatsProvider>();
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    const int games = stats->GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
+    // Two ends in one step, as two boxes touched at once would ask.
+    GameOverEvent trap(GameOverReason::COLLIDE_OBSTACLE);
+    trap.TrapId = "BLOCKER_GAMEOVER_1_1";
+    GameOverEvent fall(GameOverReason::FALL_IN_GAP);
+    CoreGame::Instance()->DispatchEventToController(GameOverEvent::EVT_CTR_START_GAME_OVER, trap);
+    CoreGame::Instance()->DispatchEventToController(GameOverEvent::EVT_CTR_START_GAME_OVER, fall);
+    EXPECT_EQ(stats->GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT), games + 1);
+    ASSERT_TRUE(runners->MainRunnerGameplay());
+    EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::COLLIDE_OBSTACLE);
+    EXPECT_EQ(runners->MainRunnerGameplay()->GameOverTrapId(), "BLOCKER_GAMEOVER_1_1");
+    EXPECT_FALSE(runners->MainRunnerIsRunning());
+    playtest.Run("step GAME_OVER 30");
+    playtest.Quit();
+}
+
+TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
+    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, MINISTRY}));
+    Notices notices;
+    playtest.Run("hub");
+    std::vector<GameOverReason> reasons;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
+        [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run(
+        "wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nuntil EVT_CTR_START_END_CHALLENGE 120");
+    EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::CHALLENGE_ARRIVAL));
+    const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
+    ASSERT_GT(road->SegmentsCount(), 0);
+    EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
+    playtest.Run("step GAME_OVER 30");
+    playtest.Quit();
+}
+
+std::string traceOf(const fs::path& folder) {
+    PlaytestOptions options = inTheMinistry();
+    options.traceFile = folder / "trace.jsonl";
+    {
+        Playtest playtest(std::move(options));
+        playtest.Run(std::string(START_RUN) + "wait 10");
+        playtest.Quit();
+    }
+    std::ifstream file(folder / "trace.jsonl");
+    return {std::istreambuf_iterator<char>(file), {}};
+}
+
+/// The trace's events, with their frames; the segment database's lookups log from its workers, at whatever frame a
+/// worker happens to run.
+std::vector<std::string> eventsOf(const std::string& trace) {
+    std::vector<std::string> events;
+    std::istringstream lines(trace);
+    for (std::string line; std::getline(lines, line);)
+        if (line.find("\"kind\":\"event\"") != std::string::npos)
+            events.push_back(line);
+    return events;
+}
+
+TEST(Runner, TheSameSeedGivesTheSameEventsWithTheRunnerOn) {
+    const TemporaryFolder first, second;
+    const std::string trace = traceOf(first.Path());
+    EXPECT_NE(trace.find("EVT_MAIN_RUNNER_DID_START_RUN"), std::string::npos);
+    EXPECT_EQ(eventsOf(trace), eventsOf(traceOf(second.Path())));
+}
+
+} // namespace
+} // namespace Tarvo
