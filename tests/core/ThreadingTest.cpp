@@ -90,6 +90,29 @@ TEST_F(Threading, AWorkerStepLandsOnTheNextFrameWhenTheTimingAsksForIt) {
     runUntil([&] { return pool.GetUsedCount() == 0; });
 }
 
+TEST_F(Threading, WhatAWorkerStepLogsIsWrittenOnTheMainThreadWithItsResults) {
+    The<BackgroundStepTiming>().landsOnNextPoll = true;
+    std::vector<std::pair<std::thread::id, std::int64_t>> written;
+    const std::thread::id main = std::this_thread::get_id();
+    const Log::Sink sink(
+        [&](Log::Level, std::string_view line) {
+            if (line == "from the worker")
+                written.emplace_back(std::this_thread::get_id(), Time().frame);
+        },
+        Log::Sink::Role::Observer);
+    const auto logs = []() -> Routine {
+        Log::Warning("from the worker");
+        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+        co_await ThreadHop::JumpToMain;
+    };
+    const std::int64_t start = Time().frame;
+    StartRoutineAsync(*host, logs(), &task);
+    test.RunFrames(3);
+    EXPECT_THAT(written, testing::ElementsAre(std::pair(main, start + 1)));
+    EXPECT_THAT(test.log.TakeWarnings(), testing::ElementsAre("from the worker"));
+    runUntil([&] { return pool.GetUsedCount() == 0; });
+}
+
 TEST_F(Threading, ATaskThatIsEndedInMidStepKeepsItsWorkerUntilTheStepIsOver) {
     const std::function<void()> endings[] = {[&] { task->Cancel(); }, [&] { host->StopAllRoutines(); },
                                              [&] { host->Owner().Destroy(); }};

@@ -7,6 +7,10 @@
 
 namespace Tarvo {
 
+Task::~Task() {
+    Log::WriteAll(heldLines);
+}
+
 void Task::Cancel() {
     if (state == TaskState::Running)
         finish(TaskState::Cancelled);
@@ -32,13 +36,16 @@ Routine Task::poll(std::unique_ptr<Task, Abandon> task, PooledTask& pooled) {
     while (!task->isOver()) {
         task->isStepping = true;
         if (isOnWorker) {
-            pooled.Worker().EnqueueWork([stepped = task.get()] { stepped->runStep(); });
+            pooled.Worker().EnqueueWork([stepped = task.get()] { stepped->runStep(true); });
             co_await NextFrame{};
             if (The<BackgroundStepTiming>().landsOnNextPoll)
                 while (task->isStepping && !task->isOver())
                     std::this_thread::yield();
             while (task->isStepping && !task->isOver())
                 co_await NextFrame{};
+            // What the step logged lands here, with its results, whenever its thread wrote it.
+            if (!task->isStepping)
+                Log::WriteAll(std::exchange(task->heldLines, {}));
         } else {
             task->runStep();
         }
@@ -57,7 +64,10 @@ Routine Task::poll(std::unique_ptr<Task, Abandon> task, PooledTask& pooled) {
     }
 }
 
-void Task::runStep() {
+void Task::runStep(bool isOnWorker) {
+    std::optional<Log::Deferral> deferral;
+    if (isOnWorker)
+        deferral.emplace();
     pendingWait.reset();
     try {
         pendingWait = innerRoutine.Step();
@@ -68,6 +78,8 @@ void Task::runStep() {
         exception = std::current_exception();
         Log::Error("Unknown failure\nin a background task");
     }
+    if (deferral)
+        heldLines = deferral->Take();
     isStepping = false;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/base/Callback.h"
+#include "engine/base/Log.h"
 #include "engine/scene/Routine.h"
 
 #include <atomic>
@@ -32,6 +33,8 @@ class Task : public std::enable_shared_from_this<Task> {
 public:
     /// `release` is called on the main thread when it is over, whichever way.
     Task(Routine routine, Callback<> release) : innerRoutine(std::move(routine)), release(std::move(release)) {}
+    /// Writes what a step that was cancelled on its worker logged.
+    ~Task();
 
     TaskState State() const { return state; }
     /// What ended it in TaskState::Error.
@@ -52,17 +55,19 @@ private:
 
     static Routine waitFor(std::shared_ptr<Task> task);
     static Routine poll(std::unique_ptr<Task, Abandon> task, PooledTask& pooled);
-    void runStep();
+    /// On a worker, what it logs is held for the main thread.
+    void runStep(bool isOnWorker = false);
     void finish(TaskState outcome);
     bool isOver() const { return state != TaskState::Init && state != TaskState::Running; }
 
     TaskState state = TaskState::Init;
-    /// While it is set, the three members below belong to the thread that runs the step.
+    /// While it is set, the four members below belong to the thread that runs the step.
     std::atomic<bool> isStepping = false;
     Routine innerRoutine;
     /// Nothing once the routine has ended.
     std::optional<Tarvo::Wait> pendingWait;
     std::exception_ptr exception;
+    std::vector<Log::Deferral::Line> heldLines;
     Callback<> release;
 };
 

@@ -10,6 +10,7 @@ namespace {
 // Like the standard error that it stands for, the log belongs to the process: workers write to it too.
 constinit std::mutex sinksLock;
 constinit std::vector<Sink*> sinks;
+thread_local Deferral* deferral = nullptr;
 
 } // namespace
 
@@ -19,6 +20,10 @@ std::string_view NameOf(Level level) {
 }
 
 void Write(Level level, std::string_view message) {
+    if (deferral) {
+        deferral->lines.emplace_back(level, message);
+        return;
+    }
     const std::scoped_lock lock(sinksLock);
     bool taken = false;
     for (const Sink* sink : sinks) {
@@ -32,6 +37,20 @@ void Write(Level level, std::string_view message) {
 void WriteToConsole(Level level, std::string_view message) {
     // Not fmt::print, which throws when the stream is closed or full.
     std::fputs(fmt::format("{}: {}\n", NameOf(level), message).c_str(), stderr);
+}
+
+Deferral::Deferral() : outer(deferral) {
+    deferral = this;
+}
+
+Deferral::~Deferral() {
+    deferral = outer;
+    WriteAll(lines);
+}
+
+void WriteAll(std::span<const Deferral::Line> lines) {
+    for (const auto& [level, message] : lines)
+        Write(level, message);
 }
 
 Sink::Sink(Function function, Role role) : function(std::move(function)), role(role) {
