@@ -218,22 +218,12 @@ std::string traceOf(const fs::path& folder) {
     return {std::istreambuf_iterator<char>(file), {}};
 }
 
-/// The trace's events, with their frames; the segment database's lookups log from its workers, at whatever frame a
-/// worker happens to run.
-std::vector<std::string> eventsOf(const std::string& trace) {
-    std::vector<std::string> events;
-    std::istringstream lines(trace);
-    for (std::string line; std::getline(lines, line);)
-        if (line.find("\"kind\":\"event\"") != std::string::npos)
-            events.push_back(line);
-    return events;
-}
-
-TEST(Runner, TheSameSeedGivesTheSameEventsWithTheRunnerOn) {
+TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {
     const TemporaryFolder first, second;
     const std::string trace = traceOf(first.Path());
     EXPECT_NE(trace.find("EVT_MAIN_RUNNER_DID_START_RUN"), std::string::npos);
-    EXPECT_EQ(eventsOf(trace), eventsOf(traceOf(second.Path())));
+    // Line for line: what the workers log lands where their steps do.
+    EXPECT_EQ(trace, traceOf(second.Path()));
 }
 
 } // namespace
