@@ -9,6 +9,7 @@
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "roads/RoadsComponents.h"
+#include "roads/combined/CombinedComponents.h"
 #include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
@@ -32,6 +33,7 @@ void RegisterAllComponents(Registry& registry) {
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
     RegisterRoadsComponents(registry);
+    RegisterCombinedComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
 }

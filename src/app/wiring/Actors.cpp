@@ -9,6 +9,7 @@
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "roads/mesh/SegmentMeshManager.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/VideoAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -138,6 +139,10 @@ void InjectProviders(ActorInit& init) {
 
     // Textures
     init.Inject<TextureManager, IQualityProvider>();
+
+    // Combined meshes and segment meshes
+    init.Inject<CombinedMeshManager, ITextureProvider>();
+    init.Inject<SegmentMeshManager, ITextureProvider>();
 
     // Steps
     init.Inject<SceneFlowManager, ITarvoSceneProvider, ICameraProvider, ILevelProvider>();

@@ -24,6 +24,8 @@
 #include "presentation/audio/CmdManageAudio.h"
 #include "presentation/camera/CameraCommands.h"
 #include "presentation/localization/CmdDetectLanguage.h"
+#include "roads/api/GraphicsEvent.h"
+#include "roads/combined/CombinedMeshManager.h"
 #include "services/ads/AdCommands.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IAchievementsProvider.h"
@@ -173,6 +175,11 @@ void BindBasicCommands(CommandTable& table) {
 
     // Live version
     table.Bind<CmdUpdateLiveVersion, IPlayerStatsManager>({PlayStatsEvent::EVT_CTR_UPDATE_LIVE_VERSION});
+
+    // Combined meshes
+    table.Bind<CmdUpdateCombinedMesh, ICombinedMeshManager>(
+        {GraphicsEvent::EVT_CTR_ADD_TO_COMBINED_MESH, GraphicsEvent::EVT_CTR_REMOVE_FROM_COMBINED_MESH,
+         GraphicsEvent::EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH, GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
 }
 
 } // namespace Tarvo

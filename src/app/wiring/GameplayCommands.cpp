@@ -17,6 +17,7 @@
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/api/GraphicsEvent.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "roads/mesh/SegmentMeshManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -52,7 +53,8 @@ void BindGameplayCommands(CommandTable& table) {
                IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Combined meshes
-    table.Bind<CmdInitCombinedMeshes, CombinedMeshManager>({GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});
+    table.Bind<CmdInitCombinedMeshes, ICombinedMeshManager, SegmentMeshManager>(
+        {GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES});
 }
 
 } // namespace Tarvo
