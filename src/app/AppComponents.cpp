@@ -1,5 +1,6 @@
 #include "app/AppComponents.h"
 
+#include "content/ContentComponents.h"
 #include "core/CoreComponents.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -9,7 +10,6 @@
 #include "flow/FlowComponents.h"
 #include "presentation/PresentationComponents.h"
 #include "roads/RoadsComponents.h"
-#include "roads/combined/CombinedComponents.h"
 #include "runner/RunnerComponents.h"
 #include "services/ServicesComponents.h"
 #include "slingshot/SlingshotComponents.h"
@@ -30,10 +30,10 @@ void RegisterAllComponents(Registry& registry) {
     RegisterServicesComponents(registry);
     RegisterUIComponents(registry);
     RegisterFlowComponents(registry);
+    RegisterContentComponents(registry);
     RegisterSlingshotComponents(registry);
     RegisterTargetsComponents(registry);
     RegisterRoadsComponents(registry);
-    RegisterCombinedComponents(registry);
     RegisterRunnerComponents(registry);
     RegisterTablesComponents(registry);
 }

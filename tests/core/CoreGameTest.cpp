@@ -204,9 +204,6 @@ TEST(CoreGame, AnUnusableConfigurationEndsStartUpWithAnError) {
     const std::pair<std::string_view, std::string_view> cases[] = {
         {"{", "failed to load"},
         {R"({"name": "Empty"})", "CoreGame initialisation error!"},
-        {R"({"components": {"CoreGameConfig": {}}})", "no road or runner services"},
-        {R"({"components": {"CoreGameConfig": {"isNaturalRoadsEnabled": false, "isKeshRunnerEnabled": true}}})",
-         "no road or runner services"},
     };
     for (const auto& [json, complaint] : cases) {
         TestEngine test;
@@ -218,6 +215,19 @@ TEST(CoreGame, AnUnusableConfigurationEndsStartUpWithAnError) {
         EXPECT_THAT(test.log.TakeErrors(), testing::Contains(HasSubstr(complaint)));
         EXPECT_EQ(test.engine.QuitRequest(), EXIT_FAILURE);
         EXPECT_FALSE(CoreGame::IS_STARTED());
+    }
+}
+
+TEST(CoreGame, StartsWithEitherRoadSwitchOn) {
+    for (const bool runner : {false, true}) {
+        TestCoreGame test;
+        test.config->isNaturalRoadsEnabled = !runner;
+        test.config->isKeshRunnerEnabled = runner;
+        test.wiring.registerBasicActors = [](CoreGame& game) { game.RegisterActor<RoutineFactory>(); };
+        test.Boot();
+        EXPECT_TRUE(test.config->IsNaturalRoadsEnabled());
+        EXPECT_THAT(test.log.TakeErrors(), testing::IsEmpty());
+        EXPECT_TRUE(CoreGame::IS_STARTED());
     }
 }
 

@@ -72,6 +72,24 @@ TEST_F(Threading, ATaskHopsAndGivesItsWorkerBackHoweverItEnds) {
     EXPECT_EQ(pool.GetTotalCount(), 1);
 }
 
+TEST_F(Threading, AWorkerStepLandsOnTheNextFrameWhenTheTimingAsksForIt) {
+    The<BackgroundStepTiming>().landsOnNextPoll = true;
+    std::vector<std::int64_t> frames;
+    const auto slowSteps = [](std::vector<std::int64_t>* frames) -> Routine {
+        for (int step = 0; step < 2; ++step) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(30));
+            co_await ThreadHop::JumpToMain;
+            frames->push_back(Time().frame);
+            co_await ThreadHop::JumpBack;
+        }
+    };
+    const std::int64_t start = Time().frame;
+    StartRoutineAsync(*host, slowSteps(&frames), &task);
+    test.RunFrames(3);
+    EXPECT_THAT(frames, testing::ElementsAre(start + 1, start + 2));
+    runUntil([&] { return pool.GetUsedCount() == 0; });
+}
+
 TEST_F(Threading, ATaskThatIsEndedInMidStepKeepsItsWorkerUntilTheStepIsOver) {
     const std::function<void()> endings[] = {[&] { task->Cancel(); }, [&] { host->StopAllRoutines(); },
                                              [&] { host->Owner().Destroy(); }};

@@ -4,6 +4,7 @@
 #include "backend/BackendService.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "core/threading/Task.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/audio/WavFile.h"
 #include "engine/canvas/CanvasSystem.h"
@@ -99,6 +100,7 @@ GameOptions Playtest::completeGameOptions(GameOptions complete) {
 
 void Playtest::start(GameOptions next) {
     game = std::make_unique<Game>(completeGameOptions(std::move(next)));
+    game->engine.Get<BackgroundStepTiming>().landsOnNextPoll = true;
     meter.Follow(*game);
     observe();
 }

@@ -1,6 +1,10 @@
 #include "app/wiring/Wiring.h"
+#include "content/db/SegmentContentDbManager.h"
+#include "content/generation/SegmentContentManager.h"
+#include "content/generation/SegmentTrapManager.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
+#include "flow/api/ITextureProvider.h"
 #include "flow/loading/QualityManager.h"
 #include "flow/loading/TextureManager.h"
 #include "flow/machine/SceneFlowManager.h"
@@ -8,8 +12,11 @@
 #include "presentation/camera/CameraManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
+#include "roads/actor/NaturalRoadsManager.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/segments/RunnableSegmentPool.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/VideoAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -111,10 +118,28 @@ void RegisterBasicActors(CoreGame& game) {
     game.RegisterActor<WagerlyManager>();
 }
 
+void RegisterNaturalRoadsActors(CoreGame& game) {
+    // The road hands out the runner framework's segments, whichever switch turned it on.
+    InstallRunnableSegmentPool();
+    game.RegisterActor<NaturalRoadsFactory>();
+    game.RegisterActor<NaturalRoadsManager>();
+    game.RegisterActor<SegmentMeshManager>();
+}
+
+void RegisterKeshRunnerActors(CoreGame& game) {
+    // Segment content
+    game.RegisterActor<SegmentContentManager>();
+    game.RegisterActor<SegmentContentDbManager>();
+    game.RegisterActor<SegmentTrapManager>();
+}
+
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.
 void InjectProviders(ActorInit& init) {
     // Analytics
     init.Inject<AnalyticsManager, IBackupProvider>();
+
+    // Segment content
+    init.Inject<SegmentContentManager, INaturalRoadsProvider, ISegmentTrapManager, IDifficultyProvider>();
 
     // Errors
     init.Inject<ErrorManager, ISceneFlowProvider>();
@@ -162,6 +187,9 @@ void InjectProviders(ActorInit& init) {
 
     // Timed remote event
     init.Inject<EventManager, ICountdownProvider>();
+
+    // Roads
+    init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
 }
 
 } // namespace Tarvo

@@ -26,6 +26,7 @@
 #include "presentation/localization/CmdDetectLanguage.h"
 #include "roads/api/GraphicsEvent.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "runner/segments/StaticPools.h"
 #include "services/ads/AdCommands.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IAchievementsProvider.h"
@@ -68,6 +69,7 @@ void BindBasicCommands(CommandTable& table) {
     table.Bind<CmdCleanMemory>({MemoryEvent::EVT_CTR_CLEAN_MEMORY});
     table.Bind<CmdLoadTextures, ITextureManager>({PreloadEvent::EVT_CTR_LOAD_TEXTURES});
     table.Bind<CmdUnloadTextures, ITextureManager>({PreloadEvent::EVT_CTR_UNLOAD_TEXTURES});
+    table.BindWith<CmdLoadLogicPools>({PreloadEvent::EVT_CTR_LOAD_LOGIC_POOLS}, &StaticPools::Preload);
 
     // Foreground and background
     table.Bind<CmdAppDidEnterForeground, CoreGame, INotificationManager>({LifeCycleEvent::EVT_CTR_APP_FOREGROUND});

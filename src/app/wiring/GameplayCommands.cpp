@@ -1,4 +1,7 @@
 #include "app/wiring/Wiring.h"
+#include "content/db/SegmentContentDbManager.h"
+#include "content/generation/SegmentContentManager.h"
+#include "core/config/CoreGameConfig.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/HubEvent.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -15,9 +18,16 @@
 #include "presentation/api/ICameraManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
+#include "roads/actor/NaturalRoadsManager.h"
+#include "roads/actor/RoadCommands.h"
 #include "roads/api/GraphicsEvent.h"
+#include "roads/api/INaturalRoadsManager.h"
+#include "roads/api/ISegmentMeshManager.h"
 #include "roads/combined/CombinedMeshManager.h"
+#include "roads/generation/RoadGenerator.h"
+#include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -28,7 +38,30 @@
 
 namespace Tarvo {
 
+namespace {
+
+/// In this order, before the runner framework's commands.
+void BindNaturalRoadsCommands(CommandTable& table) {
+    table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
+               ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+    table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
+        {RoadEvent::EVT_CTR_INIT_ROAD});
+    table.Bind<CmdOnRoadInit, INaturalRoadsManager>({RoadEvent::EVT_ROAD_DID_INIT});
+    table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
+    table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
+        {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT, RoadEvent::EVT_DID_REFRESH_ROAD_MESH});
+    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager>({RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
+    table.Bind<CmdRoadIncrementRotation, INaturalRoadsFactory, INaturalRoadsManager>(
+        {RoadEvent::EVT_ROAD_DID_ADD_INTERSECTION, RoadEvent::EVT_ROAD_DID_CHOOSE_NEW_DIRECTION});
+}
+
+} // namespace
+
 void BindGameplayCommands(CommandTable& table) {
+    // Roads
+    if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled())
+        BindNaturalRoadsCommands(table);
+
     // Analytics
     table.Bind<CmdSendAnalyticsEvent, IAnalyticsManager, ISceneFlowProvider>(
         {AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT});
@@ -41,16 +74,26 @@ void BindGameplayCommands(CommandTable& table) {
 
     // World
     table.Bind<CmdCleanWorld, ISceneFlowManager, IRoutiner, ICameraProvider, CombinedMeshManager, GlobalEffectsManager,
-               InputManager, DifficultyManager>({GameOverEvent::EVT_CTR_CLEAN_WORLD});
+               InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager>(
+        {GameOverEvent::EVT_CTR_CLEAN_WORLD});
     table.Bind<CmdGoToWorld, ISceneFlowManager, IRoutiner, ITarvoSceneProvider, ICombinedMeshManager, IInputManager,
-               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager>(
+               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager>(
         {WorldEvent::EVT_CTR_GO_TO_WORLD});
-    table.Bind<CmdRestartWorld, IRoutiner>({WorldEvent::EVT_CTR_RESTART_WORLD});
+    table.Bind<CmdRestartWorld, IRoutiner, INaturalRoadsManager>({WorldEvent::EVT_CTR_RESTART_WORLD});
 
     // Game over
     table.Bind<CmdStartEndChallenge>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
     table.Bind<CmdStartGameOver, ISceneFlowProvider, IScoreManager, IGameModeProvider, IPlayerStatsProvider,
                IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
+
+    // Game modes
+    table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(
+        {GameModeEvent::EVT_DID_SWITCH_GAME_MODE});
+
+    // Segment content
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider, ISegmentContentDbManager,
+                   IGameModeManager>({SegmentContentEvent::EVT_CTR_GENERATE_SEGMENT_CONTENT});
 
     // Combined meshes
     table.Bind<CmdInitCombinedMeshes, ICombinedMeshManager, SegmentMeshManager>(

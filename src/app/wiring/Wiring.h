@@ -14,10 +14,15 @@ void BindLoadingScreen(CommandTable& table);
 void BindBasicCommands(CommandTable& table);
 /// Bound near the end of start-up.
 void BindGameplayCommands(CommandTable& table);
+/// The road's services, in the gameplay phase, when the configuration has roads on.
+void RegisterNaturalRoadsActors(CoreGame& game);
+/// The runner framework's services, after the road's, when the configuration has the runner on.
+void RegisterKeshRunnerActors(CoreGame& game);
 
 /// The whole game: `The<CoreGameWiring>() = GameWiring()`.
 inline CoreGameWiring GameWiring() {
-    return {BindLoadingScreen, RegisterBasicActors, InjectProviders, BindBasicCommands, BindGameplayCommands};
+    return {BindLoadingScreen,    RegisterBasicActors,        InjectProviders,         BindBasicCommands,
+            BindGameplayCommands, RegisterNaturalRoadsActors, RegisterKeshRunnerActors};
 }
 
 } // namespace Tarvo

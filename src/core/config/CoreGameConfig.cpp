@@ -1,5 +1,6 @@
 #include "core/config/CoreGameConfig.h"
 
+#include "content/api/ProceduralSpeedAndCoinsSettings.h"
 #include "core/config/ContinueFlowSettings.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -135,6 +136,8 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultRoadMeshSettings", defaultRoadMeshSettings);
     fields("isKeshRunnerProcedural", isKeshRunnerProcedural);
     fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
+    fields("defaultProceduralGameplayAlgo", defaultProceduralGameplayAlgo);
+    fields("defaultProceduralSpeedAndCoins", defaultProceduralSpeedAndCoins);
     fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
     fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("cipherSettings", cipherSettings);
@@ -169,6 +172,9 @@ void CoreGameConfig::onWake() {
         if (record.meshId != CombinedMeshId::NONE && &record != GetCombinedPropsSettings(record.meshId))
             throw ContentError(
                 fmt::format("Combined mesh {} has two records in combinedPropsSettings", NameOf(record.meshId)));
+
+    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
+        defaultProceduralSpeedAndCoins->Init();
 }
 
 const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep step) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/TrapTypes.h"
 #include "core/ComponentBase.h"
 #include "core/commands/GameCommand.h"
 #include "core/text/Encrypter.h"
@@ -29,6 +30,7 @@ class ProceduralRoadSettings;
 class RoadMeshSettings;
 class RoadStructureSettings;
 class RoadTexturingSettings;
+class ProceduralSpeedAndCoinsSettings;
 class RunGenerationSettings;
 class RunnersGlobalSettings;
 
@@ -174,6 +176,10 @@ public:
     Handle<RoadMeshSettings> defaultRoadMeshSettings;
     bool isKeshRunnerProcedural = false;
     Handle<ProceduralRoadSettings> defaultProceduralRoadSettings;
+    /// SPEED_AND_COINS, its only value.
+    ProceduralGameplayAlgorithm defaultProceduralGameplayAlgo = ProceduralGameplayAlgorithm::SPEED_AND_COINS;
+    /// Initialised when the configuration wakes with the runner on.
+    Handle<ProceduralSpeedAndCoinsSettings> defaultProceduralSpeedAndCoins;
     Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
     Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
     CipherSettings cipherSettings;
@@ -187,6 +193,10 @@ public:
     /// Misspelt as the designers' tools know it.
     Handle<RoadMeshSettings> DefaultRoadMesgSettings() const { return defaultRoadMeshSettings; }
     Handle<ProceduralRoadSettings> DefaultProceduralRoadSettings() const { return defaultProceduralRoadSettings; }
+    ProceduralGameplayAlgorithm DefaultProceduralGameplayAlgo() const { return defaultProceduralGameplayAlgo; }
+    Handle<ProceduralSpeedAndCoinsSettings> DefaultProceduralSpeedAndCoins() const {
+        return defaultProceduralSpeedAndCoins;
+    }
     Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
     /// Filed by runner type when the configuration wakes.
     Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }

@@ -17,6 +17,20 @@ void CmdCoreRegisterGameplayActors::HandleEvent(std::string_view, IEventData*) {
         coreGameCommandDispatcher->DispatchEvent(CoreGameEvent::EVT_CTR_REGISTER_KESHRUNNER_ACTORS);
 }
 
+void CmdCoreRegisterNaturalRoadsActors::HandleEvent(std::string_view, IEventData*) {
+    if (!CoreGameConfig::Instance()->IsNaturalRoadsEnabled())
+        return;
+    if (const auto& registerActors = The<CoreGameWiring>().registerNaturalRoadsActors)
+        registerActors(*game);
+}
+
+void CmdCoreRegisterKeshRunnerActors::HandleEvent(std::string_view, IEventData*) {
+    if (!CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        return;
+    if (const auto& registerActors = The<CoreGameWiring>().registerKeshRunnerActors)
+        registerActors(*game);
+}
+
 void CmdCoreInitActor::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<CoreGameEvent>(data);
     if (!request)

@@ -22,6 +22,26 @@ public:
     void HandleEvent(std::string_view type, IEventData* data) override;
 };
 
+/// Registers the road's services, while the configuration has roads on.
+class CmdCoreRegisterNaturalRoadsActors final : public CoreGameCommand {
+public:
+    explicit CmdCoreRegisterNaturalRoadsActors(CoreGame& game) : game(&game) {}
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Handle<CoreGame> game;
+};
+
+/// Registers the runner framework's services, while the configuration has the runner on.
+class CmdCoreRegisterKeshRunnerActors final : public CoreGameCommand {
+public:
+    explicit CmdCoreRegisterKeshRunnerActors(CoreGame& game) : game(&game) {}
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Handle<CoreGame> game;
+};
+
 /// Initialises the actor of a CoreGameEvent, with its providers.
 class CmdCoreInitActor final : public CoreGameCommand {
 public:

@@ -33,6 +33,8 @@ void CoreGame::initCommandSystem() {
     CommandBinder& binder = coreCommands.binder;
     binder.Bind<CmdCoreRegisterBasicActors>({CoreGameEvent::EVT_CTR_REGISTER_BASIC_ACTORS}, *this);
     binder.Bind<CmdCoreRegisterGameplayActors>({CoreGameEvent::EVT_CTR_REGISTER_GAMEPLAY_ACTORS});
+    binder.Bind<CmdCoreRegisterNaturalRoadsActors>({CoreGameEvent::EVT_CTR_REGISTER_NATURAL_ROADS_ACTORS}, *this);
+    binder.Bind<CmdCoreRegisterKeshRunnerActors>({CoreGameEvent::EVT_CTR_REGISTER_KESHRUNNER_ACTORS}, *this);
     binder.Bind<CmdCoreInitActor>({CoreGameEvent::EVT_CTR_INIT_ACTOR}, *this);
     const CommandTable table(*this, binder);
     binder.Bind<CmdCoreRegisterBasicCommands>({CoreGameEvent::EVT_CTR_REGISTER_BASIC_COMMANDS}, table);
@@ -53,12 +55,6 @@ bool CoreGame::adoptConfig() {
         return false;
     }
     cgConfig->Owner().SetParent(&Owner());
-    if (cgConfig->IsNaturalRoadsEnabled()) {
-        Log::Error("This build has no road or runner services. Switch isNaturalRoadsEnabled and isKeshRunnerEnabled "
-                   "off in {}.json.",
-                   CoreGameConfig::TEMPLATE_PATH);
-        return false;
-    }
     return true;
 }
 

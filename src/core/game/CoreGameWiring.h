@@ -17,6 +17,12 @@ public:
         binder.Bind<Command>(types, game.GetGameActor<Services>()...);
     }
 
+    /// One command for all the types, made with these arguments.
+    template <class Command, class... Args>
+    void BindWith(std::initializer_list<std::string_view> types, Args&&... args) {
+        binder.Bind<Command>(types, std::forward<Args>(args)...);
+    }
+
 private:
     CoreGame& game;
     CommandBinder& binder;
@@ -52,6 +58,10 @@ struct CoreGameWiring {
     std::function<void(ActorInit&)> injectProviders;
     std::function<void(CommandTable&)> bindBasicCommands;
     std::function<void(CommandTable&)> bindGameplayCommands;
+    /// Only asked for while the configuration has roads on.
+    std::function<void(CoreGame&)> registerNaturalRoadsActors;
+    /// Only asked for while the configuration has the runner on, after the road's.
+    std::function<void(CoreGame&)> registerKeshRunnerActors;
 };
 
 } // namespace Tarvo

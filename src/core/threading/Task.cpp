@@ -3,6 +3,8 @@
 #include "core/threading/PooledTaskPool.h"
 #include "engine/base/Log.h"
 
+#include <thread>
+
 namespace Tarvo {
 
 void Task::Cancel() {
@@ -31,9 +33,12 @@ Routine Task::poll(std::unique_ptr<Task, Abandon> task, PooledTask& pooled) {
         task->isStepping = true;
         if (isOnWorker) {
             pooled.Worker().EnqueueWork([stepped = task.get()] { stepped->runStep(); });
-            do
+            co_await NextFrame{};
+            if (The<BackgroundStepTiming>().landsOnNextPoll)
+                while (task->isStepping && !task->isOver())
+                    std::this_thread::yield();
+            while (task->isStepping && !task->isOver())
                 co_await NextFrame{};
-            while (task->isStepping && !task->isOver());
         } else {
             task->runStep();
         }

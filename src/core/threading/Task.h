@@ -20,6 +20,13 @@ constexpr Marker JumpBack{2};
 
 enum class TaskState { Init, Running, Done, Cancelled, Error };
 
+/// How one game's worker steps meet its frames: `The<BackgroundStepTiming>()`.
+struct BackgroundStepTiming {
+    /// The first poll after a worker step began waits for its end, however long it takes, so that the step lands on the
+    /// next frame whatever the machine. The scripted player sets it, for traces that a seed fixes; the game does not.
+    bool landsOnNextPoll = false;
+};
+
 /// One run of a routine whose steps hop between a worker thread and the main thread. Use it from the main thread.
 class Task : public std::enable_shared_from_this<Task> {
 public:

@@ -57,4 +57,11 @@ void CmdLoadLevelAssets::HandleEvent(std::string_view, IEventData* data) {
     }
 }
 
+void CmdLoadLogicPools::HandleEvent(std::string_view, IEventData*) {
+    if (std::exchange(didLoadStaticPools, true))
+        return;
+    if (preload)
+        preload();
+}
+
 } // namespace Tarvo

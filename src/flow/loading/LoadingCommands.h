@@ -2,6 +2,8 @@
 
 #include "core/commands/CoreGameCommand.h"
 
+#include <functional>
+
 namespace Tarvo {
 
 class ITextureManager;
@@ -40,6 +42,18 @@ private:
 class CmdLoadLevelAssets final : public CoreGameCommand {
 public:
     void HandleEvent(std::string_view type, IEventData* data) override;
+};
+
+/// Preloads the pools of logic records, the first time it is asked.
+class CmdLoadLogicPools final : public CoreGameCommand {
+public:
+    explicit CmdLoadLogicPools(std::function<void()> preload) : preload(std::move(preload)) {}
+
+    void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    std::function<void()> preload;
+    bool didLoadStaticPools = false;
 };
 
 } // namespace Tarvo

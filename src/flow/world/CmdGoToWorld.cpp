@@ -1,5 +1,6 @@
 #include "flow/world/CmdGoToWorld.h"
 
+#include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/ITextureProvider.h"
@@ -10,6 +11,8 @@
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/api/GraphicsEvent.h"
 #include "roads/api/ICombinedMeshManager.h"
+#include "roads/api/INaturalRoadsManager.h"
+#include "roads/api/RoadEvent.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -84,6 +87,8 @@ WaitTable CmdGoToWorld::makeEvents(TarvoGameMode mode) const {
         Log::Error("Current game mode {}  {}", NameOf(gameModes->CurrentGameMode()), NameOf(mode));
     WaitTable table;
     CoreHelpers::AddEvents(combinedMeshes, table, {GraphicsEvent::EVT_DID_INIT_COMBINED_MESHES});
+    if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled() && roadLogic && !roadLogic->DidInitRoad())
+        CoreHelpers::AddEvents(roadLogic, table, {RoadEvent::EVT_ROAD_DID_INIT});
     if (!textures->HasLoadedGeneralTextures())
         CoreHelpers::AddEvents(textures, table, {PreloadEvent::EVT_DID_REFRESH_GENERAL_TEXTURES});
     if (!textures->HasLoadedLevelTextures(loadLevel))

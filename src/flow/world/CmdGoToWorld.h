@@ -10,6 +10,7 @@ class GlobalEffectsManager;
 class ICombinedMeshManager;
 class IGameModeProvider;
 class IInputManager;
+class INaturalRoadsManager;
 class ISceneFlowManager;
 class IScoreManager;
 class ITarvoSceneProvider;
@@ -21,9 +22,9 @@ public:
     CmdGoToWorld(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner, Handle<ITarvoSceneProvider> scenes,
                  Handle<ICombinedMeshManager> combinedMeshes, Handle<IInputManager> input,
                  Handle<ITextureProvider> textures, Handle<IGameModeProvider> gameModes, Handle<IScoreManager> scores,
-                 Handle<GlobalEffectsManager> effects)
+                 Handle<GlobalEffectsManager> effects, Handle<INaturalRoadsManager> roadLogic)
         : RoutineCommand(routiner), flow(flow), scenes(scenes), combinedMeshes(combinedMeshes), input(input),
-          textures(textures), gameModes(gameModes), scores(scores), effects(effects) {}
+          textures(textures), gameModes(gameModes), scores(scores), effects(effects), roadLogic(roadLogic) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -46,6 +47,8 @@ private:
     Handle<IGameModeProvider> gameModes;
     Handle<IScoreManager> scores;
     Handle<GlobalEffectsManager> effects;
+    /// Empty with roads off.
+    Handle<INaturalRoadsManager> roadLogic;
     int loadLevel = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "presentation/api/ICameraManager.h"
 #include "presentation/camera/CameraRootComponent.h"
 #include "roads/api/GraphicsEvent.h"
+#include "roads/api/INaturalRoadsManager.h"
 #include "services/api/CountdownEvent.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IWagerlyProvider.h"
@@ -16,13 +17,44 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT = "EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT";
+/// Only the runner framework answers it.
+constexpr std::string_view EVT_CTR_START_RUN = "EVT_CTR_START_RUN";
 
 } // namespace
+
+void CmdRestartWorld::HandleEvent(std::string_view, IEventData*) {
+    stopListening();
+    stackRoutine(restartRunRoutine());
+}
+
+void CmdRestartWorld::Dispose() {
+    stopListening();
+    RoutineCommand::Dispose();
+    roadLogic = nullptr;
+}
 
 Routine CmdRestartWorld::restartRunRoutine() {
     coreGameCommandDispatcher->DispatchEvent(EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT);
     co_await NextFrame{};
     coreGameCommandDispatcher->DispatchEvent(GraphicsEvent::EVT_CTR_INIT_COMBINED_MESHES);
+    // Without roads the routine ends here, as it always did.
+    if (!CoreGameConfig::Instance()->IsNaturalRoadsEnabled() || !roadLogic)
+        co_return;
+    co_await NextFrame{};
+
+    roadLogic->AddEventListener(RoadEvent::EVT_ROAD_DID_INIT, this, &CmdRestartWorld::onRoadInit);
+    roadEvt.Count = -1;
+    coreGameCommandDispatcher->DispatchEvent(RoadEvent::EVT_CTR_INIT_ROAD, roadEvt);
+}
+
+void CmdRestartWorld::onRoadInit() {
+    stopListening();
+    coreGameCommandDispatcher->DispatchEvent(EVT_CTR_START_RUN);
+}
+
+void CmdRestartWorld::stopListening() {
+    if (roadLogic)
+        roadLogic->RemoveEventListener(RoadEvent::EVT_ROAD_DID_INIT, this, &CmdRestartWorld::onRoadInit);
 }
 
 void CmdEnterPause::HandleEvent(std::string_view type, IEventData* data) {
@@ -36,9 +68,14 @@ void CmdEnterPause::HandleEvent(std::string_view type, IEventData* data) {
 }
 
 Routine CmdCleanWorld::resetManagersRoutine() {
+    const bool hasRoads = CoreGameConfig::Instance()->IsNaturalRoadsEnabled();
     WaitTable resets;
     for (IGameActor* service : {combinedMeshes, fog, input, difficulty})
         CoreHelpers::AddEvents(service, resets, {CoreGameEvent::EVT_DID_RESET_ACTOR});
+    if (hasRoads)
+        for (IGameActor* service : {roadFactory, roadLogic, segmentMesh})
+            if (service)
+                CoreHelpers::AddEvents(service, resets, {CoreGameEvent::EVT_DID_RESET_ACTOR});
     flow->StartCleanupProcess(std::move(resets));
     combinedMeshes->Reset();
     input->Reset();
@@ -51,6 +88,17 @@ Routine CmdCleanWorld::resetManagersRoutine() {
     if (const SceneFlowSetting* world = CoreGameConfig::Instance()->GetStepLoadingSettings(SceneFlowStep::WORLD))
         if (const Handle<CameraRootComponent> camera = cameras->GetCamera(world->cameraType))
             camera->Reset();
+    if (!hasRoads)
+        co_return;
+
+    // The factory first, so that the road's next heading starts from none.
+    for (IGameActor* service : {roadFactory, roadLogic})
+        if (service)
+            service->Reset();
+    co_await NextFrame{};
+
+    if (segmentMesh)
+        segmentMesh->Reset();
 }
 
 } // namespace Tarvo

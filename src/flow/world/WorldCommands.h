@@ -1,25 +1,36 @@
 #pragma once
 
 #include "flow/machine/RoutineCommand.h"
+#include "roads/api/RoadEvent.h"
 
 namespace Tarvo {
 
 class IAchievementsManager;
 class ICameraProvider;
 class IGameActor;
+class INaturalRoadsManager;
 class ISceneFlowManager;
 class ISceneFlowProvider;
 class IWagerlyProvider;
 
-/// Readies the world's services for a new game. The change to the world step waits for them.
+/// Readies the world's services for a new game, and with roads on has the road built; once it is, asks for a run.
+/// The change to the world step waits for them.
 class CmdRestartWorld final : public RoutineCommand {
 public:
-    explicit CmdRestartWorld(Handle<IRoutiner> routiner) : RoutineCommand(routiner) {}
+    /// The road service is empty with roads off.
+    CmdRestartWorld(Handle<IRoutiner> routiner, Handle<INaturalRoadsManager> roadLogic)
+        : RoutineCommand(routiner), roadLogic(roadLogic) {}
 
-    void HandleEvent(std::string_view, IEventData*) override { stackRoutine(restartRunRoutine()); }
+    void HandleEvent(std::string_view type, IEventData* data) override;
+    void Dispose() override;
 
 private:
     Routine restartRunRoutine();
+    void onRoadInit();
+    void stopListening();
+
+    Handle<INaturalRoadsManager> roadLogic;
+    RoadEvent roadEvt;
 };
 
 /// Pauses a game that is running and is not played for a bet. A configured command opens the menu.
@@ -37,14 +48,18 @@ private:
     Handle<IWagerlyProvider> wagerly;
 };
 
-/// The world step's exit clean-up: resets its services and its camera, over three frames.
+/// The world step's exit clean-up: resets its services and its camera over three frames, and with roads on the road's
+/// services over two more.
 class CmdCleanWorld final : public RoutineCommand {
 public:
+    /// The road services are empty with roads off.
     CmdCleanWorld(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner, Handle<ICameraProvider> cameras,
                   Handle<IGameActor> combinedMeshes, Handle<IGameActor> fog, Handle<IGameActor> input,
-                  Handle<IGameActor> difficulty)
+                  Handle<IGameActor> difficulty, Handle<IGameActor> roadFactory, Handle<IGameActor> roadLogic,
+                  Handle<IGameActor> segmentMesh)
         : RoutineCommand(routiner), flow(flow), cameras(cameras), combinedMeshes(combinedMeshes), fog(fog),
-          input(input), difficulty(difficulty) {}
+          input(input), difficulty(difficulty), roadFactory(roadFactory), roadLogic(roadLogic),
+          segmentMesh(segmentMesh) {}
 
     void HandleEvent(std::string_view, IEventData*) override { stackRoutine(resetManagersRoutine()); }
 
@@ -57,6 +72,9 @@ private:
     Handle<IGameActor> fog;
     Handle<IGameActor> input;
     Handle<IGameActor> difficulty;
+    Handle<IGameActor> roadFactory;
+    Handle<IGameActor> roadLogic;
+    Handle<IGameActor> segmentMesh;
 };
 
 } // namespace Tarvo

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace Tarvo {
+
+class Registry;
+
+void RegisterContentComponents(Registry& registry);
+
+} // namespace Tarvo
