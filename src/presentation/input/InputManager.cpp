@@ -1,6 +1,7 @@
 #include "presentation/input/InputManager.h"
 
 #include "core/config/CoreGameConfig.h"
+#include "engine/input/Input.h"
 #include "presentation/api/SwipeSettings.h"
 
 namespace Tarvo {
@@ -10,6 +11,14 @@ namespace {
 constexpr float DRAG_MINIMUM_DURATION = 0.01f;
 /// Twice the screen's height, so that no drag is too fast to begin.
 constexpr float DRAG_MOVEMENT_THRESHOLD = 10;
+
+/// The keys that stand for swipes. Sideways ones are taps, as the swipes are.
+constexpr std::pair<Key, std::string_view> SWIPE_KEYS[]{
+    {Key::Up, InputEvent::EVT_INPUT_SWIPE_UP},     {Key::W, InputEvent::EVT_INPUT_SWIPE_UP},
+    {Key::Down, InputEvent::EVT_INPUT_SWIPE_DOWN}, {Key::S, InputEvent::EVT_INPUT_SWIPE_DOWN},
+    {Key::Left, InputEvent::EVT_INPUT_TAP_LEFT},   {Key::A, InputEvent::EVT_INPUT_TAP_LEFT},
+    {Key::Right, InputEvent::EVT_INPUT_TAP_RIGHT}, {Key::D, InputEvent::EVT_INPUT_TAP_RIGHT},
+};
 
 } // namespace
 
@@ -51,6 +60,7 @@ void InputManager::StartGameInputs() {
     auto& gestures = The<Gestures>();
     gestures.SetActive(true);
     gestures.ResetState();
+    areGameInputsOn = true;
     if (swipe)
         gestures.Add(*swipe);
     if (dragAndDrop)
@@ -64,10 +74,21 @@ void InputManager::stopGameInputs() {
     if (dragAndDrop)
         gestures.Remove(*dragAndDrop);
     gestures.SetActive(false);
+    areGameInputsOn = false;
 }
 
 void InputManager::onFrame() {
     readTouches();
+    readKeys();
+}
+
+void InputManager::readKeys() {
+    const Input& input = The<Input>();
+    if (!areGameInputsOn || !swipe || input.wantsText)
+        return;
+    for (const auto& [key, event] : SWIPE_KEYS)
+        if (input.WasPressed(key))
+            DispatchEvent(event);
 }
 
 void InputManager::readTouches() {

@@ -6,7 +6,8 @@
 
 namespace Tarvo {
 
-/// Turns the touches that no control has taken into swipe and drag events.
+/// Turns the touches that no control has taken into swipe and drag events. On the desktop the arrow keys and WASD send
+/// the same events as the swipes.
 class InputManager final : public BasicComponentGameActor, public IInputManager, public IInputProvider {
 public:
     void InitGameActor() override;
@@ -24,6 +25,7 @@ private:
     void onFrame() override;
     void stopGameInputs();
     void readTouches();
+    void readKeys();
     void onSwipe(Gesture& gesture);
     void onDrag(Gesture& gesture);
 
@@ -31,6 +33,7 @@ private:
     std::optional<LongPressGesture> dragAndDrop;
     Vec2 drag;
     Vec2 touchPosition;
+    bool areGameInputsOn = false;
 };
 
 } // namespace Tarvo

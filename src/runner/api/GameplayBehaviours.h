@@ -6,6 +6,7 @@
 #include "engine/math/Math.h"
 #include "presentation/interpolation/InterpolationClock.h"
 #include "roads/api/RoadTypes.h"
+#include "runner/api/RunnerTypes.h"
 
 #include <string>
 #include <string_view>
@@ -24,9 +25,6 @@ TARVO_ENUM(IntersectionTurnBehaviourType, NONE, CHARACTER, TAXI);
 
 TARVO_ENUM(GameplayAction, RUN, JUMP, SWITCH_LEFT, SWITCH_RIGHT, ROLL, FALL, TURN_RIGHT, TURN_LEFT);
 TARVO_ENUM(InputType, NONE, SWIPE_UP, SWIPE_LEFT, SWIPE_RIGHT, SWIPE_DOWN, TAP_LEFT, TAP_RIGHT, TAP);
-
-/// The speeders of a segment's content; segment records store these integers. SPEEDDOWN is the slow-down.
-TARVO_ENUM(SegmentSpeederType, NONE, TINY_SPEEDER, MEDIUM_SPEEDER, HIGH_SPEEDER, SPEEDDOWN);
 
 /// The runner's lanes. The values are not in spatial order, and differ from a subdivision's lanes.
 TARVO_ENUM(RunCorridor, NONE, LEFT, RIGHT, CENTER);

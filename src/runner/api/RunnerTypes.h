@@ -11,5 +11,7 @@ TARVO_ENUM(RunnerPersistency, NONE, PERSISTENT, NON_PERSISTENT);
 TARVO_ENUM(RunDirection, NONE, FORWARD, BACKWARD);
 /// When a runner that a segment's content places starts to run.
 TARVO_ENUM(RunnerOnSegmentTrigger, NONE, ON_CREATE, ON_ENTER_SEGMENT, ON_REACH_SUBDIVISION);
+/// The speeders of a segment's content; segment records store these integers. SPEEDDOWN is the slow-down.
+TARVO_ENUM(SegmentSpeederType, NONE, TINY_SPEEDER, MEDIUM_SPEEDER, HIGH_SPEEDER, SPEEDDOWN);
 
 } // namespace Tarvo

@@ -90,7 +90,7 @@ void JumpBehaviour::easeSpeed(float from, float to, float time, const std::optio
 }
 
 void JumpBehaviour::jump() {
-    if (isJumping || isFalling)
+    if (!isInit || isJumping || isFalling)
         return;
     easeSpeed(jumpSpeed, jumpSpeed - deltaJumpSpeed, deltaTimeJump, jumpSpeedCurve);
     currJump = 0;
@@ -101,7 +101,7 @@ void JumpBehaviour::jump() {
 }
 
 void JumpBehaviour::accelerateFall() {
-    if (!isJumping && !isFalling)
+    if (!isInit || (!isJumping && !isFalling))
         return;
     isFallingFast = true;
     isJumping = false;

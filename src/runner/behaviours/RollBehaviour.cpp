@@ -80,11 +80,11 @@ float RollBehaviour::RollRemainingTime() const {
 }
 
 void RollBehaviour::SetRollTime(float) {
-    Log::Warning("The roll time of {} is tuned in its asset", Name());
+    Log::Warning("You cannot set the roll time in an unmutable behaviour. Please create a custom object.");
 }
 
 void RollBehaviour::SetRollCameraVectorLength(float) {
-    Log::Warning("The roll camera length of {} is tuned in its asset", Name());
+    Log::Warning("You cannot set the camera vector length in an unmutable behaviour. Please create a custom object.");
 }
 
 void RollBehaviour::cancelCameraAnimation() {

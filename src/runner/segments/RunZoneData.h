@@ -2,6 +2,7 @@
 
 #include "core/elements/GameElement.h"
 #include "engine/base/Enum.h"
+#include "runner/api/RunnerTypes.h"
 #include "services/SharedPool.h"
 
 #include <cstdint>
@@ -10,8 +11,6 @@ namespace Tarvo {
 
 /// A runner's lane.
 TARVO_ENUM(SubdivisionCorridor, NONE, LEFT, CENTER, RIGHT);
-/// Which way a runner runs along the road.
-TARVO_ENUM(RunDirection, NONE, FORWARD, BACKWARD);
 
 /// Where a runner placed by segment content runs: on which segment, from which section and ratio to which, in which
 /// lane, and so in which direction. Usable only once SetData could find a direction.
