@@ -2,6 +2,7 @@
 
 #include "content/api/TrapTypes.h"
 #include "engine/base/Enum.h"
+#include "runner/api/RunnerTypes.h"
 #include "runner/segments/RunZoneData.h"
 
 namespace Tarvo {
@@ -13,9 +14,6 @@ TARVO_ENUM(SegmentContentType, NORMAL, ROAD_INIT, CHALLENGE_ARRIVAL, COIN_REWARD
            GAP_2D);
 TARVO_ENUM(SubdivisionPath, NONE, PRIMARY, SECONDARY);
 TARVO_ENUM(CoinType, NONE, SIMPLE_COIN, DOUBLE_COIN_VERTICAL, DOUBLE_COIN_HORIZONTAL, COIN_ARC, TRIPLE_COIN_HORIZONTAL);
-TARVO_ENUM(SegmentSpeederType, NONE, TINY_SPEEDER, MEDIUM_SPEEDER, HIGH_SPEEDER, SPEEDDOWN);
-TARVO_ENUM(RunnerType, NONE, CHARACTER, ASSAILANTS_GROUP, ASSAILANT_FAT, ASSAILANT_SLIM);
-TARVO_ENUM(RunnerOnSegmentTrigger, NONE, ON_CREATE, ON_ENTER_SEGMENT, ON_REACH_SUBDIVISION);
 TARVO_ENUM(SegmentTrapTriggerType, NONE, ON_CREATION, ON_LAST_SUCESS, ON_ARRIVAL_SEGMENT);
 /// The outcome of a parse, a load, a save, a request or a content build.
 TARVO_ENUM(LoaderState, NONE, FAILED, COMPLETE);
