@@ -1,6 +1,7 @@
 #include "content/ContentComponents.h"
 
 #include "content/api/ProceduralSpeedAndCoinsSettings.h"
+#include "content/objects/FadingSegmentContentComponent.h"
 #include "content/objects/RunnerCollider.h"
 #include "content/objects/SegmentContentProps.h"
 #include "engine/scene/Registry.h"
@@ -9,7 +10,7 @@ namespace Tarvo {
 
 void RegisterContentComponents(Registry& registry) {
     registry.Add<ProceduralSpeedAndCoinsSettings>();
-    registry.Add<SegmentContentProps, RunnerCollider>();
+    registry.Add<SegmentContentProps, RunnerCollider, FadingSegmentContentComponent>();
 }
 
 } // namespace Tarvo

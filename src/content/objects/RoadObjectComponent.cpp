@@ -182,6 +182,8 @@ void RoadObjectComponent::setDecorData(const Handle<SegmentDecorData>& record) {
     if (!record)
         return;
     decorData = record;
+    if (!decorData->IsPlaced())
+        decorData->SetIsPlaced();
     decorData->AddEventListener(SegmentDecorData::EVT_DID_REFRESH_DECOR_POSITION, this,
                                 &RoadObjectComponent::onDidUpdatePosition);
     placementIsDirty = true;
