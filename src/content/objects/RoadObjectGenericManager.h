@@ -64,8 +64,8 @@ public:
 /// remembers which stand on which segment, and hands them back to the pool when their segment is released.
 template <class T>
 class RoadObjectGenericManager : public ComponentService,
-                                 public IRoadObjectGenericManager,
-                                 public IRoadObjectGenericProvider<T> {
+                                 public virtual IRoadObjectGenericManager,
+                                 public virtual IRoadObjectGenericProvider<T> {
 public:
     static constexpr std::string_view EVT_DID_CREATE_POOL = "EVT_DID_CREATE_POOL";
 
@@ -120,7 +120,7 @@ public:
             return;
         if (objectsPerSegment) {
             for (auto& [segment, list] : *objectsPerSegment)
-                RoadObjectListPool<T>::ReleasePooledObject(list.get());
+                RoadObjectListPool<T>::ReleasePooledObject(list.Get());
             objectsPerSegment->clear();
         }
         if (currentPool)
@@ -180,8 +180,8 @@ public:
             return std::nullopt;
         std::vector<Handle<RoadObjectComponent>> objects;
         for (const Handle<T>& object : toVector(*found->second))
-            objects.emplace_back(object.get());
-        RoadObjectListPool<T>::ReleasePooledObject(found->second.get());
+            objects.emplace_back(object.Get());
+        RoadObjectListPool<T>::ReleasePooledObject(found->second.Get());
         objectsPerSegment->erase(found);
         return objects;
     }
