@@ -1,6 +1,10 @@
 #include "app/wiring/Wiring.h"
 #include "content/db/SegmentContentDbManager.h"
 #include "content/generation/SegmentContentManager.h"
+#include "content/generation/SegmentTrapManager.h"
+#include "content/objects/CatchableObjects.h"
+#include "content/objects/SegmentDecor.h"
+#include "content/placement/PlacementCommands.h"
 #include "core/config/CoreGameConfig.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/HubEvent.h"
@@ -91,9 +95,23 @@ void BindGameplayCommands(CommandTable& table) {
         {GameModeEvent::EVT_DID_SWITCH_GAME_MODE});
 
     // Segment content
-    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
         table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider, ISegmentContentDbManager,
                    IGameModeManager>({SegmentContentEvent::EVT_CTR_GENERATE_SEGMENT_CONTENT});
+        table.Bind<CmdPlaceContentOnSegment, ISegmentTrapManager, ISegmentMeshManager, ISegmentCoinsManager,
+                   ISegmentSpeedManager, ISegmentDecorManager>(
+            {SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_SEGMENT,
+             SegmentContentEvent::EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT,
+             SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT,
+             SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_FRAGMENT});
+        table.Bind<CmdReleaseSegmentContent, ISegmentCoinsManager, ISegmentMeshManager, ISegmentSpeedManager,
+                   INaturalRoadsProvider>(
+            {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
+
+        // Coins
+        table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+            {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
+    }
 
     // Combined meshes
     table.Bind<CmdInitCombinedMeshes, ICombinedMeshManager, SegmentMeshManager>(

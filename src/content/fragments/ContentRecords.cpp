@@ -197,7 +197,8 @@ bool SegmentTrapData::SetCorridors(std::optional<std::span<const SubdivisionCorr
 
 void SegmentTrapData::ClearCorridors() {
     if (isPlaced) {
-        Log::Warning("Warning : trying to clear corridors from a trap data while it has already been placed. Aborting.");
+        Log::Warning(
+            "Warning : trying to clear corridors from a trap data while it has already been placed. Aborting.");
         return;
     }
     if (!isInit) {
@@ -315,7 +316,8 @@ void SegmentDecorData::InitGameElement(int decorLevel, int decorModel, std::stri
     name = std::move(decorName);
     isPlaced = false;
     if (!makeFullId()) {
-        Log::Error("Could not make decor ID because of inconsitant data. Could not init decor. Releasing and aborting.");
+        Log::Error(
+            "Could not make decor ID because of inconsitant data. Could not init decor. Releasing and aborting.");
         DecorDataPool::ReleasePooledObject(this);
         return;
     }

@@ -328,7 +328,8 @@ void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData*) {
     int amount = 1;
     const TarvoGameMode mode = gameModeManager ? gameModeManager->CurrentGameMode() : TarvoGameMode::NONE;
     if (mode == TarvoGameMode::CHALLENGE && scoreManager) {
-        const IMultiplierBehaviour* multiplier = scoreManager->IncrementCountInMultiplier(mode, ScoreComponentType::COINS);
+        const IMultiplierBehaviour* multiplier =
+            scoreManager->IncrementCountInMultiplier(mode, ScoreComponentType::COINS);
         amount = multiplier ? multiplier->MultiplierValue() : 1;
     }
     if (coinsManager)
@@ -391,8 +392,8 @@ void SegmentSpeedManager::LoadObjects(int levelId, bool force) {
     loadObjects(currentSettings, levelId, force);
 }
 
-Handle<SegmentSpeederComponent> SegmentSpeedManager::GetPooledSpeeder(std::int64_t segmentUID,
-                                                                      SegmentType segmentType, SegmentSpeederType type,
+Handle<SegmentSpeederComponent> SegmentSpeedManager::GetPooledSpeeder(std::int64_t segmentUID, SegmentType segmentType,
+                                                                      SegmentSpeederType type,
                                                                       std::int64_t fragmentUID) {
     if (!currentSettings.IsEnabled())
         return nullptr;

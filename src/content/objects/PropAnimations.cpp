@@ -316,7 +316,8 @@ void Oscillate::onFrame() {
             currentSpeed = speed;
         const float step = frameTime() * currentSpeed;
         angleAccumulator += step;
-        obj->SetLocalEuler(obj->LocalEuler() + Vec3{oscillateX ? step : 0, oscillateY ? step : 0, oscillateZ ? step : 0});
+        obj->SetLocalEuler(obj->LocalEuler() +
+                           Vec3{oscillateX ? step : 0, oscillateY ? step : 0, oscillateZ ? step : 0});
     }
     previousSpeed = speed;
 }

@@ -34,8 +34,7 @@ public:
 };
 
 /// The decor family: each level-1 id wears the template its table names, any other the family's default.
-class SegmentDecorManager final : public RoadObjectGenericManager<SegmentDecorComponent>,
-                                  public ISegmentDecorManager {
+class SegmentDecorManager final : public RoadObjectGenericManager<SegmentDecorComponent>, public ISegmentDecorManager {
 public:
     void InitGameActor() override;
     void LoadObjects(int levelId, bool force) override;

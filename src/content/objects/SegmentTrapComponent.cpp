@@ -242,8 +242,9 @@ void GLIDABLE_GAMEOVER_1_1_0_Component::refinePlacement() {
             Log::Error(MISSING_MODELS);
             return;
         }
-    const std::pair<Lane*, SubdivisionCorridor> lanes[] = {
-        {&left, SubdivisionCorridor::LEFT}, {&center, SubdivisionCorridor::CENTER}, {&right, SubdivisionCorridor::RIGHT}};
+    const std::pair<Lane*, SubdivisionCorridor> lanes[] = {{&left, SubdivisionCorridor::LEFT},
+                                                           {&center, SubdivisionCorridor::CENTER},
+                                                           {&right, SubdivisionCorridor::RIGHT}};
     for (const auto& [lane, corridor] : lanes) {
         const bool occupied = trapData->HasCorridor(corridor);
         show(lane->bar.Get(), occupied);
@@ -287,7 +288,7 @@ void GLIDABLE_SPEEDDOWN_1_1_0_Component::refinePlacement() {
         size1->SetActive(false);
         size2->SetActive(true);
         Owner().SetPosition(trapData->HasCorridor(SubdivisionCorridor::LEFT) ? trapData->CenterLeftAnchor()
-                                                                            : trapData->CenterRightAnchor());
+                                                                             : trapData->CenterRightAnchor());
     } else {
         size2->SetActive(false);
         size1->SetActive(true);

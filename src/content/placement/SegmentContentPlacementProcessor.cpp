@@ -101,8 +101,7 @@ void SegmentContentPlacementProcessor::FinishPendingRemoval(RoadObjectComponent&
                         combinedMeshManager->RemovePropsMesh(mesh);
 }
 
-void SegmentContentPlacementProcessor::ReleaseContent(std::int64_t segmentUID, SegmentType segmentType,
-                                                      bool partial) {
+void SegmentContentPlacementProcessor::ReleaseContent(std::int64_t segmentUID, SegmentType segmentType, bool partial) {
     if (!isCoreGameReady)
         return;
     // What is still being placed for the segment stops here: its content is about to go.
@@ -165,14 +164,14 @@ Routine SegmentContentPlacementProcessor::placeContentRoutine(Handle<SegmentCont
                     co_await EndOfFrame{};
                 if (!self)
                     co_return;
-                self->startForSegment(segmentUID, placeCoin(self, subdivision, content->ContentType(),
-                                                            content->SegmentType(), wait));
+                self->startForSegment(
+                    segmentUID, placeCoin(self, subdivision, content->ContentType(), content->SegmentType(), wait));
                 if (wait)
                     co_await EndOfFrame{};
                 if (!self)
                     co_return;
-                self->startForSegment(segmentUID, placeSpeeder(self, subdivision, content->ContentType(),
-                                                               content->SegmentType(), wait));
+                self->startForSegment(
+                    segmentUID, placeSpeeder(self, subdivision, content->ContentType(), content->SegmentType(), wait));
                 if (wait)
                     co_await EndOfFrame{};
             }
@@ -217,8 +216,8 @@ Routine SegmentContentPlacementProcessor::placeContentRoutine(Handle<SegmentCont
                     co_return;
             }
             if (subdivision->SpeederType() != SegmentSpeederType::NONE) {
-                self->startForSegment(segmentUID, placeSpeeder(self, subdivision, content->ContentType(),
-                                                               content->SegmentType(), true));
+                self->startForSegment(
+                    segmentUID, placeSpeeder(self, subdivision, content->ContentType(), content->SegmentType(), true));
                 co_await EndOfFrame{};
                 if (!self)
                     co_return;
@@ -256,8 +255,8 @@ Routine SegmentContentPlacementProcessor::placeCoin(Handle<SegmentContentPlaceme
     if (!subdivision || subdivision->CoinType() == CoinType::NONE || !self->coinsManager)
         co_return;
     const std::int64_t segmentUID = subdivision->SegmentUID();
-    const Handle<SegmentCoinComponent> object = self->coinsManager->GetPooledCoin(
-        segmentUID, segmentType, subdivision->CoinType(), subdivision->FragmentUID());
+    const Handle<SegmentCoinComponent> object =
+        self->coinsManager->GetPooledCoin(segmentUID, segmentType, subdivision->CoinType(), subdivision->FragmentUID());
     if (!object)
         co_return;
     object->SetActive(true);

@@ -64,9 +64,8 @@ private:
                              SegmentType segmentType, bool wait);
     static Routine placeCoin(Handle<SegmentContentPlacementProcessor> self, Handle<FragmentSubdivision> subdivision,
                              SegmentContentType contentType, SegmentType segmentType, bool wait);
-    static Routine placeSpeeder(Handle<SegmentContentPlacementProcessor> self,
-                                Handle<FragmentSubdivision> subdivision, SegmentContentType contentType,
-                                SegmentType segmentType, bool wait);
+    static Routine placeSpeeder(Handle<SegmentContentPlacementProcessor> self, Handle<FragmentSubdivision> subdivision,
+                                SegmentContentType contentType, SegmentType segmentType, bool wait);
     static Routine placeDecor(Handle<SegmentContentPlacementProcessor> self, Handle<SegmentContentFragment> fragment,
                               Handle<SegmentDecorData> decor, SegmentContentType contentType, SegmentType segmentType,
                               bool wait);
