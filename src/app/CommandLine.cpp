@@ -8,6 +8,8 @@ namespace Tarvo {
 namespace {
 
 constexpr int SHORTEST_SIDE = 64;
+/// The ministry run's overlay, in the game's asset folder, and its data folder, in the game's.
+constexpr std::string_view RUNNER_OVERLAY = "runner";
 constexpr int LONGEST_SIDE = 8192;
 
 std::optional<int> parseSide(std::string_view text) {
@@ -56,6 +58,16 @@ void AddGameOptions(CLI::App& commandLine, GameOptions& options, std::optional<g
         [&](const std::string& choice) { chooseBackend(choice, options.platform); });
     add("--scene", "NAME", "Start with this scene in place of the game",
         [&](const std::string& name) { options.startScene = name; });
+    commandLine.add_flag_callback(
+        "--runner",
+        [&options] {
+            // The ministry run: its own overlay over the game's assets, and its own saves.
+            options.engine.assetRoots.emplace(options.engine.assetRoots.begin(),
+                                              EngineOptions::DefaultAssetRoots().front() / RUNNER_OVERLAY);
+            if (!options.platform.dataFolder.empty())
+                options.platform.dataFolder /= RUNNER_OVERLAY;
+        },
+        "Play the ministry run in place of the farm");
     add("--assets", "DIR", "Look for assets here first", [&](const std::string& folder) {
         if (!std::filesystem::is_directory(folder))
             throw CLI::ValidationError("--assets", "there is no folder " + folder);

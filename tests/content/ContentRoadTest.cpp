@@ -1,24 +1,6 @@
-#include "content/ContentTestBoot.h"
-#include "content/api/ProceduralSpeedAndCoinsSettings.h"
-#include "content/api/SegmentContentEvent.h"
-#include "content/fragments/SegmentContentData.h"
-#include "content/generation/SegmentContentManager.h"
-#include "content/generation/SegmentTrapManager.h"
-#include "core/events/EventMonitor.h"
-#include "roads/actor/NaturalRoadsManager.h"
-#include "roads/actor/RoadCommands.h"
-#include "roads/api/ISegmentMeshManager.h"
-#include "roads/generation/RoadGenerator.h"
-#include "roads/generation/SectionFactory.h"
-#include "roads/road/Road.h"
-#include "roads/road/RoadRecords.h"
-#include "roads/road/Segment.h"
-#include "runner/api/IRunnerChallengeProvider.h"
-#include "runner/segments/RunnableSegmentPool.h"
-#include "services/api/IDifficultyProvider.h"
+#include "content/ContentRoadGame.h"
 
-#include <deque>
-#include <fstream>
+#include <thread>
 
 namespace Tarvo {
 
@@ -27,125 +9,7 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The challenge service of the run logic to come, as far as the road asks it: a queue of ids.
-struct ChallengeStandIn final : Service, IRunnerChallengeManager, IChallengeData {
-    void InitGameActor() override { finishInit(); }
-    Handle<IChallengeData> CurrentChallengeData() const override {
-        return hasChallenge ? const_cast<ChallengeStandIn*>(this) : nullptr;
-    }
-    SegmentContentType GetNextContentType() override { return SegmentContentType::NORMAL; }
-    void IncrementCurrentChallengeLength(float length) override { challengeLength += std::max(length, 0.f); }
-    std::string DequeueId() override {
-        if (queue.empty())
-            return {};
-        std::string id = queue.front();
-        queue.pop_front();
-        return id;
-    }
-    bool NeedForceDequeueNextId(std::string_view) const override { return false; }
-
-    bool hasChallenge = false;
-    std::deque<std::string> queue;
-    float challengeLength = 0;
-};
-
-/// Notes the contents handed to placement.
-struct Placements : Object {
-    void take(IEventData* data) {
-        if (const auto* event = As<SegmentContentEvent>(data))
-            contents.push_back(event->ContentData);
-    }
-    std::vector<Handle<SegmentContentData>> contents;
-};
-
-struct Trace : Object {
-    void note(std::string_view type, IEventDispatcher&) { types.emplace_back(type); }
-    std::vector<std::string> types;
-};
-
-/// A game with the runner on: the road, the segment database and the segment content, with the road's commands.
-struct ContentRoad : testing::Test {
-    ContentRoad() {
-        boot.test.config->isNaturalRoadsEnabled = false;
-        boot.test.wiring.registerNaturalRoadsActors = [](CoreGame& game) {
-            InstallRunnableSegmentPool();
-            game.RegisterActor<NaturalRoadsFactory>();
-            game.RegisterActor<NaturalRoadsManager>();
-        };
-        boot.registerMore = [](CoreGame& game) {
-            game.RegisterActor<SegmentContentManager>();
-            game.RegisterActor<SegmentTrapManager>();
-            game.RegisterActor<ChallengeStandIn>();
-        };
-        boot.test.wiring.injectProviders = [](ActorInit& init) {
-            init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
-            init.Inject<SegmentContentManager, INaturalRoadsProvider, ISegmentTrapManager, IDifficultyProvider>();
-        };
-        boot.bindMore = [](CommandTable& table) {
-            table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
-                       ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
-            table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
-                {RoadEvent::EVT_CTR_INIT_ROAD});
-            table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>(
-                {RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
-            table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
-                {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT});
-            table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider,
-                       ISegmentContentDbManager, IGameModeManager>(
-                {SegmentContentEvent::EVT_CTR_GENERATE_SEGMENT_CONTENT});
-        };
-        SceneObject::Create("[CURVES]");
-        boot.Boot();
-        boot.Settle();
-        roads = boot.test.Get<NaturalRoadsManager>();
-        content = boot.test.Get<SegmentContentManager>();
-        challenge = boot.test.Get<ChallengeStandIn>();
-        boot.test.game->CoreGameCommandDispatcher()->AddEventListener(
-            SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_SEGMENT, &placements, &Placements::take);
-        The<EventMonitor>().dispatched.Add({&recorder, &Trace::note});
-    }
-
-    /// Until the road has nothing in hand and the content has landed.
-    void settle() {
-        for (int frames = 0; frames < 600 && (roads->IsGeneratorWorking() || boot.db->IsLoading()); ++frames)
-            boot.test.RunFrames();
-        boot.test.RunFrames(6);
-    }
-
-    void initRoad() {
-        RoadEvent request;
-        request.Count = -1;
-        boot.test.Request(RoadEvent::EVT_CTR_INIT_ROAD, &request);
-        for (int frames = 0; frames < 600 && !roads->DidInitRoad(); ++frames)
-            boot.test.RunFrames();
-        ASSERT_TRUE(roads->DidInitRoad());
-        settle();
-    }
-
-    void addSection(bool force = true) {
-        RoadEvent request;
-        request.Force = force;
-        boot.test.Request(RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS, &request);
-    }
-
-    /// Points the database at a level file of the test's own.
-    void useDatabase(std::string_view text) {
-        boot.db->UnloadGameModeData(TarvoGameMode::NORMAL);
-        boot.db->dbPath = "scratch_db";
-        boot.test.WriteAsset("scratch_db/1/TEST_SEGMENTS_LEVEL_1.kesg", text);
-        boot.db->LoadCollection(TarvoGameMode::NORMAL, 1);
-        settle();
-    }
-
-    Handle<Segment> lastSegment() const { return roads->LastSegmentMutable(); }
-
-    ContentTestBoot boot;
-    Handle<NaturalRoadsManager> roads;
-    Handle<SegmentContentManager> content;
-    Handle<ChallengeStandIn> challenge;
-    Placements placements;
-    Trace recorder;
-};
+struct ContentRoad : ContentRoadGame, testing::Test {};
 
 TEST_F(ContentRoad, StartsFromTheRoadStartRecordWhoseContentComesAfterTheRoadsStart) {
     initRoad();
@@ -270,6 +134,72 @@ TEST_F(ContentRoad, BuildsAChallengesQueueInOrderWithTwoRequestsInFlight) {
     EXPECT_THAT(ids, ElementsAre("challenge_a", "challenge_b", "challenge_c", "challenge_arrival"));
     boot.test.log.TakeErrors();
     boot.test.log.TakeWarnings();
+}
+
+TEST_F(ContentRoad, FollowsAChainedIdAndForgetsOneWithoutARecord) {
+    // "first" is always followed by "second", which names a record that is not there.
+    std::string text = LevelText({{"first", 10}, {"second", 90}});
+    const auto chain = [&](std::string_view id, std::string_view next) {
+        const size_t at = text.find(fmt::format(R"("dbId": "{}")", id));
+        const size_t segment = text.find(R"("segment": {)", at) + 12;
+        text.insert(segment, fmt::format(R"("nextSegmentDbId": "{}", "nextSegmentIdProba": 100, )", next));
+    };
+    chain("first", "second");
+    chain("second", "ghost");
+    useDatabase(text);
+    initRoad();
+    for (int i = 0; i < 4; ++i) {
+        addSection();
+        settle();
+    }
+    std::vector<std::string> ids;
+    const Handle<Road> road = roads->RoadMutable();
+    for (int i = 3; i < road->SegmentsCount(); ++i)
+        ids.push_back(road->GetSegment(i)->SegmentDbId());
+    EXPECT_THAT(ids, ElementsAre("first", "second", "first", "second"));
+    boot.test.log.TakeErrors();
+}
+
+// Real threads, for the thread sanitizer: new segments, their contents built again and released, and the database's
+// loads and requests, all while the main thread runs its frames.
+TEST(Threading, SegmentContentIsBuiltAndReleasedBesideTheMainThread) {
+    ContentRoadGame game;
+    The<BackgroundStepTiming>().landsOnNextPoll = false;
+    const auto runUntil = [&](auto isMet) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!isMet() && std::chrono::steady_clock::now() < deadline) {
+            game.boot.test.RunFrames();
+            std::this_thread::yield();
+        }
+        return isMet();
+    };
+    RoadEvent init;
+    init.Count = -1;
+    game.boot.test.Request(RoadEvent::EVT_CTR_INIT_ROAD, &init);
+    ASSERT_TRUE(runUntil([&] { return game.roads->DidInitRoad(); }));
+
+    Answers answers;
+    for (int round = 0; round < 6; ++round) {
+        const int segments = game.roads->RoadMutable()->SegmentsCount();
+        game.addSection();
+        game.boot.db->RequestSegmentDataAsync(TarvoGameMode::NORMAL, 1, 10, 50, false, answers.Callback());
+        ASSERT_TRUE(runUntil([&] {
+            return game.roads->RoadMutable()->SegmentsCount() > segments && !game.roads->IsGeneratorWorking();
+        }));
+        const Handle<Segment> segment = game.lastSegment();
+        for (int again = 0; again < 3; ++again) {
+            game.content->GenerateProcedural(segment.Get(), true);
+            game.boot.test.RunFrames();
+        }
+        game.content->ReleaseSubdivisions(segment->UniqueId());
+        game.content->GenerateProcedural(segment.Get(), true);
+        ASSERT_TRUE(runUntil([&] { return game.content->GetContentDataMutable(segment->UniqueId()) != nullptr; }));
+    }
+    ASSERT_TRUE(runUntil([&] { return answers.count == 6; }));
+    game.boot.db->UnloadGameModeData(TarvoGameMode::NORMAL);
+    game.boot.db->LoadCollection(TarvoGameMode::NORMAL, 1);
+    ASSERT_TRUE(runUntil([&] { return !game.boot.db->IsLoading(); }));
+    game.boot.test.log.TakeWarnings();
 }
 
 } // namespace

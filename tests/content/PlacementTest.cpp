@@ -1,5 +1,5 @@
 #include "content/ContentComponents.h"
-#include "content/ContentTestBoot.h"
+#include "content/ContentRoadGame.h"
 #include "content/api/SegmentContentEvent.h"
 #include "content/api/SegmentContentSettings.h"
 #include "content/fragments/SegmentContentData.h"
@@ -29,14 +29,6 @@ namespace {
 
 using testing::ElementsAre;
 using testing::HasSubstr;
-
-/// No challenge: the road asks for nothing more.
-struct NoChallenge final : Service, IRunnerChallengeManager {
-    void InitGameActor() override { finishInit(); }
-    Handle<IChallengeData> CurrentChallengeData() const override { return nullptr; }
-    SegmentContentType GetNextContentType() override { return SegmentContentType::NORMAL; }
-    void IncrementCurrentChallengeLength(float) override {}
-};
 
 /// The requests that placement and release send, each with its frame.
 struct Requests : Object {
@@ -100,7 +92,7 @@ struct Placement : testing::Test {
             game.RegisterActor<SegmentCoinsManager>();
             game.RegisterActor<SegmentSpeedManager>();
             game.RegisterActor<SegmentDecorManager>();
-            game.RegisterActor<NoChallenge>();
+            game.RegisterActor<ChallengeStandIn>();
         };
         boot.test.wiring.injectProviders = [](ActorInit& init) {
             init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();

@@ -18,7 +18,15 @@
 #include "roads/combined/CombinedMeshManager.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/behaviours/GameplayBehaviourFactory.h"
+#include "runner/challenge/RunnerChallengeManager.h"
+#include "runner/culling/CameraFrustumManager.h"
+#include "runner/manager/RunnersManager.h"
+#include "runner/run/RunLogicManager.h"
 #include "runner/segments/RunnableSegmentPool.h"
+#include "runner/tension/TensionManager.h"
 #include "services/achievements/AchievementsManager.h"
 #include "services/ads/VideoAdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
@@ -129,6 +137,21 @@ void RegisterNaturalRoadsActors(CoreGame& game) {
 }
 
 void RegisterKeshRunnerActors(CoreGame& game) {
+    // View culling
+    game.RegisterActor<CameraFrustumManager>();
+
+    // Challenge
+    game.RegisterActor<RunnerChallengeManager>();
+
+    // Behaviours
+    game.RegisterActor<GameplayBehaviourFactory>();
+
+    // Run logic
+    game.RegisterActor<RunLogicManager>();
+
+    // Runners
+    game.RegisterActor<RunnersManager>();
+
     // Segment content
     game.RegisterActor<SegmentContentManager>();
     game.RegisterActor<SegmentContentDbManager>();
@@ -136,6 +159,9 @@ void RegisterKeshRunnerActors(CoreGame& game) {
     game.RegisterActor<SegmentCoinsManager>();
     game.RegisterActor<SegmentSpeedManager>();
     game.RegisterActor<SegmentDecorManager>();
+
+    // Tension
+    game.RegisterActor<TensionManager>();
 }
 
 // A row names the actor, then its providers in parameter order. An actor without a row is initialised without any.
@@ -195,6 +221,16 @@ void InjectProviders(ActorInit& init) {
 
     // Roads
     init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
+
+    // Run
+    init.Inject<RunLogicManager, INaturalRoadsManager>();
+    init.Inject<CameraFrustumManager, ISegmentMeshProvider, IRunnersProvider, INaturalRoadsProvider, ICameraProvider,
+                IRunLogicProvider>();
+    init.Inject<RunnerChallengeManager, IGameModeProvider>();
+    init.Inject<GameplayBehaviourFactory, IRunLogicProvider>();
+    init.Inject<RunnersManager, INaturalRoadsProvider, IInputProvider, IRunLogicProvider, ICameraProvider,
+                ITensionProvider, IRoutiner, IGameModeProvider, IDifficultyProvider>();
+    init.Inject<TensionManager, IDifficultyProvider, IGameModeProvider, IRunnerChallengeProvider>();
 }
 
 } // namespace Tarvo

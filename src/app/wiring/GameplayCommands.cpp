@@ -3,6 +3,8 @@
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/CatchableObjects.h"
+#include "content/objects/RoadObjectCommands.h"
+#include "content/objects/RunnerCollider.h"
 #include "content/objects/SegmentDecor.h"
 #include "content/placement/PlacementCommands.h"
 #include "core/config/CoreGameConfig.h"
@@ -20,6 +22,7 @@
 #include "flow/world/CmdGoToWorld.h"
 #include "flow/world/WorldCommands.h"
 #include "presentation/api/ICameraManager.h"
+#include "presentation/api/IFogManager.h"
 #include "presentation/input/InputManager.h"
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -31,14 +34,24 @@
 #include "roads/generation/RoadGenerator.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/mesh/SegmentMeshManager.h"
+#include "runner/api/ICameraFrustumManager.h"
+#include "runner/api/IRunLogicManager.h"
 #include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/api/ITensionManager.h"
+#include "runner/api/RunEvent.h"
+#include "runner/commands/RunCommands.h"
+#include "runner/commands/RunnerCommands.h"
+#include "runner/tension/TensionManager.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/api/IBackupProvider.h"
+#include "services/api/IDateProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "services/difficulty/DifficultyManager.h"
+#include "services/score/ScoreManager.h"
 
 namespace Tarvo {
 
@@ -50,21 +63,69 @@ void BindNaturalRoadsCommands(CommandTable& table) {
                ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
     table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
         {RoadEvent::EVT_CTR_INIT_ROAD});
-    table.Bind<CmdOnRoadInit, INaturalRoadsManager>({RoadEvent::EVT_ROAD_DID_INIT});
+    table.Bind<CmdOnRoadInit, INaturalRoadsManager, IRunnerChallengeManager>({RoadEvent::EVT_ROAD_DID_INIT});
     table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
-    table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(
+    table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager, ICameraFrustumManager>(
         {RoadEvent::EVT_CTR_REFRESH_ROAD, RoadEvent::EVT_CTR_UNREGISTER_SEGMENT, RoadEvent::EVT_DID_REFRESH_ROAD_MESH});
-    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager>({RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
+    table.Bind<CmdRefreshRoadWidth, INaturalRoadsManager, ISegmentMeshManager, IRunnersProvider>(
+        {RoadEvent::EVT_CTR_REFRESH_ROAD_WIDTH});
     table.Bind<CmdRoadIncrementRotation, INaturalRoadsFactory, INaturalRoadsManager>(
         {RoadEvent::EVT_ROAD_DID_ADD_INTERSECTION, RoadEvent::EVT_ROAD_DID_CHOOSE_NEW_DIRECTION});
+}
+
+/// The run's and the runners' commands, in this order, after the road's.
+void BindKeshRunnerCommands(CommandTable& table) {
+    // Collisions
+    table.Bind<CmdOnCollisionEnter, IRunnersManager, ITensionManager>({RunnerCollisionEvent::EVT_COLLIDER_ENTER});
+    table.Bind<CmdHandleGameOverTrapCollision, IRunnersManager>(
+        {RunnerCollisionEvent::EVT_CTR_HANDLE_GAMEOVER_TRAP_COLLISION});
+
+    // Run
+    table.Bind<CmdAddRunnersToSegment, IRunLogicManager, INaturalRoadsManager>(
+        {RunEvent::EVT_CTR_ADD_ALL_RUNNERS_TO_SEGMENT, RunEvent::EVT_CTR_ADD_RUNNER_TO_ALL_SEGMENTS,
+         RunEvent::EVT_CTR_REMOVE_RUNNER_FROM_ALL_SEGMENTS});
+    table.Bind<CmdCheckIntersection, INaturalRoadsManager, IRunLogicManager>({RunEvent::EVT_CTR_CHECK_INTERSECTION});
+    table.Bind<CmdGoToNextSegmentSection, IRunLogicManager, IRunnersManager, ISegmentContentManager, IGameModeProvider>(
+        {RunEvent::EVT_CTR_GO_TO_NEXT_SECTION});
+    table.Bind<CmdOnDidGoToSegment, ISegmentContentManager, IRunnersManager, ICameraManager, ITensionManager,
+               IRunnerChallengeManager>({RunEvent::EVT_CTR_ON_DID_CHANGE_SEGMENT});
+    table.Bind<CmdRegisterRunnerForRun, IRunLogicManager>(
+        {RunEvent::EVT_CTR_REGISTER_RUNNER_FOR_RUN, RunEvent::EVT_CTR_UNREGISTER_RUNNER_FROM_RUN});
+    table.Bind<CmdSetPastSegmentsExpired, IRunLogicManager, INaturalRoadsManager>(
+        {RunnerEvent::EVT_RUNNER_DID_LEAVE_RUN_ZONE});
+    table.Bind<CmdStartRun, INaturalRoadsManager, IRunnersManager, IGameplayBehaviourFactory, IFogManager,
+               ITensionManager, IGameModeProvider, IRunnerChallengeManager>({RunEvent::EVT_CTR_START_RUN});
+
+    // Runners
+    table.Bind<CmdLoadRunner, IRunnersManager>({RunnerEvent::EVT_CTR_LOAD_RUNNER});
+    table.Bind<CmdPlaceRunnerOnRoad, INaturalRoadsManager, IRunLogicManager>(
+        {RunnerEvent::EVT_CTR_PLACE_RUNNER_ON_ROAD});
+    table.Bind<CmdStartNonPersistentRun, INaturalRoadsManager, IRunnersManager, IGameplayBehaviourFactory,
+               IRunLogicManager>({RunnerEvent::EVT_CTR_START_NON_PERSISTENT_RUN});
+    table.Bind<CmdUnloadRunner, IRunnersManager>({RunnerEvent::EVT_CTR_UNLOAD_RUNNER});
+    table.Bind<CmdUnregisterRunner, IRunnersManager, ISegmentContentManager>({RunnerEvent::EVT_CTR_UNREGISTER_RUNNER});
+    table.Bind<CmdUpdateRunDistance, IRunLogicManager, IRunnersManager>({RunnerEvent::EVT_CTR_UPDATE_RUN_DISTANCE});
+
+    // Speed
+    table.Bind<CmdHandleSpeederCollision, IRunnersManager, ITensionManager, IGameModeProvider>(
+        {SegmentSpeedEvent::EVT_CTR_HANDLE_SPEED_COLLISION});
+    table.Bind<CmdHandleSpeeddown, IRunnersManager, ITensionManager, ICameraManager, IGameModeProvider, ScoreManager>(
+        {SegmentSpeedEvent::EVT_CTR_HANDLE_SPEEDDOWN});
+
+    // Tension
+    table.Bind<CmdOnChangeTensionPhase, ITensionProvider, ICameraManager, IRunnersManager, IGameModeProvider>(
+        {TensionEvent::EVT_CTR_TENSION_PHASE_CHANGED});
 }
 
 } // namespace
 
 void BindGameplayCommands(CommandTable& table) {
-    // Roads
-    if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled())
+    // Roads, then the runner framework
+    if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled()) {
         BindNaturalRoadsCommands(table);
+        if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+            BindKeshRunnerCommands(table);
+    }
 
     // Analytics
     table.Bind<CmdSendAnalyticsEvent, IAnalyticsManager, ISceneFlowProvider>(
@@ -74,21 +135,25 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdLoadLevelAssets>({PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS});
 
     // Hub
-    table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager>({HubEvent::EVT_CTR_GO_TO_HUB});
+    table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager, IRunnerChallengeManager, IRunnersProvider>(
+        {HubEvent::EVT_CTR_GO_TO_HUB});
 
     // World
     table.Bind<CmdCleanWorld, ISceneFlowManager, IRoutiner, ICameraProvider, CombinedMeshManager, GlobalEffectsManager,
-               InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager>(
-        {GameOverEvent::EVT_CTR_CLEAN_WORLD});
+               InputManager, DifficultyManager, NaturalRoadsFactory, NaturalRoadsManager, SegmentMeshManager,
+               ICameraFrustumManager, ISegmentContentManager, IRunLogicManager, IRunnersManager, ITensionManager,
+               IGameplayBehaviourFactory, IRunnerChallengeManager>({GameOverEvent::EVT_CTR_CLEAN_WORLD});
     table.Bind<CmdGoToWorld, ISceneFlowManager, IRoutiner, ITarvoSceneProvider, ICombinedMeshManager, IInputManager,
-               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager>(
-        {WorldEvent::EVT_CTR_GO_TO_WORLD});
+               ITextureProvider, IGameModeProvider, IScoreManager, GlobalEffectsManager, INaturalRoadsManager,
+               ISegmentContentDbProvider, IRunnersProvider, IRunnerChallengeManager>({WorldEvent::EVT_CTR_GO_TO_WORLD});
     table.Bind<CmdRestartWorld, IRoutiner, INaturalRoadsManager>({WorldEvent::EVT_CTR_RESTART_WORLD});
 
     // Game over
-    table.Bind<CmdStartEndChallenge>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
+    table.Bind<CmdStartEndChallenge, ICameraManager, IRunnersManager>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
     table.Bind<CmdStartGameOver, ISceneFlowProvider, IScoreManager, IGameModeProvider, IPlayerStatsProvider,
-               IBackupManager, IWagerlyProvider, IAnalyticsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
+               IBackupManager, IWagerlyProvider, IAnalyticsProvider, ICameraManager, IRunnersManager,
+               ISegmentContentManager, IRunLogicManager, IRunnerChallengeManager, INaturalRoadsProvider, IDateProvider>(
+        {GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Game modes
     table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(

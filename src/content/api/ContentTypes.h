@@ -2,6 +2,7 @@
 
 #include "content/api/TrapTypes.h"
 #include "engine/base/Enum.h"
+#include "runner/api/GameplayBehaviours.h"
 #include "runner/api/RunnerTypes.h"
 #include "runner/segments/RunZoneData.h"
 

@@ -38,6 +38,8 @@ public:
     virtual Handle<SegmentContentData> RegisterNewEmptyContent(const Handle<ISegment>& segment) = 0;
     virtual void CopyFragmentsToSegment(const Handle<ISegment>& segment,
                                         const std::shared_ptr<JsonSegmentContentData>& json) = 0;
+    /// While set, built contents are not sent for placement.
+    virtual void SetBlockContentPlacement(bool block) = 0;
 };
 
 } // namespace Tarvo

@@ -346,10 +346,12 @@ void SegmentContentManager::releaseContent(std::int64_t segmentUID) {
 }
 
 void SegmentContentManager::ReleaseSubdivisions(std::int64_t segmentUID) {
-    if (!contentData.ContainsKey(segmentUID))
-        return;
-    // Pools belong to the main thread, so the content goes back at once rather than from a worker.
+    const bool hasContent = contentData.ContainsKey(segmentUID);
+    // A build still under way for the segment lands stale.
     releaseContent(segmentUID);
+    if (!hasContent)
+        return;
+    // Pools belong to the main thread, so the content went back at once rather than from a worker.
     dispatchContentEvent(SegmentContentEvent::EVT_DID_RELEASE_SUBDIVISIONS, segmentUID, nullptr, false);
 }
 

@@ -57,7 +57,7 @@ public:
     void ResetGeneratedLength(SegmentContentType type);
     void ResetAllGeneratedCount();
     void ResetAllGeneratedLength();
-    void SetBlockContentPlacement(bool block) { blockContentPlacement = block; }
+    void SetBlockContentPlacement(bool block) override { blockContentPlacement = block; }
     const ConcurrentDictionary<std::int64_t, Handle<SegmentContentData>>& ContentData() const { return contentData; }
 
     /// The settings that the procedural content uses; the configuration's.

@@ -46,6 +46,12 @@ void Animator::SetTrigger(std::string_view trigger) {
         pending.push_back(index);
 }
 
+void Animator::ResetTrigger(std::string_view trigger) {
+    if (!controller)
+        return;
+    std::erase_if(pending, [&](size_t index) { return controller->states[index].trigger == trigger; });
+}
+
 void Animator::Reset() {
     pending.clear();
     enter(0);

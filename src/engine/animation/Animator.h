@@ -21,6 +21,8 @@ public:
 
     /// The trigger stays pending until a state takes it. One that the controller does not know is ignored.
     void SetTrigger(std::string_view trigger);
+    /// Drops the trigger if it is pending; the state that is playing goes on.
+    void ResetTrigger(std::string_view trigger);
     /// Back to the start of the default state, with no trigger pending and everything at its rest placement.
     void Reset();
 

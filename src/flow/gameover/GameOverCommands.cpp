@@ -1,32 +1,57 @@
 #include "flow/gameover/GameOverCommands.h"
 
+#include "content/api/ISegmentContentProvider.h"
+#include "content/api/SegmentContentEvent.h"
+#include "core/config/CoreGameConfig.h"
+#include "engine/base/Log.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/SceneFlowEvent.h"
+#include "presentation/api/ICameraManager.h"
+#include "roads/api/INaturalRoadsManager.h"
+#include "runner/api/IRunLogicManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/IRunnersManager.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IBackupProvider.h"
+#include "services/api/IDateProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
 
 namespace Tarvo {
+namespace {
+
+/// Seconds: the references that a challenge's time is scored against.
+constexpr float TIME_REFERENCE_MIN = 175;
+constexpr float TIME_REFERENCE_MAX = 125;
+
+constexpr std::string_view EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT =
+    SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT;
+
+} // namespace
 
 CmdStartGameOver::CmdStartGameOver(Handle<ISceneFlowProvider> flow, Handle<IScoreManager> scores,
                                    Handle<IGameModeProvider> gameModes, Handle<IPlayerStatsProvider> playerStats,
                                    Handle<IBackupManager> backup, Handle<IWagerlyProvider> wagerly,
-                                   Handle<IAnalyticsProvider> analytics)
+                                   Handle<IAnalyticsProvider> analytics, Handle<ICameraManager> cameras,
+                                   Handle<IRunnersManager> runners, Handle<ISegmentContentManager> content,
+                                   Handle<IRunLogicManager> runLogic, Handle<IRunnerChallengeManager> challenge,
+                                   Handle<INaturalRoadsProvider> roadLogic, Handle<IDateProvider> dates)
     : flow(flow), scores(scores), gameModes(gameModes), playerStats(playerStats), backup(backup), wagerly(wagerly),
-      analytics(analytics) {
+      analytics(analytics), runner{cameras, runners, content, runLogic, challenge, roadLogic, dates} {
     flow->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
                            &CmdStartGameOver::onDidGoToStep);
 }
 
 void CmdStartGameOver::HandleEvent(std::string_view, IEventData* data) {
-    const auto* request = As<GameOverEvent>(data);
+    auto* request = As<GameOverEvent>(data);
     if (!request || flow->CurrentStep() != SceneFlowStep::WORLD || std::exchange(hasGameEnded, true))
         return;
     playerStats->IncrementStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
+    runnerScore(*request);
     slingshotScore(*request);
     backup->SaveBackupNow();
 
@@ -34,6 +59,81 @@ void CmdStartGameOver::HandleEvent(std::string_view, IEventData* data) {
     coreGameCommandDispatcher->DispatchEvent(AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT, event);
     analytics->SendFBEndLevelEvent();
     coreGameCommandDispatcher->DispatchEvent(GameOverEvent::EVT_CTR_END_GAME, data);
+}
+
+void CmdStartGameOver::runnerScore(GameOverEvent& request) {
+    if (!CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        return;
+    if (runner.runLogic)
+        runner.runLogic->BlockSegmentGeneration(true);
+    if (runner.content)
+        runner.content->SetBlockContentPlacement(true);
+    coreGameCommandDispatcher->DispatchEvent(EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT);
+    const Handle<IRunnerGameplayManager> main = runner.runners ? runner.runners->MainGameplayMutable() : nullptr;
+    if (main)
+        main->SetGameOverData(request.Reason, request.TrapId);
+    request.TrapId.clear();
+
+    const TarvoGameMode mode = gameModes->CurrentGameMode();
+    int timeScore = 0;
+    std::string timeText;
+    switch (request.Reason) {
+    case GameOverReason::FALL_IN_GAP:
+        if (runner.cameras)
+            runner.cameras->HandleCameraEvent(GameCameraEventType::FALL_IN_VOID, GameCameraType::NONE, 0);
+        if (main)
+            main->FallInVoid();
+        stopRunners();
+        break;
+    // A failed turn ends the run as a collision does.
+    case GameOverReason::COLLIDE_OBSTACLE:
+    case GameOverReason::ASSAILANTS_REACH:
+    case GameOverReason::INTERSECTION:
+        if (runner.cameras)
+            runner.cameras->HandleCameraEvent(GameCameraEventType::BUMP_ON_TRAP, GameCameraType::NONE, 0);
+        if (main)
+            main->StartBump();
+        stopRunners();
+        break;
+    case GameOverReason::CHALLENGE_ARRIVAL:
+        if (mode == TarvoGameMode::CHALLENGE && main) {
+            timeScore = scores->EvaluateScore(mode, ScoreComponentType::TIME, main->RunTime(), TIME_REFERENCE_MIN,
+                                              TIME_REFERENCE_MAX);
+            if (runner.dates)
+                timeText = runner.dates->GetTimeSpanToLocalizedShortString(
+                    std::chrono::seconds(static_cast<std::int64_t>(main->RunTime())));
+        }
+        break;
+    case GameOverReason::QUIT:
+        if (main)
+            main->StartBump();
+        stopRunners();
+        return;
+    default:
+        break;
+    }
+    if (mode != TarvoGameMode::CHALLENGE)
+        return;
+    const float length = runner.challenge ? runner.challenge->CurrentChallengeLength() : 0;
+    const float initLength = runner.roadLogic ? runner.roadLogic->RoadInitLength() : 0;
+    const int distanceScore = scores->EvaluateScore(mode, ScoreComponentType::DISTANCE,
+                                                    main ? main->RunDistance() - initLength : 0, length, length);
+    // Without a coin service the run's coins count 0.
+    const int coins = 0;
+    Log::Info("{}", coins);
+    scores->SetLastScore(TarvoGameMode::CHALLENGE, distanceScore + timeScore + coins, true, true);
+    scores->SetLastScoreData(coins, timeScore, distanceScore, timeText, scores->GetHighScore(TarvoGameMode::CHALLENGE),
+                             true, false);
+}
+
+void CmdStartGameOver::stopRunners() {
+    if (!runner.runners)
+        return;
+    if (const Handle<IRunnerGameplayManager> main = runner.runners->MainGameplayMutable())
+        main->StopAllSpwanedParticles();
+    runner.runners->StopAllRunners(false);
+    if (const Handle<IRunnerGameplayManager> follower = runner.runners->MainFollowerGameplayMutable())
+        follower->GoBackwards();
 }
 
 void CmdStartGameOver::slingshotScore(const GameOverEvent& request) {
@@ -65,6 +165,12 @@ Routine CmdEndGame::goToStep(SceneFlowStep step) {
 }
 
 void CmdStartEndChallenge::HandleEvent(std::string_view, IEventData*) {
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
+        if (runners)
+            runners->SetCanAlignCameraOnMainRunner(false);
+        if (cameras)
+            cameras->HandleCameraEvent(GameCameraEventType::ENTER_CHALLENGE_ARRIVAL, GameCameraType::NONE, 0);
+    }
     GameOverEvent request(GameOverReason::CHALLENGE_ARRIVAL);
     coreGameCommandDispatcher->DispatchEvent(GameOverEvent::EVT_CTR_START_GAME_OVER, request);
 }

@@ -7,6 +7,13 @@ namespace Tarvo {
 
 class IAnalyticsProvider;
 class IBackupManager;
+class ICameraManager;
+class IDateProvider;
+class INaturalRoadsProvider;
+class IRunLogicManager;
+class IRunnerChallengeManager;
+class IRunnersManager;
+class ISegmentContentManager;
 class IGameModeProvider;
 class IPlayerStatsProvider;
 class ISceneFlowManager;
@@ -15,16 +22,34 @@ class IScoreManager;
 class IWagerlyProvider;
 struct GameOverEvent;
 
-/// Closes the books on a game, once: counts it, stores its score, writes the saves, and asks for its end.
+/// The runner framework's services that a game over stops and scores; all empty with the runner off.
+struct RunnerGameOverServices {
+    Handle<ICameraManager> cameras;
+    Handle<IRunnersManager> runners;
+    Handle<ISegmentContentManager> content;
+    Handle<IRunLogicManager> runLogic;
+    Handle<IRunnerChallengeManager> challenge;
+    Handle<INaturalRoadsProvider> roadLogic;
+    Handle<IDateProvider> dates;
+};
+
+/// Closes the books on a game, once: counts it, stops and scores the run, stores its score, writes the saves, and
+/// asks for its end. A second request in the same game, such as a runner's second fall, is not heard.
 class CmdStartGameOver final : public CoreGameCommand {
 public:
     CmdStartGameOver(Handle<ISceneFlowProvider> flow, Handle<IScoreManager> scores, Handle<IGameModeProvider> gameModes,
                      Handle<IPlayerStatsProvider> playerStats, Handle<IBackupManager> backup,
-                     Handle<IWagerlyProvider> wagerly, Handle<IAnalyticsProvider> analytics);
+                     Handle<IWagerlyProvider> wagerly, Handle<IAnalyticsProvider> analytics,
+                     Handle<ICameraManager> cameras = nullptr, Handle<IRunnersManager> runners = nullptr,
+                     Handle<ISegmentContentManager> content = nullptr, Handle<IRunLogicManager> runLogic = nullptr,
+                     Handle<IRunnerChallengeManager> challenge = nullptr,
+                     Handle<INaturalRoadsProvider> roadLogic = nullptr, Handle<IDateProvider> dates = nullptr);
 
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:
+    void runnerScore(GameOverEvent& request);
+    void stopRunners();
     void slingshotScore(const GameOverEvent& request);
     void onDidGoToStep() { hasGameEnded = false; }
 
@@ -35,6 +60,7 @@ private:
     Handle<IBackupManager> backup;
     Handle<IWagerlyProvider> wagerly;
     Handle<IAnalyticsProvider> analytics;
+    RunnerGameOverServices runner;
     bool hasGameEnded = false;
 };
 
@@ -51,10 +77,17 @@ private:
     Handle<ISceneFlowManager> flow;
 };
 
-/// Turns the arrival at the end of a challenge into a game over.
+/// Turns the arrival at the end of a challenge into a game over, with the arrival's camera shot when the runner is on.
 class CmdStartEndChallenge final : public CoreGameCommand {
 public:
+    CmdStartEndChallenge(Handle<ICameraManager> cameras = nullptr, Handle<IRunnersManager> runners = nullptr)
+        : cameras(cameras), runners(runners) {}
+
     void HandleEvent(std::string_view type, IEventData* data) override;
+
+private:
+    Handle<ICameraManager> cameras;
+    Handle<IRunnersManager> runners;
 };
 
 } // namespace Tarvo

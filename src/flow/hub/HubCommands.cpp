@@ -1,7 +1,10 @@
 #include "flow/hub/HubCommands.h"
 
+#include "core/config/CoreGameConfig.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/PreloadEvent.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
 #include "services/api/IScoreProvider.h"
 
 namespace Tarvo {
@@ -13,8 +16,10 @@ constexpr int FARM_LEVEL = 1;
 } // namespace
 
 CmdGoToHub::CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner,
-                       Handle<IScoreManager> scoreManager)
-    : RoutineCommand(routiner), sceneFlowManager(sceneFlowManager), scoreManager(scoreManager) {}
+                       Handle<IScoreManager> scoreManager, Handle<IRunnerChallengeManager> challenge,
+                       Handle<IRunnersProvider> runners)
+    : RoutineCommand(routiner), sceneFlowManager(sceneFlowManager), scoreManager(scoreManager), challenge(challenge),
+      runners(runners) {}
 
 void CmdGoToHub::HandleEvent(std::string_view, IEventData*) {
     if (unstackRoutine())
@@ -24,9 +29,18 @@ void CmdGoToHub::HandleEvent(std::string_view, IEventData*) {
 }
 
 Routine CmdGoToHub::goToShopRoutine(int levelIndex) {
+    const bool hasRunner = CoreGameConfig::Instance()->IsKeshRunnerEnabled();
+    if (hasRunner && challenge)
+        challenge->Reset();
     scoreManager->ResetScoreObjects();
     co_await NextFrame{};
     coreGameCommandDispatcher->DispatchEvent(PreloadEvent::EVT_CTR_LOAD_LOGIC_POOLS);
+    if (hasRunner && runners) {
+        runnerEvt.RunnerType = runners->MainRunnerType();
+        coreGameCommandDispatcher->DispatchEvent(RunnerEvent::EVT_CTR_LOAD_RUNNER, runnerEvt);
+        runnerEvt.RunnerType = runners->MainFollowerRunnerType();
+        coreGameCommandDispatcher->DispatchEvent(RunnerEvent::EVT_CTR_UNLOAD_RUNNER, runnerEvt);
+    }
     co_await NextFrame{};
     sceneFlowManager->GoToStep(SceneFlowStep::HUB);
     while (sceneFlowManager->CurrentStep() != SceneFlowStep::HUB)

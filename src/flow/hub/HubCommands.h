@@ -1,8 +1,12 @@
 #pragma once
 
 #include "flow/machine/RoutineCommand.h"
+#include "runner/api/RunEvent.h"
 
 namespace Tarvo {
+
+class IRunnerChallengeManager;
+class IRunnersProvider;
 
 class IScoreManager;
 class ISceneFlowManager;
@@ -11,7 +15,8 @@ class ISceneFlowManager;
 class CmdGoToHub final : public RoutineCommand {
 public:
     CmdGoToHub(Handle<ISceneFlowManager> sceneFlowManager, Handle<IRoutiner> routiner,
-               Handle<IScoreManager> scoreManager);
+               Handle<IScoreManager> scoreManager, Handle<IRunnerChallengeManager> challenge = nullptr,
+               Handle<IRunnersProvider> runners = nullptr);
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:
@@ -20,6 +25,10 @@ private:
 
     Handle<ISceneFlowManager> sceneFlowManager;
     Handle<IScoreManager> scoreManager;
+    /// Empty with the runner off.
+    Handle<IRunnerChallengeManager> challenge;
+    Handle<IRunnersProvider> runners;
+    RunnerEvent runnerEvt;
 };
 
 /// The hub's exit clean-up, which has nothing to wait for.

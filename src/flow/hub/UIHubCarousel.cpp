@@ -1,3 +1,4 @@
+#include "core/config/CoreGameConfig.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -24,14 +25,18 @@ using enum TarvoGameMode;
 
 /// From left to right.
 constexpr std::array MODES{SPECIAL_0, NORMAL, CHALLENGE};
+/// The runner has no SPECIAL_0 game.
+constexpr std::array RUNNER_MODES{NORMAL, CHALLENGE};
 /// One mode's share of the strip.
 constexpr float MODE_WIDTH = 0.3333f;
 
 TarvoGameMode neighbourOf(TarvoGameMode mode, int direction) {
-    const auto place = std::ranges::find(MODES, mode);
-    if (place == MODES.end())
+    const std::span<const TarvoGameMode> modes =
+        CoreGameConfig::Instance()->IsKeshRunnerEnabled() ? std::span<const TarvoGameMode>(RUNNER_MODES) : MODES;
+    const auto place = std::ranges::find(modes, mode);
+    if (place == modes.end())
         return mode;
-    return MODES[(place - MODES.begin() + direction + std::ssize(MODES)) % std::ssize(MODES)];
+    return modes[(place - modes.begin() + direction + std::ssize(modes)) % std::ssize(modes)];
 }
 
 void setU(Picture& picture, float u) {

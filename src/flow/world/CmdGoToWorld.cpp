@@ -1,5 +1,7 @@
 #include "flow/world/CmdGoToWorld.h"
 
+#include "content/api/ISegmentContentDbProvider.h"
+#include "content/api/SegmentContentEvent.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "flow/api/ISceneFlowManager.h"
@@ -13,9 +15,12 @@
 #include "roads/api/ICombinedMeshManager.h"
 #include "roads/api/INaturalRoadsManager.h"
 #include "roads/api/RoadEvent.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "ui/api/ErrorEvent.h"
 
 namespace Tarvo {
 namespace {
@@ -32,6 +37,11 @@ void CmdGoToWorld::HandleEvent(std::string_view, IEventData* data) {
     if (unstackRoutine())
         flow->CancelFlow();
     const auto* request = As<WorldEvent>(data);
+    // The runner has no game in SPECIAL_0: its follower would never start, and the road would wait for it.
+    if (request && request->GameMode == TarvoGameMode::SPECIAL_0 && CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
+        Log::Error("CmdGoToWorld error : the runner has no game in mode {}. Aborting", NameOf(request->GameMode));
+        return;
+    }
     if (request && flow->CurrentStep() != SceneFlowStep::WORLD && !flow->IsTransitingToNextStep())
         stackRoutine(goToWorld(request->LevelIndex, request->GameMode));
 }
@@ -54,11 +64,18 @@ Routine CmdGoToWorld::goToWorld(int level, TarvoGameMode mode) {
     phase.Phase = PreloadPhase::FLOW_STEP;
     coreGameCommandDispatcher->DispatchEvent(PreloadEvent::EVT_CTR_SET_LOADING_PHASE, phase);
     WaitTable awaited = makeEvents(mode);
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && contentDb && contentDb->IsLoading()) {
+        contentDb->AddEventListener(SegmentContentEvent::EVT_LOADING_SUCCESS, this, &CmdGoToWorld::onDatabaseLoaded);
+        contentDb->AddEventListener(SegmentContentEvent::EVT_LOADING_FAILURE, this, &CmdGoToWorld::onDatabaseFailed);
+    }
     co_await NextFrame{};
 
     scores->ResetScoreObjects();
     co_await NextFrame{};
 
+    const bool hasRunner = CoreGameConfig::Instance()->IsKeshRunnerEnabled();
+    if (hasRunner && challenge)
+        challenge->InitCurrentChallengeQueue(1, 0);
     if (awaited.size() > QUICK_WAIT_SERVICES)
         coreGameCommandDispatcher->DispatchEvent(PreloadEvent::EVT_CTR_SHOW_LOADING_SCREEN);
     flow->GoToStep(SceneFlowStep::WORLD, std::move(awaited));
@@ -69,6 +86,13 @@ Routine CmdGoToWorld::goToWorld(int level, TarvoGameMode mode) {
         if (flow->NextStep() != SceneFlowStep::WORLD)
             co_return;
         co_await NextFrame{};
+    }
+    if (hasRunner && runners) {
+        runnerEvt.RunnerType = runners->MainRunnerType();
+        coreGameCommandDispatcher->DispatchEvent(RunnerEvent::EVT_CTR_LOAD_RUNNER, runnerEvt);
+        co_await NextFrame{};
+        runnerEvt.RunnerType = runners->MainFollowerRunnerType();
+        coreGameCommandDispatcher->DispatchEvent(RunnerEvent::EVT_CTR_LOAD_RUNNER, runnerEvt);
     }
     co_await NextFrame{};
 
@@ -89,6 +113,12 @@ WaitTable CmdGoToWorld::makeEvents(TarvoGameMode mode) const {
     CoreHelpers::AddEvents(combinedMeshes, table, {GraphicsEvent::EVT_DID_INIT_COMBINED_MESHES});
     if (CoreGameConfig::Instance()->IsNaturalRoadsEnabled() && roadLogic && !roadLogic->DidInitRoad())
         CoreHelpers::AddEvents(roadLogic, table, {RoadEvent::EVT_ROAD_DID_INIT});
+    // A mode's segment database loads when the mode changes, and the first mode's at start: the step waits for
+    // whichever is still running.
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && contentDb && contentDb->IsLoading())
+        CoreHelpers::AddEvents(contentDb, table, {SegmentContentEvent::EVT_LOADING_SUCCESS});
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled() && runners && !runners->MainRunnerIsRunning())
+        CoreHelpers::AddEvents(runners, table, {RunnerEvent::EVT_MAIN_RUNNER_DID_START_RUN});
     if (!textures->HasLoadedGeneralTextures())
         CoreHelpers::AddEvents(textures, table, {PreloadEvent::EVT_DID_REFRESH_GENERAL_TEXTURES});
     if (!textures->HasLoadedLevelTextures(loadLevel))
@@ -116,7 +146,20 @@ void CmdGoToWorld::onTexturesFailed() {
     flow->AbandonFlow();
 }
 
+void CmdGoToWorld::onDatabaseFailed() {
+    stopListeningToDatabase();
+    coreGameCommandDispatcher->DispatchEvent(ErrorEvent::EVT_CTR_GENERIC_ERROR);
+}
+
+void CmdGoToWorld::stopListeningToDatabase() {
+    if (!contentDb)
+        return;
+    contentDb->RemoveEventListener(SegmentContentEvent::EVT_LOADING_SUCCESS, this, &CmdGoToWorld::onDatabaseLoaded);
+    contentDb->RemoveEventListener(SegmentContentEvent::EVT_LOADING_FAILURE, this, &CmdGoToWorld::onDatabaseFailed);
+}
+
 void CmdGoToWorld::stopListening() {
+    stopListeningToDatabase();
     if (!textures)
         return;
     for (const std::string_view notice : TEXTURE_NOTICES)

@@ -2,6 +2,7 @@
 
 #include "core/helpers/Helpers.h"
 #include "flow/machine/RoutineCommand.h"
+#include "runner/api/RunEvent.h"
 #include "services/api/TarvoGameMode.h"
 
 namespace Tarvo {
@@ -12,6 +13,9 @@ class IGameModeProvider;
 class IInputManager;
 class INaturalRoadsManager;
 class ISceneFlowManager;
+class IRunnerChallengeManager;
+class IRunnersProvider;
+class ISegmentContentDbProvider;
 class IScoreManager;
 class ITarvoSceneProvider;
 class ITextureProvider;
@@ -22,9 +26,12 @@ public:
     CmdGoToWorld(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner, Handle<ITarvoSceneProvider> scenes,
                  Handle<ICombinedMeshManager> combinedMeshes, Handle<IInputManager> input,
                  Handle<ITextureProvider> textures, Handle<IGameModeProvider> gameModes, Handle<IScoreManager> scores,
-                 Handle<GlobalEffectsManager> effects, Handle<INaturalRoadsManager> roadLogic)
+                 Handle<GlobalEffectsManager> effects, Handle<INaturalRoadsManager> roadLogic,
+                 Handle<ISegmentContentDbProvider> contentDb = nullptr, Handle<IRunnersProvider> runners = nullptr,
+                 Handle<IRunnerChallengeManager> challenge = nullptr)
         : RoutineCommand(routiner), flow(flow), scenes(scenes), combinedMeshes(combinedMeshes), input(input),
-          textures(textures), gameModes(gameModes), scores(scores), effects(effects), roadLogic(roadLogic) {}
+          textures(textures), gameModes(gameModes), scores(scores), effects(effects), roadLogic(roadLogic),
+          contentDb(contentDb), runners(runners), challenge(challenge) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -38,6 +45,9 @@ private:
     void onDidLoadTextures() { dispatchStartGame(); }
     void onTexturesFailed();
     void stopListening();
+    void onDatabaseLoaded() { stopListeningToDatabase(); }
+    void onDatabaseFailed();
+    void stopListeningToDatabase();
 
     Handle<ISceneFlowManager> flow;
     Handle<ITarvoSceneProvider> scenes;
@@ -49,6 +59,12 @@ private:
     Handle<GlobalEffectsManager> effects;
     /// Empty with roads off.
     Handle<INaturalRoadsManager> roadLogic;
+    /// Empty with the runner off.
+    Handle<ISegmentContentDbProvider> contentDb;
+    /// Empty with the runner off.
+    Handle<IRunnersProvider> runners;
+    Handle<IRunnerChallengeManager> challenge;
+    RunnerEvent runnerEvt;
     int loadLevel = 0;
 };
 

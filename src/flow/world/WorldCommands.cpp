@@ -1,5 +1,6 @@
 #include "flow/world/WorldCommands.h"
 
+#include "content/api/ISegmentContentProvider.h"
 #include "core/actors/IGameActor.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/scene/Engine.h"
@@ -9,6 +10,12 @@
 #include "presentation/camera/CameraRootComponent.h"
 #include "roads/api/GraphicsEvent.h"
 #include "roads/api/INaturalRoadsManager.h"
+#include "runner/api/GameplayBehaviours.h"
+#include "runner/api/ICameraFrustumManager.h"
+#include "runner/api/IRunLogicManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/api/ITensionManager.h"
 #include "services/api/CountdownEvent.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IWagerlyProvider.h"
@@ -67,8 +74,23 @@ void CmdEnterPause::HandleEvent(std::string_view type, IEventData* data) {
     redispatchToGame(type, data);
 }
 
+CmdCleanWorld::CmdCleanWorld(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner,
+                             Handle<ICameraProvider> cameras, Handle<IGameActor> combinedMeshes, Handle<IGameActor> fog,
+                             Handle<IGameActor> input, Handle<IGameActor> difficulty, Handle<IGameActor> roadFactory,
+                             Handle<IGameActor> roadLogic, Handle<IGameActor> segmentMesh,
+                             Handle<ICameraFrustumManager> cameraFrustum, Handle<ISegmentContentManager> segmentContent,
+                             Handle<IRunLogicManager> runLogic, Handle<IRunnersManager> runners,
+                             Handle<ITensionManager> tension, Handle<IGameplayBehaviourFactory> behaviourFactory,
+                             Handle<IRunnerChallengeManager> challenge)
+    : RoutineCommand(routiner), flow(flow), cameras(cameras), combinedMeshes(combinedMeshes), fog(fog), input(input),
+      difficulty(difficulty), roadFactory(roadFactory), roadLogic(roadLogic), segmentMesh(segmentMesh),
+      runner{cameraFrustum.As<IGameActor>(), segmentContent.As<IGameActor>(), runLogic.As<IGameActor>(),
+             runners.As<IGameActor>(),       tension.As<IGameActor>(),        behaviourFactory.As<IGameActor>(),
+             challenge.As<IGameActor>()} {}
+
 Routine CmdCleanWorld::resetManagersRoutine() {
     const bool hasRoads = CoreGameConfig::Instance()->IsNaturalRoadsEnabled();
+    const bool hasRunner = hasRoads && CoreGameConfig::Instance()->IsKeshRunnerEnabled();
     WaitTable resets;
     for (IGameActor* service : {combinedMeshes, fog, input, difficulty})
         CoreHelpers::AddEvents(service, resets, {CoreGameEvent::EVT_DID_RESET_ACTOR});
@@ -76,7 +98,18 @@ Routine CmdCleanWorld::resetManagersRoutine() {
         for (IGameActor* service : {roadFactory, roadLogic, segmentMesh})
             if (service)
                 CoreHelpers::AddEvents(service, resets, {CoreGameEvent::EVT_DID_RESET_ACTOR});
+    if (hasRunner)
+        for (IGameActor* service : {runner.cameraFrustum, runner.segmentContent, runner.runLogic, runner.runners,
+                                    runner.tension, runner.behaviourFactory, runner.challenge})
+            if (service)
+                CoreHelpers::AddEvents(service, resets, {CoreGameEvent::EVT_DID_RESET_ACTOR});
     flow->StartCleanupProcess(std::move(resets));
+    if (hasRunner) {
+        for (IGameActor* service : {runner.challenge, runner.segmentContent, runner.tension, runner.behaviourFactory})
+            if (service)
+                service->Reset();
+        co_await NextFrame{};
+    }
     combinedMeshes->Reset();
     input->Reset();
     co_await NextFrame{};
@@ -85,11 +118,19 @@ Routine CmdCleanWorld::resetManagersRoutine() {
     fog->Reset();
     co_await NextFrame{};
 
+    if (hasRunner && runner.cameraFrustum)
+        runner.cameraFrustum->Reset();
     if (const SceneFlowSetting* world = CoreGameConfig::Instance()->GetStepLoadingSettings(SceneFlowStep::WORLD))
         if (const Handle<CameraRootComponent> camera = cameras->GetCamera(world->cameraType))
             camera->Reset();
     if (!hasRoads)
         co_return;
+    if (hasRunner) {
+        for (IGameActor* service : {runner.runLogic, runner.runners})
+            if (service)
+                service->Reset();
+        co_await NextFrame{};
+    }
 
     // The factory first, so that the road's next heading starts from none.
     for (IGameActor* service : {roadFactory, roadLogic})

@@ -5,6 +5,14 @@
 
 namespace Tarvo {
 
+class ICameraFrustumManager;
+class IGameplayBehaviourFactory;
+class IRunLogicManager;
+class IRunnerChallengeManager;
+class IRunnersManager;
+class ISegmentContentManager;
+class ITensionManager;
+
 class IAchievementsManager;
 class ICameraProvider;
 class IGameActor;
@@ -48,18 +56,31 @@ private:
     Handle<IWagerlyProvider> wagerly;
 };
 
+/// The runner framework's services that the world's clean-up resets, as actors; all empty with the runner off.
+struct RunnerCleanUp {
+    Handle<IGameActor> cameraFrustum;
+    Handle<IGameActor> segmentContent;
+    Handle<IGameActor> runLogic;
+    Handle<IGameActor> runners;
+    Handle<IGameActor> tension;
+    Handle<IGameActor> behaviourFactory;
+    Handle<IGameActor> challenge;
+};
+
 /// The world step's exit clean-up: resets its services and its camera over three frames, and with roads on the road's
-/// services over two more.
+/// services over two more. With the runner on, the challenge, content, tension and behaviours go first, a frame ahead,
+/// the view culling with the camera, and the run logic and runners a frame before the road.
 class CmdCleanWorld final : public RoutineCommand {
 public:
     /// The road services are empty with roads off.
     CmdCleanWorld(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner, Handle<ICameraProvider> cameras,
                   Handle<IGameActor> combinedMeshes, Handle<IGameActor> fog, Handle<IGameActor> input,
                   Handle<IGameActor> difficulty, Handle<IGameActor> roadFactory, Handle<IGameActor> roadLogic,
-                  Handle<IGameActor> segmentMesh)
-        : RoutineCommand(routiner), flow(flow), cameras(cameras), combinedMeshes(combinedMeshes), fog(fog),
-          input(input), difficulty(difficulty), roadFactory(roadFactory), roadLogic(roadLogic),
-          segmentMesh(segmentMesh) {}
+                  Handle<IGameActor> segmentMesh, Handle<ICameraFrustumManager> cameraFrustum = nullptr,
+                  Handle<ISegmentContentManager> segmentContent = nullptr, Handle<IRunLogicManager> runLogic = nullptr,
+                  Handle<IRunnersManager> runners = nullptr, Handle<ITensionManager> tension = nullptr,
+                  Handle<IGameplayBehaviourFactory> behaviourFactory = nullptr,
+                  Handle<IRunnerChallengeManager> challenge = nullptr);
 
     void HandleEvent(std::string_view, IEventData*) override { stackRoutine(resetManagersRoutine()); }
 
@@ -75,6 +96,7 @@ private:
     Handle<IGameActor> roadFactory;
     Handle<IGameActor> roadLogic;
     Handle<IGameActor> segmentMesh;
+    RunnerCleanUp runner;
 };
 
 } // namespace Tarvo

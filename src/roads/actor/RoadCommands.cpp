@@ -14,7 +14,11 @@
 #include "roads/road/RoadRecords.h"
 #include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
+#include "runner/api/ICameraFrustumManager.h"
 #include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/api/RunnerSettings.h"
 #include "services/api/IGameModeProvider.h"
 
 namespace Tarvo {
@@ -139,7 +143,8 @@ void CmdInitRoad::HandleEvent(std::string_view, IEventData*) {
     if (roadLogic->DidInitRoad())
         roadLogic->Reset();
     if (HasRunner()) {
-        roadLogic->SetRoadOptimalSegmentCount(OPTIMAL_SEGMENT_COUNT);
+        const Handle<RunGenerationSettings> run = CoreGameConfig::Instance()->DefaultRunGenerationSettings();
+        roadLogic->SetRoadOptimalSegmentCount(run ? run->OptimalSegmentCount() : OPTIMAL_SEGMENT_COUNT);
         if (contentDb && gameModes) {
             contentDb->RequestRoadInitSegmentDataAsync(gameModes->CurrentGameMode(), 1,
                                                        {this, &CmdInitRoad::onRoadInitData});
@@ -174,12 +179,18 @@ void CmdInitRoad::Dispose() {
 }
 
 void CmdOnRoadInit::HandleEvent(std::string_view, IEventData*) {
-    // A challenge run counts the default segments of the road's start in its length; challenges come with the runner
-    // framework, so there is nothing to count yet.
+    // A challenge run counts the segments of the road's start that are not from its records in its length.
+    if (!HasRunner() || !challenge || !challenge->CurrentChallengeData() || !roadLogic || !roadLogic->RoadMutable())
+        return;
+    const Handle<Road> road = roadLogic->RoadMutable();
+    for (int index = 0; index < road->SegmentsCount(); ++index)
+        if (const Handle<Segment> segment = road->GetSegmentMutable(index); segment && segment->SegmentDbId().empty())
+            challenge->IncrementCurrentChallengeLength(segment->Length());
 }
 
 void CmdOnRoadInit::Dispose() {
     roadLogic = nullptr;
+    challenge = nullptr;
     CoreGameCommand::Dispose();
 }
 
@@ -189,6 +200,8 @@ void CmdOnRoadGeneratorDidWork::HandleEvent(std::string_view, IEventData* data) 
         return;
     const Handle<Segment> segment = event->SegmentMutable;
     if (HasRunner()) {
+        runEvt.SegmentMutable = segment;
+        coreGameCommandDispatcher->DispatchEvent(RunEvent::EVT_CTR_ADD_ALL_RUNNERS_TO_SEGMENT, runEvt);
         const Handle<IChallengeData> data = challenge ? challenge->CurrentChallengeData() : nullptr;
         if (segment->SegmentType() == SegmentType::GAP ||
             (data && data->NeedForceDequeueNextId(segment->SegmentDbId()))) {
@@ -218,6 +231,8 @@ void CmdRefreshRoad::HandleEvent(std::string_view type, IEventData* data) {
         }
         segmentsToClean.clear();
     } else if (type == RoadEvent::EVT_CTR_UNREGISTER_SEGMENT && event) {
+        if (HasRunner() && frustum)
+            frustum->UnregisterSegmentMesh(event->SegmentUID);
         if (HasRunner())
             coreGameCommandDispatcher->DispatchEvent(EVT_CTR_RELEASE_SUBDIVISIONS, event);
         const std::int64_t id = event->SegmentUID;
@@ -225,15 +240,19 @@ void CmdRefreshRoad::HandleEvent(std::string_view type, IEventData* data) {
         SegmentPool::ReleasePooledObject(event->SegmentMutable.Get());
         if (unregisterMesh && segmentMeshes)
             segmentMeshes->UnregisterMesh(id);
-    } else if (type == RoadEvent::EVT_DID_REFRESH_ROAD_MESH && event && event->IsDirty && segmentMeshes) {
-        if (const Handle<SegmentMesh> mesh = segmentMeshes->GetSegmentMeshMutable(event->SegmentUID))
+    } else if (type == RoadEvent::EVT_DID_REFRESH_ROAD_MESH && event && segmentMeshes) {
+        const Handle<SegmentMesh> mesh = segmentMeshes->GetSegmentMeshMutable(event->SegmentUID);
+        if (mesh && event->IsDirty)
             mesh->UpdateMeshComponent();
+        if (mesh && HasRunner() && frustum)
+            frustum->RegisterSegmentMesh(mesh.As<ISegmentMesh>());
     }
 }
 
 void CmdRefreshRoad::Dispose() {
     roadLogic = nullptr;
     segmentMeshes = nullptr;
+    frustum = nullptr;
     segmentsToClean.clear();
     CoreGameCommand::Dispose();
 }
@@ -248,11 +267,23 @@ void CmdRefreshRoadWidth::HandleEvent(std::string_view, IEventData*) {
             segmentMeshes->RefreshMesh(segment.Get(), roadLogic->RoadWidthLarge(), roadLogic->RoadWidthSmall(), true,
                                        false);
     }
+    if (!HasRunner() || !runners)
+        return;
+    const float width = road->LargeWidth();
+    if (const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay())
+        if (const Handle<ICorridorSwitcher> switcher = main->CorridorSwitchBehaviour())
+            switcher->SetReferenceWidth(width);
+    for (const Handle<IRunnerGameplayProvider>& assailant :
+         runners->NonPersistentRunners().value_or(std::vector<Handle<IRunnerGameplayProvider>>{}))
+        if (assailant && assailant->IsPlaced())
+            if (const Handle<ICorridorSwitcher> switcher = assailant->CorridorSwitchBehaviour())
+                switcher->SetReferenceWidth(width);
 }
 
 void CmdRefreshRoadWidth::Dispose() {
     roadLogic = nullptr;
     segmentMeshes = nullptr;
+    runners = nullptr;
     CoreGameCommand::Dispose();
 }
 

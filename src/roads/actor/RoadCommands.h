@@ -3,6 +3,7 @@
 #include "content/api/ISegmentContentDbProvider.h"
 #include "core/commands/CoreGameCommand.h"
 #include "roads/api/RoadEvent.h"
+#include "runner/api/RunEvent.h"
 #include "services/api/TarvoGameMode.h"
 
 #include <vector>
@@ -13,7 +14,9 @@ class IGameModeManager;
 class IGameModeProvider;
 class INaturalRoadsFactory;
 class INaturalRoadsManager;
+class ICameraFrustumManager;
 class IRunnerChallengeManager;
+class IRunnersProvider;
 class ISegmentContentManager;
 class ISegmentMeshManager;
 class NaturalRoadsManager;
@@ -73,13 +76,15 @@ private:
 /// What the road's start means to a challenge run; the runner framework brings the challenge.
 class CmdOnRoadInit final : public CoreGameCommand {
 public:
-    explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic) : roadLogic(roadLogic) {}
+    explicit CmdOnRoadInit(Handle<INaturalRoadsManager> roadLogic, Handle<IRunnerChallengeManager> challenge = nullptr)
+        : roadLogic(roadLogic), challenge(challenge) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
 
 private:
     Handle<INaturalRoadsManager> roadLogic;
+    Handle<IRunnerChallengeManager> challenge;
 };
 
 /// After each finished segment, in this order: the next segment at once after a gap (runner framework only), then
@@ -95,14 +100,16 @@ private:
     Handle<IRunnerChallengeManager> challenge;
     /// Forced from its first use on.
     RoadEvent roadEvt;
+    RunEvent runEvt;
 };
 
 /// Rebuilds the meshes of the dirty segments and marks them clean, gives removed segments back to their pool, and
 /// has a rebuilt mesh's component updated.
 class CmdRefreshRoad final : public CoreGameCommand {
 public:
-    CmdRefreshRoad(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes)
-        : roadLogic(roadLogic), segmentMeshes(segmentMeshes) {}
+    CmdRefreshRoad(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes,
+                   Handle<ICameraFrustumManager> frustum = nullptr)
+        : roadLogic(roadLogic), segmentMeshes(segmentMeshes), frustum(frustum) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -110,6 +117,8 @@ public:
 private:
     Handle<INaturalRoadsManager> roadLogic;
     Handle<ISegmentMeshManager> segmentMeshes;
+    /// The runner framework's view culling, which tests each built mesh.
+    Handle<ICameraFrustumManager> frustum;
     /// Reused: the dirty segments of one refresh.
     std::vector<Handle<Segment>> segmentsToClean;
 };
@@ -117,8 +126,9 @@ private:
 /// Rebuilds every road segment's mesh at the road's new widths.
 class CmdRefreshRoadWidth final : public CoreGameCommand {
 public:
-    CmdRefreshRoadWidth(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes)
-        : roadLogic(roadLogic), segmentMeshes(segmentMeshes) {}
+    CmdRefreshRoadWidth(Handle<INaturalRoadsManager> roadLogic, Handle<ISegmentMeshManager> segmentMeshes,
+                        Handle<IRunnersProvider> runners = nullptr)
+        : roadLogic(roadLogic), segmentMeshes(segmentMeshes), runners(runners) {}
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -126,6 +136,8 @@ public:
 private:
     Handle<INaturalRoadsManager> roadLogic;
     Handle<ISegmentMeshManager> segmentMeshes;
+    /// Their lanes follow the road's width.
+    Handle<IRunnersProvider> runners;
 };
 
 /// Counts the road's quarter turns after an intersection: when a one-sided one is added, or a direction is chosen.

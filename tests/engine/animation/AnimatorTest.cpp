@@ -95,6 +95,13 @@ TEST_F(Animation, TriggersWaitUntilAStateTakesThem) {
     animator->Reset();
     RunSeconds(0.6f);
     EXPECT_EQ(animator->StateName(), "Idle");
+
+    animator->SetTrigger("Pressed");
+    animator->SetTrigger("Disappear");
+    animator->ResetTrigger("Pressed");
+    animator->ResetTrigger("Unknown");
+    RunFrames(1);
+    EXPECT_EQ(animator->StateName(), "Gone");
 }
 
 TEST_F(Animation, ALoopRunsOnItsClockWithoutAllocating) {
