@@ -7,11 +7,15 @@
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/CatchableObjects.h"
+#include "content/objects/RoadObjectCommands.h"
 #include "content/objects/SegmentContentProps.h"
 #include "content/objects/SegmentDecor.h"
+#include "content/objects/SegmentTrapComponent.h"
 #include "content/placement/PlacementCommands.h"
 #include "content/placement/SegmentContentPlacementProcessor.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "roads/RoadsComponents.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/actor/RoadCommands.h"
 #include "roads/api/ISegmentMeshManager.h"
@@ -75,10 +79,21 @@ std::string objectTemplate(std::string_view component, std::string_view feedback
                        children);
 }
 
+/// A coin that falls from the sky, over a blob shadow.
+constexpr std::string_view FALLING_COIN = R"({"components": {"SegmentCoinComponent": {"props": ["P0"],
+    "shadowBlobs": ["Blob"], "fallFromTheSkyComponents": ["Fall"]}}, "children": [
+    {"name": "P0", "components": {"SegmentContentProps": {"runnerColliders": ["Box"]}}, "children": [
+        {"name": "Box", "components": {"BoxCollider": {"size": [1, 1, 1]}, "RunnerCollider": {"props": "P0",
+            "feedback": "NONE"}}}]},
+    {"name": "Blob", "position": [0, 0.1, 0], "components": {"PropsMeshComponent": {}}},
+    {"name": "Fall", "components": {"FallFromTheSky": {"objects": ["P0"]}}}]})";
+
 struct Placement : testing::Test {
     Placement() {
         RegisterPhysicsComponents(The<Registry>());
         RegisterContentComponents(The<Registry>());
+        RegisterRoadsComponents(The<Registry>());
+        RegisterRenderComponents(The<Registry>());
         boot.test.config->isNaturalRoadsEnabled = false;
         writePools();
         boot.test.wiring.registerNaturalRoadsActors = [](CoreGame& game) {
@@ -149,6 +164,7 @@ struct Placement : testing::Test {
         };
         pool("traps", {{"JUMPABLE_GAMEOVER_1_3_0", objectTemplate("SegmentTrapComponent", "FAILURE")}});
         pool("coins", {{"SIMPLE_COIN", objectTemplate("SegmentCoinComponent", "NONE")},
+                       {"COIN_ARC", std::string(FALLING_COIN)},
                        {"TRIPLE_COIN_HORIZONTAL", objectTemplate("SegmentCoinComponent", "NONE", 3)}});
         pool("speeders", {{"SPEEDER", objectTemplate("SegmentSpeederComponent", "NONE")}});
         pool("decor", {{"DE_1_4", objectTemplate("SegmentDecorComponent", "NONE")}});
@@ -316,5 +332,71 @@ TEST_F(Placement, AReleaseStopsItsSegmentsPlacementSoThatNothingIsLeftOnTheRoad)
     EXPECT_FALSE(boot.test.Get<SegmentContentManager>()->GetContentDataMutable(id));
 }
 
+TEST_F(Placement, ACoinRaisedAfterItsSegmentWasEnteredFallsAtOnceAndItsBlobStaysOnTheGround) {
+    const Handle<Segment> segment = gauntlet();
+    const std::int64_t id = segment->UniqueId();
+    const Handle<FragmentSubdivision> lane =
+        boot.test.Get<SegmentContentManager>()->GetContentDataMutable(id)->GetFragmentMutable(0)->GetSubdivisionMutable(
+            SubdivisionCorridor::CENTER, SubdivisionPath::NONE);
+    // The runner enters the reward segment: its coins fall, and so does one placed there afterwards.
+    coins->StartFallFromTheSky(id);
+    const Handle<SegmentCoinComponent> coin = coins->GetPooledCoin(id, SegmentType::ROAD, CoinType::COIN_ARC, -1);
+    ASSERT_TRUE(coin);
+    boot.test.RunFrames();
+    coin->SetSubdivision(lane);
+    SceneObject& blob = *coin->Owner().FindChild("Blob");
+    const float blobHeight = blob.Position().y;
+    coin->InitFallFromTheSky();
+    boot.test.RunSeconds(1.2f);
+    EXPECT_NEAR((*coin->Props())[0]->Owner().LocalPosition().y, 0, 0.001f) << "landed";
+
+    // Placed again, as a pooled coin is: its blob starts from the template's place each time.
+    coin->Reset();
+    coin->SetSubdivision(lane);
+    EXPECT_NEAR(blob.Position().y, blobHeight, 0.001f);
+}
+
 } // namespace
+
+TEST(CollisionGuards, EachRunnerHasItsOwnSoThatTheCrowdCannotOpenTheCharactersAgain) {
+    CollisionGuards guards;
+    const auto* trap = reinterpret_cast<const RoadObjectComponent*>(0x10);
+    const auto* other = reinterpret_cast<const RoadObjectComponent*>(0x20);
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, trap, 0));
+    // The crowd touches another object: the character's guard does not move.
+    EXPECT_TRUE(guards.Accept(2, RunnerType::ASSAILANTS_GROUP, other, 0.2f));
+    EXPECT_FALSE(guards.Accept(1, RunnerType::CHARACTER, trap, 0.4f)) << "hit once by one trap";
+    EXPECT_TRUE(guards.Accept(2, RunnerType::ASSAILANTS_GROUP, other, 0.5f)) << "others go on";
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, other, 0.6f));
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, trap, 0.7f)) << "another object came between";
+    EXPECT_FALSE(guards.Accept(1, RunnerType::CHARACTER, trap, 1.6f));
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, trap, 1.7f)) << "a second after";
+}
+
+/// A two-lane wall, placed on the right and then, as a pooled trap, on the left.
+TEST(TrapModels, ATwoLaneWallStartsFromItsTemplatesAnchorAtEachPlacement) {
+    TestEngine test;
+    RegisterPhysicsComponents(The<Registry>());
+    RegisterContentComponents(The<Registry>());
+    const auto wall = test.Instantiate(R"({"components": {"BLOCKER_GAMEOVER_1_2_0_Component": {"wallAnchor": "Anchor"}},
+        "children": [{"name": "Anchor", "position": [0, 0, 0.5]}]})")
+                          ->Get<BLOCKER_GAMEOVER_1_2_0_Component>();
+    test.RunFrames();
+    const auto record = [](std::initializer_list<SubdivisionCorridor> lanes) {
+        const Handle<SegmentTrapData> trap = TrapDataPool::GetPooledObject();
+        trap->InitGameElement(SegmentTrapType::BLOCKER, SegmentTrapCollisionType::GAMEOVER, 1, 0, lanes);
+        trap->SetTrapPosition({0, 0, 20}, Axis::FORWARD);
+        trap->SetAlignmentAnchors({-6, 0, 20}, {-2, 0, 20}, {2, 0, 20}, {6, 0, 20}, {0, 0, 20}, {-4, 0, 20}, {4, 0, 20},
+                                  false);
+        return trap;
+    };
+    wall->SetTrapData(record({SubdivisionCorridor::CENTER, SubdivisionCorridor::RIGHT}));
+    EXPECT_EQ(wall->Owner().Position(), Vec3(2, 0, 20));
+    wall->Reset();
+    wall->SetTrapData(record({SubdivisionCorridor::LEFT, SubdivisionCorridor::CENTER}));
+    EXPECT_EQ(wall->Owner().Position(), Vec3(-2, 0, 20));
+    EXPECT_EQ(wall->Owner().FindChild("Anchor")->LocalPosition(), Vec3(0, 0, 0.5f))
+        << "the right lane's offset is gone";
+}
+
 } // namespace Tarvo

@@ -103,6 +103,22 @@ void CmdHandleSpeeddown::Dispose() {
 
 // Collisions
 
+bool CollisionGuards::Accept(std::int64_t runnerUID, RunnerType runnerType, const RoadObjectComponent* roadObject,
+                             float now) {
+    Guard& guard = guards[runnerUID];
+    if (guard.lastCollided != roadObject) {
+        guard.lastCollisionTime = now;
+        guard.lastCollided = roadObject;
+        return true;
+    }
+    if (now >= guard.lastCollisionTime + AVOID_COLLISION_TIME) {
+        guard.lastCollisionTime = now;
+        return true;
+    }
+    // Others go on, and do not renew the time.
+    return runnerType != RunnerType::CHARACTER;
+}
+
 CmdOnCollisionEnter::CmdOnCollisionEnter(Handle<IRunnersManager> runners, Handle<ITensionManager> tension)
     : runnersManager(std::move(runners)), tensionManager(std::move(tension)) {}
 
@@ -111,18 +127,9 @@ void CmdOnCollisionEnter::HandleEvent(std::string_view, IEventData* data) {
     if (!collider || !collider->RoadObject())
         return;
     const std::int64_t runnerUID = collider->RunnerUID();
-    if (collider->Feedback() != CollisionFeedback::NONE) {
-        const float now = static_cast<float>(Time().now);
-        Guard& guard = guards[runnerUID];
-        if (guard.lastCollided != collider->RoadObject()) {
-            guard.lastCollisionTime = now;
-            guard.lastCollided = collider->RoadObject();
-        } else if (now >= guard.lastCollisionTime + avoidCollisionTime) {
-            guard.lastCollisionTime = now;
-        } else if (collider->RunnerType() == RunnerType::CHARACTER) {
-            return;
-        }
-    }
+    if (collider->Feedback() != CollisionFeedback::NONE &&
+        !guards.Accept(runnerUID, collider->RunnerType(), collider->RoadObject(), static_cast<float>(Time().now)))
+        return;
     if (!runnersManager)
         return;
     const Handle<IRunnerGameplayManager> runner = runnersManager->GetGameplayMutable(runnerUID, false);
@@ -154,7 +161,7 @@ void CmdOnCollisionEnter::HandleEvent(std::string_view, IEventData* data) {
 }
 
 void CmdOnCollisionEnter::Dispose() {
-    guards.clear();
+    guards.Clear();
     runnersManager = nullptr;
     tensionManager = nullptr;
     CoreGameCommand::Dispose();

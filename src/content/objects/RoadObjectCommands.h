@@ -3,6 +3,7 @@
 #include "content/objects/SpeedEvent.h"
 #include "core/commands/CoreGameCommand.h"
 #include "flow/api/GameOverEvent.h"
+#include "runner/api/RunnerTypes.h"
 
 #include <map>
 
@@ -49,6 +50,24 @@ private:
     Handle<ScoreManager> scoreManager;
 };
 
+/// The re-hit guard of runner contacts: one per runner, moved only by that runner's contacts.
+class CollisionGuards {
+public:
+    static constexpr float AVOID_COLLISION_TIME = 1;
+
+    /// False for the character's contact with the road object it touched last, within the second after that contact.
+    bool Accept(std::int64_t runnerUID, RunnerType runnerType, const RoadObjectComponent* roadObject, float now);
+    void Clear() { guards.clear(); }
+
+private:
+    struct Guard {
+        const RoadObjectComponent* lastCollided = nullptr;
+        float lastCollisionTime = 0;
+    };
+
+    std::map<std::int64_t, Guard> guards;
+};
+
 /// Passes the main runner's contacts on to their road objects, plays the colliders' feedback and spawns their
 /// particles. A runner that touches the same road object again within a second is ignored when it is the character;
 /// each runner has its guard, so that no other runner's contacts move the character's.
@@ -59,13 +78,7 @@ public:
     void Dispose() override;
 
 private:
-    struct Guard {
-        Handle<RoadObjectComponent> lastCollided;
-        float lastCollisionTime = 0;
-    };
-
-    std::map<std::int64_t, Guard> guards;
-    float avoidCollisionTime = 1;
+    CollisionGuards guards;
     Handle<IRunnersManager> runnersManager;
     Handle<ITensionManager> tensionManager;
 };
