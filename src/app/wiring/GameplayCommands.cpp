@@ -133,6 +133,10 @@ void BindGameplayCommands(CommandTable& table) {
 
     // Level assets
     table.Bind<CmdLoadLevelAssets>({PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS});
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        table.Bind<CmdLoadRoadObjects, ISegmentCoinsManager, ISegmentSpeedManager, ISegmentDecorManager,
+                   ISegmentTrapManager>(
+            {PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS, PreloadEvent::EVT_CTR_UNLOAD_LEVEL_ASSETS});
 
     // Hub
     table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager, IRunnerChallengeManager, IRunnersProvider>(

@@ -9,6 +9,7 @@
 #include "content/objects/CatchableObjects.h"
 #include "content/objects/SegmentDecor.h"
 #include "content/placement/SegmentContentPlacementProcessor.h"
+#include "flow/api/PreloadEvent.h"
 #include "roads/api/INaturalRoadsManager.h"
 #include "roads/api/ISegmentMeshManager.h"
 #include "roads/api/RoadEvent.h"
@@ -189,6 +190,39 @@ void CmdReleaseSegmentContent::Dispose() {
     coinsManager = nullptr;
     speedManager = nullptr;
     segmentMeshManager = nullptr;
+    CoreGameCommand::Dispose();
+}
+
+CmdLoadRoadObjects::CmdLoadRoadObjects(Handle<ISegmentCoinsManager> coins, Handle<ISegmentSpeedManager> speeders,
+                                       Handle<ISegmentDecorManager> decor, Handle<ISegmentTrapManager> traps)
+    : coinsManager(std::move(coins)), speedManager(std::move(speeders)), decorManager(std::move(decor)),
+      trapManager(std::move(traps)) {}
+
+void CmdLoadRoadObjects::HandleEvent(std::string_view type, IEventData* data) {
+    const std::initializer_list<IRoadObjectGenericManager*> all = {coinsManager.Get(), speedManager.Get(),
+                                                                   decorManager.Get(), trapManager.Get()};
+    if (type == PreloadEvent::EVT_CTR_UNLOAD_LEVEL_ASSETS) {
+        for (IRoadObjectGenericManager* family : all)
+            if (family)
+                family->UnloadObjects();
+        return;
+    }
+    const auto* request = dynamic_cast<PreloadEvent*>(data);
+    if (!request || request->LevelIndex < 0)
+        return;
+    const bool level = request->LevelIndex > 0;
+    for (IRoadObjectGenericManager* family :
+         level ? std::initializer_list<IRoadObjectGenericManager*>{decorManager.Get(), trapManager.Get()}
+               : std::initializer_list<IRoadObjectGenericManager*>{coinsManager.Get(), speedManager.Get()})
+        if (family)
+            family->LoadObjects(level ? request->LevelIndex : 0, false);
+}
+
+void CmdLoadRoadObjects::Dispose() {
+    coinsManager = nullptr;
+    speedManager = nullptr;
+    decorManager = nullptr;
+    trapManager = nullptr;
     CoreGameCommand::Dispose();
 }
 

@@ -54,4 +54,20 @@ private:
     Handle<INaturalRoadsProvider> roadLogic;
 };
 
+/// Loads the road objects' pools with the level's assets: coins and speeders with the general pools, decor and traps
+/// with the level's; and unloads them with the level's assets.
+class CmdLoadRoadObjects final : public CoreGameCommand {
+public:
+    CmdLoadRoadObjects(Handle<ISegmentCoinsManager> coinsManager, Handle<ISegmentSpeedManager> speedManager,
+                       Handle<ISegmentDecorManager> decorManager, Handle<ISegmentTrapManager> trapManager);
+    void HandleEvent(std::string_view type, IEventData* data) override;
+    void Dispose() override;
+
+private:
+    Handle<ISegmentCoinsManager> coinsManager;
+    Handle<ISegmentSpeedManager> speedManager;
+    Handle<ISegmentDecorManager> decorManager;
+    Handle<ISegmentTrapManager> trapManager;
+};
+
 } // namespace Tarvo
