@@ -54,8 +54,8 @@ private:
     Handle<INaturalRoadsProvider> roadLogic;
 };
 
-/// Loads the road objects' pools with the level's assets: coins and speeders with the general pools, decor and traps
-/// with the level's; and unloads them with the level's assets.
+/// Loads the road objects' pools with the world's assets, which come with its textures: coins and speeders with the
+/// general set, decor and traps with the level's; and unloads them with the level's assets.
 class CmdLoadRoadObjects final : public CoreGameCommand {
 public:
     CmdLoadRoadObjects(Handle<ISegmentCoinsManager> coinsManager, Handle<ISegmentSpeedManager> speedManager,
