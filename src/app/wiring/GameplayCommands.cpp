@@ -135,8 +135,7 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdLoadLevelAssets>({PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS});
     if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
         table.Bind<CmdLoadRoadObjects, ISegmentCoinsManager, ISegmentSpeedManager, ISegmentDecorManager,
-                   ISegmentTrapManager>({PreloadEvent::EVT_CTR_LOAD_TEXTURES,
-                                         PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS,
+                   ISegmentTrapManager>({PreloadEvent::EVT_CTR_LOAD_TEXTURES, PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS,
                                          PreloadEvent::EVT_CTR_UNLOAD_LEVEL_ASSETS});
 
     // Hub
