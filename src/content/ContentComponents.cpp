@@ -17,7 +17,7 @@ namespace Tarvo {
 void RegisterContentComponents(Registry& registry) {
     registry.Add<ProceduralSpeedAndCoinsSettings, SegmentContentSettings>();
     registry.Add<SegmentContentProps, RunnerCollider, FadingSegmentContentComponent>();
-    registry.Add<Rotation, FallFromTheSky, FallOnGround, Oscillate, ScaleDown>();
+    registry.Add<ExplodeRandom, Rotation, RotationTowards, FallFromTheSky, FallOnGround, Oscillate, ScaleDown>();
     registry.Add<SegmentCoinComponent, SegmentSpeederComponent, SegmentDecorComponent, SegmentTrapComponent>();
     registry
         .Add<BLOCKER_GAMEOVER_1_1_0_Component, BLOCKER_GAMEOVER_1_1_1_Component, BLOCKER_GAMEOVER_1_1_2_Component,

@@ -7,6 +7,7 @@
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/CatchableObjects.h"
+#include "content/objects/PropAnimations.h"
 #include "content/objects/RoadObjectCommands.h"
 #include "content/objects/SegmentContentProps.h"
 #include "content/objects/SegmentDecor.h"
@@ -397,6 +398,33 @@ TEST(TrapModels, ATwoLaneWallStartsFromItsTemplatesAnchorAtEachPlacement) {
     EXPECT_EQ(wall->Owner().Position(), Vec3(-2, 0, 20));
     EXPECT_EQ(wall->Owner().FindChild("Anchor")->LocalPosition(), Vec3(0, 0, 0.5f))
         << "the right lane's offset is gone";
+}
+
+} // namespace Tarvo
+
+namespace Tarvo {
+
+TEST(PropAnimations, AnExplosionThrowsItsObjectsAwayFromTheRunnerOnceAtATimeAndAScaleDownHalvesOnAsked) {
+    TestCoreGame test;
+    RegisterContentComponents(The<Registry>());
+    test.Boot();
+    const auto prop = test.Instantiate(R"({"components": {"ExplodeRandom": {"objects": ["A"]},
+        "ScaleDown": {"obj": "B"}}, "children": [{"name": "A"}, {"name": "B", "scale": [2, 2, 2]}]})");
+    test.RunFrames();
+    SceneObject& a = *prop->FindChild("A");
+    SceneObject& b = *prop->FindChild("B");
+    prop->Get<ExplodeRandom>()->Play(Axis::FORWARD);
+    test.RunSeconds(0.25f);
+    prop->Get<ExplodeRandom>()->Play(Axis::RIGHT);
+    EXPECT_GT(a.Position().y, 4.f) << "up, on its way";
+    test.RunSeconds(0.35f);
+    EXPECT_NEAR(a.Position().z, -10, 0.1f) << "10 back along the runner's way, the second play ignored";
+    EXPECT_NEAR(a.Position().x, 0, 0.01f);
+    EXPECT_NEAR(a.Position().y, 0, 0.2f) << "and down again, to within its last frame";
+
+    prop->Get<ScaleDown>()->PlayScale(0.5f, 0.1f, true);
+    test.RunSeconds(0.2f);
+    EXPECT_EQ(b.LocalScale(), Vec3(1, 1, 1));
 }
 
 } // namespace Tarvo

@@ -1,6 +1,7 @@
 #include "content/objects/PropAnimations.h"
 
 #include "content/objects/SegmentContentProps.h"
+#include "core/helpers/MathTools.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "roads/combined/PropsMeshAbstractComponent.h"
@@ -44,6 +45,191 @@ void SegmentPropsAnimationComponent::setMeshesAnimated(bool animated) {
     for (const Handle<PropsMeshAbstractComponent>& mesh : props->Meshes())
         if (mesh)
             mesh->SetIsAnimated(animated);
+}
+
+// Explode
+
+void ExplodeRandom::Describe(Fields& fields) {
+    SegmentPropsAnimationComponent::Describe(fields);
+    fields("resetAtEnd", resetAtEnd);
+    fields("objects", objects);
+    fields("intensity", intensity);
+    fields("speed", speed);
+    fields("bounceHeight", bounceHeight);
+    fields("rotateX", rotateX);
+    fields("rotateY", rotateY);
+    fields("rotateZ", rotateZ);
+    fields("rotationMinSpeed", rotationMinSpeed);
+    fields("rotationMaxSpeed", rotationMaxSpeed);
+    fields("animateScale", animateScale);
+    fields("targetScaleMultiplier", targetScaleMultiplier);
+    fields("bounceScale", bounceScale);
+    fields("angleRange", angleRange);
+}
+
+void ExplodeRandom::onWake() {
+    SegmentPropsAnimationComponent::onWake();
+    for (const Handle<SceneObject>& object : objects) {
+        originalLocalPos.push_back(object ? object->LocalPosition() : Vec3{0, 0, 0});
+        originalLocalRot.push_back(object ? object->LocalRotation() : Quat{});
+        originalLocalScales.push_back(object ? object->LocalScale() : Vec3{1, 1, 1});
+        forwardInterpolators.push_back(std::make_unique<Vector3_Interpolator>(Vec3{0, 0, 0}));
+        heightInterpolators.push_back(std::make_unique<FloatInterpolator>(0.f));
+        scaleInterpolators.push_back(std::make_unique<Vector3_Interpolator>(Vec3{0, 0, 0}));
+        rotationSpeeds.push_back(rotationMinSpeed);
+    }
+    clampSpeeds();
+    isReset = true;
+}
+
+void ExplodeRandom::clampSpeeds() {
+    rotationMaxSpeed = std::clamp(rotationMaxSpeed, rotationMinSpeed + 0.1f, 100.f);
+    rotationMinSpeed = std::clamp(rotationMinSpeed, 0.f, rotationMaxSpeed);
+}
+
+void ExplodeRandom::Play(const Vec3& direction) {
+    if (animEndTime > Time().now || objects.empty())
+        return;
+    SegmentPropsAnimationComponent::Play(direction);
+    const float time = intensity / speed;
+    const Vec3 away = Normalized(direction);
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i])
+            continue;
+        const Vec3 from = objects[i]->Position();
+        Vec3 target = from - away * intensity;
+        if (angleRange != 0)
+            target = MathTools::RotatePointAroundPivot(target, from, SharedRandom().Range(-angleRange, angleRange),
+                                                       Axis::UP);
+        rotationSpeeds[i] = SharedRandom().Range(rotationMinSpeed, rotationMaxSpeed);
+        forwardInterpolators[i]->setTarget(from);
+        forwardInterpolators[i]->setTarget(target, time, AnimatedInterpolationMode::EaseInOut);
+        heightInterpolators[i]->setTarget(from.y);
+        heightInterpolators[i]->setTarget(from.y + SharedRandom().Range(intensity * 0.5f, intensity), time,
+                                          bounceHeight ? AnimatedInterpolationMode::Bounce
+                                                       : AnimatedInterpolationMode::EaseInOut);
+        if (animateScale) {
+            scaleInterpolators[i]->setTarget(originalLocalScales[i]);
+            scaleInterpolators[i]->setTarget(originalLocalScales[i] * targetScaleMultiplier, time,
+                                             bounceScale ? AnimatedInterpolationMode::Bounce
+                                                         : AnimatedInterpolationMode::EaseInOut);
+        }
+    }
+    isReset = false;
+    animEndTime = Time().now + time;
+}
+
+void ExplodeRandom::onFrame() {
+    if (objects.empty())
+        return;
+    clampSpeeds();
+    if (animEndTime < Time().now) {
+        if (resetAtEnd)
+            Reset();
+        return;
+    }
+    for (size_t i = 0; i < objects.size(); ++i) {
+        SceneObject* object = objects[i];
+        if (!object)
+            continue;
+        if (forwardInterpolators[i]->isAnimated())
+            object->SetPosition(forwardInterpolators[i]->value());
+        if (heightInterpolators[i]->isAnimated()) {
+            const Vec3 at = object->Position();
+            object->SetPosition({at.x, heightInterpolators[i]->value(), at.z});
+        }
+        if (scaleInterpolators[i]->isAnimated())
+            object->SetLocalScale(scaleInterpolators[i]->value());
+        turnOnAxes(*object, frameTime() * -10 * rotationSpeeds[i], rotateX, rotateY, rotateZ);
+    }
+}
+
+void ExplodeRandom::Reset() {
+    if (isReset || objects.empty())
+        return;
+    SegmentPropsAnimationComponent::Reset();
+    for (size_t i = 0; i < objects.size(); ++i) {
+        if (!objects[i])
+            continue;
+        forwardInterpolators[i]->setTarget(objects[i]->Position());
+        heightInterpolators[i]->setTarget(objects[i]->Position().y);
+        scaleInterpolators[i]->setTarget(originalLocalScales[i]);
+        objects[i]->SetLocalPosition(originalLocalPos[i]);
+        objects[i]->SetLocalRotation(originalLocalRot[i]);
+        objects[i]->SetLocalScale(originalLocalScales[i]);
+    }
+    isReset = true;
+}
+
+// Rotation towards
+
+void RotationTowards::Describe(Fields& fields) {
+    SegmentPropsAnimationComponent::Describe(fields);
+    fields("resetAtEnd", resetAtEnd);
+    fields("obj", obj);
+    fields("speed", speed);
+    fields("bounce", bounce);
+    fields("bounceAngleAttenuation", bounceAngleAttenuation);
+    fields("targetAngle", targetAngle);
+    fields("speedAttenuationCurve", speedAttenuationCurve);
+}
+
+void RotationTowards::onWake() {
+    SegmentPropsAnimationComponent::onWake();
+    if (!obj)
+        return;
+    originalLocalRotation = obj->LocalRotation();
+    originalForward = obj->Forward();
+}
+
+void RotationTowards::Play(const Vec3& direction) {
+    if (!obj)
+        return;
+    SegmentPropsAnimationComponent::Play(direction);
+    targetAngle = std::clamp(targetAngle, 0.f, MAX_ANGLE);
+    isRotating = true;
+    currentTargetDir = -direction;
+    currentTargetAngle = targetAngle;
+    currentOriginalForward = originalForward;
+    bounceCount = 0;
+    currSpeed = maxSpeed = speed;
+}
+
+void RotationTowards::onFrame() {
+    if (!isRotating || !obj)
+        return;
+    const Vec3 forward = RotateTowards(obj->Forward(), currentTargetDir, glm::degrees(Time().delta * currSpeed), 0);
+    obj->SetRotation(LookRotation(forward));
+    const float angle = Angle(currentOriginalForward, forward);
+    const float ratio = std::clamp(currentTargetAngle / 90, 0.f, 1.f);
+    minSpeed = ratio;
+    maxSpeed = minSpeed + (speed - minSpeed) * ratio;
+    const float f = speedAttenuationCurve ? speedAttenuationCurve->Evaluate(angle / currentTargetAngle)
+                                          : 1 - angle / currentTargetAngle;
+    currSpeed = minSpeed + (maxSpeed - minSpeed) * std::clamp(f, 0.f, 1.f);
+    if (angle < currentTargetAngle)
+        return;
+    isRotating = false;
+    if (bounce) {
+        ++bounceCount;
+        currentOriginalForward = obj->Forward();
+        currentTargetAngle = Angle(originalForward, obj->Forward()) + targetAngle -
+                             bounceAngleAttenuation * static_cast<float>(bounceCount);
+        currentTargetDir = -currentTargetDir;
+        if (minSpeed != 0) {
+            isRotating = true;
+            return;
+        }
+    }
+    if (resetAtEnd)
+        obj->SetLocalRotation(originalLocalRotation);
+}
+
+void RotationTowards::Reset() {
+    SegmentPropsAnimationComponent::Reset();
+    if (obj)
+        obj->SetLocalRotation(originalLocalRotation);
+    isRotating = false;
 }
 
 // Rotation

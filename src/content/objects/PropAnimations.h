@@ -26,6 +26,74 @@ protected:
     Handle<SegmentContentProps> props;
 };
 
+/// Throws its objects away from the runner, up and back down, turning; optionally scales them.
+class ExplodeRandom final : public SegmentPropsAnimationComponent {
+public:
+    void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override;
+    void Play(const Vec3& direction) override;
+    void Reset() override;
+
+private:
+    void clampSpeeds();
+
+    bool resetAtEnd = false;
+    std::vector<Handle<SceneObject>> objects;
+    float intensity = 10;
+    float speed = 20;
+    bool bounceHeight = true;
+    bool rotateX = false;
+    bool rotateY = false;
+    bool rotateZ = false;
+    float rotationMinSpeed = 1;
+    float rotationMaxSpeed = 1;
+    bool animateScale = false;
+    float targetScaleMultiplier = 0;
+    bool bounceScale = false;
+    float angleRange = 0;
+    std::vector<Vec3> originalLocalPos;
+    std::vector<Quat> originalLocalRot;
+    std::vector<Vec3> originalLocalScales;
+    std::vector<std::unique_ptr<Vector3_Interpolator>> forwardInterpolators;
+    std::vector<std::unique_ptr<Vector3_Interpolator>> scaleInterpolators;
+    std::vector<std::unique_ptr<FloatInterpolator>> heightInterpolators;
+    std::vector<float> rotationSpeeds;
+    double animEndTime = 0;
+    bool isReset = false;
+};
+
+/// Tilts its object towards the runner's way, and back and forth while it bounces.
+class RotationTowards final : public SegmentPropsAnimationComponent {
+public:
+    static constexpr float MAX_ANGLE = 90;
+
+    void Describe(Fields& fields) override;
+    void onWake() override;
+    void onFrame() override;
+    void Play(const Vec3& direction) override;
+    void Reset() override;
+
+private:
+    bool resetAtEnd = false;
+    Handle<SceneObject> obj;
+    float speed = 1;
+    bool bounce = false;
+    float bounceAngleAttenuation = 2;
+    float targetAngle = 35;
+    std::optional<Curve> speedAttenuationCurve;
+    Vec3 currentTargetDir{0, 0, 0};
+    float currentTargetAngle = 35;
+    Vec3 currentOriginalForward = Axis::FORWARD;
+    bool isRotating = false;
+    int bounceCount = 0;
+    float currSpeed = 0;
+    float maxSpeed = 0;
+    float minSpeed = 0;
+    Vec3 originalForward = Axis::FORWARD;
+    Quat originalLocalRotation{};
+};
+
 /// Spins its object on its flagged axes, played or not; a play speeds it up and back.
 class Rotation final : public SegmentPropsAnimationComponent {
 public:
