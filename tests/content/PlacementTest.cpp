@@ -7,6 +7,7 @@
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/CatchableObjects.h"
+#include "content/objects/CoinComponents.h"
 #include "content/objects/PropAnimations.h"
 #include "content/objects/RoadObjectCommands.h"
 #include "content/objects/SegmentContentProps.h"
@@ -15,6 +16,7 @@
 #include "content/placement/PlacementCommands.h"
 #include "content/placement/SegmentContentPlacementProcessor.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "roads/RoadsComponents.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -425,6 +427,38 @@ TEST(PropAnimations, AnExplosionThrowsItsObjectsAwayFromTheRunnerOnceAtATimeAndA
     prop->Get<ScaleDown>()->PlayScale(0.5f, 0.1f, true);
     test.RunSeconds(0.2f);
     EXPECT_EQ(b.LocalScale(), Vec3(1, 1, 1));
+}
+
+} // namespace Tarvo
+
+namespace Tarvo {
+
+TEST(CoinComponents, AMagnetPullsEachPropOnceAndTheCoinMeshDrawsOnlyAfterARemoval) {
+    TestEngine test;
+    RegisterRenderComponents(The<Registry>());
+    RegisterContentComponents(The<Registry>());
+    const auto magnet = test.Instantiate(R"({"position": [0, 0, 10], "components": {"CoinMagnetComponent": {}}})")
+                            ->Get<CoinMagnetComponent>();
+    const auto coin = test.Instantiate(R"({"components": {"SegmentContentProps": {}}})")->Get<SegmentContentProps>();
+    magnet->RegisterProps(coin);
+    magnet->RegisterProps(coin);
+    EXPECT_EQ(magnet->RegisteredCount(), 1);
+    test.RunFrames();
+    const float first = coin->Owner().Position().z;
+    EXPECT_GT(first, 0);
+    test.RunFrames();
+    EXPECT_GT(coin->Owner().Position().z - first, first * (10 - first) / 10) << "faster in the second frame";
+
+    const auto mesh = test.Instantiate(R"({"components": {"CoinMesh": {}}})")->Get<CoinMesh>();
+    test.RunFrames();
+    ASSERT_EQ(mesh->LivingCount(), 6);
+    const auto renderer = mesh->Owner().Get<MeshRenderer>();
+    EXPECT_TRUE(renderer->IsEmpty()) << "adding never rebuilds";
+    mesh->RemoveCoin(-12345);
+    EXPECT_EQ(renderer->GetMesh()->GetData().positions.size(), 24) << "an unknown id only rebuilds";
+    mesh->RemoveCoin(mesh->LivingIds().front());
+    EXPECT_EQ(renderer->GetMesh()->GetData().positions.size(), 20);
+    EXPECT_EQ(renderer->GetMesh()->GetData().indices.size(), 30);
 }
 
 } // namespace Tarvo
