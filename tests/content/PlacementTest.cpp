@@ -21,7 +21,9 @@
 #include "roads/RoadsComponents.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/actor/RoadCommands.h"
+#include "roads/api/ICombinedMeshManager.h"
 #include "roads/api/ISegmentMeshManager.h"
+#include "roads/combined/PropsMeshAbstractComponent.h"
 #include "roads/generation/RoadGenerator.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/road/Segment.h"
@@ -37,21 +39,46 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The requests that placement and release send, each with its frame.
+/// The combined meshes, as far as road objects use them: which props meshes come and go, in order.
+struct CombinedMeshes final : Service, ICombinedMeshManager {
+    void InitGameActor() override { finishInit(); }
+    Handle<CombinedPropsMesh> RegisterCombinedMesh(CombinedMeshId, SceneObject*, SceneObject*, bool) override {
+        return nullptr;
+    }
+    void UnregisterCombinedMesh(CombinedMeshId) override {}
+    void AddPropsMesh(PropsMeshAbstractComponent* props) override { calls.push_back("add " + props->Owner().Name()); }
+    void RemovePropsMesh(PropsMeshAbstractComponent* props) override {
+        calls.push_back("remove " + props->Owner().Name());
+    }
+    void SetFogTransform(const TarvoTransform&) override {}
+    void StartAllCombineFever() override {}
+    void StartCombineFever(CombinedMeshId) override {}
+    void StopAllCombineFever() override {}
+    void StopCombineFever(CombinedMeshId) override {}
+
+    std::vector<std::string> calls;
+};
+
+/// The requests that placement and release send; the objects announced to the combined meshes, each with its frame.
 struct Requests : Object {
-    void note(std::string_view type, IEventDispatcher&, IEventData* data) {
-        if (type.starts_with("EVT_CTR_ADD_OBJECT")) {
-            const auto* event = dynamic_cast<GraphicsEvent*>(data);
-            const RoadObjectComponent* object = event ? event->RoadObject.Get() : nullptr;
-            added.push_back(object ? TypeName(typeid(*object)) : "none");
-            addedAt.push_back(Time().frame);
-        } else if (type.starts_with("EVT_CTR_RELEASE") || type.starts_with("EVT_CTR_ON_COIN")) {
+    void note(std::string_view type, IEventDispatcher&, IEventData*) {
+        if (type.starts_with("EVT_CTR_RELEASE") || type.starts_with("EVT_CTR_ON_COIN"))
             seen.emplace_back(type);
-        }
     }
     std::vector<std::string> added;
     std::vector<std::int64_t> addedAt;
     std::vector<std::string> seen;
+};
+
+/// Notes each announced object before the combined meshes take it.
+struct CmdNoteAddedObject final : CoreGameCommand {
+    void HandleEvent(std::string_view, IEventData* data) override {
+        const auto* event = dynamic_cast<GraphicsEvent*>(data);
+        const RoadObjectComponent* object = event ? event->RoadObject.Get() : nullptr;
+        Requests& requests = *The<Requests*>();
+        requests.added.push_back(object ? TypeName(typeid(*object)) : "none");
+        requests.addedAt.push_back(Time().frame);
+    }
 };
 
 /// A record of one fragment: a decor, a jumpable trap over the three lanes, a coin in the centre and a speeder on the
@@ -91,6 +118,16 @@ constexpr std::string_view FALLING_COIN = R"({"components": {"SegmentCoinCompone
     {"name": "Blob", "position": [0, 0.1, 0], "components": {"PropsMeshComponent": {}}},
     {"name": "Fall", "components": {"FallFromTheSky": {"objects": ["P0"]}}}]})";
 
+/// A coin of three meshes, one a prop.
+constexpr std::string_view MESHED_COIN = R"({"components": {"SegmentCoinComponent": {"props": ["C0", "C1", "C2"]}},
+    "children": [
+    {"name": "C0", "components": {"SegmentContentProps": {"meshes": ["C0/M0"]}}, "children": [
+        {"name": "M0", "components": {"PropsMeshComponent": {"isCombinable": true}}}]},
+    {"name": "C1", "components": {"SegmentContentProps": {"meshes": ["C1/M1"]}}, "children": [
+        {"name": "M1", "components": {"PropsMeshComponent": {"isCombinable": true}}}]},
+    {"name": "C2", "components": {"SegmentContentProps": {"meshes": ["C2/M2"]}}, "children": [
+        {"name": "M2", "components": {"PropsMeshComponent": {"isCombinable": true}}}]}]})";
+
 struct Placement : testing::Test {
     Placement() {
         RegisterPhysicsComponents(The<Registry>());
@@ -111,6 +148,7 @@ struct Placement : testing::Test {
             game.RegisterActor<SegmentSpeedManager>();
             game.RegisterActor<SegmentDecorManager>();
             game.RegisterActor<ChallengeStandIn>();
+            game.RegisterActor<CombinedMeshes>();
         };
         boot.test.wiring.injectProviders = [](ActorInit& init) {
             init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
@@ -137,8 +175,13 @@ struct Placement : testing::Test {
                 {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
             table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
                 {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
+            table.Bind<CmdNoteAddedObject>({GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
+            table.Bind<CmdUpdateRoadObjectMeshes, ICombinedMeshManager>(
+                {GraphicsEvent::EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH,
+                 GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
         };
         SceneObject::Create("[CURVES]");
+        The<Requests*>() = &requests;
         boot.Boot();
         boot.Settle();
         roads = boot.test.Get<NaturalRoadsManager>();
@@ -168,6 +211,7 @@ struct Placement : testing::Test {
         pool("traps", {{"JUMPABLE_GAMEOVER_1_3_0", objectTemplate("SegmentTrapComponent", "FAILURE")}});
         pool("coins", {{"SIMPLE_COIN", objectTemplate("SegmentCoinComponent", "NONE")},
                        {"COIN_ARC", std::string(FALLING_COIN)},
+                       {"DOUBLE_COIN_HORIZONTAL", std::string(MESHED_COIN)},
                        {"TRIPLE_COIN_HORIZONTAL", objectTemplate("SegmentCoinComponent", "NONE", 3)}});
         pool("speeders", {{"SPEEDER", objectTemplate("SegmentSpeederComponent", "NONE")}});
         pool("decor", {{"DE_1_4", objectTemplate("SegmentDecorComponent", "NONE")}});
@@ -357,6 +401,31 @@ TEST_F(Placement, ACoinRaisedAfterItsSegmentWasEnteredFallsAtOnceAndItsBlobStays
     coin->Reset();
     coin->SetSubdivision(lane);
     EXPECT_NEAR(blob.Position().y, blobHeight, 0.001f);
+}
+
+TEST_F(Placement, AnObjectAddedAgainFirstFinishesTheRemovalOfItsMeshesThatIsStillPending) {
+    const Handle<Segment> segment = gauntlet();
+    const std::int64_t id = segment->UniqueId();
+    const Handle<CombinedMeshes> meshes = boot.test.Get<CombinedMeshes>();
+    const Handle<SegmentCoinComponent> coin =
+        coins->GetPooledCoin(id, SegmentType::ROAD, CoinType::DOUBLE_COIN_HORIZONTAL, -1);
+    ASSERT_TRUE(coin);
+    boot.test.RunFrames();
+    meshes->calls.clear();
+
+    // Caught whole: it goes back to its pool, and its meshes leave the combined meshes one a frame.
+    SegmentContentEvent caught;
+    caught.SegmentUID = id;
+    caught.CoinComponent = coin.Get();
+    boot.test.Request(SegmentContentEvent::EVT_CTR_RELEASE_CONTENT, &caught);
+    ASSERT_EQ(coins->GetPooledCoin(id, SegmentType::ROAD, CoinType::DOUBLE_COIN_HORIZONTAL, -1), coin)
+        << "the pool lends it again at once";
+    GraphicsEvent added;
+    added.RoadObject = coin.Get();
+    boot.test.Request(GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH, &added);
+    boot.test.RunFrames(5);
+    EXPECT_THAT(meshes->calls, ElementsAre("remove M0", "remove M1", "remove M2", "add M0", "add M1", "add M2"))
+        << "nothing of the new use taken out";
 }
 
 } // namespace
