@@ -271,17 +271,17 @@ void SegmentCoinsManager::InitGameActor() {
     if (isInit)
         return;
     if (const SegmentContentSettings* settings = contentSettings())
-        defaultSettings = currentSettings = {settings->CoinsSettings()};
+        defaultSettings = currentSettings() = {settings->CoinsSettings()};
     RoadObjectGenericManager::InitGameActor();
 }
 
 void SegmentCoinsManager::LoadObjects(int levelId, bool force) {
-    loadObjects(currentSettings, levelId, force);
+    loadObjects(currentSettings(), levelId, force);
 }
 
 Handle<SegmentCoinComponent> SegmentCoinsManager::GetPooledCoin(std::int64_t segmentUID, SegmentType segmentType,
                                                                 CoinType type, std::int64_t fragmentUID) {
-    if (!currentSettings.IsEnabled())
+    if (!currentSettings().IsEnabled())
         return nullptr;
     if (type == CoinType::NONE) {
         Log::Error("CoinManager error : tring to load coin of non authorized type {}. Returning null.", NameOf(type));
@@ -384,25 +384,25 @@ void SegmentSpeedManager::InitGameActor() {
     if (isInit)
         return;
     if (const SegmentContentSettings* settings = contentSettings())
-        defaultSettings = currentSettings = {settings->SpeedSettings()};
+        defaultSettings = currentSettings() = {settings->SpeedSettings()};
     RoadObjectGenericManager::InitGameActor();
 }
 
 void SegmentSpeedManager::LoadObjects(int levelId, bool force) {
-    loadObjects(currentSettings, levelId, force);
+    loadObjects(currentSettings(), levelId, force);
 }
 
 Handle<SegmentSpeederComponent> SegmentSpeedManager::GetPooledSpeeder(std::int64_t segmentUID, SegmentType segmentType,
                                                                       SegmentSpeederType type,
                                                                       std::int64_t fragmentUID) {
-    if (!currentSettings.IsEnabled())
+    if (!currentSettings().IsEnabled())
         return nullptr;
     if (type == SegmentSpeederType::NONE) {
         Log::Error("SpeedManager error : tring to load speeder of non authorized type {}. Returning null.",
                    NameOf(type));
         return nullptr;
     }
-    return GetPooledObject(segmentUID, segmentType, currentSettings.DefaultTemplateName(), fragmentUID);
+    return GetPooledObject(segmentUID, segmentType, currentSettings().DefaultTemplateName(), fragmentUID);
 }
 
 } // namespace Tarvo

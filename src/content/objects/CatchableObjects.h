@@ -142,15 +142,17 @@ public:
     bool HasFallStarted(std::int64_t segmentUID) const { return fallenSegments.contains(segmentUID); }
     std::optional<std::vector<Handle<RoadObjectComponent>>> TakeRegisteredObjects(std::int64_t segmentUID) override;
 
-    static const SegmentContentCoinsSettings& CurrentSettings() { return currentSettings; }
+    static const SegmentContentCoinsSettings& CurrentSettings() { return currentSettings(); }
 
 protected:
-    void setPreloadPaths() override { setPaths(currentSettings); }
+    void setPreloadPaths() override { setPaths(currentSettings()); }
 
 private:
     int runningCoins = 0;
     SegmentContentCoinsSettings defaultSettings;
-    static inline SegmentContentCoinsSettings currentSettings;
+    static SegmentContentCoinsSettings& currentSettings() {
+        return The<FamilySettings<SegmentContentCoinsSettings>>().value;
+    }
     std::set<std::int64_t> fallenSegments;
 };
 
@@ -170,14 +172,16 @@ public:
     Handle<SegmentSpeederComponent> GetPooledSpeeder(std::int64_t segmentUID, SegmentType segmentType,
                                                      SegmentSpeederType type, std::int64_t fragmentUID) override;
 
-    static const SegmentContentSpeedSettings& CurrentSettings() { return currentSettings; }
+    static const SegmentContentSpeedSettings& CurrentSettings() { return currentSettings(); }
 
 protected:
-    void setPreloadPaths() override { setPaths(currentSettings); }
+    void setPreloadPaths() override { setPaths(currentSettings()); }
 
 private:
     SegmentContentSpeedSettings defaultSettings;
-    static inline SegmentContentSpeedSettings currentSettings;
+    static SegmentContentSpeedSettings& currentSettings() {
+        return The<FamilySettings<SegmentContentSpeedSettings>>().value;
+    }
 };
 
 /// Counts a caught coin prop: one, or the challenge's coin multiplier.
