@@ -28,6 +28,7 @@
 #include "roads/generation/SectionFactory.h"
 #include "roads/road/Segment.h"
 #include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
 #include "runner/segments/RunnableSegmentPool.h"
 #include "services/api/IDifficultyProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -173,7 +174,7 @@ struct Placement : testing::Test {
             table.Bind<CmdReleaseSegmentContent, ISegmentCoinsManager, ISegmentMeshManager, ISegmentSpeedManager,
                        INaturalRoadsProvider>(
                 {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
-            table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+            table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IRunnersManager, IGameModeProvider, IScoreManager>(
                 {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
             table.Bind<CmdNoteAddedObject>({GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
             table.Bind<CmdUpdateRoadObjectMeshes, ICombinedMeshManager>(

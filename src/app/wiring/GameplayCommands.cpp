@@ -181,7 +181,7 @@ void BindGameplayCommands(CommandTable& table) {
             {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
 
         // Coins
-        table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+        table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IRunnersManager, IGameModeProvider, IScoreManager>(
             {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
     }
 

@@ -9,6 +9,8 @@
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "roads/combined/PropsMeshAbstractComponent.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/gameplay/RunnerGameplayManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
 
@@ -319,12 +321,13 @@ SegmentCoinsManager::TakeRegisteredObjects(std::int64_t segmentUID) {
 }
 
 CmdHandleCoinCollision::CmdHandleCoinCollision(Handle<ISegmentCoinsManager> coinsManager,
+                                               Handle<IRunnersManager> runnersManager,
                                                Handle<IGameModeProvider> gameModeManager,
                                                Handle<IScoreManager> scoreManager)
-    : coinsManager(std::move(coinsManager)), gameModeManager(std::move(gameModeManager)),
-      scoreManager(std::move(scoreManager)) {}
+    : coinsManager(std::move(coinsManager)), runnersManager(std::move(runnersManager)),
+      gameModeManager(std::move(gameModeManager)), scoreManager(std::move(scoreManager)) {}
 
-void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData*) {
+void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData* data) {
     int amount = 1;
     const TarvoGameMode mode = gameModeManager ? gameModeManager->CurrentGameMode() : TarvoGameMode::NONE;
     if (mode == TarvoGameMode::CHALLENGE && scoreManager) {
@@ -334,10 +337,19 @@ void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData*) {
     }
     if (coinsManager)
         coinsManager->IncrementRunningCoins(amount);
+    const Handle<IRunnerGameplayManager> main = runnersManager ? runnersManager->MainGameplayMutable() : nullptr;
+    auto* runner = dynamic_cast<RunnerGameplayManager*>(main.Get());
+    if (!runner)
+        return;
+    if (const auto* event = dynamic_cast<SegmentContentEvent*>(data))
+        runner->SpawnParticle("PARTICLES_onCatchCoin", event->Position, 0.5f, false);
+    else
+        runner->SpawnParticleLocal("PARTICLES_onCatchCoin", {0, 2, 0}, 0.5f, false);
 }
 
 void CmdHandleCoinCollision::Dispose() {
     coinsManager = nullptr;
+    runnersManager = nullptr;
     gameModeManager = nullptr;
     scoreManager = nullptr;
     CoreGameCommand::Dispose();

@@ -12,6 +12,7 @@ namespace Tarvo {
 
 class FallFromTheSky;
 class IGameModeProvider;
+class IRunnersManager;
 class IScoreManager;
 class Rotation;
 class ScaleDown;
@@ -187,13 +188,14 @@ private:
 /// Counts a caught coin prop: one, or the challenge's coin multiplier.
 class CmdHandleCoinCollision final : public CoreGameCommand {
 public:
-    CmdHandleCoinCollision(Handle<ISegmentCoinsManager> coinsManager, Handle<IGameModeProvider> gameModeManager,
-                           Handle<IScoreManager> scoreManager);
+    CmdHandleCoinCollision(Handle<ISegmentCoinsManager> coinsManager, Handle<IRunnersManager> runnersManager,
+                           Handle<IGameModeProvider> gameModeManager, Handle<IScoreManager> scoreManager);
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
 
 private:
     Handle<ISegmentCoinsManager> coinsManager;
+    Handle<IRunnersManager> runnersManager;
     Handle<IGameModeProvider> gameModeManager;
     Handle<IScoreManager> scoreManager;
 };
