@@ -429,6 +429,50 @@ TEST_F(Placement, AnObjectAddedAgainFirstFinishesTheRemovalOfItsMeshesThatIsStil
         << "nothing of the new use taken out";
 }
 
+TEST_F(Placement, TheFamiliesNameTheirTemplatesAndModelsFromTheLevelOneTables) {
+    const auto trap = [](SegmentTrapType type, SegmentTrapCollisionType collision, int level,
+                         std::initializer_list<SubdivisionCorridor> lanes) {
+        const Handle<SegmentTrapData> record = TrapDataPool::GetPooledObject();
+        record->InitGameElement(type, collision, level, 0, lanes);
+        return record;
+    };
+    using enum SubdivisionCorridor;
+    EXPECT_EQ(
+        traps->GetTemplateName(trap(SegmentTrapType::GLIDABLE, SegmentTrapCollisionType::SPEEDDOWN, 1, {LEFT, CENTER})),
+        "GLIDABLE_SPEEDDOWN_1_1_0")
+        << "a two-lane id that wears its one-lane template";
+    EXPECT_EQ(traps->GetTemplateName(
+                  trap(SegmentTrapType::JUMPABLE, SegmentTrapCollisionType::SPEEDDOWN, 1, {CENTER, RIGHT})),
+              "JUMPABLE_SPEEDDOWN_1_1_0");
+    EXPECT_EQ(
+        traps->GetTemplateName(trap(SegmentTrapType::BOTH, SegmentTrapCollisionType::SPEEDDOWN, 1, {CENTER, RIGHT})),
+        "JUMPABLE_GAMEOVER_1_3_0")
+        << "an id the table lacks gets the family's default";
+    EXPECT_THAT(boot.test.log.TakeErrors(),
+                ElementsAre("BOTH_SPEEDDOWN_1_2_0 is not a member of the rowIds enumeration."));
+    EXPECT_EQ(traps->GetTemplateName(trap(SegmentTrapType::BLOCKER, SegmentTrapCollisionType::GAMEOVER, 2, {LEFT})),
+              "JUMPABLE_GAMEOVER_1_3_0");
+    boot.test.log.TakeWarnings();
+
+    EXPECT_EQ(traps->GetModelCount("BLOCKER_GAMEOVER_1_1", 1), 5);
+    EXPECT_EQ(traps->GetModelCount("BOTH_SPEEDDOWN_1_3", 1), 2);
+    EXPECT_EQ(traps->GetModelCount("BLOCKER_GAMEOVER_1_1", 2), 0);
+    Random random(3);
+    EXPECT_EQ(traps->GetRandomModelId("GLIDABLE_GAMEOVER_1_1", 1, &random), 0);
+    EXPECT_EQ(traps->GetLongIdList(1, 0).size(), 15) << "the one-lane full ids, 3 + 4 + 1 + 1 + 5 + 1";
+    EXPECT_TRUE(traps->GetLongIdList(2, 1).empty());
+    EXPECT_TRUE(traps->GetLongIdList(0, 1).empty());
+    EXPECT_EQ(traps->GetShortIdArray(1)->size(), 18);
+
+    const Handle<SegmentDecorData> decorRecord = DecorDataPool::GetPooledObject();
+    decorRecord->InitGameElement(2, 3, "", 0, 0, 0, 0, 0);
+    EXPECT_EQ(decorRecord->FullId(), "DE_2_3");
+    EXPECT_EQ(decorRecord->Name(), "DE_2_3");
+    EXPECT_EQ(decor->GetTemplateName(decorRecord.Get()), "DE_1_4") << "level 2 has no table";
+    EXPECT_EQ(decor->GetNamesList(5)->at(7), "shubek_green");
+    boot.test.log.TakeWarnings();
+}
+
 } // namespace
 
 TEST(CollisionGuards, EachRunnerHasItsOwnSoThatTheCrowdCannotOpenTheCharactersAgain) {
