@@ -1,6 +1,7 @@
 #include "core/config/CoreGameConfig.h"
 
 #include "content/api/ProceduralSpeedAndCoinsSettings.h"
+#include "content/api/SegmentContentSettings.h"
 #include "core/config/ContinueFlowSettings.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -138,6 +139,7 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
     fields("defaultProceduralGameplayAlgo", defaultProceduralGameplayAlgo);
     fields("defaultProceduralSpeedAndCoins", defaultProceduralSpeedAndCoins);
+    fields("defaultSegmentContentSettings", defaultSegmentContentSettings);
     fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
     fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("cipherSettings", cipherSettings);
