@@ -34,7 +34,9 @@ COINS = {"coin": 1, "double_up": 2, "double": 3, "arc": 4, "triple": 5}
 SPEEDERS = {"tiny": 1, "medium": 2, "high": 3}
 JUMPABLE, GLIDABLE, BOTH, BLOCKER = 1, 2, 3, 4
 GAMEOVER, SPEEDDOWN = 1, 2
-PRIMARY, SECONDARY = 1, 2
+# A designed record's subdivisions belong to no path: the placement then lays out each fragment's decor, its traps on
+# every lane, and its coins and speeders lane by lane. Paths are the procedural content's.
+NO_PATH = 0
 
 # Traps by what they show: (type, collision, lanes it spans, model). Their full ids are rows of the level-1 trap table.
 TRAPS = {
@@ -528,10 +530,10 @@ def fragment_records(rec):
     for lane, kind, start, stop, step in rec["coins"]:
         for d in frange(start, stop, step):
             slot(d)["subdivisions"].append({"corridor": LANES[lane], "coinType": COINS[kind], "speederType": 0,
-                                            "path": PRIMARY})
+                                            "path": NO_PATH})
     for d, lane, kind in rec["speeders"]:
         slot(d)["subdivisions"].append({"corridor": LANES[lane], "coinType": 0, "speederType": SPEEDERS[kind],
-                                        "path": SECONDARY})
+                                        "path": NO_PATH})
     decor = (STYLES[rec["style"]](rec["length"]) if rec["style"] else []) + rec["decor"]
     for d, label, x, y in decor:
         slot(d)["decor"].append({"level": 1, "modelId": DECOR[label], "name": label, "xFromAnchor": float(x),
