@@ -25,6 +25,8 @@ namespace fs = std::filesystem;
 const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
 /// The ministry's challenge cut down to one segment and its arrival.
 const fs::path SHORT_CHALLENGE = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_short";
+/// The ministry with no traps on its road, for a runner that stands still.
+const fs::path WITHOUT_TRAPS = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_traps";
 constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
 
 /// The start of a run, in this order, then the follower's.
@@ -104,7 +106,7 @@ void PrintTo(const Census& census, std::ostream* out) {
 }
 
 TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 60");
     const Census early;
@@ -127,7 +129,7 @@ TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
 }
 
 TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 1");
     std::vector<GameOverReason> reasons;
@@ -188,7 +190,7 @@ TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
 }
 
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
-    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, MINISTRY}));
+    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run("hub");
     std::vector<GameOverReason> reasons;
