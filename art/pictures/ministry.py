@@ -73,10 +73,10 @@ def citizen(facing=True):
                 + shape(oval(0, -92, 6, 5), cast_throat(), ink=1.8, shade=0) + brush('M-14-120Q-8-124-2-120M2-120Q8-124 14-120', 2.4)
                 + flat(oval(-22, -116, 3, 5), '#7FD0F0'))
         straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
-        return _legs(22, JEANS) + arms + body + straps + hands + face
+        return at(0, -36, _legs(22, JEANS)) + arms + body + straps + hands + face
     pack = shape(box(-17, -78, 34, 38, 8), PACK, flat(box(-11, -58, 22, 12, 4), dark(PACK)), ink=2.4, shade=3)
     head = shape(oval(0, -106, 20, 22), HAIR, ink=2.4, shade=3) + shape(oval(-20, -104, 4, 6), SKIN, ink=1.6, shade=0) + shape(oval(20, -104, 4, 6), SKIN, ink=1.6, shade=0)
-    return _legs(18, JEANS) + arms + body + pack + hands + head
+    return at(0, -36, _legs(18, JEANS)) + arms + body + pack + hands + head
 
 
 def cast_throat():
@@ -96,7 +96,7 @@ def clerk(form=True, tie=CARPET):
     head = (shape(oval(0, -102, 19, 21), SKIN, ink=2.4, shade=3) + shape('M-19-104Q-20-124 0-124Q20-124 19-104Q10-114 0-114Q-10-114-19-104Z', '#9A9AA6', ink=2, shade=2)
             + line(oval(-8, -102, 6) + oval(8, -102, 6) + 'M-2-102H2', 2.2) + flat(oval(-8, -101, 2.2) + oval(8, -101, 2.2), INK)
             + shape('M-9-88Q0-82 9-88Q8-78 0-78Q-8-78-9-88Z', cast_throat(), ink=1.6, shade=0) + brush('M-14-113L-3-109M14-113L3-109', 2.6))
-    return _legs(16, dark(SUIT)) + arms + body + paper + head
+    return at(0, -34, _legs(16, dark(SUIT))) + arms + body + paper + head
 
 
 def _flying_forms(seed, count, area):
@@ -126,7 +126,7 @@ def _to_the_exit():
             + flat(box(lx, top, rx - lx, bottom - top), linear(WHITE, '#FFF3B0')) + rays((lx + rx) / 2, bottom, 120, 14, WHITE, .25))
     sign = at((lx + rx) / 2, top - 16, exit_sign(), s=1.1)
     arrows = ''.join(at(*_point(0, 1, z), flat('M-10 0L0-8L10 0L6 0L0-4L-6 0Z', BRASS), s=(3 / z, 1.2 / z)) for z in (1.4, 2, 3))
-    return (corridor(far, door, (1.7, 2.9, 4.4)), sign, arrows, _flying_forms(9, 4, (30, 40, 270, 120)), flat(oval(150, 204, 30, 5), INK, .25), at(150, 204, citizen(False), s=.7))
+    return (corridor(far, door, (1.7, 2.9, 4.4)), arrows, _flying_forms(9, 4, (30, 40, 270, 120)), sign, flat(oval(150, 204, 30, 5), INK, .25), at(150, 204, citizen(False), s=.7))
 
 
 def seal():
@@ -156,9 +156,16 @@ def form():
     return at(0, 0, board, sheet, clip)
 
 
+def coin():
+    """The run's gold token, about the origin in a square of 100: a rim, and the seal's star struck in it."""
+    return (shape(oval(0, 0, 42), GOLD, line(oval(0, 0, 32), 3, dark(GOLD)), shape(star(0, 2, 20, 9), light(GOLD), ink=2.2, shade=3, edge=dark(dark(GOLD))),
+                  gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
+
+
 def draw():
     cards = (at(i * CARD_WIDTH, 0, clip(CARD, *card())) for i, card in enumerate((_endless, _to_the_exit)))
     picture('ministry/modes', 2 * CARD_WIDTH, CARD_HEIGHT, "The ministry's carousel strip, to repeat sideways: the endless corridors at u = 0, the way to the exit at 1/2.", *cards)
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
     picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
+    picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))
