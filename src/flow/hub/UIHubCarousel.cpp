@@ -39,6 +39,7 @@ void setU(Picture& picture, float u) {
 
 void UIHub::describeCarousel(Fields& fields) {
     fields("modes", modes);
+    fields("modeWidth", modeWidth);
     fields("gameModeImage", gameModeImage);
     fields("transitionMenuImage", transitionMenuImage);
     fields("gameModeMenuTexture", gameModeMenuTexture);
@@ -192,8 +193,6 @@ void UIHub::turnCarousel(const UIButton& arrow, int direction) {
     currentTitle = getTitleForGameMode(current);
     nextTitle = getTitleForGameMode(next);
     gameModeProvider->SwitchToMode(next);
-    // Each mode has an equal share of the strip.
-    const float modeWidth = modes.empty() ? 0 : 1 / static_cast<float>(modes.size());
     animateMenu(startU, startU + static_cast<float>(direction) * modeWidth);
     updateGameModePastille(gameModeProvider->CurrentGameMode());
 }
