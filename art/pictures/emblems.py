@@ -7,24 +7,29 @@ from kit import *
 METALS = ('#E08D4E', STEEL, GOLD)
 
 
-def _letter(d, fill, *inside):
+def letter(d, fill, *inside):
     side = ''.join(at(depth * .3, depth, shape(d, dark(dark(ORANGE)), ink=ink, shade=0)) for depth, ink in ((11, 3.4), (6, 3.4), (10, 0), (6, 0)))
     return side + shape(d, fill, *inside, ink=2.8, shade=4, shine=3)
 
 
+def tar():
+    """The title's first three letters, placed as the logo places them."""
+    lower = flat('M-60 6Q0-6 60 6V60H-60Z', ORANGE, .45)
+    t = letter('M-37-46L37-48L36-19L15-19L16 44L-16 45L-14-18L-36-17Z', NOTE, lower, gleam('M-30-38L8-40', 4))
+    a = letter('M-16-46L16-47L40 44L11 45L8 29H-9L-12 45L-40 44ZM0-16L-6 8H6Z', NOTE, lower, gleam('M-11-38L-21 0', 4))
+    r = letter('M-33-46H4C42-46 44-4 21 7L39 43L8 46L-3 15V45H-32ZM-4-23V-5C14-3 14-25-4-23Z', NOTE, lower, gleam('M-25-38L-25 0', 4))
+    return at(-152, 30, t, r=-7) + at(-83, 24, a, r=-3) + at(-8, 18, r)
+
+
 def logo():
     """TARVO, about 400x200 around the origin: the V is a slingshot, and the O is being abducted."""
-    lower = flat('M-60 6Q0-6 60 6V60H-60Z', ORANGE, .45)
-    t = _letter('M-37-46L37-48L36-19L15-19L16 44L-16 45L-14-18L-36-17Z', NOTE, lower, gleam('M-30-38L8-40', 4))
-    a = _letter('M-16-46L16-47L40 44L11 45L8 29H-9L-12 45L-40 44ZM0-16L-6 8H6Z', NOTE, lower, gleam('M-11-38L-21 0', 4))
-    r = _letter('M-33-46H4C42-46 44-4 21 7L39 43L8 46L-3 15V45H-32ZM-4-23V-5C14-3 14-25-4-23Z', NOTE, lower, gleam('M-25-38L-25 0', 4))
     fork = 'M-53-56Q-42-67-28-61L0 16L28-61Q42-67 53-56L15 51Q0 57-15 51Z'
-    v = (_letter(fork, '#E9A04F', brush('M-34-30Q-26-4-15 24M33-26Q25 2 13 32M-4 32L-2 46', 2.4, dark(WOOD)))
+    v = (letter(fork, '#E9A04F', brush('M-34-30Q-26-4-15 24M33-26Q25 2 13 32M-4 32L-2 46', 2.4, dark(WOOD)))
          + tube('M-48-42L-26-50L-10-56M48-42L26-50L10-56', 6, RED, 2) + icons.pumpkin(0, -62, 16, 2.6))
     patches = flat(puff(-27, -26, 14, 13, 5) + puff(30, 6, 12, 16, 5, 1) + puff(-16, 40, 14, 9, 5, 2) + oval(16, -38, 7, 6), cast.HIDE)
     horns = both(shape('M14-42Q28-46 28-62Q42-46 28-32Z', cast.HORN, shade=2))
-    o = horns + _letter(oval(0, 0, 38, 45) + 'M-10 0a10 18 0 1 1 20 0a10 18 0 1 1-20 0Z', WHITE, patches)
-    word = at(-152, 30, t, r=-7) + at(-83, 24, a, r=-3) + at(-8, 18, r) + at(70, 18, v, r=3) + at(154, 28, o, r=12)
+    o = horns + letter(oval(0, 0, 38, 45) + 'M-10 0a10 18 0 1 1 20 0a10 18 0 1 1-20 0Z', WHITE, patches)
+    word = tar() + at(70, 18, v, r=3) + at(154, 28, o, r=12)
     ray = at(158, -62, flat('M-12 0H12L40 70H-44Z', BEAM), flat('M-5 0H5L14 70H-18Z', WHITE, .7), r=6)
     return contour(4, CREAM, contour(2.6, INK, ray, word, at(160, -74, cast.saucer(), s=.46, r=10)))
 

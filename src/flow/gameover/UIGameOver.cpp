@@ -59,6 +59,8 @@ void UIGameOver::Describe(Fields& fields) {
     fields("wagContainer", wagContainer);
     fields("newRecord", newRecord);
     fields("proudSprite", proudSprite);
+    fields("distanceCaption", distanceCaption);
+    fields("coinsLabel", coinsLabel);
     fields.Handler("OnTouchPlayButton", {this, &UIGameOver::OnTouchPlayButton});
     fields.Handler("OnTouchQuitButton", {this, &UIGameOver::OnTouchQuitButton});
     fields.Handler("OnTouchLeaderboardButton", {this, &UIGameOver::OnTouchLeaderboardButton});
@@ -105,6 +107,8 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     } else {
         showNumber(scoreLabel, data->Score());
         showNumber(bestScoreLabel, data->PreviousHighScore());
+        // The run picks up no coins yet.
+        showNumber(coinsLabel, 0);
     }
     // The best is read after this game's score was stored, so a new best equals the score.
     const bool isNewBest =
@@ -170,7 +174,11 @@ void UIGameOver::activateScoreUIWithMode() {
     if (isRanked)
         showNumber(rankText, leaderboard->GetPlayerRank(TarvoGameMode::SPECIAL_0));
     rankContainer->SetActive(isRanked);
-    yourScoreTitleContainer->SetActive(!isRanked);
+    // An endless run scores the metres run, and says so where it can.
+    const bool isDistance = distanceCaption && gameModeProvider->CurrentGameMode() == TarvoGameMode::NORMAL;
+    if (distanceCaption)
+        distanceCaption->SetActive(isDistance && !isRanked);
+    yourScoreTitleContainer->SetActive(!isRanked && !isDistance);
     highScoreContainer->SetActive(true);
 }
 

@@ -70,6 +70,9 @@ private:
     Handle<SceneObject> newRecord;
     Handle<Sprite> proudSprite;
     Handle<Sprite> sadSprite;
+    /// The ministry run's report only: the caption of NORMAL's score, which is the distance run, and the coins.
+    Handle<SceneObject> distanceCaption;
+    Handle<Label> coinsLabel;
 
     Handle<UIPopupBase> popupLeaderboard;
     RoutineHandle appearRoutine;

@@ -163,7 +163,11 @@ private:
     Handle<IWagerlyProvider> wagerlyProvider;
     Handle<ISceneFlowProvider> sceneFlowProvider;
 
-    // The carousel's fields. Its strip shows the three modes side by side, and repeats.
+    // The carousel's fields. Its strip shows the modes side by side, in the order of `modes`, and repeats.
+    /// What the arrows turn through, from left to right; a mode that has no game of its own is left out.
+    std::vector<TarvoGameMode> modes;
+    /// One mode's share of the strip's width: how far a turn scrolls it.
+    float modeWidth = 0.3333f;
     Handle<Picture> gameModeImage, transitionMenuImage;
     Handle<Sprite> gameModeMenuTexture, activeButtonSprite;
     float battlefieldUCoord = 0, expertUCoord = 0, counterAttackUCoord = 0;

@@ -1,4 +1,3 @@
-#include "core/config/CoreGameConfig.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -23,16 +22,7 @@ namespace {
 
 using enum TarvoGameMode;
 
-/// From left to right.
-constexpr std::array MODES{SPECIAL_0, NORMAL, CHALLENGE};
-/// The runner has no SPECIAL_0 game.
-constexpr std::array RUNNER_MODES{NORMAL, CHALLENGE};
-/// One mode's share of the strip.
-constexpr float MODE_WIDTH = 0.3333f;
-
-TarvoGameMode neighbourOf(TarvoGameMode mode, int direction) {
-    const std::span<const TarvoGameMode> modes =
-        CoreGameConfig::Instance()->IsKeshRunnerEnabled() ? std::span<const TarvoGameMode>(RUNNER_MODES) : MODES;
+TarvoGameMode neighbourOf(std::span<const TarvoGameMode> modes, TarvoGameMode mode, int direction) {
     const auto place = std::ranges::find(modes, mode);
     if (place == modes.end())
         return mode;
@@ -48,6 +38,8 @@ void setU(Picture& picture, float u) {
 } // namespace
 
 void UIHub::describeCarousel(Fields& fields) {
+    fields("modes", modes);
+    fields("modeWidth", modeWidth);
     fields("gameModeImage", gameModeImage);
     fields("transitionMenuImage", transitionMenuImage);
     fields("gameModeMenuTexture", gameModeMenuTexture);
@@ -195,13 +187,13 @@ void UIHub::turnCarousel(const UIButton& arrow, int direction) {
     canSwitchToMode = false;
 
     const TarvoGameMode current = gameModeProvider->CurrentGameMode();
-    const TarvoGameMode next = neighbourOf(current, direction);
+    const TarvoGameMode next = neighbourOf(modes, current, direction);
     const float startU = updateMenuWithGameMode(current);
     animationFxSpeed = -static_cast<float>(direction) * fxScrollSpeed;
     currentTitle = getTitleForGameMode(current);
     nextTitle = getTitleForGameMode(next);
     gameModeProvider->SwitchToMode(next);
-    animateMenu(startU, startU + static_cast<float>(direction) * MODE_WIDTH);
+    animateMenu(startU, startU + static_cast<float>(direction) * modeWidth);
     updateGameModePastille(gameModeProvider->CurrentGameMode());
 }
 

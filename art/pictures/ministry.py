@@ -1,0 +1,171 @@
+"""The ministry run's screens: its carousel strip, its title and its game over's form."""
+import random
+
+import emblems
+from kit import *
+
+CARD_WIDTH, CARD_HEIGHT = 300, 220
+CARD = box(0, 0, CARD_WIDTH, CARD_HEIGHT)
+MARBLE, MARBLE_DARK, CARPET, BRASS = '#F3EEE4', '#5D7FB8', '#D63A2F', '#E8B23A'
+WALL, WAINSCOT, SKIN, HAIR = '#E9DDBF', '#8A5A3C', '#F2C29B', '#6B3F24'
+SUIT, SHIRT, PACK, JEANS = '#6E7891', '#FFD23F', '#3E9A57', '#3B5FB0'
+
+# The corridor in perspective: x and y at depth z, seen from the middle, with the floor 1 below the eye.
+EYE_X, EYE_Y, FOCAL = 150, 92, 124
+
+
+def _point(x, y, z):
+    return EYE_X + x * FOCAL / z, EYE_Y + y * FOCAL / z
+
+
+def _quad(x0, y0, x1, y1, z0, z1, across=True):
+    """A floor, ceiling or wall patch: across the corridor (y fixed) or along a wall (x fixed)."""
+    if across:
+        return poly([_point(x0, y0, z0), _point(x1, y0, z0), _point(x1, y0, z1), _point(x0, y0, z1)])
+    return poly([_point(x0, y0, z0), _point(x0, y1, z0), _point(x0, y1, z1), _point(x0, y0, z1)])
+
+
+def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5)):
+    """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall."""
+    half, floor, ceiling = 1.3, 1, -1.25
+    tiles = ''.join(_quad(-half + i * .26, floor, -half + (i + 1) * .26, floor, 1 + j * .4, 1.4 + j * .4)
+                    for i in range(10) for j in range(int((far - 1) / .4)) if (i + j) % 2)
+    carpet = _quad(-.34, floor, .34, floor, .6, far)
+    trim = line(''.join(f'M{_point(x, floor, .6)[0]:.1f} {_point(x, floor, .6)[1]:.1f}L{_point(x, floor, far)[0]:.1f} {_point(x, floor, far)[1]:.1f}' for x in (-.3, .3)), 2.2, BRASS)
+    walls = ''
+    for side in (-1, 1):
+        x = side * half
+        walls += flat(_quad(x, ceiling, x, floor, .6, far, False), WALL) + flat(_quad(x, .35, x, floor, .6, far, False), WAINSCOT)
+        for z in (1.5, 2.6, 4.2):
+            window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, z + .5), _point(x, -.55, z + .5)])
+            sill = poly([_point(x, .3, z - .05), _point(x, .38, z - .05), _point(x, .38, z + .55), _point(x, .3, z + .55)])
+            walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, z + .5)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, WOOD)
+        walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
+    ceiling_band = flat(_quad(-half, ceiling, half, ceiling, .6, far), '#D9CBA6')
+    lamps = ''.join(glow(*_point(0, ceiling + .05, z), 60 / z, NOTE, .8) + flat(oval(*_point(0, ceiling + .02, z), 22 / z, 6 / z), CREAM) for z in (1.6, 3, 5))
+    back = poly([_point(-half, ceiling, far), _point(half, ceiling, far), _point(half, floor, far), _point(-half, floor, far)])
+    arches = ''
+    for z in arches_at:
+        (lx, top), (rx, bottom) = _point(-half, ceiling, z), _point(half, floor, z)
+        width = (rx - lx) * .1
+        stone = (f'M{lx - width} {bottom}V{top}H{rx + width}V{bottom}H{rx - width * .2}V{top + (bottom - top) * .32}'
+                 f'Q{(lx + rx) / 2} {top + (bottom - top) * .02} {lx + width * .2} {top + (bottom - top) * .32}V{bottom}Z')
+        arches = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z) + arches
+    return (flat(CARD, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, .6, far), MARBLE)
+            + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches)
+
+
+def _legs(stride, colour, shoe=INK):
+    leg = 'M-5 0L5 0L6 34H-6Z'
+    return (at(-7, 0, shape(leg, dark(colour), shape(box(-8, 30, 16, 9, 4), shoe, ink=1.6, shade=0), ink=2, shade=2), r=stride)
+            + at(7, 0, shape(leg, colour, shape(box(-8, 30, 16, 9, 4), shoe, ink=1.6, shade=0), ink=2, shade=2), r=-stride))
+
+
+def citizen(facing=True):
+    """The runner, about 110 tall with the feet at y = 0: towards the viewer in a panic, or seen from behind."""
+    arms = at(-20, -66, tube('M0 0Q-14 14-10 30', 9, SHIRT, 2), r=30) + at(20, -66, tube('M0 0Q14-10 16-28', 9, SHIRT, 2), r=-10)
+    hands = flat('', INK) + shape(oval(-28, -40, 6), SKIN, ink=1.8, shade=1) + shape(oval(34, -98, 6), SKIN, ink=1.8, shade=1)
+    body = shape('M-20-74Q0-82 20-74L18-34H-18Z', SHIRT, shade=4)
+    hair = 'M-20-104C-24-136 24-138 20-104Q14-118 4-112Q-6-122-20-104Z'
+    if facing:
+        face = (shape(oval(0, -106, 20, 22), SKIN, ink=2.4, shade=3) + shape(hair, HAIR, ink=2.2, shade=2)
+                + eye(-8, -106, 6.5, (0, .2), .36) + eye(8, -106, 6.5, (0, .2), .36)
+                + shape(oval(0, -92, 6, 5), cast_throat(), ink=1.8, shade=0) + brush('M-14-120Q-8-124-2-120M2-120Q8-124 14-120', 2.4)
+                + flat(oval(-22, -116, 3, 5), '#7FD0F0'))
+        straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
+        return at(0, -36, _legs(22, JEANS)) + arms + body + straps + hands + face
+    pack = shape(box(-17, -78, 34, 38, 8), PACK, flat(box(-11, -58, 22, 12, 4), dark(PACK)), ink=2.4, shade=3)
+    head = shape(oval(0, -106, 20, 22), HAIR, ink=2.4, shade=3) + shape(oval(-20, -104, 4, 6), SKIN, ink=1.6, shade=0) + shape(oval(20, -104, 4, 6), SKIN, ink=1.6, shade=0)
+    return at(0, -36, _legs(18, JEANS)) + arms + body + pack + hands + head
+
+
+def cast_throat():
+    return '#6B1B3A'
+
+
+def eye(x, y, r, look=(0, 0), pupil=.42):
+    px, py, p = x + look[0] * r, y + look[1] * r, r * pupil
+    return shape(oval(x, y, r, r * 1.12), WHITE, flat(oval(px, py, p), INK), flat(oval(px - p * .35, py - p * .4, p * .34), WHITE), ink=1.8, shade=0, shine=0)
+
+
+def clerk(form=True, tie=CARPET):
+    """A chasing clerk, about 110 tall with the feet at y = 0: glasses, a tie and a form held high."""
+    body = shape('M-22-74Q0-82 22-74L20-32H-20Z', SUIT, flat('M-6-78L0-56L6-78Z', WHITE), flat('M-3-72L3-72L4-50L0-44L-4-50Z', tie), shade=4)
+    paper = at(28, -112, shape(box(-10, -13, 20, 26, 1), CREAM, line('M-6-6H6M-6 0H6M-6 6H2', 1.4, SLATE), ink=1.6, shade=0), r=12) if form else ''
+    arms = at(-20, -68, tube('M0 0Q-16 10-14 28', 9, SUIT, 2), r=10) + tube('M18-72Q30-86 28-100', 9, SUIT, 2)
+    head = (shape(oval(0, -102, 19, 21), SKIN, ink=2.4, shade=3) + shape('M-19-104Q-20-124 0-124Q20-124 19-104Q10-114 0-114Q-10-114-19-104Z', '#9A9AA6', ink=2, shade=2)
+            + line(oval(-8, -102, 6) + oval(8, -102, 6) + 'M-2-102H2', 2.2) + flat(oval(-8, -101, 2.2) + oval(8, -101, 2.2), INK)
+            + shape('M-9-88Q0-82 9-88Q8-78 0-78Q-8-78-9-88Z', cast_throat(), ink=1.6, shade=0) + brush('M-14-113L-3-109M14-113L3-109', 2.6))
+    return at(0, -34, _legs(16, dark(SUIT))) + arms + body + paper + head
+
+
+def _flying_forms(seed, count, area):
+    rng = random.Random(seed)
+    x0, y0, x1, y1 = area
+    return ''.join(at(rng.uniform(x0, x1), rng.uniform(y0, y1), shape(box(-7, -9, 14, 18, 1), CREAM, line('M-4-4H4M-4 0H4M-4 4H1', 1, SLATE), ink=1.2, shade=0),
+                      r=rng.uniform(-50, 50), s=rng.uniform(.7, 1.2)) for _ in range(count))
+
+
+def _endless():
+    crowd = ''.join(at(x, y, clerk(tie=tie), s=s, flip=flip) for x, y, s, flip, tie in
+                    ((104, 124, .34, False, BLUE), (196, 126, .32, True, CARPET), (150, 118, .28, False, GRASS), (72, 142, .42, True, CARPET), (232, 146, .44, False, BLUE)))
+    speed = brush('M30 170Q60 168 80 172M224 176Q248 172 276 176M40 196Q66 194 90 198', 3, WHITE, .8)
+    return (corridor(), _flying_forms(5, 7, (40, 60, 260, 150)), crowd, speed, flat(oval(150, 204, 34, 6), INK, .25), at(150, 204, citizen(), s=.74))
+
+
+def exit_sign():
+    runner = (flat(oval(-10, -9, 3.2), WHITE) + brush('M-12-4L-16 5M-12-4L-6 2M-14 5L-10 12M-14 5L-20 10M-12-4L-18-2', 2.6, WHITE))
+    arrow = flat('M2-4H10V-8L18 0L10 8V4H2Z', WHITE)
+    return shape(box(-24, -13, 48, 26, 3), '#2FA65A', runner, arrow, ink=1.8, shade=0)
+
+
+def _to_the_exit():
+    far = 6.5
+    (lx, top), (rx, bottom) = _point(-.55, -.85, far), _point(.55, 1, far)
+    door = (glow((lx + rx) / 2, (top + bottom) / 2, 80, NOTE, .9) + shape(box(lx - 3, top - 3, rx - lx + 6, bottom - top + 3, 2), WOOD, ink=1.2, shade=0)
+            + flat(box(lx, top, rx - lx, bottom - top), linear(WHITE, '#FFF3B0')) + rays((lx + rx) / 2, bottom, 120, 14, WHITE, .25))
+    sign = at((lx + rx) / 2, top - 16, exit_sign(), s=1.1)
+    arrows = ''.join(at(*_point(0, 1, z), flat('M-10 0L0-8L10 0L6 0L0-4L-6 0Z', BRASS), s=(3 / z, 1.2 / z)) for z in (1.4, 2, 3))
+    return (corridor(far, door, (1.7, 2.9, 4.4)), arrows, _flying_forms(9, 4, (30, 40, 270, 120)), sign, flat(oval(150, 204, 30, 5), INK, .25), at(150, 204, citizen(False), s=.7))
+
+
+def seal():
+    """The ministry's seal, an O: a red rosette with an ink ring and a star."""
+    return (shape(puff(0, 0, 44, 46, 14), STAMP, ink=2.8, shade=4) + shape(oval(0, 0, 32, 34), '#F35A45', line(oval(0, 0, 26, 28), 2.4, CREAM, dash='4 3'),
+            flat(star(0, 2, 15, 7), CREAM), ink=2.2, shade=3))
+
+
+def title():
+    """TARVO for the ministry: the V in brass, the O a seal, with forms flying where the farm has its saucer."""
+    v = emblems.letter('M-50-46L-18-47L0 12L18-47L50-46L16 46H-16Z', BRASS, flat('M-60 6Q0-6 60 6V60H-60Z', ORANGE, .35), gleam('M-40-38L-14 20', 4))
+    word = emblems.tar() + at(70, 18, v, r=3) + at(154, 24, seal(), r=12)
+    forms = ''.join(at(x, y, shape(box(-14, -18, 28, 36, 2), CREAM, line('M-8-8H8M-8-2H8M-8 4H8M-8 10H2', 1.6, SLATE), ink=2, shade=2), r=r)
+                    for x, y, r in ((150, -62, 18), (190, -84, -12), (112, -80, -26)))
+    return contour(4, CREAM, contour(2.6, INK, forms, word))
+
+
+def form():
+    """A filled-in application on a clipboard, for the game over: lines of writing, a photo and the boxes ticked."""
+    lines = line(''.join(f'M{-52 + (i % 2) * 60} {-40 + i // 2 * 16}h{40 - (i * 7) % 12}' for i in range(10)), 2, SLATE, .7)
+    boxes = ''.join(line(box(-54, y, 10, 10, 1), 1.6) + brush(f'M{-53} {y + 5}L-49 {y + 9}L-42 {y - 2}', 2.4, STAMP) for y in (48, 64))
+    photo = shape(box(20, -80, 34, 40, 2), '#DCE4EE', shape(oval(37, -66, 8, 9), SKIN, ink=1.2, shade=0), shape('M24-40Q37-56 50-40Z', SHIRT, ink=1.2, shade=0), ink=1.4, shade=0)
+    sheet = shape(box(-66, -96, 132, 184, 3), CREAM, flat(box(-66, -96, 132, 184), linear((0, WHITE, 0), (1, KRAFT, .25))), lines, boxes, photo,
+                  line('M-52-84h60M-52-72h44', 3, INK, .8), ink=2, shade=3)
+    board = shape(box(-76, -108, 152, 206, 8), WOOD, shade=5)
+    clip = shape(box(-26, -120, 52, 22, 6), STEEL, flat(box(-12, -126, 24, 10, 4), dark(STEEL)), ink=2.2, shade=3)
+    return at(0, 0, board, sheet, clip)
+
+
+def coin():
+    """The run's gold token, about the origin in a square of 100: a rim, and the seal's star struck in it."""
+    return (shape(oval(0, 0, 42), GOLD, line(oval(0, 0, 32), 3, dark(GOLD)), shape(star(0, 2, 20, 9), light(GOLD), ink=2.2, shade=3, edge=dark(dark(GOLD))),
+                  gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
+
+
+def draw():
+    cards = (at(i * CARD_WIDTH, 0, clip(CARD, *card())) for i, card in enumerate((_endless, _to_the_exit)))
+    picture('ministry/modes', 2 * CARD_WIDTH, CARD_HEIGHT, "The ministry's carousel strip, to repeat sideways: the endless corridors at u = 0, the way to the exit at 1/2.", *cards)
+    picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
+    picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
+    picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
+    picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))

@@ -1,0 +1,110 @@
+#include "core/game/CoreGame.h"
+#include "engine/canvas/Label.h"
+#include "engine/scene/Scenes.h"
+#include "flow/api/GameOverEvent.h"
+#include "flow/api/ISceneFlowProvider.h"
+#include "playtest/Playtest.h"
+#include "services/api/IGameModeProvider.h"
+
+#include <fmt/format.h>
+
+namespace Tarvo {
+namespace {
+
+using enum TarvoGameMode;
+
+PlaytestOptions withAssets(std::string_view overlay) {
+    PlaytestOptions options;
+    if (!overlay.empty())
+        options.game.engine.assetRoots.insert(options.game.engine.assetRoots.begin(), std::string(overlay));
+    return options;
+}
+
+TarvoGameMode currentMode() {
+    return CoreGame::Instance()->GetGameActor<IGameModeProvider>()->CurrentGameMode();
+}
+
+SceneFlowStep currentStep() {
+    return CoreGame::Instance()->GetGameActor<ISceneFlowProvider>()->CurrentStep();
+}
+
+/// On the game over's report, whose names the HUD also uses.
+Handle<SceneObject> onReport(std::string_view name) {
+    const Handle<SceneObject> report = The<Scenes>().FindObject("Report");
+    return report ? report->FindDescendant(name) : nullptr;
+}
+
+bool isShownOnReport(std::string_view name) {
+    const Handle<SceneObject> found = onReport(name);
+    return found && found->IsActive();
+}
+
+std::string reported(std::string_view name) {
+    const Handle<SceneObject> found = onReport(name);
+    return found && found->Get<Label>() ? found->Get<Label>()->Text() : "(none)";
+}
+
+/// The farm's story toasts may still show over the run; they hold the game until they are closed.
+void closeToasts(Playtest& playtest) {
+    const Handle<SceneObject> toast = The<Scenes>().FindObject("UIToast");
+    if (toast && toast->IsActive() && toast->FindDescendant("SkipButton")->IsActive())
+        playtest.Run("tap Popup/SkipButton\nwait 1");
+}
+
+void endRun(Playtest& playtest) {
+    GameOverEvent request(GameOverReason::COLLIDE_OBSTACLE);
+    CoreGame::Instance()->CoreGameCommandDispatcher()->DispatchEvent(GameOverEvent::EVT_CTR_START_GAME_OVER, request);
+    for (int second = 0; second < 30 && currentStep() != SceneFlowStep::GAME_OVER; ++second) {
+        closeToasts(playtest);
+        playtest.Run("wait 1");
+    }
+    playtest.Run("step GAME_OVER 1");
+}
+
+struct HubCase {
+    std::string_view name;
+    std::string_view overlay;
+    /// Met by turning right from the first mode, once round and back to it.
+    std::vector<TarvoGameMode> seen;
+};
+
+TEST(MinistryScreens, EachHubTurnsThroughTheModesOfItsOwnTemplate) {
+    const std::vector<HubCase> cases = {
+        {"farm", "", {NORMAL, CHALLENGE, SPECIAL_0, NORMAL}},
+        {"ministry", TARVO_RUNNER_ASSETS, {NORMAL, CHALLENGE, NORMAL}},
+    };
+    for (const HubCase& hub : cases) {
+        SCOPED_TRACE(hub.name);
+        Playtest playtest(withAssets(hub.overlay));
+        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
+        std::vector seen{currentMode()};
+        for (size_t turn = 1; turn < hub.seen.size(); ++turn) {
+            playtest.Run("tap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 3\nwait 2.5");
+            seen.push_back(currentMode());
+        }
+        EXPECT_EQ(seen, hub.seen);
+        playtest.Quit();
+    }
+}
+
+TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
+    Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play\ntap PlayButton\nuntil "
+                 "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 3");
+    endRun(playtest);
+    // NORMAL's score is the metres run, and is called so.
+    EXPECT_GT(std::stoi(reported("Score")), 8);
+    EXPECT_TRUE(isShownOnReport("DistanceCaption"));
+    EXPECT_FALSE(isShownOnReport("ScoreCaption"));
+    EXPECT_EQ(reported("CoinCount"), "0");
+
+    playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10");
+    playtest.Run("wait 1");
+    endRun(playtest);
+    playtest.Run("tap QuitButton\nstep HUB 30");
+    EXPECT_EQ(currentMode(), NORMAL);
+    playtest.Quit();
+}
+
+} // namespace
+} // namespace Tarvo
