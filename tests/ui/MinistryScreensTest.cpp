@@ -30,7 +30,8 @@ SceneFlowStep currentStep() {
 
 /// On the game over's report, whose names the HUD also uses.
 Handle<SceneObject> onReport(std::string_view name) {
-    const Handle<SceneObject> report = The<Scenes>().FindObject("Report");
+    const Handle<SceneObject> screen = The<Scenes>().FindObject("UIGameOver");
+    const Handle<SceneObject> report = screen ? screen->FindDescendant("Report") : nullptr;
     return report ? report->FindDescendant(name) : nullptr;
 }
 
@@ -58,7 +59,8 @@ void endRun(Playtest& playtest) {
         closeToasts(playtest);
         playtest.Run("wait 1");
     }
-    playtest.Run("step GAME_OVER 1");
+    // The report opens once the step is at rest.
+    playtest.Run("step GAME_OVER 1\nwait 1.5");
 }
 
 struct HubCase {
