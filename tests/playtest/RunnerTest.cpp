@@ -1,3 +1,4 @@
+#include "content/api/ISegmentCoinsProvider.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
@@ -150,6 +151,7 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     ASSERT_TRUE(runners->MainRunnerGameplay());
     EXPECT_NEAR(runners->MainRunnerGameplay()->RunDistance(), 8, 1);
     EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::NONE);
+    EXPECT_EQ(CoreGame::Instance()->GetGameActor<ISegmentCoinsProvider>()->RunningCoinsCount(), 0);
     playtest.Run("wait 2\nhub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
     playtest.Quit();
 }

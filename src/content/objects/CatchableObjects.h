@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/api/ISegmentCoinsProvider.h"
 #include "content/api/SegmentContentEvent.h"
 #include "content/objects/RoadObjectGenericManager.h"
 #include "content/objects/SpeedEvent.h"
@@ -112,19 +113,12 @@ private:
     SegmentSpeedEvent speedEvent;
 };
 
-class ISegmentCoinsProvider : public virtual IGameActor {
-public:
-    virtual int RunningCoinsCount() const = 0;
-};
-
-class ISegmentCoinsManager : public virtual ISegmentCoinsProvider,
+class ISegmentCoinsManager : public virtual IRunningCoinsManager,
                              public virtual IRoadObjectGenericManager,
                              public virtual IRoadObjectGenericProvider<SegmentCoinComponent> {
 public:
     virtual Handle<SegmentCoinComponent> GetPooledCoin(std::int64_t segmentUID, SegmentType segmentType, CoinType type,
                                                        std::int64_t fragmentUID) = 0;
-    virtual void IncrementRunningCoins(int amount) = 0;
-    virtual void ResetRunningCoins() = 0;
     /// Drops the coins of that segment from the sky, and those placed there from now on.
     virtual void StartFallFromTheSky(std::int64_t segmentUID) = 0;
 };

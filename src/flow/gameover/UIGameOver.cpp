@@ -1,5 +1,6 @@
 #include "flow/gameover/UIGameOver.h"
 
+#include "content/api/ISegmentCoinsProvider.h"
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -107,8 +108,8 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     } else {
         showNumber(scoreLabel, data->Score());
         showNumber(bestScoreLabel, data->PreviousHighScore());
-        // The run picks up no coins yet.
-        showNumber(coinsLabel, 0);
+        const auto caught = coreGame ? coreGame->GetGameActor<ISegmentCoinsProvider>() : nullptr;
+        showNumber(coinsLabel, caught ? caught->RunningCoinsCount() : 0);
     }
     // The best is read after this game's score was stored, so a new best equals the score.
     const bool isNewBest =

@@ -1,8 +1,10 @@
 #include "flow/world/CmdGoToWorld.h"
 
+#include "content/api/ISegmentCoinsProvider.h"
 #include "content/api/ISegmentContentDbProvider.h"
 #include "content/api/SegmentContentEvent.h"
 #include "core/config/CoreGameConfig.h"
+#include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/ITextureProvider.h"
@@ -74,6 +76,9 @@ Routine CmdGoToWorld::goToWorld(int level, TarvoGameMode mode) {
     co_await NextFrame{};
 
     const bool hasRunner = CoreGameConfig::Instance()->IsKeshRunnerEnabled();
+    if (hasRunner)
+        if (const auto coins = CoreGame::Instance()->GetGameActor<IRunningCoinsManager>())
+            coins->ResetRunningCoins();
     if (hasRunner && challenge)
         challenge->InitCurrentChallengeQueue(1, 0);
     if (awaited.size() > QUICK_WAIT_SERVICES)

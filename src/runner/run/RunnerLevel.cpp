@@ -1,5 +1,6 @@
 #include "runner/run/RunnerLevel.h"
 
+#include "content/api/ISegmentCoinsProvider.h"
 #include "core/game/CoreGame.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
@@ -26,6 +27,7 @@ void RunnerLevel::getCoreGameManagers() {
     scores = game->GetGameActor<IScoreManager>();
     gameModes = game->GetGameActor<IGameModeProvider>();
     runners = game->GetGameActor<IRunnersProvider>();
+    coins = game->GetGameActor<ISegmentCoinsProvider>();
 }
 
 Handle<UIHUD> RunnerLevel::hud() const {
@@ -41,6 +43,7 @@ void RunnerLevel::enableGameplay() {
 
 void RunnerLevel::resetLevel() {
     shownDistance = -1;
+    shownCoins = -1;
     isPlaying = false;
     coinsLabel = nullptr;
 }
@@ -53,8 +56,11 @@ void RunnerLevel::onFrame() {
         return;
     if (const Handle<UIHUD> shown = hud(); !coinsLabel && shown)
         if (const Handle<SceneObject> found = shown->Owner().FindDescendant(coinsLabelName))
-            if ((coinsLabel = found->Get<Label>()))
-                coinsLabel->SetText("0");
+            coinsLabel = found->Get<Label>();
+    if (const int caught = coins ? coins->RunningCoinsCount() : 0; coinsLabel && caught != shownCoins) {
+        shownCoins = caught;
+        coinsLabel->SetText(std::to_string(caught));
+    }
     const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
     if (distance == shownDistance)
         return;

@@ -5,6 +5,7 @@
 namespace Tarvo {
 
 class IGameModeProvider;
+class ISegmentCoinsProvider;
 class IRunnersProvider;
 class IScoreManager;
 class Label;
@@ -35,6 +36,9 @@ private:
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
     Handle<IRunnersProvider> runners;
+    /// None before the road's objects are there.
+    Handle<ISegmentCoinsProvider> coins;
+    int shownCoins = -1;
     /// The HUD's coin counter, found by name once the HUD is open.
     std::string coinsLabelName = "RunCoins";
     Handle<Label> coinsLabel;
