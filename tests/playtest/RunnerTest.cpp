@@ -26,6 +26,8 @@ namespace fs = std::filesystem;
 const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
 /// The ministry's challenge cut down to one segment and its arrival.
 const fs::path SHORT_CHALLENGE = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_short";
+/// The ministry with a main runner whose template is missing.
+const fs::path WITHOUT_CITIZEN = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_citizen";
 /// The ministry with no traps on its road, for a runner that stands still.
 const fs::path WITHOUT_TRAPS = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_traps";
 constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
@@ -153,6 +155,13 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::NONE);
     EXPECT_EQ(CoreGame::Instance()->GetGameActor<ISegmentCoinsProvider>()->RunningCoinsCount(), 0);
     playtest.Run("wait 2\nhub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    playtest.Quit();
+}
+
+TEST(Runner, AMainRunnerThatCannotBeMadeLeavesTheWayIntoTheWorldForTheHub) {
+    Playtest playtest(inTheMinistry({WITHOUT_CITIZEN, MINISTRY}));
+    playtest.Run("allow NoSuchCitizen\nallow could not\nallow Component null\nhub\n"
+                 "tap PlayButton\nuntil EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW 30\nstep HUB 10");
     playtest.Quit();
 }
 

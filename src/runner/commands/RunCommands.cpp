@@ -3,8 +3,10 @@
 #include "content/api/ISegmentContentData.h"
 #include "content/api/ISegmentContentProvider.h"
 #include "core/config/CoreGameConfig.h"
+#include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "flow/api/GameOverEvent.h"
+#include "flow/api/ISceneFlowManager.h"
 #include "presentation/api/ICameraManager.h"
 #include "presentation/api/IFogManager.h"
 #include "roads/api/INaturalRoadsManager.h"
@@ -159,6 +161,11 @@ void CmdStartRun::HandleEvent(std::string_view, IEventData*) {
         runners->RegisterRunner(-1, RunnerPersistency::PERSISTENT, runners->MainRunnerType(), RunDirection::FORWARD);
     if (!main) {
         Log::Error("Error : could not init main runner.");
+        // The world step waits for the main runner's start, which will not come: leave it, as a missing texture
+        // bundle does.
+        if (const Handle<CoreGame> game = CoreGame::Instance())
+            if (const auto flow = game->GetGameActor<ISceneFlowManager>())
+                flow->AbandonFlow();
         return;
     }
     if (behaviourFactory) {
