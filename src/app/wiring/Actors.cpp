@@ -2,6 +2,8 @@
 #include "content/db/SegmentContentDbManager.h"
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
+#include "content/objects/CatchableObjects.h"
+#include "content/objects/SegmentDecor.h"
 #include "core/routines/RoutineFactory.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "flow/api/ITextureProvider.h"
@@ -154,6 +156,9 @@ void RegisterKeshRunnerActors(CoreGame& game) {
     game.RegisterActor<SegmentContentManager>();
     game.RegisterActor<SegmentContentDbManager>();
     game.RegisterActor<SegmentTrapManager>();
+    game.RegisterActor<SegmentCoinsManager>();
+    game.RegisterActor<SegmentSpeedManager>();
+    game.RegisterActor<SegmentDecorManager>();
 
     // Tension
     game.RegisterActor<TensionManager>();

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "content/placement/SegmentContentPlacementProcessor.h"
 #include "core/game/CmdOnEndGameInit.h"
 #include "core/lifecycle/LifeCycleCommands.h"
 #include "flow/api/GameOverEvent.h"
@@ -178,7 +179,9 @@ void BindBasicCommands(CommandTable& table) {
     // Live version
     table.Bind<CmdUpdateLiveVersion, IPlayerStatsManager>({PlayStatsEvent::EVT_CTR_UPDATE_LIVE_VERSION});
 
-    // Combined meshes
+    // Combined meshes: a road object's meshes, then the props meshes
+    table.Bind<CmdUpdateRoadObjectMeshes, ICombinedMeshManager>(
+        {GraphicsEvent::EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH, GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
     table.Bind<CmdUpdateCombinedMesh, ICombinedMeshManager>(
         {GraphicsEvent::EVT_CTR_ADD_TO_COMBINED_MESH, GraphicsEvent::EVT_CTR_REMOVE_FROM_COMBINED_MESH,
          GraphicsEvent::EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH, GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});

@@ -1,6 +1,12 @@
 #include "app/wiring/Wiring.h"
 #include "content/db/SegmentContentDbManager.h"
 #include "content/generation/SegmentContentManager.h"
+#include "content/generation/SegmentTrapManager.h"
+#include "content/objects/CatchableObjects.h"
+#include "content/objects/RoadObjectCommands.h"
+#include "content/objects/RunnerCollider.h"
+#include "content/objects/SegmentDecor.h"
+#include "content/placement/PlacementCommands.h"
 #include "core/config/CoreGameConfig.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/HubEvent.h"
@@ -47,6 +53,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "services/difficulty/DifficultyManager.h"
+#include "services/score/ScoreManager.h"
 
 namespace Tarvo {
 
@@ -71,6 +78,11 @@ void BindNaturalRoadsCommands(CommandTable& table) {
 
 /// The run's and the runners' commands, in this order, after the road's.
 void BindKeshRunnerCommands(CommandTable& table) {
+    // Collisions
+    table.Bind<CmdOnCollisionEnter, IRunnersManager, ITensionManager>({RunnerCollisionEvent::EVT_COLLIDER_ENTER});
+    table.Bind<CmdHandleGameOverTrapCollision, IRunnersManager>(
+        {RunnerCollisionEvent::EVT_CTR_HANDLE_GAMEOVER_TRAP_COLLISION});
+
     // Run
     table.Bind<CmdAddRunnersToSegment, IRunLogicManager, INaturalRoadsManager>(
         {RunEvent::EVT_CTR_ADD_ALL_RUNNERS_TO_SEGMENT, RunEvent::EVT_CTR_ADD_RUNNER_TO_ALL_SEGMENTS,
@@ -97,6 +109,12 @@ void BindKeshRunnerCommands(CommandTable& table) {
     table.Bind<CmdUnregisterRunner, IRunnersManager, ISegmentContentManager>({RunnerEvent::EVT_CTR_UNREGISTER_RUNNER});
     table.Bind<CmdUpdateRunDistance, IRunLogicManager, IRunnersManager>({RunnerEvent::EVT_CTR_UPDATE_RUN_DISTANCE});
 
+    // Speed
+    table.Bind<CmdHandleSpeederCollision, IRunnersManager, ITensionManager, IGameModeProvider>(
+        {SegmentSpeedEvent::EVT_CTR_HANDLE_SPEED_COLLISION});
+    table.Bind<CmdHandleSpeeddown, IRunnersManager, ITensionManager, ICameraManager, IGameModeProvider, ScoreManager>(
+        {SegmentSpeedEvent::EVT_CTR_HANDLE_SPEEDDOWN});
+
     // Tension
     table.Bind<CmdOnChangeTensionPhase, ITensionProvider, ICameraManager, IRunnersManager, IGameModeProvider>(
         {TensionEvent::EVT_CTR_TENSION_PHASE_CHANGED});
@@ -118,6 +136,10 @@ void BindGameplayCommands(CommandTable& table) {
 
     // Level assets
     table.Bind<CmdLoadLevelAssets>({PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS});
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+        table.Bind<CmdLoadRoadObjects, ISegmentCoinsManager, ISegmentSpeedManager, ISegmentDecorManager,
+                   ISegmentTrapManager>({PreloadEvent::EVT_CTR_LOAD_TEXTURES, PreloadEvent::EVT_CTR_LOAD_LEVEL_ASSETS,
+                                         PreloadEvent::EVT_CTR_UNLOAD_LEVEL_ASSETS});
 
     // Hub
     table.Bind<CmdGoToHub, ISceneFlowManager, IRoutiner, IScoreManager, IRunnerChallengeManager, IRunnersProvider>(
@@ -145,9 +167,23 @@ void BindGameplayCommands(CommandTable& table) {
         {GameModeEvent::EVT_DID_SWITCH_GAME_MODE});
 
     // Segment content
-    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled())
+    if (CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
         table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider, ISegmentContentDbManager,
                    IGameModeManager>({SegmentContentEvent::EVT_CTR_GENERATE_SEGMENT_CONTENT});
+        table.Bind<CmdPlaceContentOnSegment, ISegmentTrapManager, ISegmentMeshManager, ISegmentCoinsManager,
+                   ISegmentSpeedManager, ISegmentDecorManager>(
+            {SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_SEGMENT,
+             SegmentContentEvent::EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT,
+             SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT,
+             SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_FRAGMENT});
+        table.Bind<CmdReleaseSegmentContent, ISegmentCoinsManager, ISegmentMeshManager, ISegmentSpeedManager,
+                   INaturalRoadsProvider>(
+            {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
+
+        // Coins
+        table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+            {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
+    }
 
     // Combined meshes
     table.Bind<CmdInitCombinedMeshes, ICombinedMeshManager, SegmentMeshManager>(

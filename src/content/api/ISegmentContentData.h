@@ -39,11 +39,25 @@ public:
     virtual bool IsPlaced() const = 0;
 };
 
+/// A decor item as its placement reads it. Its id is "DE_" + level + "_" + model.
 class ISegmentDecorData : public virtual IGameElement {
 public:
+    virtual const std::string& FullId() const = 0;
+    virtual int Level() const = 0;
+    virtual int ModelId() const = 0;
     virtual const std::string& Name() const = 0;
+    virtual bool IsPlaced() const = 0;
     virtual Vec3 Position() const = 0;
+    /// The way it faces: towards the anchor's side, or back along the road on the road's axis.
     virtual Vec3 Forward() const = 0;
+    virtual Vec3 AlignementAnchor() const = 0;
+    virtual float XFromAnchor() const = 0;
+    virtual float YFromAnchor() const = 0;
+    /// Euler angles, degrees.
+    virtual Vec3 TotalRotFromForward() const = 0;
+    virtual float XRotFromForward() const = 0;
+    virtual float YRotFromForward() const = 0;
+    virtual float ZRotFromForward() const = 0;
 };
 
 /// One lane of a fragment as its placement reads it.

@@ -1,11 +1,25 @@
 #include "content/fragments/ContentRecords.h"
 
 #include "content/db/JsonSegmentContentData.h"
+#include "core/text/EnumExtensions.h"
 #include "engine/base/Log.h"
+
+#include <charconv>
 
 namespace Tarvo {
 
 namespace {
+
+std::vector<std::string> splitAt(std::string_view text, char separator) {
+    std::vector<std::string> parts;
+    for (size_t start = 0;;) {
+        const size_t end = text.find(separator, start);
+        parts.emplace_back(text.substr(start, end - start));
+        if (end == std::string_view::npos)
+            return parts;
+        start = end + 1;
+    }
+}
 
 float middleFactor(SubdivisionCorridor corridor) {
     switch (corridor) {
@@ -83,7 +97,63 @@ void SegmentTrapData::InitGameElement(SegmentTrapType trapType, SegmentTrapColli
     }
     isInit = true;
     if (!lanes.empty())
-        AddCorridors(lanes);
+        addLanes(lanes);
+}
+
+void SegmentTrapData::InitGameElement(std::string_view trapId,
+                                      std::optional<std::span<const SubdivisionCorridor>> lanes) {
+    if (isInit)
+        return;
+    isPlaced = false;
+    if (!refreshFromId(trapId)) {
+        Log::Error("Incorrect Trap ID. Could not init trap. Releasing and aborting.");
+        TrapDataPool::ReleasePooledObject(this);
+        return;
+    }
+    isInit = true;
+    if (lanes && !lanes->empty())
+        addLanes(lanes);
+}
+
+bool SegmentTrapData::refreshFromId(std::string_view trapId) {
+    if (isPlaced) {
+        Log::Warning("Trying to refresh the trap data from a trap id whil the trap is already placed. Id AND data are "
+                     "fixed after placement. Aborting");
+        return false;
+    }
+    if (trapId.empty()) {
+        Log::Warning("Trying to refresh trap data with a null id. Aborting");
+        return false;
+    }
+    const std::vector<std::string> parts = splitAt(trapId, '_');
+    const auto number = [](const std::string& text) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+        if (error != std::errc{} || end != text.data() + text.size() || text.empty())
+            return std::nullopt;
+        return value;
+    };
+    std::optional<int> parsedLevel;
+    std::optional<int> parsedSize;
+    SegmentTrapType parsedType = SegmentTrapType::NONE;
+    SegmentTrapCollisionType parsedCollision = SegmentTrapCollisionType::NONE;
+    if (parts.size() >= 4) {
+        parsedType = EnumExtensions::ToEnum(parts[0], SegmentTrapType::NONE);
+        parsedCollision = EnumExtensions::ToEnum(parts[1], SegmentTrapCollisionType::NONE);
+        parsedLevel = number(parts[2]);
+        parsedSize = number(parts[3]);
+    }
+    if (parsedType == SegmentTrapType::NONE || parsedCollision == SegmentTrapCollisionType::NONE || !parsedLevel ||
+        !parsedSize) {
+        Log::Warning("Could not refresh trap data from id {}. Aborting", trapId);
+        return false;
+    }
+    level = *parsedLevel;
+    size = *parsedSize;
+    type = parsedType;
+    collision = parsedCollision;
+    modelId = parts.size() > 4 ? number(parts[4]).value_or(0) : 0;
+    return refreshIds();
 }
 
 bool SegmentTrapData::refreshIds() {
@@ -107,6 +177,46 @@ bool SegmentTrapData::refreshIds() {
 bool SegmentTrapData::AddCorridors(std::optional<std::span<const SubdivisionCorridor>> lanes) {
     if (!isInit)
         return false;
+    return addLanes(lanes);
+}
+
+bool SegmentTrapData::SetCorridors(std::optional<std::span<const SubdivisionCorridor>> lanes) {
+    if (isPlaced) {
+        Log::Warning("Warning : trying to add corridors to a trap data while it has already been placed. Aborting.");
+        return false;
+    }
+    if (!isInit) {
+        Log::Warning("Warning : trying to add corridors to a trap data while it is not init. Aborting.");
+        return false;
+    }
+    if (!lanes || lanes->empty() || lanes->size() > 3)
+        return addLanes(lanes);
+    corridors.Clear();
+    return addLanes(lanes);
+}
+
+void SegmentTrapData::ClearCorridors() {
+    if (isPlaced) {
+        Log::Warning(
+            "Warning : trying to clear corridors from a trap data while it has already been placed. Aborting.");
+        return;
+    }
+    if (!isInit) {
+        Log::Warning("Warning : trying to clear corridors from a trap data while it is not init. Aborting.");
+        return;
+    }
+    corridors.Clear();
+    size = 1;
+}
+
+void SegmentTrapData::SetModel(int model) {
+    if (!isInit)
+        return;
+    modelId = std::clamp(model, 0, 10);
+    refreshIds();
+}
+
+bool SegmentTrapData::addLanes(std::optional<std::span<const SubdivisionCorridor>> lanes) {
     if (!lanes) {
         Log::Warning("Warning : trying to add corridors to a trap data with a null collection. Aborting.");
         return false;
@@ -202,14 +312,76 @@ void SegmentDecorData::InitGameElement(int decorLevel, int decorModel, std::stri
     if (isInit)
         return;
     level = decorLevel;
-    modelId = std::max(decorModel, 0);
+    modelId = decorModel;
     name = std::move(decorName);
+    isPlaced = false;
+    if (!makeFullId()) {
+        Log::Error(
+            "Could not make decor ID because of inconsitant data. Could not init decor. Releasing and aborting.");
+        DecorDataPool::ReleasePooledObject(this);
+        return;
+    }
+    if (name.empty())
+        name = fullId;
     xFromAnchor = x;
     yFromAnchor = y;
     xRotFromForward = xRot;
     yRotFromForward = yRot;
     zRotFromForward = zRot;
+    refreshPositionAndForward(false);
     isInit = true;
+}
+
+void SegmentDecorData::InitGameElement(std::string_view id) {
+    if (isInit)
+        return;
+    isPlaced = false;
+    if (!id.empty() && setFullId(id)) {
+        name = fullId;
+        isInit = true;
+        return;
+    }
+    Log::Error("Incorrect Decor ID. Could not init decor element. Releasing and aborting.");
+    DecorDataPool::ReleasePooledObject(this);
+}
+
+bool SegmentDecorData::setFullId(std::string_view text) {
+    if (isPlaced) {
+        Log::Warning("Trying to refresh the decor data from a decor id while the decor element is already placed. Id "
+                     "AND data are fixed after placement. Aborting");
+        return false;
+    }
+    if (text.empty()) {
+        Log::Warning("Trying to refresh decor data with an empty id. Aborting");
+        return false;
+    }
+    const std::vector<std::string> parts = splitAt(text, '_');
+    const auto number = [](const std::string& part) -> std::optional<int> {
+        int value = 0;
+        const auto [end, error] = std::from_chars(part.data(), part.data() + part.size(), value);
+        if (part.empty() || error != std::errc{} || end != part.data() + part.size())
+            return std::nullopt;
+        return value;
+    };
+    const std::optional<int> parsedLevel = parts.size() >= 3 ? number(parts[1]) : std::nullopt;
+    const std::optional<int> parsedModel = parts.size() >= 3 ? number(parts[2]) : std::nullopt;
+    if (!parsedLevel || !parsedModel) {
+        Log::Warning("Could not refresh decor data from id {}. Aborting", text);
+        return false;
+    }
+    level = *parsedLevel;
+    modelId = *parsedModel;
+    return makeFullId();
+}
+
+bool SegmentDecorData::makeFullId() {
+    if (isPlaced) {
+        Log::Warning("Trying to refresh the decor id while the decor element is already placed. Id AND data are fixed "
+                     "after placement. Aborting");
+        return false;
+    }
+    fullId = fmt::format("DE_{}_{}", level, modelId);
+    return true;
 }
 
 void SegmentDecorData::SetName(std::string newName) {
@@ -217,10 +389,49 @@ void SegmentDecorData::SetName(std::string newName) {
         name = std::move(newName);
 }
 
-void SegmentDecorData::SetAlignementAnchors(const Vec3& anchor, const Vec3& normal, const Vec3& roadForward,
+void SegmentDecorData::SetAlignementAnchors(const Vec3& anchor, const Vec3& anchorNormal, const Vec3& anchorForward,
                                             bool notify) {
-    position = anchor + normal * xFromAnchor + Axis::UP * yFromAnchor;
-    forward = FromEuler({xRotFromForward, yRotFromForward, zRotFromForward}) * roadForward;
+    alignementAnchor = anchor;
+    normal = anchorNormal;
+    roadForward = anchorForward;
+    refreshPositionAndForward(notify);
+}
+
+template <class Value>
+void SegmentDecorData::setIfChanged(Value& field, Value value, bool notify) {
+    if (field == value)
+        return;
+    field = value;
+    refreshPositionAndForward(notify);
+}
+
+void SegmentDecorData::SetXDistanceFromAnchor(float distance, bool notify) {
+    setIfChanged(xFromAnchor, distance, notify);
+}
+
+void SegmentDecorData::SetYDistanceFromAnchor(float distance, bool notify) {
+    setIfChanged(yFromAnchor, distance, notify);
+}
+
+void SegmentDecorData::SetXRotationFromForward(float degrees, bool notify) {
+    setIfChanged(xRotFromForward, degrees, notify);
+}
+
+void SegmentDecorData::SetYRotationFromForward(float degrees, bool notify) {
+    setIfChanged(yRotFromForward, degrees, notify);
+}
+
+void SegmentDecorData::SetZRotationFromForward(float degrees, bool notify) {
+    setIfChanged(zRotFromForward, degrees, notify);
+}
+
+void SegmentDecorData::refreshPositionAndForward(bool notify) {
+    const Vec3 side = normal * xFromAnchor;
+    forward = Normalized(side);
+    if (forward == Vec3{0, 0, 0})
+        forward = roadForward;
+    position = alignementAnchor + forward * std::abs(xFromAnchor) + Axis::UP * yFromAnchor;
+    totalRotFromForward = {xRotFromForward, yRotFromForward, zRotFromForward};
     if (notify)
         DispatchEvent(EVT_DID_REFRESH_DECOR_POSITION);
 }
@@ -230,7 +441,7 @@ std::shared_ptr<JsonDecorData> SegmentDecorData::GetJsonObjectMutable() {
         Log::Error("Object is not init. Aborting");
         return nullptr;
     }
-    auto json = std::make_shared<JsonDecorData>();
+    json = std::make_shared<JsonDecorData>();
     json->xFromAnchor = xFromAnchor;
     json->yFromAnchor = yFromAnchor;
     json->xRotFromForward = xRotFromForward;
@@ -243,11 +454,18 @@ std::shared_ptr<JsonDecorData> SegmentDecorData::GetJsonObjectMutable() {
 }
 
 void SegmentDecorData::Reset() {
+    fullId.clear();
     level = modelId = 0;
     name.clear();
-    xFromAnchor = yFromAnchor = xRotFromForward = yRotFromForward = zRotFromForward = 0;
+    isPlaced = false;
     position = {0, 0, 0};
     forward = Axis::FORWARD;
+    alignementAnchor = {0, 0, 0};
+    roadForward = {1, 1, 1};
+    totalRotFromForward = {0, 0, 0};
+    xFromAnchor = yFromAnchor = xRotFromForward = yRotFromForward = zRotFromForward = 0;
+    normal = {0, 0, 0};
+    json.reset();
     GameElement::Reset();
 }
 

@@ -5,6 +5,7 @@
 #include "content/db/RecordPool.h"
 #include "content/fragments/SmallMap.h"
 #include "core/elements/GameElement.h"
+#include "core/events/IEventData.h"
 #include "engine/math/Math.h"
 
 #include <optional>
@@ -60,8 +61,16 @@ public:
     using GameElement::InitGameElement;
     void InitGameElement(SegmentTrapType type, SegmentTrapCollisionType collision, int level, int modelId,
                          std::span<const SubdivisionCorridor> corridors);
+    /// From a short or a full id, such as "JUMPABLE_GAMEOVER_1_1" or "JUMPABLE_GAMEOVER_1_1_0".
+    void InitGameElement(std::string_view trapId, std::optional<std::span<const SubdivisionCorridor>> corridors);
     /// Refused for no lanes, or four or more; NONE and repeats are skipped.
     bool AddCorridors(std::optional<std::span<const SubdivisionCorridor>> corridors);
+    /// In place of its lanes; refused once placed.
+    bool SetCorridors(std::optional<std::span<const SubdivisionCorridor>> corridors);
+    /// Refused once placed; the size goes back to 1 and the ids stay.
+    void ClearCorridors();
+    /// 0 to 10.
+    void SetModel(int model);
     std::vector<SubdivisionCorridor> GetCorridorsArray() const;
     void SetIsPlaced() { isPlaced = true; }
     void SetFree() { isPlaced = false; }
@@ -100,6 +109,8 @@ public:
 
 private:
     bool refreshIds();
+    bool refreshFromId(std::string_view trapId);
+    bool addLanes(std::optional<std::span<const SubdivisionCorridor>> lanes);
 
     Vec3 trapPosition{0, 0, 0};
     Vec3 trapForward{0, 0, 0};
@@ -122,35 +133,90 @@ private:
     SmallMap<SubdivisionCorridor, SubdivisionCorridor> corridors;
 };
 
-/// A decor item beside a fragment, placed from the fragment's centre lane by its offsets and rotations.
+/// A decor item beside a fragment, placed from the fragment's centre by its offsets and rotations. Once placed its id,
+/// level and model are fixed; its offsets may still move it, through its notice.
 class SegmentDecorData final : public GameElement, public ISegmentDecorData {
 public:
     static constexpr std::string_view EVT_DID_REFRESH_DECOR_POSITION = "EVT_DID_REFRESH_DECOR_POSITION";
 
     using GameElement::InitGameElement;
+    /// A record whose id cannot be made goes back to its pool: test IsInit afterwards. An empty name becomes the id.
     void InitGameElement(int level, int modelId, std::string name, float xFromAnchor, float yFromAnchor,
                          float xRotFromForward, float yRotFromForward, float zRotFromForward);
+    /// From an id such as "DE_1_7"; its first part may be anything.
+    void InitGameElement(std::string_view fullId);
     /// An empty name is ignored.
     void SetName(std::string name);
-    const std::string& Name() const override { return name; }
-    Vec3 Position() const override { return position; }
-    Vec3 Forward() const override { return forward; }
     void SetAlignementAnchors(const Vec3& anchor, const Vec3& normal, const Vec3& roadForward, bool notify);
+    // Each moves the item and, when asked, tells its objects; an unchanged value does nothing.
+    void SetXDistanceFromAnchor(float distance, bool notify);
+    void SetYDistanceFromAnchor(float distance, bool notify);
+    void SetXRotationFromForward(float degrees, bool notify);
+    void SetYRotationFromForward(float degrees, bool notify);
+    void SetZRotationFromForward(float degrees, bool notify);
+    void SetIsPlaced() { isPlaced = true; }
+    void SetFree() { isPlaced = false; }
+    /// A new record, kept until the next one; none before init.
     std::shared_ptr<JsonDecorData> GetJsonObjectMutable();
+    void releaseJsonObject() { json.reset(); }
+
+    const std::string& FullId() const override { return fullId; }
+    int Level() const override { return level; }
+    int ModelId() const override { return modelId; }
+    const std::string& Name() const override { return name; }
+    bool IsPlaced() const override { return isPlaced; }
+    Vec3 Position() const override { return position; }
+    Vec3 Forward() const override { return -forward; }
+    Vec3 AlignementAnchor() const override { return alignementAnchor; }
+    float XFromAnchor() const override { return xFromAnchor; }
+    float YFromAnchor() const override { return yFromAnchor; }
+    Vec3 TotalRotFromForward() const override { return totalRotFromForward; }
+    float XRotFromForward() const override { return xRotFromForward; }
+    float YRotFromForward() const override { return yRotFromForward; }
+    float ZRotFromForward() const override { return zRotFromForward; }
 
     void Reset() override;
 
 private:
+    bool setFullId(std::string_view text);
+    bool makeFullId();
+    void refreshPositionAndForward(bool notify);
+    template <class Value>
+    void setIfChanged(Value& field, Value value, bool notify);
+
+    std::string fullId;
     int level = 0;
     int modelId = 0;
     std::string name;
+    bool isPlaced = false;
+    Vec3 position{1, 1, 1};
+    Vec3 forward = Axis::FORWARD;
+    Vec3 alignementAnchor{0, 0, 0};
+    Vec3 roadForward{1, 1, 1};
+    Vec3 totalRotFromForward{0, 0, 0};
     float xFromAnchor = 0;
     float yFromAnchor = 0;
     float xRotFromForward = 0;
     float yRotFromForward = 0;
     float zRotFromForward = 0;
-    Vec3 position{0, 0, 0};
-    Vec3 forward = Axis::FORWARD;
+    Vec3 normal{0, 0, 0};
+    std::shared_ptr<JsonDecorData> json;
+};
+
+/// The trap records' event names. Only EVT_DID_REFRESH_TRAP_POSITION is sent, by a record on itself.
+struct SegmentTrapEvent : IEventData {
+    static constexpr std::string_view EVT_CTR_PLACE_TRAPS_ON_SEGMENT = "EVT_CTR_PLACE_TRAPS_ON_SEGMENT";
+    static constexpr std::string_view EVT_CTR_FREE_TRAPS_ON_SEGMENT = "EVT_CTR_FREE_TRAPS_ON_SEGMENT";
+    static constexpr std::string_view EVT_DID_REFRESH_TRAP_POSITION = SegmentTrapData::EVT_DID_REFRESH_TRAP_POSITION;
+
+    Handle<Object> Segment;
+    Handle<Object> SegmentMesh;
+    std::int64_t SegmentId = 0;
+};
+
+/// The decor records' notice.
+struct SegmentDecorEvent {
+    static constexpr std::string_view EVT_DID_REFRESH_DECOR_POSITION = SegmentDecorData::EVT_DID_REFRESH_DECOR_POSITION;
 };
 
 using TrapDataPool = RecordPool<SegmentTrapData>;

@@ -1,6 +1,7 @@
 #include "core/config/CoreGameConfig.h"
 
 #include "content/api/ProceduralSpeedAndCoinsSettings.h"
+#include "content/api/SegmentContentSettings.h"
 #include "core/config/ContinueFlowSettings.h"
 #include "engine/base/Log.h"
 #include "engine/scene/Scenes.h"
@@ -138,6 +139,7 @@ void CoreGameConfig::Describe(Fields& fields) {
     fields("defaultProceduralRoadSettings", defaultProceduralRoadSettings);
     fields("defaultProceduralGameplayAlgo", defaultProceduralGameplayAlgo);
     fields("defaultProceduralSpeedAndCoins", defaultProceduralSpeedAndCoins);
+    fields("defaultSegmentContentSettings", defaultSegmentContentSettings);
     fields("defaultRunGenerationSettings", defaultRunGenerationSettings);
     fields("runnersGlobalSettings", runnersGlobalSettings);
     fields("cipherSettings", cipherSettings);
@@ -165,8 +167,6 @@ void CoreGameConfig::onWake() {
                 fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
     }
 
-    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
-        defaultProceduralSpeedAndCoins->Init();
     if (runnersGlobalSettings)
         runnersGlobalSettings->Init();
 
@@ -174,6 +174,9 @@ void CoreGameConfig::onWake() {
         if (record.meshId != CombinedMeshId::NONE && &record != GetCombinedPropsSettings(record.meshId))
             throw ContentError(
                 fmt::format("Combined mesh {} has two records in combinedPropsSettings", NameOf(record.meshId)));
+
+    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
+        defaultProceduralSpeedAndCoins->Init();
 }
 
 const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep step) const {

@@ -31,6 +31,7 @@ class RoadMeshSettings;
 class RoadStructureSettings;
 class RoadTexturingSettings;
 class ProceduralSpeedAndCoinsSettings;
+class SegmentContentSettings;
 class RunGenerationSettings;
 class RunnersGlobalSettings;
 
@@ -181,6 +182,8 @@ public:
     /// Initialised when the configuration wakes with the runner on.
     Handle<ProceduralSpeedAndCoinsSettings> defaultProceduralSpeedAndCoins;
     Handle<Tarvo::RunGenerationSettings> defaultRunGenerationSettings;
+    /// The road objects' four families.
+    Handle<SegmentContentSettings> defaultSegmentContentSettings;
     Handle<Tarvo::RunnersGlobalSettings> runnersGlobalSettings;
     CipherSettings cipherSettings;
     bool IsKeshRunnerEnabled() const { return isKeshRunnerEnabled; }
@@ -198,6 +201,7 @@ public:
         return defaultProceduralSpeedAndCoins;
     }
     Handle<Tarvo::RunGenerationSettings> DefaultRunGenerationSettings() const { return defaultRunGenerationSettings; }
+    Handle<SegmentContentSettings> DefaultSegmentContentSettings() const { return defaultSegmentContentSettings; }
     /// Filed by runner type when the configuration wakes.
     Handle<Tarvo::RunnersGlobalSettings> RunnersGlobalSettings() const { return runnersGlobalSettings; }
 };

@@ -62,6 +62,9 @@ public:
     void Enable();
     void Disable();
     void ScaleToZero();
+    /// An invisible props mesh is left out of its combined mesh.
+    void SetInvisible(bool flag) { isInvisible = flag; }
+    bool IsInvisible() const { return isInvisible; }
     void ResetOriginalScale();
     void ResetOriginalLocalPosition();
 

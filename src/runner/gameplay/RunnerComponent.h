@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Curve.h"
 #include "presentation/interpolation/Interpolators.h"
+#include "runner/api/IRunnerComponent.h"
 #include "runner/api/RunnerTypes.h"
 
 #include <cstdint>
@@ -23,7 +24,7 @@ class Shader;
 /// The root of a runner's body: what its gameplay needs of the scene (renderers, animators, colliders, shadows,
 /// carried effects) and an optional part that slides forward and back, as the chasing crowd closes in. It blends all
 /// its materials towards one colour, and tells a road object that is hit which runner hit it. Main thread only.
-class RunnerComponent final : public ComponentDispatcher {
+class RunnerComponent final : public ComponentDispatcher, public IRunnerComponent {
 public:
     /// The shader that the colour blend draws with, and its two parameters.
     static constexpr std::string_view LERP_COLOR_SHADER = "Custom/3D/LerpColor";
@@ -48,9 +49,11 @@ public:
     void SetShadowActive(bool active);
     void SetRenderQ(int renderQ);
 
-    Tarvo::RunnerType RunnerType() const { return runnerType; }
+    Tarvo::RunnerType RunnerType() const override { return runnerType; }
     /// -1 when no runner owns it.
-    std::int64_t RunnerUID() const { return runnerUID; }
+    std::int64_t RunnerUID() const override { return runnerUID; }
+    /// Its body, which a caught coin flies to.
+    SceneObject& RunnerTransform() const override { return Owner(); }
     void SetRunnerData(Tarvo::RunnerType type, std::int64_t uid);
     bool IsLerpingColor() const { return isLerpingColor; }
 

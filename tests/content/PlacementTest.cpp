@@ -1,0 +1,430 @@
+#include "content/ContentComponents.h"
+#include "content/ContentRoadGame.h"
+#include "content/api/SegmentContentEvent.h"
+#include "content/api/SegmentContentSettings.h"
+#include "content/fragments/SegmentContentData.h"
+#include "content/fragments/SegmentContentFragment.h"
+#include "content/generation/SegmentContentManager.h"
+#include "content/generation/SegmentTrapManager.h"
+#include "content/objects/CatchableObjects.h"
+#include "content/objects/PropAnimations.h"
+#include "content/objects/RoadObjectCommands.h"
+#include "content/objects/SegmentContentProps.h"
+#include "content/objects/SegmentDecor.h"
+#include "content/objects/SegmentTrapComponent.h"
+#include "content/placement/PlacementCommands.h"
+#include "content/placement/SegmentContentPlacementProcessor.h"
+#include "engine/physics/PhysicsComponents.h"
+#include "engine/render/RenderComponents.h"
+#include "roads/RoadsComponents.h"
+#include "roads/actor/NaturalRoadsManager.h"
+#include "roads/actor/RoadCommands.h"
+#include "roads/api/ISegmentMeshManager.h"
+#include "roads/generation/RoadGenerator.h"
+#include "roads/generation/SectionFactory.h"
+#include "roads/road/Segment.h"
+#include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/segments/RunnableSegmentPool.h"
+#include "services/api/IDifficultyProvider.h"
+#include "services/api/IScoreProvider.h"
+
+namespace Tarvo {
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+/// The requests that placement and release send, each with its frame.
+struct Requests : Object {
+    void note(std::string_view type, IEventDispatcher&, IEventData* data) {
+        if (type.starts_with("EVT_CTR_ADD_OBJECT")) {
+            const auto* event = dynamic_cast<GraphicsEvent*>(data);
+            const RoadObjectComponent* object = event ? event->RoadObject.Get() : nullptr;
+            added.push_back(object ? TypeName(typeid(*object)) : "none");
+            addedAt.push_back(Time().frame);
+        } else if (type.starts_with("EVT_CTR_RELEASE") || type.starts_with("EVT_CTR_ON_COIN")) {
+            seen.emplace_back(type);
+        }
+    }
+    std::vector<std::string> added;
+    std::vector<std::int64_t> addedAt;
+    std::vector<std::string> seen;
+};
+
+/// A record of one fragment: a decor, a jumpable trap over the three lanes, a coin in the centre and a speeder on the
+/// right.
+constexpr std::string_view FRAGMENT_LEVEL = R"({"segmentContents": [{"dbId": "start", "difficulty": 0,
+    "contentType": 1, "isRoadInitSegment": true, "segment": {"sections": [{"type": 1, "geometry": 1, "topology": 1,
+    "length": 24}]}, "fragments": []}, {"dbId": "gauntlet", "difficulty": 0, "contentType": 0, "canMirror": false,
+    "segment": {"sections": [{"type": 1, "geometry": 1, "topology": 1, "length": 24}]},
+    "fragments": [{"fragmentIndex": 0, "sectionIndex": 0, "sectionRatio": 0.5, "fragmentLength": 4.5,
+        "subdivisions": [{"corridor": 2, "coinType": 1, "speederType": 0, "path": 0},
+                         {"corridor": 3, "coinType": 0, "speederType": 1, "path": 0}],
+        "traps": [{"level": 1, "size": 3, "modelId": 0, "type": 1, "collision": 1, "corridors": [1, 2, 3]}],
+        "decor": [{"level": 1, "modelId": 4, "name": "arch", "xFromAnchor": 7, "yFromAnchor": 0,
+            "xRotFromForward": 0, "yRotFromForward": 0, "zRotFromForward": 0}]}]}]})";
+
+/// A template: a root road object with one prop of one box that runners touch.
+std::string objectTemplate(std::string_view component, std::string_view feedback, int props = 1) {
+    std::string children;
+    std::string names;
+    for (int i = 0; i < props; ++i) {
+        names += fmt::format(R"({}"P{}")", i ? ", " : "", i);
+        children += fmt::format(R"({}{{"name": "P{}", "position": [{}, 0, 0], "components": {{"SegmentContentProps":
+            {{"runnerColliders": ["Box"]}}}}, "children": [{{"name": "Box", "components": {{"BoxCollider":
+            {{"size": [1, 1, 1]}}, "RunnerCollider": {{"props": "P{}", "feedback": "{}"}}}}}}]}})",
+                                i ? ", " : "", i, i * 0.5f, i, feedback);
+    }
+    return fmt::format(R"({{"components": {{"{}": {{"props": [{}]}}}}, "children": [{}]}})", component, names,
+                       children);
+}
+
+/// A coin that falls from the sky, over a blob shadow.
+constexpr std::string_view FALLING_COIN = R"({"components": {"SegmentCoinComponent": {"props": ["P0"],
+    "shadowBlobs": ["Blob"], "fallFromTheSkyComponents": ["Fall"]}}, "children": [
+    {"name": "P0", "components": {"SegmentContentProps": {"runnerColliders": ["Box"]}}, "children": [
+        {"name": "Box", "components": {"BoxCollider": {"size": [1, 1, 1]}, "RunnerCollider": {"props": "P0",
+            "feedback": "NONE"}}}]},
+    {"name": "Blob", "position": [0, 0.1, 0], "components": {"PropsMeshComponent": {}}},
+    {"name": "Fall", "components": {"FallFromTheSky": {"objects": ["P0"]}}}]})";
+
+struct Placement : testing::Test {
+    Placement() {
+        RegisterPhysicsComponents(The<Registry>());
+        RegisterContentComponents(The<Registry>());
+        RegisterRoadsComponents(The<Registry>());
+        RegisterRenderComponents(The<Registry>());
+        boot.test.config->isNaturalRoadsEnabled = false;
+        writePools();
+        boot.test.wiring.registerNaturalRoadsActors = [](CoreGame& game) {
+            InstallRunnableSegmentPool();
+            game.RegisterActor<NaturalRoadsFactory>();
+            game.RegisterActor<NaturalRoadsManager>();
+        };
+        boot.registerMore = [](CoreGame& game) {
+            game.RegisterActor<SegmentContentManager>();
+            game.RegisterActor<SegmentTrapManager>();
+            game.RegisterActor<SegmentCoinsManager>();
+            game.RegisterActor<SegmentSpeedManager>();
+            game.RegisterActor<SegmentDecorManager>();
+            game.RegisterActor<ChallengeStandIn>();
+        };
+        boot.test.wiring.injectProviders = [](ActorInit& init) {
+            init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
+            init.Inject<SegmentContentManager, INaturalRoadsProvider, ISegmentTrapManager, IDifficultyProvider>();
+        };
+        boot.bindMore = [](CommandTable& table) {
+            table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
+                       ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+            table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
+                {RoadEvent::EVT_CTR_INIT_ROAD});
+            table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>(
+                {RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
+            table.Bind<CmdGenerateSegmentContent, ISegmentContentManager, INaturalRoadsProvider,
+                       ISegmentContentDbManager, IGameModeManager>(
+                {SegmentContentEvent::EVT_CTR_GENERATE_SEGMENT_CONTENT});
+            table.Bind<CmdPlaceContentOnSegment, ISegmentTrapManager, ISegmentMeshManager, ISegmentCoinsManager,
+                       ISegmentSpeedManager, ISegmentDecorManager>(
+                {SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_SEGMENT,
+                 SegmentContentEvent::EVT_CTR_ENABLE_PLACING_CONTENT_ON_SEGMENT,
+                 SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT,
+                 SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_FRAGMENT});
+            table.Bind<CmdReleaseSegmentContent, ISegmentCoinsManager, ISegmentMeshManager, ISegmentSpeedManager,
+                       INaturalRoadsProvider>(
+                {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
+            table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+                {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
+        };
+        SceneObject::Create("[CURVES]");
+        boot.Boot();
+        boot.Settle();
+        roads = boot.test.Get<NaturalRoadsManager>();
+        traps = boot.test.Get<SegmentTrapManager>();
+        coins = boot.test.Get<SegmentCoinsManager>();
+        speeders = boot.test.Get<SegmentSpeedManager>();
+        decor = boot.test.Get<SegmentDecorManager>();
+        for (IRoadObjectGenericManager* family :
+             std::initializer_list<IRoadObjectGenericManager*>{traps.Get(), coins.Get(), speeders.Get(), decor.Get()})
+            family->LoadObjects(1, false);
+        boot.test.game->CoreGameCommandDispatcher()->AddListener({&requests, &Requests::note});
+    }
+
+    void writePools() {
+        const auto pool = [&](std::string_view name, std::vector<std::pair<std::string, std::string>> templates) {
+            std::string stocks;
+            for (const auto& [file, text] : templates) {
+                boot.test.WriteAsset(fmt::format("test_pools/{}/{}.json", name, file), text);
+                stocks += fmt::format(R"({}{{"template": "test_pools/{}/{}", "preload": 1}})",
+                                      stocks.empty() ? "" : ", ", name, file);
+            }
+            boot.test.WriteAsset(
+                fmt::format("test_pools/{}.json", name),
+                fmt::format(R"({{"components": {{"ObjectPool": {{"poolName": "{}", "templates": [{}]}}}}}})", name,
+                            stocks));
+        };
+        pool("traps", {{"JUMPABLE_GAMEOVER_1_3_0", objectTemplate("SegmentTrapComponent", "FAILURE")}});
+        pool("coins", {{"SIMPLE_COIN", objectTemplate("SegmentCoinComponent", "NONE")},
+                       {"COIN_ARC", std::string(FALLING_COIN)},
+                       {"TRIPLE_COIN_HORIZONTAL", objectTemplate("SegmentCoinComponent", "NONE", 3)}});
+        pool("speeders", {{"SPEEDER", objectTemplate("SegmentSpeederComponent", "NONE")}});
+        pool("decor", {{"DE_1_4", objectTemplate("SegmentDecorComponent", "NONE")}});
+        auto settings = std::make_unique<SegmentContentSettings>();
+        settings->trapsSettings = {{true, "test_pools/traps", "traps", "JUMPABLE_GAMEOVER_1_3_0"}};
+        settings->coinsSettings = {{true, "test_pools/coins", "coins", "SIMPLE_COIN"}};
+        settings->speedSettings = {{true, "test_pools/speeders", "speeders", "SPEEDER"}};
+        settings->decorSettings = {{true, "test_pools/decor", "decor", "DE_1_4"}};
+        boot.test.config->defaultSegmentContentSettings = settings.get();
+        contentSettings = std::move(settings);
+    }
+
+    void settle() {
+        for (int frames = 0; frames < 600 && (roads->IsGeneratorWorking() || boot.db->IsLoading()); ++frames)
+            boot.test.RunFrames();
+        boot.test.RunFrames(12);
+    }
+
+    /// The road, whose start is the record "start" and whose next segment is "gauntlet".
+    Handle<Segment> gauntlet() {
+        boot.db->UnloadGameModeData(TarvoGameMode::NORMAL);
+        boot.db->dbPath = "scratch_db";
+        boot.test.WriteAsset("scratch_db/1/TEST_SEGMENTS_LEVEL_1.kesg", FRAGMENT_LEVEL);
+        boot.db->LoadCollection(TarvoGameMode::NORMAL, 1);
+        settle();
+        RoadEvent init;
+        init.Count = -1;
+        boot.test.Request(RoadEvent::EVT_CTR_INIT_ROAD, &init);
+        for (int frames = 0; frames < 600 && !roads->DidInitRoad(); ++frames)
+            boot.test.RunFrames();
+        settle();
+        requests.added.clear();
+        requests.addedAt.clear();
+        requests.seen.clear();
+        RoadEvent more;
+        more.Force = true;
+        boot.test.Request(RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS, &more);
+        settle();
+        return roads->LastSegmentMutable();
+    }
+
+    ContentTestBoot boot;
+    std::unique_ptr<SegmentContentSettings> contentSettings;
+    Handle<NaturalRoadsManager> roads;
+    Handle<SegmentTrapManager> traps;
+    Handle<SegmentCoinsManager> coins;
+    Handle<SegmentSpeedManager> speeders;
+    Handle<SegmentDecorManager> decor;
+    Requests requests;
+};
+
+TEST_F(Placement, AFragmentsDecorTrapCoinAndSpeederComeOnePerFrameInThatOrderTheWideTrapOnce) {
+    const Handle<Segment> segment = gauntlet();
+    ASSERT_TRUE(segment);
+    ASSERT_EQ(segment->SegmentDbId(), "gauntlet");
+    const std::int64_t id = segment->UniqueId();
+
+    const auto placed = [&](auto& family) {
+        return family->GetRegisteredObjects(id).value_or(decltype(family->GetRegisteredObjects(id).value()){});
+    };
+    ASSERT_EQ(placed(decor).size(), 1);
+    ASSERT_EQ(placed(traps).size(), 1) << "one trap over the three lanes";
+    ASSERT_EQ(placed(coins).size(), 1);
+    ASSERT_EQ(placed(speeders).size(), 1);
+
+    EXPECT_THAT(requests.added, ElementsAre(HasSubstr("SegmentDecorComponent"), HasSubstr("SegmentTrapComponent"),
+                                            HasSubstr("SegmentCoinComponent"), HasSubstr("SegmentSpeederComponent")));
+    const std::vector<std::int64_t>& frames = requests.addedAt;
+    ASSERT_EQ(frames.size(), 4);
+    EXPECT_TRUE(std::ranges::is_sorted(frames) && std::ranges::adjacent_find(frames) == frames.end())
+        << "each on a frame of its own";
+    const Handle<SegmentCoinComponent> coin = placed(coins)[0];
+    const Handle<SegmentTrapComponent> trap = placed(traps)[0];
+    EXPECT_NEAR(coin->Owner().Position().y - coin->Subdivision()->CentralPosition().y, 5.5f, 0.001f)
+        << "over a jumpable trap";
+    EXPECT_EQ(coin->TrapData(), trap->TrapData()) << "the coin's lane holds the trap";
+    EXPECT_EQ(trap->TrapData()->FullId(), "JUMPABLE_GAMEOVER_1_3_0");
+    EXPECT_EQ(placed(decor)[0]->DecorData()->FullId(), "DE_1_4");
+}
+
+TEST_F(Placement, ATripleCoinCountsEachPropOnceAndAsksForItsReleaseOnce) {
+    const Handle<Segment> segment = gauntlet();
+    const Handle<SegmentContentData> content =
+        boot.test.Get<SegmentContentManager>()->GetContentDataMutable(segment->UniqueId());
+    ASSERT_TRUE(content);
+    const Handle<SegmentCoinComponent> coin =
+        coins->GetPooledCoin(segment->UniqueId(), SegmentType::ROAD, CoinType::TRIPLE_COIN_HORIZONTAL, -1);
+    ASSERT_TRUE(coin);
+    boot.test.RunFrames();
+    coin->SetSubdivision(
+        content->GetFragmentMutable(0)->GetSubdivisionMutable(SubdivisionCorridor::CENTER, SubdivisionPath::NONE));
+    coin->SetCommandDispatcher(boot.test.game->CoreGameCommandDispatcher());
+    requests.seen.clear();
+    const int before = coins->RunningCoinsCount();
+
+    std::vector<Handle<RunnerCollider>> boxes;
+    const auto props = coin->Props();
+    for (const Handle<SegmentContentProps>& prop : *props)
+        boxes.push_back(prop->Owner().GetInChildren<RunnerCollider>());
+    ASSERT_EQ(boxes.size(), 3);
+    // The first prop twice: it is on its way already, and counts once.
+    for (const int touched : {0, 0, 1, 2, 0})
+        boxes[touched]->CollisionEnter(*boxes[touched]);
+    boot.test.RunFrames(30);
+
+    EXPECT_THAT(requests.seen, ElementsAre("EVT_CTR_ON_COIN_COLLISION", "EVT_CTR_ON_COIN_COLLISION",
+                                           "EVT_CTR_ON_COIN_COLLISION", "EVT_CTR_RELEASE_CONTENT"));
+    EXPECT_EQ(coins->RunningCoinsCount() - before, 3);
+    EXPECT_FALSE(coin->Owner().IsActiveSelf()) << "back in its pool";
+    const auto left = coins->GetRegisteredObjects(segment->UniqueId());
+    EXPECT_FALSE(left && std::ranges::find(*left, coin) != left->end());
+}
+
+TEST_F(Placement, APartialReleaseHandsBackCoinsAndSpeedersAndKeepsTheRecordsThatTrapsAndDecorShow) {
+    const Handle<Segment> segment = gauntlet();
+    const std::int64_t id = segment->UniqueId();
+    const Handle<SegmentContentManager> content = boot.test.Get<SegmentContentManager>();
+    const Handle<SegmentTrapComponent> trap = traps->GetRegisteredObjects(id).value().at(0);
+    const Handle<SegmentDecorComponent> item = decor->GetRegisteredObjects(id).value().at(0);
+
+    RoadEvent leave;
+    leave.SegmentMutable = segment;
+    leave.PartialContent = true;
+    boot.test.Request(SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, &leave);
+    boot.test.RunFrames(20);
+    EXPECT_FALSE(coins->GetRegisteredObjects(id));
+    EXPECT_FALSE(speeders->GetRegisteredObjects(id));
+    EXPECT_TRUE(content->GetContentDataMutable(id)) << "its traps and decor still show its records";
+    ASSERT_TRUE(trap->TrapData() && item->DecorData());
+    EXPECT_TRUE(trap->TrapData()->IsInit());
+    EXPECT_TRUE(item->DecorData()->IsInit());
+
+    RoadEvent remove;
+    remove.SegmentMutable = segment;
+    boot.test.Request(SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, &remove);
+    boot.test.RunFrames(3);
+    EXPECT_TRUE(content->GetContentDataMutable(id)) << "not before its objects are back";
+    boot.test.RunFrames(20);
+    EXPECT_FALSE(traps->GetRegisteredObjects(id));
+    EXPECT_FALSE(decor->GetRegisteredObjects(id));
+    EXPECT_FALSE(trap->TrapData()) << "let go of its record as it went back";
+    EXPECT_FALSE(content->GetContentDataMutable(id));
+}
+
+TEST_F(Placement, AReleaseStopsItsSegmentsPlacementSoThatNothingIsLeftOnTheRoad) {
+    const Handle<Segment> segment = gauntlet();
+    const std::int64_t id = segment->UniqueId();
+    // A second placement of the same content spawns its coin and speeder again; the segment goes in the same frame.
+    SegmentContentEvent place;
+    place.ContentData = boot.test.Get<SegmentContentManager>()->GetContentDataMutable(id);
+    boot.test.Request(SegmentContentEvent::EVT_CTR_PLACE_CONTENT_ON_SEGMENT, &place);
+    RoadEvent remove;
+    remove.SegmentMutable = segment;
+    boot.test.Request(SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, &remove);
+    requests.added.clear();
+    boot.test.RunFrames(40);
+
+    EXPECT_THAT(requests.added, ElementsAre()) << "nothing placed after the release";
+    for (IRoadObjectGenericManager* family :
+         std::initializer_list<IRoadObjectGenericManager*>{traps.Get(), coins.Get(), speeders.Get(), decor.Get()})
+        EXPECT_FALSE(family->TakeRegisteredObjects(id));
+    for (const Handle<ObjectPool>& pool :
+         {traps->CurrentPool(), coins->CurrentPool(), speeders->CurrentPool(), decor->CurrentPool()})
+        EXPECT_THAT(pool->Spawned(), ElementsAre()) << pool->PoolName() << ": every spawn is back";
+    EXPECT_FALSE(boot.test.Get<SegmentContentManager>()->GetContentDataMutable(id));
+}
+
+TEST_F(Placement, ACoinRaisedAfterItsSegmentWasEnteredFallsAtOnceAndItsBlobStaysOnTheGround) {
+    const Handle<Segment> segment = gauntlet();
+    const std::int64_t id = segment->UniqueId();
+    const Handle<FragmentSubdivision> lane =
+        boot.test.Get<SegmentContentManager>()->GetContentDataMutable(id)->GetFragmentMutable(0)->GetSubdivisionMutable(
+            SubdivisionCorridor::CENTER, SubdivisionPath::NONE);
+    // The runner enters the reward segment: its coins fall, and so does one placed there afterwards.
+    coins->StartFallFromTheSky(id);
+    const Handle<SegmentCoinComponent> coin = coins->GetPooledCoin(id, SegmentType::ROAD, CoinType::COIN_ARC, -1);
+    ASSERT_TRUE(coin);
+    boot.test.RunFrames();
+    coin->SetSubdivision(lane);
+    SceneObject& blob = *coin->Owner().FindChild("Blob");
+    const float blobHeight = blob.Position().y;
+    coin->InitFallFromTheSky();
+    boot.test.RunSeconds(1.2f);
+    EXPECT_NEAR((*coin->Props())[0]->Owner().LocalPosition().y, 0, 0.001f) << "landed";
+
+    // Placed again, as a pooled coin is: its blob starts from the template's place each time.
+    coin->Reset();
+    coin->SetSubdivision(lane);
+    EXPECT_NEAR(blob.Position().y, blobHeight, 0.001f);
+}
+
+} // namespace
+
+TEST(CollisionGuards, EachRunnerHasItsOwnSoThatTheCrowdCannotOpenTheCharactersAgain) {
+    CollisionGuards guards;
+    const auto* trap = reinterpret_cast<const RoadObjectComponent*>(0x10);
+    const auto* other = reinterpret_cast<const RoadObjectComponent*>(0x20);
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, trap, 0));
+    // The crowd touches another object: the character's guard does not move.
+    EXPECT_TRUE(guards.Accept(2, RunnerType::ASSAILANTS_GROUP, other, 0.2f));
+    EXPECT_FALSE(guards.Accept(1, RunnerType::CHARACTER, trap, 0.4f)) << "hit once by one trap";
+    EXPECT_TRUE(guards.Accept(2, RunnerType::ASSAILANTS_GROUP, other, 0.5f)) << "others go on";
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, other, 0.6f));
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, trap, 0.7f)) << "another object came between";
+    EXPECT_FALSE(guards.Accept(1, RunnerType::CHARACTER, trap, 1.6f));
+    EXPECT_TRUE(guards.Accept(1, RunnerType::CHARACTER, trap, 1.7f)) << "a second after";
+}
+
+/// A two-lane wall, placed on the right and then, as a pooled trap, on the left.
+TEST(TrapModels, ATwoLaneWallStartsFromItsTemplatesAnchorAtEachPlacement) {
+    TestEngine test;
+    RegisterPhysicsComponents(The<Registry>());
+    RegisterContentComponents(The<Registry>());
+    const auto wall = test.Instantiate(R"({"components": {"BLOCKER_GAMEOVER_1_2_0_Component": {"wallAnchor": "Anchor"}},
+        "children": [{"name": "Anchor", "position": [0, 0, 0.5]}]})")
+                          ->Get<BLOCKER_GAMEOVER_1_2_0_Component>();
+    test.RunFrames();
+    const auto record = [](std::initializer_list<SubdivisionCorridor> lanes) {
+        const Handle<SegmentTrapData> trap = TrapDataPool::GetPooledObject();
+        trap->InitGameElement(SegmentTrapType::BLOCKER, SegmentTrapCollisionType::GAMEOVER, 1, 0, lanes);
+        trap->SetTrapPosition({0, 0, 20}, Axis::FORWARD);
+        trap->SetAlignmentAnchors({-6, 0, 20}, {-2, 0, 20}, {2, 0, 20}, {6, 0, 20}, {0, 0, 20}, {-4, 0, 20}, {4, 0, 20},
+                                  false);
+        return trap;
+    };
+    wall->SetTrapData(record({SubdivisionCorridor::CENTER, SubdivisionCorridor::RIGHT}));
+    EXPECT_EQ(wall->Owner().Position(), Vec3(2, 0, 20));
+    wall->Reset();
+    wall->SetTrapData(record({SubdivisionCorridor::LEFT, SubdivisionCorridor::CENTER}));
+    EXPECT_EQ(wall->Owner().Position(), Vec3(-2, 0, 20));
+    EXPECT_EQ(wall->Owner().FindChild("Anchor")->LocalPosition(), Vec3(0, 0, 0.5f))
+        << "the right lane's offset is gone";
+}
+
+} // namespace Tarvo
+
+namespace Tarvo {
+
+TEST(PropAnimations, AnExplosionThrowsItsObjectsAwayFromTheRunnerOnceAtATimeAndAScaleDownHalvesOnAsked) {
+    TestCoreGame test;
+    RegisterContentComponents(The<Registry>());
+    test.Boot();
+    const auto prop = test.Instantiate(R"({"components": {"ExplodeRandom": {"objects": ["A"]},
+        "ScaleDown": {"obj": "B"}}, "children": [{"name": "A"}, {"name": "B", "scale": [2, 2, 2]}]})");
+    test.RunFrames();
+    SceneObject& a = *prop->FindChild("A");
+    SceneObject& b = *prop->FindChild("B");
+    prop->Get<ExplodeRandom>()->Play(Axis::FORWARD);
+    test.RunSeconds(0.25f);
+    prop->Get<ExplodeRandom>()->Play(Axis::RIGHT);
+    EXPECT_GT(a.Position().y, 4.f) << "up, on its way";
+    test.RunSeconds(0.35f);
+    EXPECT_NEAR(a.Position().z, -10, 0.1f) << "10 back along the runner's way, the second play ignored";
+    EXPECT_NEAR(a.Position().x, 0, 0.01f);
+    EXPECT_NEAR(a.Position().y, 0, 0.2f) << "and down again, to within its last frame";
+
+    prop->Get<ScaleDown>()->PlayScale(0.5f, 0.1f, true);
+    test.RunSeconds(0.2f);
+    EXPECT_EQ(b.LocalScale(), Vec3(1, 1, 1));
+}
+
+} // namespace Tarvo
