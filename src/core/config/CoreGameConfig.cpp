@@ -167,6 +167,8 @@ void CoreGameConfig::onWake() {
                 fmt::format("Step {} has two records in sceneFlowSettings", NameOf(setting->sceneFlowStep)));
     }
 
+    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
+        defaultProceduralSpeedAndCoins->Init();
     if (runnersGlobalSettings)
         runnersGlobalSettings->Init();
 
@@ -174,9 +176,6 @@ void CoreGameConfig::onWake() {
         if (record.meshId != CombinedMeshId::NONE && &record != GetCombinedPropsSettings(record.meshId))
             throw ContentError(
                 fmt::format("Combined mesh {} has two records in combinedPropsSettings", NameOf(record.meshId)));
-
-    if (isKeshRunnerEnabled && defaultProceduralSpeedAndCoins)
-        defaultProceduralSpeedAndCoins->Init();
 }
 
 const SceneFlowSetting* CoreGameConfig::GetStepLoadingSettings(SceneFlowStep step) const {
