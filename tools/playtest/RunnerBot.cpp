@@ -80,10 +80,11 @@ class RunnerBot {
 public:
     RunnerBot(Playtest& playtest, float skill) : playtest(playtest), skill(skill) {}
 
+    /// A retry starts the next run from the game-over step.
     bool IsDone() const {
         const Handle<CoreGame> game = CoreGame::Instance();
         const Handle<ISceneFlowProvider> flow = game ? game->GetGameActor<ISceneFlowProvider>() : nullptr;
-        return playtest.HasQuit() || (flow && flow->CurrentStep() == SceneFlowStep::GAME_OVER);
+        return playtest.HasQuit() || (flow && flow->CurrentStep() == SceneFlowStep::GAME_OVER && !runner());
     }
 
     void Act() {
