@@ -3,6 +3,7 @@
 #include "content/api/ProceduralSpeedAndCoinsSettings.h"
 #include "content/api/SegmentContentSettings.h"
 #include "content/objects/CatchableObjects.h"
+#include "content/objects/CoinComponents.h"
 #include "content/objects/FadingSegmentContentComponent.h"
 #include "content/objects/PropAnimations.h"
 #include "content/objects/RunnerCollider.h"
@@ -25,7 +26,7 @@ void RegisterContentComponents(Registry& registry) {
              BOTH_SPEEDDOWN_1_3_1_Component, GLIDABLE_GAMEOVER_1_1_0_Component, GLIDABLE_GAMEOVER_1_3_0_Component,
              GLIDABLE_SPEEDDOWN_1_1_0_Component, GLIDABLE_SPEEDDOWN_1_3_0_Component, JUMPABLE_GAMEOVER_1_1_0_Component,
              JUMPABLE_SPEEDDOWN_1_1_0_Component, JUMPABLE_SPEEDDOWN_1_1_2_Component>();
-    registry.Add<SegmentContentPlacementProcessor>();
+    registry.Add<SegmentContentPlacementProcessor, CoinMagnetComponent, CoinMesh>();
 }
 
 } // namespace Tarvo

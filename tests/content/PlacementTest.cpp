@@ -7,6 +7,7 @@
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/CatchableObjects.h"
+#include "content/objects/CoinComponents.h"
 #include "content/objects/PropAnimations.h"
 #include "content/objects/RoadObjectCommands.h"
 #include "content/objects/SegmentContentProps.h"
@@ -15,15 +16,19 @@
 #include "content/placement/PlacementCommands.h"
 #include "content/placement/SegmentContentPlacementProcessor.h"
 #include "engine/physics/PhysicsComponents.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
 #include "roads/RoadsComponents.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/actor/RoadCommands.h"
+#include "roads/api/ICombinedMeshManager.h"
 #include "roads/api/ISegmentMeshManager.h"
+#include "roads/combined/PropsMeshAbstractComponent.h"
 #include "roads/generation/RoadGenerator.h"
 #include "roads/generation/SectionFactory.h"
 #include "roads/road/Segment.h"
 #include "runner/api/IRunnerChallengeProvider.h"
+#include "runner/api/IRunnersManager.h"
 #include "runner/segments/RunnableSegmentPool.h"
 #include "services/api/IDifficultyProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -35,21 +40,46 @@ namespace {
 using testing::ElementsAre;
 using testing::HasSubstr;
 
-/// The requests that placement and release send, each with its frame.
+/// The combined meshes, as far as road objects use them: which props meshes come and go, in order.
+struct CombinedMeshes final : Service, ICombinedMeshManager {
+    void InitGameActor() override { finishInit(); }
+    Handle<CombinedPropsMesh> RegisterCombinedMesh(CombinedMeshId, SceneObject*, SceneObject*, bool) override {
+        return nullptr;
+    }
+    void UnregisterCombinedMesh(CombinedMeshId) override {}
+    void AddPropsMesh(PropsMeshAbstractComponent* props) override { calls.push_back("add " + props->Owner().Name()); }
+    void RemovePropsMesh(PropsMeshAbstractComponent* props) override {
+        calls.push_back("remove " + props->Owner().Name());
+    }
+    void SetFogTransform(const TarvoTransform&) override {}
+    void StartAllCombineFever() override {}
+    void StartCombineFever(CombinedMeshId) override {}
+    void StopAllCombineFever() override {}
+    void StopCombineFever(CombinedMeshId) override {}
+
+    std::vector<std::string> calls;
+};
+
+/// The requests that placement and release send; the objects announced to the combined meshes, each with its frame.
 struct Requests : Object {
-    void note(std::string_view type, IEventDispatcher&, IEventData* data) {
-        if (type.starts_with("EVT_CTR_ADD_OBJECT")) {
-            const auto* event = dynamic_cast<GraphicsEvent*>(data);
-            const RoadObjectComponent* object = event ? event->RoadObject.Get() : nullptr;
-            added.push_back(object ? TypeName(typeid(*object)) : "none");
-            addedAt.push_back(Time().frame);
-        } else if (type.starts_with("EVT_CTR_RELEASE") || type.starts_with("EVT_CTR_ON_COIN")) {
+    void note(std::string_view type, IEventDispatcher&, IEventData*) {
+        if (type.starts_with("EVT_CTR_RELEASE") || type.starts_with("EVT_CTR_ON_COIN"))
             seen.emplace_back(type);
-        }
     }
     std::vector<std::string> added;
     std::vector<std::int64_t> addedAt;
     std::vector<std::string> seen;
+};
+
+/// Notes each announced object before the combined meshes take it.
+struct CmdNoteAddedObject final : CoreGameCommand {
+    void HandleEvent(std::string_view, IEventData* data) override {
+        const auto* event = dynamic_cast<GraphicsEvent*>(data);
+        const RoadObjectComponent* object = event ? event->RoadObject.Get() : nullptr;
+        Requests& requests = *The<Requests*>();
+        requests.added.push_back(object ? TypeName(typeid(*object)) : "none");
+        requests.addedAt.push_back(Time().frame);
+    }
 };
 
 /// A record of one fragment: a decor, a jumpable trap over the three lanes, a coin in the centre and a speeder on the
@@ -89,6 +119,16 @@ constexpr std::string_view FALLING_COIN = R"({"components": {"SegmentCoinCompone
     {"name": "Blob", "position": [0, 0.1, 0], "components": {"PropsMeshComponent": {}}},
     {"name": "Fall", "components": {"FallFromTheSky": {"objects": ["P0"]}}}]})";
 
+/// A coin of three meshes, one a prop.
+constexpr std::string_view MESHED_COIN = R"({"components": {"SegmentCoinComponent": {"props": ["C0", "C1", "C2"]}},
+    "children": [
+    {"name": "C0", "components": {"SegmentContentProps": {"meshes": ["C0/M0"]}}, "children": [
+        {"name": "M0", "components": {"PropsMeshComponent": {"isCombinable": true}}}]},
+    {"name": "C1", "components": {"SegmentContentProps": {"meshes": ["C1/M1"]}}, "children": [
+        {"name": "M1", "components": {"PropsMeshComponent": {"isCombinable": true}}}]},
+    {"name": "C2", "components": {"SegmentContentProps": {"meshes": ["C2/M2"]}}, "children": [
+        {"name": "M2", "components": {"PropsMeshComponent": {"isCombinable": true}}}]}]})";
+
 struct Placement : testing::Test {
     Placement() {
         RegisterPhysicsComponents(The<Registry>());
@@ -109,6 +149,7 @@ struct Placement : testing::Test {
             game.RegisterActor<SegmentSpeedManager>();
             game.RegisterActor<SegmentDecorManager>();
             game.RegisterActor<ChallengeStandIn>();
+            game.RegisterActor<CombinedMeshes>();
         };
         boot.test.wiring.injectProviders = [](ActorInit& init) {
             init.Inject<NaturalRoadsManager, INaturalRoadsFactory>();
@@ -133,10 +174,15 @@ struct Placement : testing::Test {
             table.Bind<CmdReleaseSegmentContent, ISegmentCoinsManager, ISegmentMeshManager, ISegmentSpeedManager,
                        INaturalRoadsProvider>(
                 {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
-            table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+            table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IRunnersManager, IGameModeProvider, IScoreManager>(
                 {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
+            table.Bind<CmdNoteAddedObject>({GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
+            table.Bind<CmdUpdateRoadObjectMeshes, ICombinedMeshManager>(
+                {GraphicsEvent::EVT_CTR_REMOVE_OBJECT_FROM_COMBINED_MESH,
+                 GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH});
         };
         SceneObject::Create("[CURVES]");
+        The<Requests*>() = &requests;
         boot.Boot();
         boot.Settle();
         roads = boot.test.Get<NaturalRoadsManager>();
@@ -166,6 +212,7 @@ struct Placement : testing::Test {
         pool("traps", {{"JUMPABLE_GAMEOVER_1_3_0", objectTemplate("SegmentTrapComponent", "FAILURE")}});
         pool("coins", {{"SIMPLE_COIN", objectTemplate("SegmentCoinComponent", "NONE")},
                        {"COIN_ARC", std::string(FALLING_COIN)},
+                       {"DOUBLE_COIN_HORIZONTAL", std::string(MESHED_COIN)},
                        {"TRIPLE_COIN_HORIZONTAL", objectTemplate("SegmentCoinComponent", "NONE", 3)}});
         pool("speeders", {{"SPEEDER", objectTemplate("SegmentSpeederComponent", "NONE")}});
         pool("decor", {{"DE_1_4", objectTemplate("SegmentDecorComponent", "NONE")}});
@@ -357,6 +404,75 @@ TEST_F(Placement, ACoinRaisedAfterItsSegmentWasEnteredFallsAtOnceAndItsBlobStays
     EXPECT_NEAR(blob.Position().y, blobHeight, 0.001f);
 }
 
+TEST_F(Placement, AnObjectAddedAgainFirstFinishesTheRemovalOfItsMeshesThatIsStillPending) {
+    const Handle<Segment> segment = gauntlet();
+    const std::int64_t id = segment->UniqueId();
+    const Handle<CombinedMeshes> meshes = boot.test.Get<CombinedMeshes>();
+    const Handle<SegmentCoinComponent> coin =
+        coins->GetPooledCoin(id, SegmentType::ROAD, CoinType::DOUBLE_COIN_HORIZONTAL, -1);
+    ASSERT_TRUE(coin);
+    boot.test.RunFrames();
+    meshes->calls.clear();
+
+    // Caught whole: it goes back to its pool, and its meshes leave the combined meshes one a frame.
+    SegmentContentEvent caught;
+    caught.SegmentUID = id;
+    caught.CoinComponent = coin.Get();
+    boot.test.Request(SegmentContentEvent::EVT_CTR_RELEASE_CONTENT, &caught);
+    ASSERT_EQ(coins->GetPooledCoin(id, SegmentType::ROAD, CoinType::DOUBLE_COIN_HORIZONTAL, -1), coin)
+        << "the pool lends it again at once";
+    GraphicsEvent added;
+    added.RoadObject = coin.Get();
+    boot.test.Request(GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH, &added);
+    boot.test.RunFrames(5);
+    EXPECT_THAT(meshes->calls, ElementsAre("remove M0", "remove M1", "remove M2", "add M0", "add M1", "add M2"))
+        << "nothing of the new use taken out";
+}
+
+TEST_F(Placement, TheFamiliesNameTheirTemplatesAndModelsFromTheLevelOneTables) {
+    const auto trap = [](SegmentTrapType type, SegmentTrapCollisionType collision, int level,
+                         std::initializer_list<SubdivisionCorridor> lanes) {
+        const Handle<SegmentTrapData> record = TrapDataPool::GetPooledObject();
+        record->InitGameElement(type, collision, level, 0, lanes);
+        return record;
+    };
+    using enum SubdivisionCorridor;
+    EXPECT_EQ(
+        traps->GetTemplateName(trap(SegmentTrapType::GLIDABLE, SegmentTrapCollisionType::SPEEDDOWN, 1, {LEFT, CENTER})),
+        "GLIDABLE_SPEEDDOWN_1_1_0")
+        << "a two-lane id that wears its one-lane template";
+    EXPECT_EQ(traps->GetTemplateName(
+                  trap(SegmentTrapType::JUMPABLE, SegmentTrapCollisionType::SPEEDDOWN, 1, {CENTER, RIGHT})),
+              "JUMPABLE_SPEEDDOWN_1_1_0");
+    EXPECT_EQ(
+        traps->GetTemplateName(trap(SegmentTrapType::BOTH, SegmentTrapCollisionType::SPEEDDOWN, 1, {CENTER, RIGHT})),
+        "JUMPABLE_GAMEOVER_1_3_0")
+        << "an id the table lacks gets the family's default";
+    EXPECT_THAT(boot.test.log.TakeErrors(),
+                ElementsAre("BOTH_SPEEDDOWN_1_2_0 is not a member of the rowIds enumeration."));
+    EXPECT_EQ(traps->GetTemplateName(trap(SegmentTrapType::BLOCKER, SegmentTrapCollisionType::GAMEOVER, 2, {LEFT})),
+              "JUMPABLE_GAMEOVER_1_3_0");
+    boot.test.log.TakeWarnings();
+
+    EXPECT_EQ(traps->GetModelCount("BLOCKER_GAMEOVER_1_1", 1), 5);
+    EXPECT_EQ(traps->GetModelCount("BOTH_SPEEDDOWN_1_3", 1), 2);
+    EXPECT_EQ(traps->GetModelCount("BLOCKER_GAMEOVER_1_1", 2), 0);
+    Random random(3);
+    EXPECT_EQ(traps->GetRandomModelId("GLIDABLE_GAMEOVER_1_1", 1, &random), 0);
+    EXPECT_EQ(traps->GetLongIdList(1, 0).size(), 15) << "the one-lane full ids, 3 + 4 + 1 + 1 + 5 + 1";
+    EXPECT_TRUE(traps->GetLongIdList(2, 1).empty());
+    EXPECT_TRUE(traps->GetLongIdList(0, 1).empty());
+    EXPECT_EQ(traps->GetShortIdArray(1)->size(), 18);
+
+    const Handle<SegmentDecorData> decorRecord = DecorDataPool::GetPooledObject();
+    decorRecord->InitGameElement(2, 3, "", 0, 0, 0, 0, 0);
+    EXPECT_EQ(decorRecord->FullId(), "DE_2_3");
+    EXPECT_EQ(decorRecord->Name(), "DE_2_3");
+    EXPECT_EQ(decor->GetTemplateName(decorRecord.Get()), "DE_1_4") << "level 2 has no table";
+    EXPECT_EQ(decor->GetNamesList(5)->at(7), "shubek_green");
+    boot.test.log.TakeWarnings();
+}
+
 } // namespace
 
 TEST(CollisionGuards, EachRunnerHasItsOwnSoThatTheCrowdCannotOpenTheCharactersAgain) {
@@ -425,6 +541,38 @@ TEST(PropAnimations, AnExplosionThrowsItsObjectsAwayFromTheRunnerOnceAtATimeAndA
     prop->Get<ScaleDown>()->PlayScale(0.5f, 0.1f, true);
     test.RunSeconds(0.2f);
     EXPECT_EQ(b.LocalScale(), Vec3(1, 1, 1));
+}
+
+} // namespace Tarvo
+
+namespace Tarvo {
+
+TEST(CoinComponents, AMagnetPullsEachPropOnceAndTheCoinMeshDrawsOnlyAfterARemoval) {
+    TestEngine test;
+    RegisterRenderComponents(The<Registry>());
+    RegisterContentComponents(The<Registry>());
+    const auto magnet = test.Instantiate(R"({"position": [0, 0, 10], "components": {"CoinMagnetComponent": {}}})")
+                            ->Get<CoinMagnetComponent>();
+    const auto coin = test.Instantiate(R"({"components": {"SegmentContentProps": {}}})")->Get<SegmentContentProps>();
+    magnet->RegisterProps(coin);
+    magnet->RegisterProps(coin);
+    EXPECT_EQ(magnet->RegisteredCount(), 1);
+    test.RunFrames();
+    const float first = coin->Owner().Position().z;
+    EXPECT_GT(first, 0);
+    test.RunFrames();
+    EXPECT_GT(coin->Owner().Position().z - first, first * (10 - first) / 10) << "faster in the second frame";
+
+    const auto mesh = test.Instantiate(R"({"components": {"CoinMesh": {}}})")->Get<CoinMesh>();
+    test.RunFrames();
+    ASSERT_EQ(mesh->LivingCount(), 6);
+    const auto renderer = mesh->Owner().Get<MeshRenderer>();
+    EXPECT_TRUE(renderer->IsEmpty()) << "adding never rebuilds";
+    mesh->RemoveCoin(-12345);
+    EXPECT_EQ(renderer->GetMesh()->GetData().positions.size(), 24) << "an unknown id only rebuilds";
+    mesh->RemoveCoin(mesh->LivingIds().front());
+    EXPECT_EQ(renderer->GetMesh()->GetData().positions.size(), 20);
+    EXPECT_EQ(renderer->GetMesh()->GetData().indices.size(), 30);
 }
 
 } // namespace Tarvo

@@ -1,4 +1,5 @@
 #include "app/wiring/Wiring.h"
+#include "content/api/ISegmentContentProvider.h"
 #include "content/db/SegmentContentDbManager.h"
 #include "content/generation/SegmentContentManager.h"
 #include "content/generation/SegmentTrapManager.h"
@@ -92,6 +93,8 @@ void BindKeshRunnerCommands(CommandTable& table) {
         {RunEvent::EVT_CTR_GO_TO_NEXT_SECTION});
     table.Bind<CmdOnDidGoToSegment, ISegmentContentManager, IRunnersManager, ICameraManager, ITensionManager,
                IRunnerChallengeManager>({RunEvent::EVT_CTR_ON_DID_CHANGE_SEGMENT});
+    table.Bind<CmdDropRewardCoins, ISegmentContentProvider, IRunnersManager, ISegmentCoinsManager>(
+        {RunEvent::EVT_CTR_ON_DID_CHANGE_SEGMENT});
     table.Bind<CmdRegisterRunnerForRun, IRunLogicManager>(
         {RunEvent::EVT_CTR_REGISTER_RUNNER_FOR_RUN, RunEvent::EVT_CTR_UNREGISTER_RUNNER_FROM_RUN});
     table.Bind<CmdSetPastSegmentsExpired, IRunLogicManager, INaturalRoadsManager>(
@@ -181,7 +184,7 @@ void BindGameplayCommands(CommandTable& table) {
             {SegmentContentEvent::EVT_CTR_RELEASE_SUBDIVISIONS, SegmentContentEvent::EVT_CTR_RELEASE_CONTENT});
 
         // Coins
-        table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IGameModeProvider, IScoreManager>(
+        table.Bind<CmdHandleCoinCollision, ISegmentCoinsManager, IRunnersManager, IGameModeProvider, IScoreManager>(
             {SegmentCoinEvent::EVT_CTR_HANDLE_COIN_COLLISION});
     }
 

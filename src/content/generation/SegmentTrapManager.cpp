@@ -19,7 +19,7 @@ void SegmentTrapManager::InitGameActor() {
     cachedTemplateNames.clear();
     if (const Handle<CoreGameConfig> config = CoreGameConfig::Instance())
         if (const Handle<SegmentContentSettings> settings = config->DefaultSegmentContentSettings())
-            defaultSettings = currentSettings = {settings->TrapsSettings()};
+            defaultSettings = currentSettings() = {settings->TrapsSettings()};
     RoadObjectGenericManager::InitGameActor();
 }
 
@@ -33,7 +33,7 @@ void SegmentTrapManager::Dispose() {
 }
 
 void SegmentTrapManager::LoadObjects(int levelId, bool force) {
-    loadObjects(currentSettings, levelId, force);
+    loadObjects(currentSettings(), levelId, force);
 }
 
 Handle<SegmentTrapData> SegmentTrapManager::GetTrapDataMutable(int weight, int level,
@@ -63,7 +63,7 @@ Handle<SegmentTrapData> SegmentTrapManager::GetTrapDataMutable(int weight, int l
 Handle<SegmentTrapComponent> SegmentTrapManager::GetPooledTrap(std::int64_t segmentUID, SegmentType segmentType,
                                                                const Handle<SegmentTrapData>& trap,
                                                                std::int64_t fragmentUID) {
-    if (!currentSettings.IsEnabled())
+    if (!currentSettings().IsEnabled())
         return nullptr;
     if (!trap || !trap->IsInit()) {
         Log::Error("TrapManager error : tring to load trap from a null or not init trap data. Returning null.");
@@ -77,7 +77,7 @@ std::string SegmentTrapManager::GetTemplateName(const ISegmentTrapData* trap) {
         Log::Warning("TrapManager warning : null trap data, no template name.");
         return {};
     }
-    const std::string& fallback = currentSettings.DefaultTemplateName();
+    const std::string& fallback = currentSettings().DefaultTemplateName();
     if (!trap->IsInit()) {
         Log::Warning("TrapManager warning : trap data is not init. Returning default template name {}", fallback);
         return fallback;

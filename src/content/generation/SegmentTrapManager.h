@@ -66,10 +66,10 @@ public:
     const std::vector<std::string>* GetNamesList(int level);
     std::optional<std::vector<std::string>> GetNamesArray(int level);
 
-    static const SegmentContentTrapsSettings& CurrentSettings() { return currentSettings; }
+    static const SegmentContentTrapsSettings& CurrentSettings() { return currentSettings(); }
 
 protected:
-    void setPreloadPaths() override { setPaths(currentSettings); }
+    void setPreloadPaths() override { setPaths(currentSettings()); }
 
 private:
     /// The generator serves the content's worker and the main thread alike.
@@ -77,7 +77,9 @@ private:
     std::optional<Random> rand;
     std::vector<std::string> namesList;
     SegmentContentTrapsSettings defaultSettings;
-    static inline SegmentContentTrapsSettings currentSettings;
+    static SegmentContentTrapsSettings& currentSettings() {
+        return The<FamilySettings<SegmentContentTrapsSettings>>().value;
+    }
 };
 
 } // namespace Tarvo

@@ -9,6 +9,8 @@
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "roads/combined/PropsMeshAbstractComponent.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/gameplay/RunnerGameplayManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
 
@@ -271,17 +273,17 @@ void SegmentCoinsManager::InitGameActor() {
     if (isInit)
         return;
     if (const SegmentContentSettings* settings = contentSettings())
-        defaultSettings = currentSettings = {settings->CoinsSettings()};
+        defaultSettings = currentSettings() = {settings->CoinsSettings()};
     RoadObjectGenericManager::InitGameActor();
 }
 
 void SegmentCoinsManager::LoadObjects(int levelId, bool force) {
-    loadObjects(currentSettings, levelId, force);
+    loadObjects(currentSettings(), levelId, force);
 }
 
 Handle<SegmentCoinComponent> SegmentCoinsManager::GetPooledCoin(std::int64_t segmentUID, SegmentType segmentType,
                                                                 CoinType type, std::int64_t fragmentUID) {
-    if (!currentSettings.IsEnabled())
+    if (!currentSettings().IsEnabled())
         return nullptr;
     if (type == CoinType::NONE) {
         Log::Error("CoinManager error : tring to load coin of non authorized type {}. Returning null.", NameOf(type));
@@ -319,12 +321,13 @@ SegmentCoinsManager::TakeRegisteredObjects(std::int64_t segmentUID) {
 }
 
 CmdHandleCoinCollision::CmdHandleCoinCollision(Handle<ISegmentCoinsManager> coinsManager,
+                                               Handle<IRunnersManager> runnersManager,
                                                Handle<IGameModeProvider> gameModeManager,
                                                Handle<IScoreManager> scoreManager)
-    : coinsManager(std::move(coinsManager)), gameModeManager(std::move(gameModeManager)),
-      scoreManager(std::move(scoreManager)) {}
+    : coinsManager(std::move(coinsManager)), runnersManager(std::move(runnersManager)),
+      gameModeManager(std::move(gameModeManager)), scoreManager(std::move(scoreManager)) {}
 
-void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData*) {
+void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData* data) {
     int amount = 1;
     const TarvoGameMode mode = gameModeManager ? gameModeManager->CurrentGameMode() : TarvoGameMode::NONE;
     if (mode == TarvoGameMode::CHALLENGE && scoreManager) {
@@ -334,10 +337,19 @@ void CmdHandleCoinCollision::HandleEvent(std::string_view, IEventData*) {
     }
     if (coinsManager)
         coinsManager->IncrementRunningCoins(amount);
+    const Handle<IRunnerGameplayManager> main = runnersManager ? runnersManager->MainGameplayMutable() : nullptr;
+    auto* runner = dynamic_cast<RunnerGameplayManager*>(main.Get());
+    if (!runner)
+        return;
+    if (const auto* event = dynamic_cast<SegmentContentEvent*>(data))
+        runner->SpawnParticle("PARTICLES_onCatchCoin", event->Position, 0.5f, false);
+    else
+        runner->SpawnParticleLocal("PARTICLES_onCatchCoin", {0, 2, 0}, 0.5f, false);
 }
 
 void CmdHandleCoinCollision::Dispose() {
     coinsManager = nullptr;
+    runnersManager = nullptr;
     gameModeManager = nullptr;
     scoreManager = nullptr;
     CoreGameCommand::Dispose();
@@ -384,25 +396,25 @@ void SegmentSpeedManager::InitGameActor() {
     if (isInit)
         return;
     if (const SegmentContentSettings* settings = contentSettings())
-        defaultSettings = currentSettings = {settings->SpeedSettings()};
+        defaultSettings = currentSettings() = {settings->SpeedSettings()};
     RoadObjectGenericManager::InitGameActor();
 }
 
 void SegmentSpeedManager::LoadObjects(int levelId, bool force) {
-    loadObjects(currentSettings, levelId, force);
+    loadObjects(currentSettings(), levelId, force);
 }
 
 Handle<SegmentSpeederComponent> SegmentSpeedManager::GetPooledSpeeder(std::int64_t segmentUID, SegmentType segmentType,
                                                                       SegmentSpeederType type,
                                                                       std::int64_t fragmentUID) {
-    if (!currentSettings.IsEnabled())
+    if (!currentSettings().IsEnabled())
         return nullptr;
     if (type == SegmentSpeederType::NONE) {
         Log::Error("SpeedManager error : tring to load speeder of non authorized type {}. Returning null.",
                    NameOf(type));
         return nullptr;
     }
-    return GetPooledObject(segmentUID, segmentType, currentSettings.DefaultTemplateName(), fragmentUID);
+    return GetPooledObject(segmentUID, segmentType, currentSettings().DefaultTemplateName(), fragmentUID);
 }
 
 } // namespace Tarvo

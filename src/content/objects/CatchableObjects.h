@@ -12,6 +12,7 @@ namespace Tarvo {
 
 class FallFromTheSky;
 class IGameModeProvider;
+class IRunnersManager;
 class IScoreManager;
 class Rotation;
 class ScaleDown;
@@ -142,15 +143,17 @@ public:
     bool HasFallStarted(std::int64_t segmentUID) const { return fallenSegments.contains(segmentUID); }
     std::optional<std::vector<Handle<RoadObjectComponent>>> TakeRegisteredObjects(std::int64_t segmentUID) override;
 
-    static const SegmentContentCoinsSettings& CurrentSettings() { return currentSettings; }
+    static const SegmentContentCoinsSettings& CurrentSettings() { return currentSettings(); }
 
 protected:
-    void setPreloadPaths() override { setPaths(currentSettings); }
+    void setPreloadPaths() override { setPaths(currentSettings()); }
 
 private:
     int runningCoins = 0;
     SegmentContentCoinsSettings defaultSettings;
-    static inline SegmentContentCoinsSettings currentSettings;
+    static SegmentContentCoinsSettings& currentSettings() {
+        return The<FamilySettings<SegmentContentCoinsSettings>>().value;
+    }
     std::set<std::int64_t> fallenSegments;
 };
 
@@ -170,26 +173,29 @@ public:
     Handle<SegmentSpeederComponent> GetPooledSpeeder(std::int64_t segmentUID, SegmentType segmentType,
                                                      SegmentSpeederType type, std::int64_t fragmentUID) override;
 
-    static const SegmentContentSpeedSettings& CurrentSettings() { return currentSettings; }
+    static const SegmentContentSpeedSettings& CurrentSettings() { return currentSettings(); }
 
 protected:
-    void setPreloadPaths() override { setPaths(currentSettings); }
+    void setPreloadPaths() override { setPaths(currentSettings()); }
 
 private:
     SegmentContentSpeedSettings defaultSettings;
-    static inline SegmentContentSpeedSettings currentSettings;
+    static SegmentContentSpeedSettings& currentSettings() {
+        return The<FamilySettings<SegmentContentSpeedSettings>>().value;
+    }
 };
 
 /// Counts a caught coin prop: one, or the challenge's coin multiplier.
 class CmdHandleCoinCollision final : public CoreGameCommand {
 public:
-    CmdHandleCoinCollision(Handle<ISegmentCoinsManager> coinsManager, Handle<IGameModeProvider> gameModeManager,
-                           Handle<IScoreManager> scoreManager);
+    CmdHandleCoinCollision(Handle<ISegmentCoinsManager> coinsManager, Handle<IRunnersManager> runnersManager,
+                           Handle<IGameModeProvider> gameModeManager, Handle<IScoreManager> scoreManager);
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
 
 private:
     Handle<ISegmentCoinsManager> coinsManager;
+    Handle<IRunnersManager> runnersManager;
     Handle<IGameModeProvider> gameModeManager;
     Handle<IScoreManager> scoreManager;
 };

@@ -1,5 +1,8 @@
 #include "content/objects/RoadObjectCommands.h"
 
+#include "content/api/ISegmentContentData.h"
+#include "content/api/ISegmentContentProvider.h"
+#include "content/objects/CatchableObjects.h"
 #include "content/objects/RoadObjectComponent.h"
 #include "content/objects/RunnerCollider.h"
 #include "engine/base/Log.h"
@@ -7,8 +10,10 @@
 #include "presentation/animation/BaseAnimationComponent.h"
 #include "presentation/api/GraphicsConsts.h"
 #include "presentation/api/ICameraManager.h"
+#include "roads/road/Segment.h"
 #include "runner/api/IRunnersManager.h"
 #include "runner/api/ITensionManager.h"
+#include "runner/api/RunEvent.h"
 #include "runner/gameplay/RunnerGameplayManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/score/MultiplierBehaviour.h"
@@ -98,6 +103,30 @@ void CmdHandleSpeeddown::Dispose() {
     cameraManager = nullptr;
     gameModeManager = nullptr;
     scoreManager = nullptr;
+    CoreGameCommand::Dispose();
+}
+
+// Coin rewards
+
+CmdDropRewardCoins::CmdDropRewardCoins(Handle<ISegmentContentProvider> content, Handle<IRunnersManager> runners,
+                                       Handle<ISegmentCoinsManager> coins)
+    : contentProvider(std::move(content)), runnersManager(std::move(runners)), coinsManager(std::move(coins)) {}
+
+void CmdDropRewardCoins::HandleEvent(std::string_view, IEventData* data) {
+    const auto* event = dynamic_cast<RunEvent*>(data);
+    if (!event || !event->SegmentMutable || !runnersManager || !contentProvider || !coinsManager ||
+        event->RunnerUID != runnersManager->MainRunnerUID())
+        return;
+    const std::int64_t segmentUID = event->SegmentMutable->UniqueId();
+    const Handle<ISegmentContentData> content = contentProvider->GetContentData(segmentUID);
+    if (content && content->ContentType() == SegmentContentType::COIN_REWARD)
+        coinsManager->StartFallFromTheSky(segmentUID);
+}
+
+void CmdDropRewardCoins::Dispose() {
+    contentProvider = nullptr;
+    runnersManager = nullptr;
+    coinsManager = nullptr;
     CoreGameCommand::Dispose();
 }
 

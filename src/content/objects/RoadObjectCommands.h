@@ -83,6 +83,23 @@ private:
     Handle<ITensionManager> tensionManager;
 };
 
+class ISegmentCoinsManager;
+class ISegmentContentProvider;
+
+/// When the main runner enters a coin reward segment, drops its coins from the sky, and any placed there later.
+class CmdDropRewardCoins final : public CoreGameCommand {
+public:
+    CmdDropRewardCoins(Handle<ISegmentContentProvider> contentProvider, Handle<IRunnersManager> runnersManager,
+                       Handle<ISegmentCoinsManager> coinsManager);
+    void HandleEvent(std::string_view type, IEventData* data) override;
+    void Dispose() override;
+
+private:
+    Handle<ISegmentContentProvider> contentProvider;
+    Handle<IRunnersManager> runnersManager;
+    Handle<ISegmentCoinsManager> coinsManager;
+};
+
 /// Ends the run on a game-over trap, or slows down a lane-switching runner that hit it from behind.
 class CmdHandleGameOverTrapCollision final : public CoreGameCommand {
 public:

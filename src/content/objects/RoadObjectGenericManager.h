@@ -31,6 +31,12 @@ private:
     static ManagedPool<List>& pool() { return The<ManagedPool<List>>(); }
 };
 
+/// The settings that a family's managers share: the configuration's, taken by the first to start.
+template <class Settings>
+struct FamilySettings {
+    Settings value;
+};
+
 /// What the placement releases of every family, whatever its objects.
 class IRoadObjectGenericManager : public virtual IGameActor {
 public:

@@ -24,18 +24,18 @@ void SegmentDecorManager::InitGameActor() {
     cachedTemplateNames.clear();
     if (const Handle<CoreGameConfig> config = CoreGameConfig::Instance())
         if (const Handle<SegmentContentSettings> settings = config->DefaultSegmentContentSettings())
-            defaultSettings = currentSettings = {settings->DecorSettings()};
+            defaultSettings = currentSettings() = {settings->DecorSettings()};
     RoadObjectGenericManager::InitGameActor();
 }
 
 void SegmentDecorManager::LoadObjects(int levelId, bool force) {
-    loadObjects(currentSettings, levelId, force);
+    loadObjects(currentSettings(), levelId, force);
 }
 
 Handle<SegmentDecorComponent> SegmentDecorManager::GetPooledDecor(std::int64_t segmentUID, SegmentType segmentType,
                                                                   const Handle<SegmentDecorData>& record,
                                                                   std::int64_t fragmentUID) {
-    if (!currentSettings.IsEnabled())
+    if (!currentSettings().IsEnabled())
         return nullptr;
     if (!record || !record->IsInit()) {
         Log::Error("DecorManager error : trying to load decor from a null or not init decor data. Returning null.");
@@ -49,7 +49,7 @@ std::string SegmentDecorManager::GetTemplateName(const ISegmentDecorData* record
         Log::Warning("DecorManager warning : null decor data, no template name.");
         return {};
     }
-    const std::string& fallback = currentSettings.DefaultTemplateName();
+    const std::string& fallback = currentSettings().DefaultTemplateName();
     if (!record->IsInit()) {
         Log::Warning("DecorManager warning : decor data is not init. Returning default template name {}", fallback);
         return fallback;

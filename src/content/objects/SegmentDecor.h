@@ -47,14 +47,16 @@ public:
     const std::vector<std::string>* GetNamesList(int level) override;
     std::optional<std::vector<std::string>> GetNamesArray(int level) override;
 
-    static const SegmentContentDecorSettings& CurrentSettings() { return currentSettings; }
+    static const SegmentContentDecorSettings& CurrentSettings() { return currentSettings(); }
 
 protected:
-    void setPreloadPaths() override { setPaths(currentSettings); }
+    void setPreloadPaths() override { setPaths(currentSettings()); }
 
 private:
     SegmentContentDecorSettings defaultSettings;
-    static inline SegmentContentDecorSettings currentSettings;
+    static SegmentContentDecorSettings& currentSettings() {
+        return The<FamilySettings<SegmentContentDecorSettings>>().value;
+    }
     std::optional<std::vector<std::string>> namesList;
 };
 

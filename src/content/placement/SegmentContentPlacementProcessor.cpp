@@ -81,23 +81,27 @@ void SegmentContentPlacementProcessor::CleanCombinedMesh(const Handle<RoadObject
     if (!isCoreGameReady || !object)
         return;
     FinishPendingRemoval(*object);
-    pendingRemovals[object.Get()] = StartRoutine(cleanCombinedMeshRoutine(this, object));
+    PendingRemoval& pending = pendingRemovals[object.Get()];
+    pending.removed = 0;
+    pending.routine = StartRoutine(cleanCombinedMeshRoutine(this, object));
 }
 
 void SegmentContentPlacementProcessor::FinishPendingRemoval(RoadObjectComponent& object) {
     const auto found = pendingRemovals.find(&object);
     if (found == pendingRemovals.end())
         return;
-    const bool running = found->second.IsRunning();
-    found->second.Stop();
+    const bool running = found->second.routine.IsRunning();
+    int skip = found->second.removed;
+    found->second.routine.Stop();
     pendingRemovals.erase(found);
     if (!running || !combinedMeshManager)
         return;
+    // The rest, in the routine's order.
     if (const auto props = object.Props())
         for (const Handle<SegmentContentProps>& prop : *props)
             if (prop)
                 for (const Handle<PropsMeshAbstractComponent>& mesh : prop->Meshes())
-                    if (mesh)
+                    if (skip-- <= 0 && mesh)
                         combinedMeshManager->RemovePropsMesh(mesh);
 }
 
@@ -336,8 +340,6 @@ void SegmentContentPlacementProcessor::finishObject(RoadObjectComponent& object,
         }
     }
     object.SetActive(true);
-    // A removal of its meshes from an earlier use would otherwise take out the meshes added now.
-    FinishPendingRemoval(object);
     graphicsEvent.RoadObject = &object;
     if (commandDispatcher)
         commandDispatcher->DispatchEvent(GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH, &graphicsEvent);
@@ -386,6 +388,9 @@ Routine SegmentContentPlacementProcessor::cleanCombinedMeshRoutine(Handle<Segmen
                 co_return;
             if (self->combinedMeshManager && mesh)
                 self->combinedMeshManager->RemovePropsMesh(mesh);
+            if (const auto pending = object ? self->pendingRemovals.find(object.Get()) : self->pendingRemovals.end();
+                pending != self->pendingRemovals.end())
+                ++pending->second.removed;
             co_await EndOfFrame{};
         }
     }
@@ -403,6 +408,9 @@ void CmdUpdateRoadObjectMeshes::HandleEvent(std::string_view type, IEventData* d
         return;
     const Handle<RoadObjectComponent> object = event->RoadObject;
     if (type == GraphicsEvent::EVT_CTR_ADD_OBJECT_TO_COMBINED_MESH) {
+        // A removal still pending from its last use would take out what is added now.
+        if (const Handle<SegmentContentPlacementProcessor> processor = SegmentContentPlacementProcessor::Instance())
+            processor->FinishPendingRemoval(*object);
         if (const auto props = object->Props())
             for (const Handle<SegmentContentProps>& prop : *props)
                 if (prop && combinedMeshManager)

@@ -97,8 +97,12 @@ private:
     std::map<std::int64_t, Placement> placements;
     /// The objects that releases took and have not handed back yet.
     std::vector<std::weak_ptr<std::vector<Taken>>> pendingReleases;
-    /// The clean-ups still running, by object.
-    std::map<const RoadObjectComponent*, RoutineHandle> pendingRemovals;
+    /// A clean-up still running, and how many meshes it took out so far.
+    struct PendingRemoval {
+        RoutineHandle routine;
+        int removed = 0;
+    };
+    std::map<const RoadObjectComponent*, PendingRemoval> pendingRemovals;
 };
 
 /// Adds a placed road object's combinable meshes to the combined meshes, and has the processor take a released one's
