@@ -1,6 +1,7 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -226,10 +227,14 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
 
     const auto switcher = citizen->CorridorSwitchBehaviour();
     const float lateral = switcher->LateralValue();
+    const auto onScreen = [&] { return Camera::Main()->WorldToViewport(citizen->CurrentPosition()).x; };
+    const float before = onScreen();
     playtest.HitKey(Key::Right);
     const float change = secondsUntil(playtest, [&] { return std::abs(switcher->LateralValue() - lateral) >= 4; });
     EXPECT_GE(change, 0.15f);
     EXPECT_LE(change, 0.2f + 1.0f / Playtest::FRAME_RATE);
+    // Right as the player sees it, which is how the runner bot picks its lane.
+    EXPECT_GT(onScreen(), before + 0.05f);
     playtest.Quit();
 }
 
