@@ -2,6 +2,7 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "engine/render/Camera.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -86,8 +87,8 @@ TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 1");
     EXPECT_TRUE(notices.holdsInOrder(RUN_START)) << testing::PrintToString(notices.types);
-    // No behaviour assets in the overlay: each of the six behaviours is made with its defaults.
-    EXPECT_EQ(warnings.size(), 6u) << testing::PrintToString(warnings);
+    // Each of the six behaviours comes from the overlay's assets.
+    EXPECT_TRUE(warnings.empty()) << testing::PrintToString(warnings);
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
     ASSERT_TRUE(runners && runners->MainRunnerGameplay());
     EXPECT_GT(runners->MainRunnerGameplay()->RunDistance(), 8);
@@ -217,6 +218,66 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
     playtest.Run("step GAME_OVER 30");
     playtest.Quit();
+}
+
+/// Seconds until the condition holds, a frame at a time; fails past the patience.
+float secondsUntil(Playtest& playtest, const std::function<bool()>& condition, float patience = 2) {
+    const double start = playtest.SecondsPassed();
+    playtest.WaitUntil(condition, patience, "the move's end");
+    return static_cast<float>(playtest.SecondsPassed() - start);
+}
+
+TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
+    Playtest playtest(inTheMinistry());
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    const auto citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
+    ASSERT_TRUE(citizen && citizen->JumpBehaviour() && citizen->CorridorSwitchBehaviour());
+    EXPECT_NEAR(citizen->Speed(), 13, 0.1f);
+
+    playtest.HitKey(Key::Up);
+    const auto jumper = citizen->JumpBehaviour();
+    EXPECT_NEAR(secondsUntil(playtest, [&] { return !jumper->IsJumping() && !jumper->IsFalling(); }), 0.77f, 0.04f);
+
+    const auto switcher = citizen->CorridorSwitchBehaviour();
+    const float lateral = switcher->LateralValue();
+    const auto onScreen = [&] { return Camera::Main()->WorldToViewport(citizen->CurrentPosition()).x; };
+    const float before = onScreen();
+    playtest.HitKey(Key::Right);
+    const float change = secondsUntil(playtest, [&] { return std::abs(switcher->LateralValue() - lateral) >= 4; });
+    EXPECT_GE(change, 0.15f);
+    EXPECT_LE(change, 0.2f + 1.0f / Playtest::FRAME_RATE);
+    // Right as the player sees it, which is how the runner bot picks its lane.
+    EXPECT_GT(onScreen(), before + 0.05f);
+    playtest.Quit();
+}
+
+TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
+    Playtest playtest(inTheMinistry());
+    Notices notices;
+    playtest.Run(std::string(START_RUN));
+    std::vector<GameOverReason> reasons;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
+        [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+    playtest.Run("run 0 60");
+    EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
+    EXPECT_EQ(notices.count("EVT_INPUT_SWIPE_UP") + notices.count("EVT_INPUT_TAP_LEFT") +
+                  notices.count("EVT_INPUT_TAP_RIGHT") + notices.count("EVT_INPUT_SWIPE_DOWN"),
+              0);
+    playtest.Run("step GAME_OVER 1");
+    playtest.Quit();
+}
+
+TEST(Runner, TheSkilledBotJumpsTheGapsItSeesAndRunsFaster) {
+    Playtest skilled(inTheMinistry());
+    Notices swipes;
+    skilled.Run(std::string(START_RUN) + "run 1 40");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    ASSERT_TRUE(runners->MainRunnerIsRunning());
+    EXPECT_GE(swipes.count("EVT_INPUT_SWIPE_UP"), 1);
+    // The speed rises with the distance run.
+    EXPECT_GT(runners->MainRunnerGameplay()->Speed(), 13.5f);
+    skilled.Quit();
 }
 
 std::string traceOf(const fs::path& folder) {

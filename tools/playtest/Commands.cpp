@@ -6,6 +6,7 @@
 #include "playtest/Errands.h"
 #include "playtest/Monkey.h"
 #include "playtest/Playtest.h"
+#include "playtest/RunnerBot.h"
 #include "playtest/ScreenDump.h"
 
 #include <CLI/CLI.hpp>
@@ -93,6 +94,11 @@ Action parseResize(Arguments& arguments) {
 Action parseBot(Arguments& arguments) {
     const float skill = arguments.Number(0, 1);
     return [skill, seconds = arguments.Seconds()](Playtest& playtest) { PlayBot(playtest, skill, seconds); };
+}
+
+Action parseRunnerBot(Arguments& arguments) {
+    const float skill = arguments.Number(0, 1);
+    return [skill, seconds = arguments.Seconds()](Playtest& playtest) { PlayRunnerBot(playtest, skill, seconds); };
 }
 
 Action parseMonkey(Arguments& arguments) {
@@ -184,6 +190,7 @@ constexpr Command COMMANDS[] = {
     {"focus", "on|off", parseOnOff<&Playtest::SetFocus>},
     {"resize", "WxH", parseResize},
     {"bot", "SKILL S", parseBot},
+    {"run", "SKILL S", parseRunnerBot},
     {"monkey", "S", parseMonkey},
     {"hub", "[S]", parseErrand<ReturnToHub, 120>},
     {"lose", "[S]", parseErrand<LoseGame, 600>},

@@ -1,0 +1,328 @@
+#include "playtest/RunnerBot.h"
+
+#include "content/api/ISegmentContentData.h"
+#include "content/api/ISegmentContentProvider.h"
+#include "core/elements/GameElement.h"
+#include "core/game/CoreGame.h"
+#include "engine/base/Log.h"
+#include "engine/render/Camera.h"
+#include "flow/api/ISceneFlowProvider.h"
+#include "playtest/Playtest.h"
+#include "roads/road/IRoad.h"
+#include "roads/road/ISegment.h"
+#include "runner/api/IRunLogicProvider.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/IRunnersManager.h"
+#include "runner/segments/RunZoneData.h"
+
+#include <array>
+
+namespace Tarvo {
+namespace {
+
+constexpr int LANES = 3;
+
+using Fragments = std::vector<Handle<ISegmentContentFragment>>;
+using Traps = std::vector<Handle<ISegmentTrapData>>;
+
+/// From the lowest skill to the highest: from first seeing something to knowing what to do about it (drawn between the
+/// two), the spread of a move's timing, and the pause after a swipe before the next.
+constexpr float SLOWEST_REACTION_SECONDS[]{0.8f, 1.2f};
+constexpr float FASTEST_REACTION_SECONDS[]{0.25f, 0.4f};
+constexpr float WORST_TIMING_SECONDS = 0.14f;
+constexpr float BEST_TIMING_SECONDS = 0.03f;
+constexpr float SLOWEST_SWIPE_GAP_SECONDS = 0.4f;
+constexpr float FASTEST_SWIPE_GAP_SECONDS = 0.15f;
+/// The chance of misreading a trap for another kind.
+constexpr float WORST_MISREADING = 0.12f;
+
+/// What a player expects of the game's moves, having played a while: how long a jump keeps the citizen up, when a
+/// roll is best begun, and how far ahead a change of lane is decided.
+constexpr float AIRBORNE_SECONDS = 0.74f;
+constexpr float ROLL_LEAD_SECONDS = 0.22f;
+constexpr float SWITCH_LEAD_SECONDS = 0.9f;
+/// A change of lane that has not happened by then was refused.
+constexpr float SWITCH_PATIENCE_SECONDS = 0.5f;
+/// Metres kept clear before and after a trap in the lane one moves to.
+constexpr float CLEARANCE = 2;
+
+/// Above this share of the screen's height the HUD is in the way.
+constexpr float OPEN_VIEW_TOP = 0.9f;
+/// A swipe: where it starts, how far it goes each frame, in fractions of the screen, and in how many frames.
+constexpr Vec2 SWIPE_START{0.5f, 0.35f};
+constexpr float SWIPE_STEP = 0.05f;
+constexpr int SWIPE_FRAMES = 4;
+
+/// A gap or a trap in view, in metres ahead of the runner along its way.
+struct Hazard {
+    const void* key = nullptr;
+    float near = 0;
+    float far = 0;
+    /// Left to right as the player sees the road.
+    std::array<bool, LANES> lanes{};
+    /// NONE for a gap.
+    SegmentTrapType kind = SegmentTrapType::NONE;
+    std::string id;
+};
+
+/// What the player makes of a hazard once seen: when they will have understood it, what they take it for, and how
+/// early or late their move will be.
+struct Reading {
+    const void* key = nullptr;
+    double understoodAt = 0;
+    SegmentTrapType kind = SegmentTrapType::NONE;
+    float timingSeconds = 0;
+    bool isFaced = false;
+    bool isDealtWith = false;
+};
+
+class RunnerBot {
+public:
+    RunnerBot(Playtest& playtest, float skill) : playtest(playtest), skill(skill) {}
+
+    /// A retry starts the next run from the game-over step.
+    bool IsDone() const {
+        const Handle<CoreGame> game = CoreGame::Instance();
+        const Handle<ISceneFlowProvider> flow = game ? game->GetGameActor<ISceneFlowProvider>() : nullptr;
+        return playtest.HasQuit() || (flow && flow->CurrentStep() == SceneFlowStep::GAME_OVER && !runner());
+    }
+
+    void Act() {
+        look();
+        if (skill > 0 && playtest.SecondsPassed() >= nextSwipe)
+            if (const std::optional<Vec2> direction = decide())
+                return swipe(*direction);
+        playtest.Tick();
+    }
+
+private:
+    /// The main runner while it runs.
+    Handle<IRunnerGameplayProvider> runner() const {
+        const Handle<CoreGame> game = CoreGame::Instance();
+        const Handle<IRunnersProvider> runners = game ? game->GetGameActor<IRunnersProvider>() : nullptr;
+        const Handle<IRunnerGameplayProvider> main = runners ? runners->MainRunnerGameplay() : nullptr;
+        return main && runners->MainRunnerIsRunning() && Time().scale > 0 ? main : nullptr;
+    }
+
+    /// The road's own frame at the runner: its way ahead, the side to the player's right, and the lanes' width.
+    struct Frame {
+        Vec3 origin, ahead, right;
+        float laneWidth = 0;
+
+        float Ahead(const Vec3& point) const { return Dot(point - origin, ahead); }
+        int LaneAt(const Vec3& point, const Vec3& centre) const {
+            return Clamp(static_cast<int>(std::round(Dot(point - centre, right) / laneWidth)), -1, 1) + 1;
+        }
+    };
+
+    void look() {
+        hazards.clear();
+        const Handle<IRunnerGameplayProvider> main = runner();
+        const Handle<CoreGame> game = CoreGame::Instance();
+        const Handle<IRunLogicProvider> run = game ? game->GetGameActor<IRunLogicProvider>() : nullptr;
+        const Handle<ISegmentContentProvider> contents = game ? game->GetGameActor<ISegmentContentProvider>() : nullptr;
+        const Camera* camera = Camera::Main();
+        if (!main || !run || !run->Road() || !camera)
+            return;
+        frame.origin = main->PositionOnCurve();
+        frame.ahead = Normalized(main->CurrentForward() - Axis::UP * Dot(main->CurrentForward(), Axis::UP));
+        // The player's right is where the camera puts it.
+        frame.right = Normalized(Cross(frame.ahead, Axis::UP));
+        if (camera->WorldToViewport(frame.origin + frame.right).x < camera->WorldToViewport(frame.origin).x)
+            frame.right = -frame.right;
+        frame.laneWidth = run->RoadWidthLarge() / LANES;
+        myLane = frame.LaneAt(main->CurrentPosition(), frame.origin);
+        if (targetLane && (myLane == *targetLane || playtest.SecondsPassed() > targetUntil))
+            targetLane.reset();
+        speed = main->Speed();
+
+        const Handle<IRoad> road = run->Road();
+        const int current = run->GetCurrentSegmentIndex(main->RunnerUID());
+        for (int index = std::max(0, current - 1); index < road->SegmentsCount(); ++index) {
+            const Handle<ISegment> segment = road->GetSegment(index);
+            if (!segment)
+                continue;
+            if (frame.Ahead(segment->FirstPoint()) > camera->farPlane)
+                break;
+            if (segment->SegmentType() == SegmentType::GAP) {
+                // A gap has no mesh to place it: where the road stops ahead.
+                Hazard gap{segment.Get(), frame.Ahead(segment->FirstPoint()), frame.Ahead(segment->LastPoint())};
+                if (!isInView(*camera, frame.origin + frame.ahead * gap.near) && !isKnown(segment.Get()))
+                    continue;
+                gap.lanes.fill(true);
+                note(std::move(gap));
+                continue;
+            }
+            const auto* element = dynamic_cast<const IGameElement*>(segment.Get());
+            const Handle<ISegmentContentData> content =
+                element && contents ? contents->GetContentData(element->UniqueId()) : nullptr;
+            if (content)
+                lookAt(*camera, *content);
+        }
+        std::erase_if(readings, [&](const Reading& reading) {
+            return std::ranges::none_of(hazards, [&](const Hazard& hazard) { return hazard.key == reading.key; });
+        });
+    }
+
+    void lookAt(const Camera& camera, const ISegmentContentData& content) {
+        const auto fragments = content.Fragments();
+        for (const Handle<ISegmentContentFragment>& fragment : fragments.value_or(Fragments{})) {
+            const auto traps = fragment ? fragment->GetTraps() : std::nullopt;
+            for (const Handle<ISegmentTrapData>& trap : traps.value_or(Traps{})) {
+                if (!trap || !trap->IsPlaced() || (!isInView(camera, trap->TrapPosition()) && !isKnown(trap.Get())))
+                    continue;
+                const Vec3 centre = fragment->CentralPosition();
+                const float middle = frame.Ahead(centre);
+                const float half = fragment->FragmentLength() / 2;
+                Hazard hazard{trap.Get(), middle - half, middle + half};
+                hazard.kind = trap->Type();
+                hazard.id = trap->FullId();
+                const std::pair<SubdivisionCorridor, Vec3> lanes[]{{SubdivisionCorridor::LEFT, trap->LeftAnchor()},
+                                                                   {SubdivisionCorridor::CENTER, trap->CenterAnchor()},
+                                                                   {SubdivisionCorridor::RIGHT, trap->RightAnchor()}};
+                for (const auto& [corridor, anchor] : lanes)
+                    if (trap->HasCorridor(corridor))
+                        hazard.lanes[frame.LaneAt(anchor, centre)] = true;
+                note(std::move(hazard));
+            }
+        }
+    }
+
+    bool isInView(const Camera& camera, const Vec3& point) const {
+        const Vec3 onScreen = camera.WorldToViewport(point);
+        return onScreen.z > 0 && onScreen.z < camera.farPlane && onScreen.x >= 0 && onScreen.x <= 1 &&
+               onScreen.y >= 0 && onScreen.y <= OPEN_VIEW_TOP;
+    }
+
+    /// Once seen, a hazard is kept in mind until it is behind.
+    bool isKnown(const void* key) const { return std::ranges::find(readings, key, &Reading::key) != readings.end(); }
+
+    /// A wide trap comes once for each of its lanes.
+    void note(Hazard hazard) {
+        if (hazard.far < 0)
+            return;
+        if (const auto same = std::ranges::find(hazards, hazard.key, &Hazard::key); same != hazards.end()) {
+            for (int lane = 0; lane < LANES; ++lane)
+                same->lanes[lane] = same->lanes[lane] || hazard.lanes[lane];
+            return;
+        }
+        if (std::ranges::find(readings, hazard.key, &Reading::key) == readings.end())
+            readings.push_back(read(hazard));
+        hazards.push_back(std::move(hazard));
+    }
+
+    Reading read(const Hazard& hazard) {
+        Random& random = playtest.PlayerRandom();
+        const float reaction = random.Range(Lerp(SLOWEST_REACTION_SECONDS[0], FASTEST_REACTION_SECONDS[0], skill),
+                                            Lerp(SLOWEST_REACTION_SECONDS[1], FASTEST_REACTION_SECONDS[1], skill));
+        Reading reading{hazard.key, playtest.SecondsPassed() + reaction, hazard.kind};
+        const float spread = Lerp(WORST_TIMING_SECONDS, BEST_TIMING_SECONDS, skill);
+        reading.timingSeconds = (random.Range(-1.0f, 1.0f) + random.Range(-1.0f, 1.0f)) * spread;
+        if (hazard.kind != SegmentTrapType::NONE && random.Value() < Lerp(WORST_MISREADING, 0.0f, skill))
+            reading.kind = static_cast<SegmentTrapType>(random.Range(1, 4));
+        return reading;
+    }
+
+    Reading& readingOf(const Hazard& hazard) { return *std::ranges::find(readings, hazard.key, &Reading::key); }
+
+    bool isUnderstood(const Hazard& hazard) { return playtest.SecondsPassed() >= readingOf(hazard).understoodAt; }
+
+    /// Nothing understood in that lane from a little before to a little after.
+    bool isClear(int lane, float from, float to) {
+        return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
+            return hazard.lanes[lane] && isUnderstood(hazard) && hazard.far > from - CLEARANCE &&
+                   hazard.near < to + CLEARANCE;
+        });
+    }
+
+    /// The swipe for the nearest understood hazard in the runner's lane, when its moment has come.
+    std::optional<Vec2> decide() {
+        const Handle<IRunnerGameplayProvider> main = runner();
+        if (!main)
+            return std::nullopt;
+        const int lane = targetLane.value_or(myLane);
+        const Hazard* threat = nullptr;
+        for (const Hazard& hazard : hazards)
+            if (hazard.lanes[lane] && hazard.far > 0 && isUnderstood(hazard) && !readingOf(hazard).isDealtWith &&
+                (!threat || hazard.near < threat->near))
+                threat = &hazard;
+        if (!threat)
+            return std::nullopt;
+        Reading& reading = readingOf(*threat);
+        if (!reading.isFaced) {
+            // For the measures: what the runner had to get past.
+            reading.isFaced = true;
+            Log::Info("Runner bot faces {} {}", threat->kind == SegmentTrapType::NONE ? "GAP" : NameOf(threat->kind),
+                      threat->id);
+        }
+        const float lead = speed * reading.timingSeconds;
+        switch (reading.kind) {
+        case SegmentTrapType::NONE:
+        case SegmentTrapType::JUMPABLE:
+        case SegmentTrapType::BOTH:
+            // Up when the middle of it is half a jump away.
+            if ((threat->near + threat->far) / 2 > speed * AIRBORNE_SECONDS / 2 + lead || !main->CanJump())
+                return std::nullopt;
+            reading.isDealtWith = true;
+            return Vec2(0, 1);
+        case SegmentTrapType::GLIDABLE:
+            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll())
+                return std::nullopt;
+            reading.isDealtWith = true;
+            return Vec2(0, -1);
+        case SegmentTrapType::BLOCKER:
+            break;
+        }
+        if (threat->near > speed * SWITCH_LEAD_SECONDS + lead)
+            return std::nullopt;
+        for (const int side : {-1, 1}) {
+            const int next = lane + side;
+            if (next >= 0 && next < LANES && isClear(next, threat->near, threat->far)) {
+                targetLane = next;
+                targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
+                return Vec2(static_cast<float>(side), 0);
+            }
+        }
+        // Hemmed in: a jump is the last hope.
+        reading.kind = SegmentTrapType::JUMPABLE;
+        return std::nullopt;
+    }
+
+    void swipe(Vec2 direction) {
+        Random& random = playtest.PlayerRandom();
+        nextSwipe =
+            playtest.SecondsPassed() +
+            random.Range(FASTEST_SWIPE_GAP_SECONDS, Lerp(SLOWEST_SWIPE_GAP_SECONDS, FASTEST_SWIPE_GAP_SECONDS, skill));
+        Vec2 at = playtest.ToPixels(SWIPE_START);
+        const Vec2 step = playtest.ToPixels(Vec2(SWIPE_STEP)) * direction;
+        playtest.Press(at);
+        for (int frame = 0; frame < SWIPE_FRAMES; ++frame) {
+            look();
+            at += step;
+            playtest.Move(at);
+        }
+        playtest.Release();
+    }
+
+    Playtest& playtest;
+    const float skill;
+    std::vector<Hazard> hazards;
+    std::vector<Reading> readings;
+    Frame frame;
+    int myLane = 1;
+    /// The lane being moved to, until it is reached or the move has plainly not happened.
+    std::optional<int> targetLane;
+    double targetUntil = 0;
+    float speed = 0;
+    double nextSwipe = 0;
+};
+
+} // namespace
+
+void PlayRunnerBot(Playtest& playtest, float skill, float seconds) {
+    RunnerBot bot(playtest, skill);
+    for (const double end = playtest.SecondsPassed() + seconds; playtest.SecondsPassed() < end && !bot.IsDone();)
+        bot.Act();
+}
+
+} // namespace Tarvo
