@@ -252,7 +252,7 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
 }
 
 TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN));
     std::vector<GameOverReason> reasons;
@@ -265,6 +265,20 @@ TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
                   notices.count("EVT_INPUT_TAP_RIGHT") + notices.count("EVT_INPUT_SWIPE_DOWN"),
               0);
     playtest.Run("step GAME_OVER 1");
+    playtest.Quit();
+}
+
+TEST(Runner, TheIdleBotLosesOnTheFirstTrapInItsLaneWithinFifteenSeconds) {
+    Playtest playtest(inTheMinistry());
+    playtest.Run(std::string(START_RUN));
+    std::vector<GameOverReason> reasons;
+    Notices notices;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
+        [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+    playtest.Run("run 0 15");
+    EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::COLLIDE_OBSTACLE));
+    playtest.Run("step GAME_OVER 5");
     playtest.Quit();
 }
 
