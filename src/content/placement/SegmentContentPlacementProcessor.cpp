@@ -81,9 +81,11 @@ void SegmentContentPlacementProcessor::CleanCombinedMesh(const Handle<RoadObject
     if (!isCoreGameReady || !object)
         return;
     FinishPendingRemoval(*object);
-    PendingRemoval& pending = pendingRemovals[object.Get()];
-    pending.removed = 0;
-    pending.routine = StartRoutine(cleanCombinedMeshRoutine(this, object));
+    pendingRemovals[object.Get()].removed = 0;
+    // The routine's first step runs at once, and one with nothing to wait for has already taken its entry away.
+    RoutineHandle routine = StartRoutine(cleanCombinedMeshRoutine(this, object));
+    if (const auto pending = pendingRemovals.find(object.Get()); pending != pendingRemovals.end())
+        pending->second.routine = std::move(routine);
 }
 
 void SegmentContentPlacementProcessor::FinishPendingRemoval(RoadObjectComponent& object) {
