@@ -47,7 +47,7 @@ std::unique_ptr<Asset> SoundClip::LoadAsset(Assets& assets, const std::string& f
         throw ContentError(file + ": expected up to half an hour of mono or stereo sound");
     if (!clip->IsKept()) {
         clip->file = *assets.Locate(file);
-        clip->bytes = {};
+        std::string().swap(clip->bytes);
     }
     return clip;
 }

@@ -19,9 +19,8 @@
 namespace Tarvo {
 namespace {
 
-/// The library sets memory aside for each channel, used or not: about 80 KB. The busiest fights play 30 at once; a
-/// sound beyond these is not heard.
-constexpr int MOST_CHANNELS = 48;
+/// The library sets memory aside for each channel and effect send, used or not.
+constexpr int MOST_CHANNELS = 96;
 /// Together about a second, which bridges the longest scene load.
 constexpr int STREAM_BUFFERS = 6;
 /// A stream starts on these and adds one a frame, so that starting a sound decodes no more than a third of a second.
@@ -170,8 +169,6 @@ public:
     }
 
     int Start(const SoundClip& clip, bool loop, const Tone& tone) override {
-        if (channels.size() >= MOST_CHANNELS)
-            return ++lastChannel;
         auto channel = std::make_unique<Channel>(clip, loop);
         decoding(&clip, [&] {
             if (clip.IsKept())
