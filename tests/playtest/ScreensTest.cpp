@@ -35,7 +35,7 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view TO_HUB = "step INTRO\ntap SkipButton\nstep HUB\nwait 1.6\ntap AcceptButton\nwait 2";
-constexpr std::string_view TO_GAME = "tap PlayButton\nstep WORLD\ntap UIToast/Popup/SkipButton\nwait 1";
+constexpr std::string_view TO_GAME = "tap PlayButton\nstep WORLD\ntap UIToast/Popup/Buttons/SkipButton\nwait 1";
 
 /// A new player at the hub, and a count of each event from then on.
 struct Screens : testing::Test, virtual Object {

@@ -45,6 +45,10 @@ std::unique_ptr<Asset> SoundClip::LoadAsset(Assets& assets, const std::string& f
     if (clip->channels < 1 || clip->channels > 2 || clip->sampleRate <= 0 || clip->frames <= 0 ||
         clip->Duration() > LONGEST_CLIP_SECONDS)
         throw ContentError(file + ": expected up to half an hour of mono or stereo sound");
+    if (!clip->IsKept()) {
+        clip->file = *assets.Locate(file);
+        std::string().swap(clip->bytes);
+    }
     return clip;
 }
 
@@ -55,9 +59,11 @@ std::vector<std::int16_t> SoundClip::Decode() const {
 }
 
 ClipReader::ClipReader(const SoundClip& clip)
-    : clip(&clip), decoder(stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.bytes.data()),
-                                                  static_cast<int>(clip.bytes.size()), nullptr, nullptr),
-                           stb_vorbis_close) {
+    : clip(&clip),
+      decoder(clip.bytes.empty() ? stb_vorbis_open_filename(clip.file.c_str(), nullptr, nullptr)
+                                 : stb_vorbis_open_memory(reinterpret_cast<const unsigned char*>(clip.bytes.data()),
+                                                          static_cast<int>(clip.bytes.size()), nullptr, nullptr),
+              stb_vorbis_close) {
     if (!decoder)
         fail();
 }

@@ -19,12 +19,12 @@
 namespace Tarvo {
 namespace {
 
-/// Longer clips are streamed; shorter ones are decoded once and kept.
-constexpr double LONGEST_KEPT_SECONDS = 3;
 /// The library sets memory aside for each channel and effect send, used or not.
 constexpr int MOST_CHANNELS = 96;
 /// Together about a second, which bridges the longest scene load.
 constexpr int STREAM_BUFFERS = 6;
+/// A stream starts on these and adds one a frame, so that starting a sound decodes no more than a third of a second.
+constexpr int FIRST_STREAM_BUFFERS = 2;
 constexpr size_t STREAM_BUFFER_FRAMES = 8192;
 /// A stopped channel runs on this long at gain 0, because the library smooths a change of gain but not a stop.
 constexpr float RELEASE_SECONDS = 0.06f;
@@ -75,10 +75,8 @@ public:
 
     void UseStream() {
         reader.emplace(*clip);
-        buffers.resize(STREAM_BUFFERS);
-        alGenBuffers(STREAM_BUFFERS, buffers.data());
-        for (const ALuint buffer : buffers)
-            queue(buffer);
+        for (int i = 0; i < FIRST_STREAM_BUFFERS; ++i)
+            queue(newBuffer());
     }
 
     void Adjust(const SoundOutput::Tone& next) {
@@ -111,6 +109,8 @@ public:
             alSourceUnqueueBuffers(source, 1, &buffer);
             queue(buffer);
         }
+        if (buffers.size() < STREAM_BUFFERS)
+            queue(newBuffer());
         if (hasRunDry && !tone->isPaused)
             alSourcePlay(source);
         return property(AL_BUFFERS_QUEUED) > 0;
@@ -121,6 +121,11 @@ private:
         ALint value = 0;
         alGetSourcei(source, name, &value);
         return value;
+    }
+
+    ALuint newBuffer() {
+        alGenBuffers(1, &buffers.emplace_back());
+        return buffers.back();
     }
 
     void queue(ALuint buffer) {
@@ -159,14 +164,14 @@ public:
     }
 
     void Prepare(const SoundClip& clip) override {
-        if (clip.Duration() <= LONGEST_KEPT_SECONDS)
+        if (clip.IsKept())
             unprepared.emplace_back(&clip);
     }
 
     int Start(const SoundClip& clip, bool loop, const Tone& tone) override {
         auto channel = std::make_unique<Channel>(clip, loop);
         decoding(&clip, [&] {
-            if (clip.Duration() <= LONGEST_KEPT_SECONDS)
+            if (clip.IsKept())
                 channel->UseBuffer(keptBuffer(clip));
             else
                 channel->UseStream();

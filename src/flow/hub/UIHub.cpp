@@ -8,6 +8,7 @@
 #include "platform/Platform.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/localization/Localizer.h"
 #include "services/api/Countdown.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IAdsProvider.h"
@@ -168,7 +169,7 @@ void UIHub::OnStatusChanged(bool, bool, bool, std::string_view displayName) {
     if (displayName.empty())
         displayNameText->SetKey(IAuthenticationProvider::DEFAULT_NAME_KEY);
     else
-        displayNameText->SetText(std::string(displayName));
+        displayNameText->SetText(Localizer::Instance()->LocalizePlayerName(displayName));
 }
 
 void UIHub::Appear(bool animate) {

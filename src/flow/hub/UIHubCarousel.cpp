@@ -5,6 +5,7 @@
 #include "flow/hub/UIHub.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/localization/Localizer.h"
 #include "services/api/Countdown.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IDailyCountdownProvider.h"
@@ -309,7 +310,8 @@ void UIHub::onTomorrowCountdownStarted() {
 }
 
 void UIHub::onCounterAttackCountdownTick(Countdown& countdown) {
-    counterAttackCountdown->SetText(dateProvider->GetTimeSpanToLocalizedString(countdown.GetTimeSpanToEnd()));
+    counterAttackCountdown->SetText(Localizer::Instance()->LocalizeTimeSpan(
+        dateProvider->GetTimeSpanToLocalizedString(countdown.GetTimeSpanToEnd())));
 }
 
 void UIHub::shakeArrows() {

@@ -28,6 +28,11 @@ public:
     /// The key itself when it has no text. Right-to-left texts need no fixing here: labels shape and order them.
     std::string Localize(std::string_view key, const ParameterSource& parameters = {},
                          std::string_view overrideLanguage = {}) const;
+    /// A span as the date service writes it, as in "3h5m9s", with the same parts in the current language's units.
+    /// Any other text is kept as it is.
+    std::string LocalizeTimeSpan(std::string_view span) const;
+    /// A name that the backend gave, "Recruit 12", with the current language's word; any other name as it is.
+    std::string LocalizePlayerName(std::string_view name) const;
 
 private:
     void onWake() override;

@@ -7,6 +7,7 @@
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
 #include "presentation/countries/CountriesFlags.h"
+#include "presentation/localization/Localizer.h"
 
 namespace Tarvo {
 
@@ -33,7 +34,7 @@ void UILeaderboardCell::SetIsScoreCell(bool isScoreCell) {
 }
 
 void UILeaderboardCell::SetScore(int rankNumber, std::string_view name, std::string_view scoreText) {
-    username->SetText(name);
+    username->SetText(Localizer::Instance()->LocalizePlayerName(name));
     score->SetText(scoreText);
     rank->SetText(std::to_string(rankNumber));
     rank->Owner().SetActive(rankNumber > std::ssize(rankMedals));

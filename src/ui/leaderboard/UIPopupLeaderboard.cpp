@@ -2,6 +2,7 @@
 
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "presentation/localization/Localizer.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IBackendCallsProvider.h"
@@ -236,7 +237,8 @@ void UIPopupLeaderboard::onTomorrowCountdownStarted() {
 }
 
 void UIPopupLeaderboard::onCounterAttackCountdownTick(Countdown& countdown) {
-    countdownText->SetText(dateProvider->GetTimeSpanToLocalizedString(countdown.GetTimeSpanToEnd()));
+    countdownText->SetText(Localizer::Instance()->LocalizeTimeSpan(
+        dateProvider->GetTimeSpanToLocalizedString(countdown.GetTimeSpanToEnd())));
 }
 
 } // namespace Tarvo

@@ -3,6 +3,7 @@
 #include "core/game/CoreGame.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
+#include "presentation/localization/Localizer.h"
 #include "services/api/Countdown.h"
 #include "services/api/IAdsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
@@ -113,8 +114,8 @@ void UIWatchAdPanel::showStatus(bool isAdReady, bool canWatch, bool signedIn) {
     else
         watchAdButton->Disappear(false);
     if (isWaiting)
-        countdownLabel->SetText(
-            dateProvider->GetTimeSpanToLocalizedString(adsProvider->ContinueAdCountdown()->GetTimeSpanToEnd()));
+        countdownLabel->SetText(Localizer::Instance()->LocalizeTimeSpan(
+            dateProvider->GetTimeSpanToLocalizedString(adsProvider->ContinueAdCountdown()->GetTimeSpanToEnd())));
 }
 
 } // namespace Tarvo

@@ -2,8 +2,10 @@
 
 #include "core/routines/Invoker.h"
 #include "engine/assets/Fields.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Translations.h"
 #include "presentation/api/AudioNames.h"
@@ -32,6 +34,11 @@ void UIToast::Describe(Fields& fields) {
     fields("lineLimitScale", lineLimitScale);
     fields("illustration", illustration);
     fields("illustrations", illustrations);
+    fields("clearOfField", clearOfField);
+    fields("speaker", speaker);
+    fields("tail", tail);
+    fields("buttons", buttons);
+    fields("raisedButtons", raisedButtons);
     fields.Handler("OnTouchBack", {this, &UIToast::OnTouchBack});
     fields.Handler("OnTouchBackground", {this, &UIToast::OnTouchBackground});
     fields.Handler("OnTouchSkip", {this, &UIToast::OnTouchSkip});
@@ -84,6 +91,14 @@ void UIToast::showLine(const std::string& key) {
         limit > 0 && The<Translations>().Current().isRightToLeft)
         textLocalizer->SetText(ArabicToastFixer::BreakLines(
             textLocalizer->Text(), static_cast<int>(static_cast<float>(limit) * lineLimitScale)));
+
+    const bool keepsClear = std::ranges::find(clearOfField, key) != clearOfField.end();
+    if (speaker)
+        speaker->SetAlpha(keepsClear ? 0 : 1);
+    if (tail)
+        tail->SetActive(!keepsClear);
+    if (buttons)
+        buttons->SetAnchoredPosition({0, keepsClear ? raisedButtons : 0});
 
     const auto drawing = illustrations.find(key);
     SetShown(illustration, drawing != illustrations.end());

@@ -10,9 +10,11 @@
 
 namespace Tarvo {
 
+class AlphaGroup;
 class Label;
 class Sprite;
 class UIButton;
+class UiRect;
 
 /// The story toast: Brannock speaks his lines one by one while the game's time stands still.
 class UIToast final : public UIPopupBase {
@@ -48,6 +50,14 @@ private:
     /// The lesson's drawing, and the sprite for each line that has one.
     Handle<Picture> illustration;
     std::map<std::string, std::string> illustrations;
+    /// Lines about something low on the field, such as a cow being taken, which Brannock and the buttons would hide:
+    /// he fades out, with the bubble's tail, and the buttons rise that many units, under the bubble.
+    std::vector<std::string> clearOfField;
+    /// Faded rather than hidden, since the popup's appearance wakes every object that it animates.
+    Handle<AlphaGroup> speaker;
+    Handle<SceneObject> tail;
+    Handle<UiRect> buttons;
+    float raisedButtons = 0;
 
     /// The lines still to come. Nothing before the first and from the closing on; empty during the last.
     std::optional<std::deque<std::string>> keys;
