@@ -107,7 +107,7 @@ TEST_F(ActionsTest, TheKeysSendTheSwipesAndADownwardOneFallsOrRollsNeverBoth) {
     EXPECT_TRUE(jump->IsFallingFast());
     EXPECT_TRUE(roll->IsRolling()) << "a fall is no roll";
 
-    // A drag to the side comes as a tap, as it does on a phone.
+    // A drag to the side comes as a tap, as it does on a phone, where the keys send the swipes themselves.
     jump->StopFall();
     The<Input>().Press({400, 400});
     test.RunFrames();

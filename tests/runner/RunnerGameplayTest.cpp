@@ -130,12 +130,12 @@ TEST_F(Gameplay, AtAnIntersectionOnlyTheSidewaysSwipesActUntilTheCharacterIsOnAB
                 ElementsAre(GameplayAction::SWITCH_LEFT, GameplayAction::TURN_LEFT));
     EXPECT_THAT(runner->GetActions(InputType::SWIPE_RIGHT), ElementsAre(GameplayAction::SWITCH_RIGHT));
 
-    // The keys' sideways moves are taps, which wait with the rest; a swipe turns.
+    // Taps wait with the rest, a jump too; a sideways key is a swipe, and turns.
     Press(Key::Up);
-    Press(Key::Left);
+    input->DispatchEvent(InputEvent::EVT_INPUT_TAP_LEFT);
     EXPECT_TRUE(runner->IsGrounded());
     EXPECT_THAT(runLogic->chosenDirections, IsEmpty());
-    input->DispatchEvent(InputEvent::EVT_INPUT_SWIPE_LEFT);
+    Press(Key::Left);
     EXPECT_THAT(runLogic->chosenDirections, ElementsAre(RoadRotationMode::LEFT));
     RunSeconds(2);
     EXPECT_FALSE(runner->HasOpenIntersection());

@@ -12,12 +12,13 @@ constexpr float DRAG_MINIMUM_DURATION = 0.01f;
 /// Twice the screen's height, so that no drag is too fast to begin.
 constexpr float DRAG_MOVEMENT_THRESHOLD = 10;
 
-/// The keys that stand for swipes. Sideways ones are taps, as the swipes are.
+/// The keys that stand for swipes. Sideways ones are the swipe events themselves, which a runner takes for a change
+/// of lane as it does the taps, and which are the only ones that take a turn at an open intersection.
 constexpr std::pair<Key, std::string_view> SWIPE_KEYS[]{
-    {Key::Up, InputEvent::EVT_INPUT_SWIPE_UP},     {Key::W, InputEvent::EVT_INPUT_SWIPE_UP},
-    {Key::Down, InputEvent::EVT_INPUT_SWIPE_DOWN}, {Key::S, InputEvent::EVT_INPUT_SWIPE_DOWN},
-    {Key::Left, InputEvent::EVT_INPUT_TAP_LEFT},   {Key::A, InputEvent::EVT_INPUT_TAP_LEFT},
-    {Key::Right, InputEvent::EVT_INPUT_TAP_RIGHT}, {Key::D, InputEvent::EVT_INPUT_TAP_RIGHT},
+    {Key::Up, InputEvent::EVT_INPUT_SWIPE_UP},       {Key::W, InputEvent::EVT_INPUT_SWIPE_UP},
+    {Key::Down, InputEvent::EVT_INPUT_SWIPE_DOWN},   {Key::S, InputEvent::EVT_INPUT_SWIPE_DOWN},
+    {Key::Left, InputEvent::EVT_INPUT_SWIPE_LEFT},   {Key::A, InputEvent::EVT_INPUT_SWIPE_LEFT},
+    {Key::Right, InputEvent::EVT_INPUT_SWIPE_RIGHT}, {Key::D, InputEvent::EVT_INPUT_SWIPE_RIGHT},
 };
 
 } // namespace
