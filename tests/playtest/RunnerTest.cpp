@@ -3,6 +3,7 @@
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -149,12 +150,16 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    EXPECT_FALSE(The<Scenes>().FindObject("RunCoins")) << "the coin counter goes with the rest of the HUD";
 
     playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
     ASSERT_TRUE(runners->MainRunnerGameplay());
     EXPECT_NEAR(runners->MainRunnerGameplay()->RunDistance(), 8, 1);
     EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::NONE);
     EXPECT_EQ(CoreGame::Instance()->GetGameActor<ISegmentCoinsProvider>()->RunningCoinsCount(), 0);
+    // With the HUD, which comes a moment after the run starts.
+    playtest.Wait(1.5f);
+    EXPECT_TRUE(The<Scenes>().FindObject("RunCoins"));
     playtest.Run("wait 2\nhub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
     playtest.Quit();
 }

@@ -10,6 +10,7 @@
 #include "runner/api/IRunnersManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "ui/framework/UITemplates.h"
 #include "ui/hud/UIHUD.h"
 
 #include <cmath>
@@ -39,13 +40,33 @@ void RunnerLevel::enableGameplay() {
     isPlaying = true;
     if (const Handle<UIHUD> shown = hud())
         shown->Appear(true);
+    showCoins(true);
+}
+
+void RunnerLevel::disableGameplay() {
+    isPlaying = false;
+    showCoins(false);
 }
 
 void RunnerLevel::resetLevel() {
+    showCoins(false);
     shownDistance = -1;
     shownCoins = -1;
     isPlaying = false;
     coinsLabel = nullptr;
+}
+
+Handle<Label> RunnerLevel::findCoinsLabel() {
+    if (const Handle<UIHUD> shown = hud(); !coinsLabel && shown)
+        if (const Handle<SceneObject> found = shown->Owner().FindDescendant(coinsLabelName))
+            coinsLabel = found->Get<Label>();
+    return coinsLabel;
+}
+
+void RunnerLevel::showCoins(bool shown) {
+    // The counter's plate goes with it, as the score's does when the HUD hides.
+    if (const Handle<Label> label = findCoinsLabel())
+        SetShown(label->Owner().Parent().Get(), shown);
 }
 
 void RunnerLevel::onFrame() {
@@ -54,9 +75,8 @@ void RunnerLevel::onFrame() {
     const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay();
     if (!main)
         return;
-    if (const Handle<UIHUD> shown = hud(); !coinsLabel && shown)
-        if (const Handle<SceneObject> found = shown->Owner().FindDescendant(coinsLabelName))
-            coinsLabel = found->Get<Label>();
+    if (!coinsLabel && findCoinsLabel())
+        showCoins(true);
     if (const int caught = coins ? coins->RunningCoinsCount() : 0; coinsLabel && caught != shownCoins) {
         shownCoins = caught;
         coinsLabel->SetText(std::to_string(caught));

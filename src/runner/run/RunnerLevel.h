@@ -27,11 +27,14 @@ protected:
     void registerToEvents() override {}
     void unregisterToEvents() override {}
     void enableGameplay() override;
-    void disableGameplay() override { isPlaying = false; }
+    void disableGameplay() override;
     void resetLevel() override;
 
 private:
     Handle<UIHUD> hud() const;
+    Handle<Label> findCoinsLabel();
+    /// The coin counter shows only while the run is played.
+    void showCoins(bool shown);
 
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
