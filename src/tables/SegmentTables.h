@@ -17,9 +17,8 @@ inline constexpr TableColumn DIFFICULTY_IDS_COLUMNS[] = {
 class DIFFICULTY_IDS final : public DesignTable<DIFFICULTY_IDS_rowIds, DIFFICULTY_IDS_COLUMNS> {};
 using DIFFICULTY_IDSRow = TableRow;
 
-// SEGMENT_HILLS
-TARVO_ENUM(SEGMENT_HILLS_rowIds, SEGMENT_0, SEGMENT_1, SEGMENT_2, SEGMENT_3, SEGMENT_4, SEGMENT_5, SEGMENT_6);
-inline constexpr TableColumn SEGMENT_HILLS_COLUMNS[] = {
+/// A value for each of a segment's twenty sections.
+inline constexpr TableColumn SEGMENT_SECTIONS_COLUMNS[] = {
     {"_SECTION_0", TableColumnType::Float},  {"_SECTION_1", TableColumnType::Float},
     {"_SECTION_2", TableColumnType::Float},  {"_SECTION_3", TableColumnType::Float},
     {"_SECTION_4", TableColumnType::Float},  {"_SECTION_5", TableColumnType::Float},
@@ -31,26 +30,17 @@ inline constexpr TableColumn SEGMENT_HILLS_COLUMNS[] = {
     {"_SECTION_16", TableColumnType::Float}, {"_SECTION_17", TableColumnType::Float},
     {"_SECTION_18", TableColumnType::Float}, {"_SECTION_19", TableColumnType::Float},
 };
+
+// SEGMENT_HILLS
+TARVO_ENUM(SEGMENT_HILLS_rowIds, SEGMENT_0, SEGMENT_1, SEGMENT_2, SEGMENT_3, SEGMENT_4, SEGMENT_5, SEGMENT_6);
 /// Twenty section heights per segment.
-class SEGMENT_HILLS final : public DesignTable<SEGMENT_HILLS_rowIds, SEGMENT_HILLS_COLUMNS> {};
+class SEGMENT_HILLS final : public DesignTable<SEGMENT_HILLS_rowIds, SEGMENT_SECTIONS_COLUMNS> {};
 using SEGMENT_HILLSRow = TableRow;
 
 // SEGMENT_SCALES
 TARVO_ENUM(SEGMENT_SCALES_rowIds, SEGMENT_0, SEGMENT_1, SEGMENT_2, SEGMENT_3, SEGMENT_4, SEGMENT_5, SEGMENT_6);
-inline constexpr TableColumn SEGMENT_SCALES_COLUMNS[] = {
-    {"_SECTION_0", TableColumnType::Float},  {"_SECTION_1", TableColumnType::Float},
-    {"_SECTION_2", TableColumnType::Float},  {"_SECTION_3", TableColumnType::Float},
-    {"_SECTION_4", TableColumnType::Float},  {"_SECTION_5", TableColumnType::Float},
-    {"_SECTION_6", TableColumnType::Float},  {"_SECTION_7", TableColumnType::Float},
-    {"_SECTION_8", TableColumnType::Float},  {"_SECTION_9", TableColumnType::Float},
-    {"_SECTION_10", TableColumnType::Float}, {"_SECTION_11", TableColumnType::Float},
-    {"_SECTION_12", TableColumnType::Float}, {"_SECTION_13", TableColumnType::Float},
-    {"_SECTION_14", TableColumnType::Float}, {"_SECTION_15", TableColumnType::Float},
-    {"_SECTION_16", TableColumnType::Float}, {"_SECTION_17", TableColumnType::Float},
-    {"_SECTION_18", TableColumnType::Float}, {"_SECTION_19", TableColumnType::Float},
-};
 /// Twenty section scales per segment.
-class SEGMENT_SCALES final : public DesignTable<SEGMENT_SCALES_rowIds, SEGMENT_SCALES_COLUMNS> {};
+class SEGMENT_SCALES final : public DesignTable<SEGMENT_SCALES_rowIds, SEGMENT_SECTIONS_COLUMNS> {};
 using SEGMENT_SCALESRow = TableRow;
 
 // SEGMENT_MISC
