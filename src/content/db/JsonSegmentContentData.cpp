@@ -88,102 +88,140 @@ Data write(const std::optional<std::vector<SubdivisionCorridor>>& list) {
     return Data(std::move(items));
 }
 
+void read(const Data& record, std::string_view key, std::shared_ptr<JsonSegmentData>& field) {
+    const Data* value = record.Find(key);
+    if (!value)
+        return;
+    if (value->IsNull()) {
+        field.reset();
+        return;
+    }
+    if (!field)
+        field = std::make_shared<JsonSegmentData>();
+    field->FromData(*value);
+}
+
+Data write(const std::shared_ptr<JsonSegmentData>& segment) {
+    return segment ? segment->ToData() : Data();
+}
+
+/// Each record's keys and fields, in the order they are written: the one list serves reading and writing.
+template <class Record, class Visit>
+void eachField(Record& r, Visit&& visit) {
+    using Kind = std::remove_const_t<Record>;
+    if constexpr (std::is_same_v<Kind, JsonFragmentSubdivision>) {
+        visit("corridor", r.corridor);
+        visit("coinType", r.coinType);
+        visit("speederType", r.speederType);
+        visit("path", r.path);
+    } else if constexpr (std::is_same_v<Kind, JsonTrapData>) {
+        visit("level", r.level);
+        visit("size", r.size);
+        visit("modelId", r.modelId);
+        visit("type", r.type);
+        visit("collision", r.collision);
+        visit("corridors", r.corridors);
+    } else if constexpr (std::is_same_v<Kind, JsonDecorData>) {
+        visit("level", r.level);
+        visit("modelId", r.modelId);
+        visit("name", r.name);
+        visit("xFromAnchor", r.xFromAnchor);
+        visit("yFromAnchor", r.yFromAnchor);
+        visit("xRotFromForward", r.xRotFromForward);
+        visit("yRotFromForward", r.yRotFromForward);
+        visit("zRotFromForward", r.zRotFromForward);
+    } else if constexpr (std::is_same_v<Kind, JsonRunnerOnSegment>) {
+        visit("runnerType", r.runnerType);
+        visit("trigger", r.trigger);
+        visit("startSectionIndex", r.startSectionIndex);
+        visit("endSectionIndex", r.endSectionIndex);
+        visit("startRatio", r.startRatio);
+        visit("endRatio", r.endRatio);
+        visit("corridor", r.corridor);
+    } else if constexpr (std::is_same_v<Kind, JsonSegmentContentFragment>) {
+        visit("fragmentIndex", r.fragmentIndex);
+        visit("sectionIndex", r.sectionIndex);
+        visit("sectionRatio", r.sectionRatio);
+        visit("allowTrapMerge", r.allowTrapMerge);
+        visit("fragmentLength", r.fragmentLength);
+        visit("difficulty", r.difficulty);
+        visit("name", r.name);
+        visit("subdivisions", r.subdivisions);
+        visit("traps", r.traps);
+        visit("decor", r.decor);
+    } else if constexpr (std::is_same_v<Kind, JsonSegmentContentData>) {
+        visit("dbId", r.dbId);
+        visit("nextSegmentDbId", r.nextSegmentDbId);
+        visit("nextSegmentIdProba", r.nextSegmentIdProba);
+        visit("level", r.level);
+        visit("difficulty", r.difficulty);
+        visit("segment", r.segment);
+        visit("fragments", r.fragments);
+        visit("runners", r.runners);
+        visit("isRoadInitSegment", r.isRoadInitSegment);
+        visit("contentType", r.contentType);
+        visit("canMirror", r.canMirror);
+    } else if constexpr (std::is_same_v<Kind, JsonSegmentContentDataCollection>) {
+        visit("segmentContents", r.segmentContents);
+    } else {
+        static_assert(sizeof(Kind) == 0, "no fields for this record");
+    }
+}
+
+template <class Record>
+Data writeFields(const Record& record) {
+    Data::Record members;
+    eachField(record,
+              [&](std::string_view key, const auto& field) { members.emplace_back(std::string(key), write(field)); });
+    return Data(std::move(members));
+}
+
+/// Overwrites only the fields whose keys the data has.
+template <class Record>
+void readFields(const Data& data, Record& record) {
+    eachField(record, [&](std::string_view key, auto& field) { read(data, key, field); });
+}
+
 } // namespace
 
 Data JsonFragmentSubdivision::ToData() const {
-    return Data::Record{{"corridor", write(corridor)},
-                        {"coinType", write(coinType)},
-                        {"speederType", write(speederType)},
-                        {"path", write(path)}};
+    return writeFields(*this);
 }
 
 void JsonFragmentSubdivision::FromData(const Data& record) {
-    read(record, "corridor", corridor);
-    read(record, "coinType", coinType);
-    read(record, "speederType", speederType);
-    read(record, "path", path);
+    readFields(record, *this);
 }
 
 Data JsonTrapData::ToData() const {
-    return Data::Record{{"level", write(level)}, {"size", write(size)},           {"modelId", write(modelId)},
-                        {"type", write(type)},   {"collision", write(collision)}, {"corridors", write(corridors)}};
+    return writeFields(*this);
 }
 
 void JsonTrapData::FromData(const Data& record) {
-    read(record, "level", level);
-    read(record, "size", size);
-    read(record, "modelId", modelId);
-    read(record, "type", type);
-    read(record, "collision", collision);
-    read(record, "corridors", corridors);
+    readFields(record, *this);
 }
 
 Data JsonDecorData::ToData() const {
-    return Data::Record{{"level", write(level)},
-                        {"modelId", write(modelId)},
-                        {"name", write(name)},
-                        {"xFromAnchor", write(xFromAnchor)},
-                        {"yFromAnchor", write(yFromAnchor)},
-                        {"xRotFromForward", write(xRotFromForward)},
-                        {"yRotFromForward", write(yRotFromForward)},
-                        {"zRotFromForward", write(zRotFromForward)}};
+    return writeFields(*this);
 }
 
 void JsonDecorData::FromData(const Data& record) {
-    read(record, "level", level);
-    read(record, "modelId", modelId);
-    read(record, "name", name);
-    read(record, "xFromAnchor", xFromAnchor);
-    read(record, "yFromAnchor", yFromAnchor);
-    read(record, "xRotFromForward", xRotFromForward);
-    read(record, "yRotFromForward", yRotFromForward);
-    read(record, "zRotFromForward", zRotFromForward);
+    readFields(record, *this);
 }
 
 Data JsonRunnerOnSegment::ToData() const {
-    return Data::Record{{"runnerType", write(runnerType)},
-                        {"trigger", write(trigger)},
-                        {"startSectionIndex", write(startSectionIndex)},
-                        {"endSectionIndex", write(endSectionIndex)},
-                        {"startRatio", write(startRatio)},
-                        {"endRatio", write(endRatio)},
-                        {"corridor", write(corridor)}};
+    return writeFields(*this);
 }
 
 void JsonRunnerOnSegment::FromData(const Data& record) {
-    read(record, "runnerType", runnerType);
-    read(record, "trigger", trigger);
-    read(record, "startSectionIndex", startSectionIndex);
-    read(record, "endSectionIndex", endSectionIndex);
-    read(record, "startRatio", startRatio);
-    read(record, "endRatio", endRatio);
-    read(record, "corridor", corridor);
+    readFields(record, *this);
 }
 
 Data JsonSegmentContentFragment::ToData() const {
-    return Data::Record{{"fragmentIndex", write(fragmentIndex)},
-                        {"sectionIndex", write(sectionIndex)},
-                        {"sectionRatio", write(sectionRatio)},
-                        {"allowTrapMerge", write(allowTrapMerge)},
-                        {"fragmentLength", write(fragmentLength)},
-                        {"difficulty", write(difficulty)},
-                        {"name", write(name)},
-                        {"subdivisions", write(subdivisions)},
-                        {"traps", write(traps)},
-                        {"decor", write(decor)}};
+    return writeFields(*this);
 }
 
 void JsonSegmentContentFragment::FromData(const Data& record) {
-    read(record, "fragmentIndex", fragmentIndex);
-    read(record, "sectionIndex", sectionIndex);
-    read(record, "sectionRatio", sectionRatio);
-    read(record, "allowTrapMerge", allowTrapMerge);
-    read(record, "fragmentLength", fragmentLength);
-    read(record, "difficulty", difficulty);
-    read(record, "name", name);
-    read(record, "subdivisions", subdivisions);
-    read(record, "traps", traps);
-    read(record, "decor", decor);
+    readFields(record, *this);
 }
 
 void JsonSegmentContentFragment::Reset() {
@@ -203,39 +241,11 @@ bool JsonSegmentContentData::HasKnownContentType() const {
 }
 
 Data JsonSegmentContentData::ToData() const {
-    return Data::Record{{"dbId", write(dbId)},
-                        {"nextSegmentDbId", write(nextSegmentDbId)},
-                        {"nextSegmentIdProba", write(nextSegmentIdProba)},
-                        {"level", write(level)},
-                        {"difficulty", write(difficulty)},
-                        {"segment", segment ? segment->ToData() : Data()},
-                        {"fragments", write(fragments)},
-                        {"runners", write(runners)},
-                        {"isRoadInitSegment", write(isRoadInitSegment)},
-                        {"contentType", write(contentType)},
-                        {"canMirror", write(canMirror)}};
+    return writeFields(*this);
 }
 
 void JsonSegmentContentData::FromData(const Data& record) {
-    read(record, "dbId", dbId);
-    read(record, "nextSegmentDbId", nextSegmentDbId);
-    read(record, "nextSegmentIdProba", nextSegmentIdProba);
-    read(record, "level", level);
-    read(record, "difficulty", difficulty);
-    if (const Data* value = record.Find("segment")) {
-        if (value->IsNull()) {
-            segment.reset();
-        } else {
-            if (!segment)
-                segment = std::make_shared<JsonSegmentData>();
-            segment->FromData(*value);
-        }
-    }
-    read(record, "fragments", fragments);
-    read(record, "runners", runners);
-    read(record, "isRoadInitSegment", isRoadInitSegment);
-    read(record, "contentType", contentType);
-    read(record, "canMirror", canMirror);
+    readFields(record, *this);
 }
 
 void JsonSegmentContentData::Reset() {
@@ -252,11 +262,11 @@ void JsonSegmentContentData::Reset() {
 }
 
 Data JsonSegmentContentDataCollection::ToData() const {
-    return Data::Record{{"segmentContents", write(segmentContents)}};
+    return writeFields(*this);
 }
 
 void JsonSegmentContentDataCollection::FromData(const Data& record) {
-    read(record, "segmentContents", segmentContents);
+    readFields(record, *this);
 }
 
 void JsonSegmentContentDataCollection::Clear() {
