@@ -26,9 +26,11 @@ REACTION_TIME = 0.6  # s between two rows of traps
 LANE_CHANGE_TIME = 0.2  # s for one lane
 END_CLEARANCE = REACTION_TIME * FASTEST_SPEED / 2  # no row nearer a segment's end: rows of two segments stay apart
 GAP_CLEARANCE = REACTION_TIME * FASTEST_SPEED  # no row this near a gap, before or after it
+CAMERA_TURN_TIME = 1.0  # s for the camera to come back behind the runner from the side view
+SIDE_VIEW_CLEARANCE = (CAMERA_TURN_TIME + REACTION_TIME) * FASTEST_SPEED  # no row this near the side view's end
 
 # Enumerations, as the files store them.
-NORMAL, ROAD_INIT, CHALLENGE_ARRIVAL, COIN_REWARD, SPEED_REWARD, PLATFORM_2D, GAP_3D = 0, 1, 2, 3, 4, 5, 6
+NORMAL, ROAD_INIT, CHALLENGE_ARRIVAL, COIN_REWARD, SPEED_REWARD, PLATFORM_2D, GAP_3D, GAP_2D = 0, 1, 2, 3, 4, 5, 6, 7
 LANES = {"L": 1, "C": 2, "R": 3}
 COINS = {"coin": 1, "double_up": 2, "double": 3, "arc": 4, "triple": 5}
 SPEEDERS = {"tiny": 1, "medium": 2, "high": 3}
@@ -211,11 +213,12 @@ def record(db_id, tiles, style, difficulty, rows=(), coins=(), speeders=(), next
             "content": content, "mirror": mirror, "decor": list(extra_decor), "gap": False}
 
 
-def gap(db_id, length, next_id):
-    """A hole in the floor to jump, with an arc of coins over each lane."""
+def gap(db_id, length, next_id, content=GAP_3D):
+    """A hole in the floor to jump, with an arc of coins over each lane. Between two side-view platforms it is seen
+    from the side too (GAP_2D): any other content turns the camera back behind the runner."""
     return {"id": db_id, "length": length, "style": None, "difficulty": 0, "rows": [],
             "coins": [(lane, "arc", length / 2, length / 2 + 1, 1) for lane in "LCR"], "speeders": [],
-            "next": next_id, "chance": 100, "content": GAP_3D, "mirror": True, "decor": [], "gap": True}
+            "next": next_id, "chance": 100, "content": content, "mirror": True, "decor": [], "gap": True}
 
 
 def line(lane, start, stop, kind="coin", step=3):
@@ -266,17 +269,18 @@ NORMAL_RECORDS = [
     # The floor of the archive gave way: three platforms between two holes.
     record("floor_adrift_a", 2, "broken", 20, content=PLATFORM_2D,
            coins=[line("C", 14, 22)], next_id="floor_gap_1", chance=100),
-    gap("floor_gap_1", 6.0, "floor_adrift_b"),
+    gap("floor_gap_1", 6.0, "floor_adrift_b", GAP_2D),
     record("floor_adrift_b", 2, "broken", 24, content=PLATFORM_2D,
            coins=[line("L", 3, 22, "coin", 4)], next_id="floor_gap_2", chance=100),
-    gap("floor_gap_2", 6.5, "floor_adrift_c"),
+    gap("floor_gap_2", 6.5, "floor_adrift_c", GAP_2D),
     record("floor_adrift_c", 2, "broken", 24, content=PLATFORM_2D,
            coins=[line("R", 3, 22, "coin", 4)], next_id="registry", chance=100),
 
+    # The camera takes a second to turn back from the side view: the first row waits for it.
     record("registry", 6, "lockers", 32,
-           rows=[(14, [("partition", "LC")]), (30, [("cartons", "R"), ("fans", "C")]),
-                 (46, [("drawer_cabinet", "L"), ("open_cabinet", "R")]), (60, [("plastic_barrier", "LCR")])],
-           coins=[line("R", 6, 17), line("C", 34, 54)], next_id="typing_pool", chance=95),
+           rows=[(34, [("partition", "LC")]), (48, [("cartons", "R"), ("fans", "C")]),
+                 (62, [("drawer_cabinet", "L"), ("open_cabinet", "R")])],
+           coins=[line("R", 6, 30), line("C", 50, 58)], next_id="typing_pool", chance=95),
     record("typing_pool", 6, "service", 36,
            rows=[(12, [("messy_table", "LC")]), (26, [("sign_arrow", "L"), ("junk_pile", "R")]),
                  (40, [("signs", "C"), ("low_cabinet", "R")]), (56, [("mango_stall", "CR")])],
@@ -506,6 +510,14 @@ def check_all(records):
         nxt = by_id.get(r["next"])
         if r["gap"] and nxt and nxt["rows"] and min(nxt["rows"])[0] < GAP_CLEARANCE:
             problems.append(f"{nxt['id']}: a row within {GAP_CLEARANCE} m of the gap before it")
+        if r["content"] == PLATFORM_2D and nxt and nxt["content"] not in (PLATFORM_2D, GAP_2D) and nxt["rows"] and \
+                min(nxt["rows"])[0] < SIDE_VIEW_CLEARANCE:
+            problems.append(f"{nxt['id']}: a row within {SIDE_VIEW_CLEARANCE} m of the side view before it")
+        before = [by_id[o] for o in by_id if by_id[o]["next"] == r["id"]]
+        side_view = nxt and nxt["content"] == PLATFORM_2D and any(b["content"] == PLATFORM_2D for b in before)
+        if r["gap"] and side_view != (r["content"] == GAP_2D):
+            problems.append(f"{r['id']}: a gap {'between' if side_view else 'not between'} side-view platforms "
+                            f"that is {'not ' if side_view else ''}seen from the side")
     return problems
 
 

@@ -31,6 +31,9 @@ constexpr float SLACK = 0.01f;
 constexpr float GAP_CLEARANCE = REACTION_TIME * FASTEST_SPEED;
 /// No trap row nearer than this to a segment's ends, so that rows of two segments keep the reaction distance.
 constexpr float END_CLEARANCE = GAP_CLEARANCE / 2;
+/// The camera's turn back behind the runner when a side-view stretch ends, and then the reaction: no row before.
+constexpr float CAMERA_TURN_TIME = 1;
+constexpr float SIDE_VIEW_CLEARANCE = (CAMERA_TURN_TIME + REACTION_TIME) * FASTEST_SPEED;
 
 std::string shippedFile(std::string_view file) {
     std::ifstream in(EngineOptions::DefaultAssetRoots().front() / "runner/0_DB/1" / file, std::ios::binary);
@@ -244,6 +247,24 @@ private:
             next.rows.front().distance < GAP_CLEARANCE - SLACK)
             fault(*records.at(road.nextSegmentDbId), "a row at {} m, within {} m of the gap before it",
                   next.rows.front().distance, GAP_CLEARANCE);
+        // Any other content than a side-view one turns the camera back behind the runner, which takes a while.
+        const auto isSideView = [](const JsonSegmentContentData& other) {
+            return other.ContentType() == SegmentContentType::PLATFORM_2D ||
+                   other.ContentType() == SegmentContentType::GAP_2D;
+        };
+        const JsonSegmentContentData& after = *records.at(road.nextSegmentDbId);
+        if (isSideView(record) && !isSideView(after) && !next.rows.empty() &&
+            next.rows.front().distance < SIDE_VIEW_CLEARANCE - SLACK)
+            fault(after, "a row at {} m, within {} m of the side view before it", next.rows.front().distance,
+                  SIDE_VIEW_CLEARANCE);
+        // A gap between two side-view platforms is seen from the side too.
+        if (isGap(road.nextSegmentDbId) && record.ContentType() == SegmentContentType::PLATFORM_2D) {
+            const std::string& beyond = after.segment->nextSegmentDbId;
+            const bool leadsToSideView =
+                records.contains(beyond) && records.at(beyond)->ContentType() == SegmentContentType::PLATFORM_2D;
+            if (leadsToSideView && after.ContentType() != SegmentContentType::GAP_2D)
+                fault(after, "a gap between side-view platforms that is not seen from the side");
+        }
     }
 
     std::map<std::string, Layout> layouts;
