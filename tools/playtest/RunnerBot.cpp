@@ -8,8 +8,10 @@
 #include "engine/render/Camera.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "playtest/Playtest.h"
+#include "presentation/world/GlobalEffectsManager.h"
 #include "roads/road/IRoad.h"
 #include "roads/road/ISegment.h"
+#include "runner/api/GameplayBehaviours.h"
 #include "runner/api/IRunLogicProvider.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
@@ -41,6 +43,16 @@ constexpr float WORST_MISREADING = 0.12f;
 constexpr float AIRBORNE_SECONDS = 0.74f;
 constexpr float ROLL_LEAD_SECONDS = 0.22f;
 constexpr float SWITCH_LEAD_SECONDS = 0.9f;
+/// Each lane further: one more swipe, and the move it makes.
+constexpr float EXTRA_LANE_SECONDS = 0.4f;
+/// How long a roll, or the rising part of a jump, keeps the citizen to its lane: the game takes no change of lane
+/// meanwhile.
+constexpr float ROLL_SECONDS = 0.8f;
+constexpr float KEPT_TO_LANE_JUMP_RATIO = 0.7f;
+/// A change of lane takes about this long to be made and felt safe: nothing to jump or roll under meanwhile.
+constexpr float SETTLE_SECONDS = 0.5f;
+/// Too close to change lanes any more.
+constexpr float LAST_CHANCE_SECONDS = 0.4f;
 /// A change of lane that has not happened by then was refused.
 constexpr float SWITCH_PATIENCE_SECONDS = 0.5f;
 /// Metres kept clear before and after a trap in the lane one moves to.
@@ -48,6 +60,8 @@ constexpr float CLEARANCE = 2;
 
 /// Above this share of the screen's height the HUD is in the way.
 constexpr float OPEN_VIEW_TOP = 0.9f;
+/// Half sunk into the fog is as far off as a player makes a thing out.
+constexpr float THICKEST_FOG_SEEN_THROUGH = 0.5f;
 /// A swipe: where it starts, how far it goes each frame, in fractions of the screen, and in how many frames.
 constexpr Vec2 SWIPE_START{0.5f, 0.35f};
 constexpr float SWIPE_STEP = 0.05f;
@@ -188,8 +202,11 @@ private:
         }
     }
 
+    /// Where the world's bend draws it, out of the fog, and on screen below the HUD.
     bool isInView(const Camera& camera, const Vec3& point) const {
-        const Vec3 onScreen = camera.WorldToViewport(point);
+        if (GlobalEffectsManager::FogAt(point) > THICKEST_FOG_SEEN_THROUGH)
+            return false;
+        const Vec3 onScreen = camera.WorldToViewport(GlobalEffectsManager::DrawnPosition(point));
         return onScreen.z > 0 && onScreen.z < camera.farPlane && onScreen.x >= 0 && onScreen.x <= 1 &&
                onScreen.y >= 0 && onScreen.y <= OPEN_VIEW_TOP;
     }
@@ -227,12 +244,46 @@ private:
 
     bool isUnderstood(const Hazard& hazard) { return playtest.SecondsPassed() >= readingOf(hazard).understoodAt; }
 
-    /// Nothing understood in that lane from a little before to a little after.
-    bool isClear(int lane, float from, float to) {
+    /// No blocker understood in that lane from a little before to a little after: what can be jumped or rolled under
+    /// is dealt with once there.
+    bool isOpen(int lane, float from, float to) {
         return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
-            return hazard.lanes[lane] && isUnderstood(hazard) && hazard.far > from - CLEARANCE &&
-                   hazard.near < to + CLEARANCE;
+            return hazard.lanes[lane] && isUnderstood(hazard) && readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
+                   hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
         });
+    }
+
+    /// No trap understood in that lane from a little before to a little after. A gap is the same in every lane.
+    bool isEmpty(int lane, float from, float to) {
+        return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
+            return hazard.lanes[lane] && hazard.kind != SegmentTrapType::NONE && isUnderstood(hazard) &&
+                   hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
+        });
+    }
+
+    /// The nearest lane open from here to past the blocker, through lanes open until then, and with nothing to jump or
+    /// roll under while the move settles; the emptier of two as near.
+    std::optional<int> laneRound(int lane, const Hazard& blocker) {
+        const float settling = speed * SETTLE_SECONDS;
+        std::optional<int> best;
+        int bestMoves = LANES;
+        bool bestIsEmpty = false;
+        for (int next = 0; next < LANES; ++next) {
+            const int moves = std::abs(next - lane);
+            if (moves == 0 || moves > bestMoves || !isOpen(next, 0, blocker.far) || !isEmpty(next, 0, settling))
+                continue;
+            bool isReachable = true;
+            for (int between = std::min(lane, next) + 1; between < std::max(lane, next); ++between)
+                isReachable =
+                    isReachable && isOpen(between, 0, blocker.near - 2 * CLEARANCE) && isEmpty(between, 0, settling);
+            const bool isEmptyPast = isEmpty(next, blocker.near, blocker.far);
+            if (isReachable && (moves < bestMoves || (isEmptyPast && !bestIsEmpty))) {
+                best = next;
+                bestMoves = moves;
+                bestIsEmpty = isEmptyPast;
+            }
+        }
+        return best;
     }
 
     /// The swipe for the nearest understood hazard in the runner's lane, when its moment has come.
@@ -256,7 +307,16 @@ private:
                       threat->id);
         }
         const float lead = speed * reading.timingSeconds;
-        switch (reading.kind) {
+        // Over or under it, the citizen could not leave the lane in time for a blocker close behind: round both.
+        const bool goesRound = reading.kind == SegmentTrapType::BLOCKER ||
+                               (reading.kind != SegmentTrapType::NONE && laneRound(lane, *threat) &&
+                                std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+                                    return hazard.lanes[lane] && isUnderstood(hazard) &&
+                                           readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
+                                           hazard.near > threat->far &&
+                                           hazard.near < threat->far + speed * (ROLL_SECONDS + SWITCH_LEAD_SECONDS);
+                                }));
+        switch (goesRound ? SegmentTrapType::BLOCKER : reading.kind) {
         case SegmentTrapType::NONE:
         case SegmentTrapType::JUMPABLE:
         case SegmentTrapType::BOTH:
@@ -273,19 +333,30 @@ private:
         case SegmentTrapType::BLOCKER:
             break;
         }
-        if (threat->near > speed * SWITCH_LEAD_SECONDS + lead)
+        const std::optional<int> next = laneRound(lane, *threat);
+        const int moves = next ? std::abs(*next - lane) : 1;
+        if (threat->near > speed * (SWITCH_LEAD_SECONDS + EXTRA_LANE_SECONDS * static_cast<float>(moves - 1)) + lead)
             return std::nullopt;
-        for (const int side : {-1, 1}) {
-            const int next = lane + side;
-            if (next >= 0 && next < LANES && isClear(next, threat->near, threat->far)) {
-                targetLane = next;
-                targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
-                return Vec2(static_cast<float>(side), 0);
-            }
+        if (isKeptToLane(*main))
+            return std::nullopt;
+        if (!next) {
+            // Hemmed in: a lane may yet open, until it is too late, and then a jump is the last hope.
+            if (threat->near <= speed * LAST_CHANCE_SECONDS)
+                reading.kind = SegmentTrapType::JUMPABLE;
+            return std::nullopt;
         }
-        // Hemmed in: a jump is the last hope.
-        reading.kind = SegmentTrapType::JUMPABLE;
-        return std::nullopt;
+        // One lane a swipe.
+        const int side = *next > lane ? 1 : -1;
+        targetLane = lane + side;
+        targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
+        return Vec2(static_cast<float>(side), 0);
+    }
+
+    static bool isKeptToLane(const IRunnerGameplayProvider& main) {
+        const Handle<IRoller> roller = main.RollBehaviour();
+        const Handle<IJumper> jumper = main.JumpBehaviour();
+        return (roller && roller->IsRolling()) ||
+               (jumper && jumper->IsJumping() && jumper->JumpRatio() < KEPT_TO_LANE_JUMP_RATIO);
     }
 
     void swipe(Vec2 direction) {
