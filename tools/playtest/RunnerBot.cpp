@@ -49,8 +49,8 @@ constexpr float EXTRA_LANE_SECONDS = 0.4f;
 /// meanwhile.
 constexpr float ROLL_SECONDS = 0.8f;
 constexpr float KEPT_TO_LANE_JUMP_RATIO = 0.7f;
-/// A change of lane takes about this long to be made and felt safe: nothing to jump or roll under meanwhile.
-constexpr float SETTLE_SECONDS = 0.5f;
+/// A change of lane takes about this long: nothing to jump or roll under meanwhile.
+constexpr float SETTLE_SECONDS = 0.3f;
 /// Too close to change lanes any more.
 constexpr float LAST_CHANCE_SECONDS = 0.4f;
 /// A change of lane that has not happened by then was refused.
@@ -76,6 +76,8 @@ struct Hazard {
     std::array<bool, LANES> lanes{};
     /// NONE for a gap.
     SegmentTrapType kind = SegmentTrapType::NONE;
+    /// Ends the run when hit, as a gap does; the others only slow the runner down, as a player soon learns.
+    bool isLethal = true;
     std::string id;
 };
 
@@ -190,6 +192,7 @@ private:
                 const float half = fragment->FragmentLength() / 2;
                 Hazard hazard{trap.Get(), middle - half, middle + half};
                 hazard.kind = trap->Type();
+                hazard.isLethal = trap->Collision() == SegmentTrapCollisionType::GAMEOVER;
                 hazard.id = trap->FullId();
                 const std::pair<SubdivisionCorridor, Vec3> lanes[]{{SubdivisionCorridor::LEFT, trap->LeftAnchor()},
                                                                    {SubdivisionCorridor::CENTER, trap->CenterAnchor()},
@@ -244,12 +247,12 @@ private:
 
     bool isUnderstood(const Hazard& hazard) { return playtest.SecondsPassed() >= readingOf(hazard).understoodAt; }
 
-    /// No blocker understood in that lane from a little before to a little after: what can be jumped or rolled under
-    /// is dealt with once there.
-    bool isOpen(int lane, float from, float to) {
+    /// No blocker understood in that lane from a little before to a little after, or none that ends the run: what can
+    /// be jumped or rolled under is dealt with once there.
+    bool isOpen(int lane, float from, float to, bool onlyLethal) {
         return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
             return hazard.lanes[lane] && isUnderstood(hazard) && readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
-                   hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
+                   (hazard.isLethal || !onlyLethal) && hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
         });
     }
 
@@ -262,20 +265,27 @@ private:
     }
 
     /// The nearest lane open from here to past the blocker, through lanes open until then, and with nothing to jump or
-    /// roll under while the move settles; the emptier of two as near.
+    /// roll under while the move is made; the emptier of two as near. Failing that, one where a blocker only slows.
     std::optional<int> laneRound(int lane, const Hazard& blocker) {
+        if (const std::optional<int> open = laneRound(lane, blocker, false))
+            return open;
+        return blocker.isLethal ? laneRound(lane, blocker, true) : std::nullopt;
+    }
+
+    std::optional<int> laneRound(int lane, const Hazard& blocker, bool onlyLethal) {
         const float settling = speed * SETTLE_SECONDS;
         std::optional<int> best;
         int bestMoves = LANES;
         bool bestIsEmpty = false;
         for (int next = 0; next < LANES; ++next) {
             const int moves = std::abs(next - lane);
-            if (moves == 0 || moves > bestMoves || !isOpen(next, 0, blocker.far) || !isEmpty(next, 0, settling))
+            if (moves == 0 || moves > bestMoves || !isOpen(next, 0, blocker.far, onlyLethal) ||
+                !isEmpty(next, 0, settling))
                 continue;
             bool isReachable = true;
             for (int between = std::min(lane, next) + 1; between < std::max(lane, next); ++between)
-                isReachable =
-                    isReachable && isOpen(between, 0, blocker.near - 2 * CLEARANCE) && isEmpty(between, 0, settling);
+                isReachable = isReachable && isOpen(between, 0, blocker.near - 2 * CLEARANCE, onlyLethal) &&
+                              isEmpty(between, 0, settling);
             const bool isEmptyPast = isEmpty(next, blocker.near, blocker.far);
             if (isReachable && (moves < bestMoves || (isEmptyPast && !bestIsEmpty))) {
                 best = next;
@@ -307,10 +317,13 @@ private:
                       threat->id);
         }
         const float lead = speed * reading.timingSeconds;
-        // Over or under it, the citizen could not leave the lane in time for a blocker close behind: round both.
+        // Round what would end the run where the row leaves a lane free, as it is laid out to; and round a jump or a
+        // roll with a blocker close behind, since the citizen could not leave the lane in time.
+        const std::optional<int> round =
+            reading.kind == SegmentTrapType::NONE ? std::nullopt : laneRound(lane, *threat);
         const bool goesRound = reading.kind == SegmentTrapType::BLOCKER ||
-                               (reading.kind != SegmentTrapType::NONE && laneRound(lane, *threat) &&
-                                std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+                               (round && threat->isLethal && isEmpty(*round, threat->near, threat->far)) ||
+                               (round && std::ranges::any_of(hazards, [&](const Hazard& hazard) {
                                     return hazard.lanes[lane] && isUnderstood(hazard) &&
                                            readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
                                            hazard.near > threat->far &&
@@ -321,12 +334,13 @@ private:
         case SegmentTrapType::JUMPABLE:
         case SegmentTrapType::BOTH:
             // Up when the middle of it is half a jump away.
-            if ((threat->near + threat->far) / 2 > speed * AIRBORNE_SECONDS / 2 + lead || !main->CanJump())
+            if ((threat->near + threat->far) / 2 > speed * AIRBORNE_SECONDS / 2 + lead || !main->CanJump() ||
+                !main->IsGrounded())
                 return std::nullopt;
             reading.isDealtWith = true;
             return Vec2(0, 1);
         case SegmentTrapType::GLIDABLE:
-            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll())
+            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll() || !main->IsGrounded())
                 return std::nullopt;
             reading.isDealtWith = true;
             return Vec2(0, -1);
@@ -340,8 +354,9 @@ private:
         if (isKeptToLane(*main))
             return std::nullopt;
         if (!next) {
-            // Hemmed in: a lane may yet open, until it is too late, and then a jump is the last hope.
-            if (threat->near <= speed * LAST_CHANCE_SECONDS)
+            // Hemmed in: a lane may yet open, until it is too late, and then a jump is the last hope of getting past
+            // what would end the run.
+            if (threat->isLethal && threat->near <= speed * LAST_CHANCE_SECONDS)
                 reading.kind = SegmentTrapType::JUMPABLE;
             return std::nullopt;
         }
