@@ -324,7 +324,7 @@ private:
         const bool goesRound = reading.kind == SegmentTrapType::BLOCKER ||
                                (round && threat->isLethal && isEmpty(*round, threat->near, threat->far)) ||
                                (round && std::ranges::any_of(hazards, [&](const Hazard& hazard) {
-                                    return hazard.lanes[lane] && isUnderstood(hazard) &&
+                                    return hazard.lanes[lane] && isUnderstood(hazard) && hazard.isLethal &&
                                            readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
                                            hazard.near > threat->far &&
                                            hazard.near < threat->far + speed * (ROLL_SECONDS + SWITCH_LEAD_SECONDS);
@@ -340,7 +340,8 @@ private:
             reading.isDealtWith = true;
             return Vec2(0, 1);
         case SegmentTrapType::GLIDABLE:
-            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll() || !main->IsGrounded())
+            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll() || !main->IsGrounded() ||
+                isRolling(*main))
                 return std::nullopt;
             reading.isDealtWith = true;
             return Vec2(0, -1);
@@ -367,11 +368,15 @@ private:
         return Vec2(static_cast<float>(side), 0);
     }
 
-    static bool isKeptToLane(const IRunnerGameplayProvider& main) {
+    /// A roll is begun only from a run, not from the end of another.
+    static bool isRolling(const IRunnerGameplayProvider& main) {
         const Handle<IRoller> roller = main.RollBehaviour();
+        return roller && roller->IsRolling();
+    }
+
+    static bool isKeptToLane(const IRunnerGameplayProvider& main) {
         const Handle<IJumper> jumper = main.JumpBehaviour();
-        return (roller && roller->IsRolling()) ||
-               (jumper && jumper->IsJumping() && jumper->JumpRatio() < KEPT_TO_LANE_JUMP_RATIO);
+        return isRolling(main) || (jumper && jumper->IsJumping() && jumper->JumpRatio() < KEPT_TO_LANE_JUMP_RATIO);
     }
 
     void swipe(Vec2 direction) {
