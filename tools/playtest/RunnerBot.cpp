@@ -18,6 +18,7 @@
 #include "runner/segments/RunZoneData.h"
 
 #include <array>
+#include <limits>
 
 namespace Tarvo {
 namespace {
@@ -51,6 +52,10 @@ constexpr float ROLL_SECONDS = 0.8f;
 constexpr float KEPT_TO_LANE_JUMP_RATIO = 0.7f;
 /// A change of lane takes about this long: nothing to jump or roll under meanwhile.
 constexpr float SETTLE_SECONDS = 0.3f;
+/// From the lowest skill to the highest: how far ahead a player looks to choose a lane. And how much clearer another
+/// must be to be worth moving to.
+constexpr float PLAN_AHEAD_SECONDS[]{0.5f, 3};
+constexpr float DRIFT_MARGIN = 8;
 /// Too close to change lanes any more.
 constexpr float LAST_CHANCE_SECONDS = 0.4f;
 /// A change of lane that has not happened by then was refused.
@@ -256,6 +261,14 @@ private:
         });
     }
 
+    /// Nothing understood there that ends the run.
+    bool isSafe(int lane, float from, float to) {
+        return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
+            return hazard.lanes[lane] && hazard.isLethal && hazard.kind != SegmentTrapType::NONE &&
+                   isUnderstood(hazard) && hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
+        });
+    }
+
     /// No trap understood in that lane from a little before to a little after. A gap is the same in every lane.
     bool isEmpty(int lane, float from, float to) {
         return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
@@ -265,7 +278,8 @@ private:
     }
 
     /// The nearest lane open from here to past the blocker, through lanes open until then, and with nothing to jump or
-    /// roll under while the move is made; the emptier of two as near. Failing that, one where a blocker only slows.
+    /// roll under while the move is made; of two as near, the one clear the longest, or else the emptier. Failing that,
+    /// one where a blocker only slows.
     std::optional<int> laneRound(int lane, const Hazard& blocker) {
         if (const std::optional<int> open = laneRound(lane, blocker, false))
             return open;
@@ -276,31 +290,95 @@ private:
         const float settling = speed * SETTLE_SECONDS;
         std::optional<int> best;
         int bestMoves = LANES;
+        float bestRunway = 0;
         bool bestIsEmpty = false;
         for (int next = 0; next < LANES; ++next) {
             const int moves = std::abs(next - lane);
+            // Round a trap to jump or roll under only into a lane where nothing there would end the run.
             if (moves == 0 || moves > bestMoves || !isOpen(next, 0, blocker.far, onlyLethal) ||
-                !isEmpty(next, 0, settling))
+                !isEmpty(next, 0, settling) ||
+                (readingOf(blocker).kind != SegmentTrapType::BLOCKER && !isSafe(next, blocker.near, blocker.far)))
                 continue;
             bool isReachable = true;
             for (int between = std::min(lane, next) + 1; between < std::max(lane, next); ++between)
                 isReachable = isReachable && isOpen(between, 0, blocker.near - 2 * CLEARANCE, onlyLethal) &&
                               isEmpty(between, 0, settling);
             const bool isEmptyPast = isEmpty(next, blocker.near, blocker.far);
-            if (isReachable && (moves < bestMoves || (isEmptyPast && !bestIsEmpty))) {
+            const float clear = runway(next);
+            const bool isAsNear = moves == bestMoves;
+            if (isReachable && (moves < bestMoves || (isAsNear && clear > bestRunway) ||
+                                (isAsNear && clear == bestRunway && isEmptyPast && !bestIsEmpty))) {
                 best = next;
                 bestMoves = moves;
+                bestRunway = clear;
                 bestIsEmpty = isEmptyPast;
             }
         }
         return best;
     }
 
-    /// The swipe for the nearest understood hazard in the runner's lane, when its moment has come.
     std::optional<Vec2> decide() {
         const Handle<IRunnerGameplayProvider> main = runner();
         if (!main)
             return std::nullopt;
+        if (const std::optional<Vec2> move = meet(*main))
+            return move;
+        return drift(*main);
+    }
+
+    /// How far the lane runs before something understood in it would end the run.
+    float runway(int lane) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Hazard& hazard : hazards)
+            if (hazard.lanes[lane] && hazard.isLethal && hazard.kind != SegmentTrapType::NONE && hazard.far > 0 &&
+                isUnderstood(hazard))
+                nearest = std::min(nearest, std::max(hazard.near, 0.0f));
+        return nearest;
+    }
+
+    /// With nothing to do just now, a player drifts to the lane that stays clear longest, so as not to be cornered
+    /// further on: one lane a swipe, through lanes clear while crossing them.
+    std::optional<Vec2> drift(const IRunnerGameplayProvider& main) {
+        if (targetLane || isKeptToLane(main) || !main.IsGrounded())
+            return std::nullopt;
+        // Not with a jump or a roll coming up.
+        if (std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+                return hazard.lanes[myLane] && hazard.far > 0 && hazard.near < speed * SWITCH_LEAD_SECONDS &&
+                       isUnderstood(hazard) && !readingOf(hazard).isDealtWith;
+            }))
+            return std::nullopt;
+        const float horizon = speed * Lerp(PLAN_AHEAD_SECONDS[0], PLAN_AHEAD_SECONDS[1], skill);
+        const float here = runway(myLane);
+        if (here > horizon)
+            return std::nullopt;
+        std::optional<int> best;
+        float longest = here + DRIFT_MARGIN;
+        for (int next = 0; next < LANES; ++next) {
+            const int moves = std::abs(next - myLane);
+            const float clear = std::min(runway(next), horizon);
+            if (moves == 0 || clear <= longest)
+                continue;
+            const float crossing = speed * (SETTLE_SECONDS + EXTRA_LANE_SECONDS * static_cast<float>(moves - 1));
+            bool isReachable = true;
+            for (int passed = std::min(myLane, next); passed <= std::max(myLane, next); ++passed)
+                isReachable = isReachable && (passed == myLane ||
+                                              (isOpen(passed, 0, crossing, false) && isEmpty(passed, 0, crossing)));
+            if (isReachable) {
+                best = next;
+                longest = clear;
+            }
+        }
+        if (!best)
+            return std::nullopt;
+        const int side = *best > myLane ? 1 : -1;
+        targetLane = myLane + side;
+        targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
+        return Vec2(static_cast<float>(side), 0);
+    }
+
+    /// The swipe for the nearest understood hazard in the runner's lane, when its moment has come.
+    std::optional<Vec2> meet(const IRunnerGameplayProvider& runnerState) {
+        const IRunnerGameplayProvider* main = &runnerState;
         const int lane = targetLane.value_or(myLane);
         const Hazard* threat = nullptr;
         for (const Hazard& hazard : hazards)
