@@ -2,9 +2,12 @@
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/SegmentTrapComponent.h"
 #include "core/game/CoreGame.h"
+#include "engine/scene/ObjectPool.h"
 #include "flow/api/GameOverEvent.h"
+#include "flow/api/ISceneFlowProvider.h"
 #include "platform/Platform.h"
 #include "playtest/MinistryRun.h"
+#include "playtest/RunnerBot.h"
 #include "presentation/api/ICameraManager.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
@@ -21,13 +24,16 @@ namespace {
 namespace fs = std::filesystem;
 using testing::ElementsAre;
 
-/// The runner's built-in speeds for the citizen: 10 to 20, a tiny speeder adds 7 over 0.7 s and opens the view to 82,
-/// a slow-down takes 5 off over 0.75 s and closes it to 75.
-constexpr std::string_view BUILT_IN_SPEEDS = R"({"type": "SpeedBehaviour", "behaviourType": "CHARACTER",
-    "defaultSpeed": 10, "minSpeed": 10, "maxSpeed": 20, "tinySpeederIncrease": 7, "tinySpeederTime": 0.7,
-    "mediumSpeederIncrease": 5, "mediumSpeederTime": 1.5, "highSpeederIncrease": 6, "highSpeederTime": 3,
-    "speeddownDecrease": 5, "speeddownTime": 0.75, "fixedSpeed": 10, "highFOV": 90, "mediumFOV": 85, "tinyFOV": 82,
-    "speeddownFOV": 75})";
+/// The runner's built-in speeds for the citizen, from 10 by default: 10 to 20, a tiny speeder adds 7 over 0.7 s and
+/// opens the view to 82, a slow-down takes 5 off over 0.75 s and closes it to 75.
+std::string citizenSpeeds(float speed = 10) {
+    return fmt::format(R"({{"type": "SpeedBehaviour", "behaviourType": "CHARACTER", "defaultSpeed": {0},
+        "minSpeed": 10, "maxSpeed": {1}, "tinySpeederIncrease": 7, "tinySpeederTime": 0.7, "mediumSpeederIncrease": 5,
+        "mediumSpeederTime": 1.5, "highSpeederIncrease": 6, "highSpeederTime": 3, "speeddownDecrease": 5,
+        "speeddownTime": 0.75, "fixedSpeed": {0}, "highFOV": 90, "mediumFOV": 85, "tinyFOV": 82,
+        "speeddownFOV": 75}})",
+                       speed, std::max(speed, 20.f));
+}
 
 /// The distance run raises no speed.
 constexpr std::string_view STEADY_DIFFICULTY = R"({"type": "DifficultySettings", "difficultyMode": "SMOOTH",
@@ -58,6 +64,9 @@ std::string fragment(int index, int section, float ratio, std::string_view traps
 
 /// The one-lane blocker of level 1, model 2, in the centre lane, where the citizen starts.
 const std::string SHELVES = R"({"level": 1, "size": 1, "modelId": 2, "type": 4, "collision": 1, "corridors": [2]})";
+/// A steel barrier across the road, 0.6 deep, to jump over or slide under.
+const std::string BARRIER =
+    R"({"level": 1, "size": 3, "modelId": 0, "type": 3, "collision": 1, "corridors": [1, 2, 3]})";
 /// A mail sack to jump over that slows down whoever runs into it, in the centre lane.
 const std::string SACK = R"({"level": 1, "size": 1, "modelId": 0, "type": 1, "collision": 2, "corridors": [2]})";
 const std::string TINY_SPEEDER = R"({"corridor": 2, "coinType": 0, "speederType": 1, "path": 0})";
@@ -77,7 +86,7 @@ struct OwnRoad {
             "segments": [{"data": [{"id": "own", "length": 48}], "minLength": 48, "forceLoadNextId": false},
                          {"data": [{"id": "arrival", "length": 48}], "minLength": 48, "forceLoadNextId": false}],
             "challengeMinLength": 96, "maxSpeedIncrease": 0, "challengeMaxSpeedPercentage": 0.8})");
-        write("DATA/BEHAVIOURS/SpeedBehaviour/Citizen.json", BUILT_IN_SPEEDS);
+        write("DATA/BEHAVIOURS/SpeedBehaviour/Citizen.json", citizenSpeeds());
         write("DATA/BEHAVIOURS/MultiplierBehaviour/Coins.json", DOUBLE_COINS);
         write("settings/DifficultySettings.json", STEADY_DIFFICULTY);
     }
@@ -110,26 +119,31 @@ struct OwnRun {
             CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
         playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
         CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
-            GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
-            [this](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
+            GameOverEvent::EVT_CTR_START_GAME_OVER, &notices, [this](IEventData* data) {
+                reasons.push_back(As<GameOverEvent>(data)->Reason);
+                endedAt = citizen->CurrentPosition();
+            });
         citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainGameplayMutable();
     }
 
-    /// The centre of the nearest trap ahead of the citizen, by its record.
-    Vec3 nextTrap() const {
+    /// The centre of the nearest trap ahead of the citizen, by its record, once one is placed.
+    Vec3 nextTrap() {
         const auto traps = CoreGame::Instance()->GetGameActor<SegmentTrapManager>();
         const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
         std::optional<Vec3> nearest;
-        for (int i = 0; i < road->SegmentsCount(); ++i)
-            for (const auto& trap : traps->GetRegisteredObjects(road->GetSegmentMutable(i)->UniqueId())
-                                        .value_or(std::vector<Handle<SegmentTrapComponent>>{}))
-                if (const auto data = trap->TrapData()) {
-                    const Vec3 at = data->TrapPosition();
-                    if (at.z > citizen->CurrentPosition().z && (!nearest || at.z < nearest->z))
-                        nearest = at;
-                }
-        EXPECT_TRUE(nearest) << "a trap ahead";
-        return nearest.value_or(Vec3{});
+        const auto look = [&] {
+            for (int i = 0; i < road->SegmentsCount(); ++i)
+                for (const auto& trap : traps->GetRegisteredObjects(road->GetSegmentMutable(i)->UniqueId())
+                                            .value_or(std::vector<Handle<SegmentTrapComponent>>{}))
+                    if (const auto data = trap->TrapData()) {
+                        const Vec3 at = data->TrapPosition();
+                        if (at.z > citizen->CurrentPosition().z && (!nearest || at.z < nearest->z))
+                            nearest = at;
+                    }
+            return nearest.has_value();
+        };
+        playtest.WaitUntil(look, 5, "a trap ahead");
+        return *nearest;
     }
 
     /// Seconds until the condition holds, a frame at a time.
@@ -143,6 +157,8 @@ struct OwnRun {
     Journal journal;
     Notices notices;
     std::vector<GameOverReason> reasons;
+    /// Where the citizen stood when the run's end was asked for.
+    Vec3 endedAt;
     Handle<IRunnerGameplayManager> citizen;
 };
 
@@ -261,6 +277,73 @@ TEST(RoadObjects, InAChallengeASecondSlowDownWithinTheDangerEndsTheRunUnlessASpe
         }
         run.playtest.Quit();
     }
+}
+
+TEST(RoadObjects, AFastRunnerOnLongFramesMeetsTheBoxThatOneFrameWouldCarryItPast) {
+    // Where the citizen's frames, from the start on, stand before and beyond it without touching it.
+    OwnRoad road(fragment(0, 1, 0.4375f, BARRIER, ""));
+    road.write("DATA/BEHAVIOURS/SpeedBehaviour/Citizen.json", citizenSpeeds(26));
+    OwnRun run(road);
+    ASSERT_NEAR(run.citizen->Speed(), 26, 0.01f);
+    const float trap = run.nextTrap().z;
+    // Frames of 0.1 s: 2.6 m a frame, more than the 2 m in which the citizen, 1.4 across, overlaps the barrier.
+    Time().scale = 6;
+    run.secondsUntil([&] { return !run.reasons.empty(); }, 2, "the barrier");
+    Time().scale = 1;
+    EXPECT_THAT(run.reasons, ElementsAre(GameOverReason::COLLIDE_OBSTACLE));
+    EXPECT_LT(run.endedAt.z, trap + 0.3f + 2.6f) << "within a frame of the barrier";
+    run.playtest.Run("step GAME_OVER 10");
+    run.playtest.Quit();
+}
+
+/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else ten minutes.
+double longRunSeconds() {
+    const char* seconds = std::getenv("TARVO_LONG_RUN_SECONDS");
+    return seconds ? std::stod(seconds) : 600;
+}
+
+TEST(RoadObjects, RunAfterRunEveryObjectGoesBackToItsPoolAndThePoolsStopGrowing) {
+    Playtest playtest(InTheMinistry());
+    const std::vector<std::string> pools = {"TRAPS_POOL_1", "COINS_POOL", "SPEEDERS_POOL", "DECOR_POOL_1"};
+    const auto made = [&] {
+        std::vector<int> counts;
+        for (const std::string& name : pools) {
+            const Handle<ObjectPool> pool = ObjectPool::Find(name);
+            counts.push_back(pool ? pool->MadeCount() : -1);
+        }
+        return counts;
+    };
+    playtest.Run(START_RUN);
+    const auto flow = CoreGame::Instance()->GetGameActor<ISceneFlowProvider>();
+    const double start = playtest.SecondsPassed(), seconds = longRunSeconds();
+    std::vector<int> atHalf;
+    int runs = 1;
+    while (playtest.SecondsPassed() < start + seconds) {
+        PlayRunnerBot(playtest, 1, 10);
+        if (atHalf.empty() && playtest.SecondsPassed() >= start + seconds / 2)
+            atHalf = made();
+        if (flow->CurrentStep() == SceneFlowStep::GAME_OVER) {
+            playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+            ++runs;
+        }
+    }
+    const std::vector<int> atEnd = made();
+    fmt::print("{} runs in {} s; instances made at half time {}, at the end {}\n", runs, seconds,
+               fmt::join(atHalf, " "), fmt::join(atEnd, " "));
+    // A pool grows until it holds what the busiest stretch of road shows at once; a rare stretch may still add one.
+    ASSERT_EQ(atEnd.size(), atHalf.size());
+    for (size_t i = 0; i < pools.size(); ++i) {
+        EXPECT_GT(atHalf[i], 0) << pools[i];
+        EXPECT_LE(atEnd[i], atHalf[i] + (atHalf[i] + 19) / 20) << pools[i] << " grows by a twentieth at most";
+    }
+
+    playtest.Run("hub");
+    for (const std::string& name : pools) {
+        const Handle<ObjectPool> pool = ObjectPool::Find(name);
+        ASSERT_TRUE(pool) << name;
+        EXPECT_THAT(pool->Spawned(), testing::IsEmpty()) << name << " has every instance back";
+    }
+    playtest.Quit();
 }
 
 } // namespace
