@@ -14,6 +14,7 @@
 #include "roads/road/Segment.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/manager/RunnersManager.h"
+#include "services/api/IAnalyticsProvider.h"
 #include "services/api/IGameModeProvider.h"
 
 #include <fstream>
@@ -183,6 +184,14 @@ TEST(RoadObjects, ABlockerMetHeadOnEndsTheRunOnceAndTellsTheJournalWhichTrapItWa
                                         {"PARAM_TRAP_ID", std::string("BLOCKER_GAMEOVER_1_1_2")},
                                         {"PARAM_SEGMENT_DB_ID", std::string("own")}};
     EXPECT_THAT(gameOvers, ElementsAre(expected));
+
+    // Once the run is cleared away there is no main runner to tell of, and no game over is told.
+    run.playtest.Run("hub");
+    ASSERT_FALSE(CoreGame::Instance()->GetGameActor<RunnersManager>()->MainGameplayMutable());
+    const size_t told = run.journal.events.size();
+    AnalyticsEvent gameOver(AnalyticsCustomEvent::EVENT_GAME_OVER);
+    CoreGame::Instance()->DispatchEventToController(AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT, gameOver);
+    EXPECT_EQ(run.journal.events.size(), told);
     run.playtest.Quit();
 }
 
