@@ -5,6 +5,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
+#include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
@@ -25,14 +26,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
 /// The ministry's challenge cut down to one segment and its arrival.
 const fs::path SHORT_CHALLENGE = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_short";
 /// The ministry with a main runner whose template is missing.
 const fs::path WITHOUT_CITIZEN = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_citizen";
 /// The ministry with no traps on its road, for a runner that stands still.
 const fs::path WITHOUT_TRAPS = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_traps";
-constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
 
 /// The start of a run, in this order, then the follower's.
 const std::vector<std::string_view> RUN_START = {
@@ -55,27 +54,6 @@ const std::vector<std::string_view> RUN_START = {
     "EVT_RUNNER_STARTED_RUNNING",
 };
 
-PlaytestOptions inTheMinistry(std::vector<fs::path> overlays = {MINISTRY}) {
-    PlaytestOptions options;
-    auto& roots = options.game.engine.assetRoots;
-    roots.insert(roots.begin(), overlays.begin(), overlays.end());
-    return options;
-}
-
-struct Notices : Object {
-    Notices() { The<EventMonitor>().dispatched.Add({this, &Notices::note}); }
-    void note(std::string_view type, IEventDispatcher&) { types.emplace_back(type); }
-    int count(std::string_view type) const { return static_cast<int>(std::ranges::count(types, type)); }
-    bool holdsInOrder(const std::vector<std::string_view>& expected) const {
-        auto next = expected.begin();
-        for (const std::string& type : types)
-            if (next != expected.end() && type == *next)
-                ++next;
-        return next == expected.end();
-    }
-    std::vector<std::string> types;
-};
-
 TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
     std::vector<std::string> warnings;
     const Log::Sink sink(
@@ -84,7 +62,7 @@ TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
                 warnings.emplace_back(line);
         },
         Log::Sink::Role::Observer);
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 1");
     EXPECT_TRUE(notices.holdsInOrder(RUN_START)) << testing::PrintToString(notices.types);
@@ -111,7 +89,7 @@ void PrintTo(const Census& census, std::ostream* out) {
 }
 
 TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
-    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 60");
     const Census early;
@@ -134,7 +112,7 @@ TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
 }
 
 TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
-    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 1");
     std::vector<GameOverReason> reasons;
@@ -165,14 +143,14 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
 }
 
 TEST(Runner, AMainRunnerThatCannotBeMadeLeavesTheWayIntoTheWorldForTheHub) {
-    Playtest playtest(inTheMinistry({WITHOUT_CITIZEN, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_CITIZEN, MINISTRY}));
     playtest.Run("allow NoSuchCitizen\nallow could not\nallow Component null\nhub\n"
                  "tap PlayButton\nuntil EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW 30\nstep HUB 10");
     playtest.Quit();
 }
 
 TEST(Runner, TheHubOffersNormalAndChallengeOnly) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run("hub");
     const auto modes = CoreGame::Instance()->GetGameActor<IGameModeProvider>();
     std::vector<TarvoGameMode> seen{modes->CurrentGameMode()};
@@ -186,7 +164,7 @@ TEST(Runner, TheHubOffersNormalAndChallengeOnly) {
 }
 
 TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run(std::string(START_RUN) + "wait 1");
     const auto stats = CoreGame::Instance()->GetGameActor<IPlayerStatsProvider>();
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
@@ -207,7 +185,7 @@ TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
 }
 
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
-    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run("hub");
     std::vector<GameOverReason> reasons;
@@ -233,7 +211,7 @@ float secondsUntil(Playtest& playtest, const std::function<bool()>& condition, f
 }
 
 TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run(std::string(START_RUN) + "wait 1");
     const auto citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
     ASSERT_TRUE(citizen && citizen->JumpBehaviour() && citizen->CorridorSwitchBehaviour());
@@ -257,7 +235,7 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
 }
 
 TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
-    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN));
     std::vector<GameOverReason> reasons;
@@ -274,7 +252,7 @@ TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
 }
 
 TEST(Runner, TheIdleBotLosesOnTheFirstTrapInItsLaneWithinFifteenSeconds) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run(std::string(START_RUN));
     std::vector<GameOverReason> reasons;
     Notices notices;
@@ -288,7 +266,7 @@ TEST(Runner, TheIdleBotLosesOnTheFirstTrapInItsLaneWithinFifteenSeconds) {
 }
 
 TEST(Runner, TheSkilledBotJumpsTheGapsItSeesAndRunsFaster) {
-    Playtest skilled(inTheMinistry());
+    Playtest skilled(InTheMinistry());
     Notices swipes;
     skilled.Run(std::string(START_RUN) + "run 1 40");
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
@@ -300,7 +278,7 @@ TEST(Runner, TheSkilledBotJumpsTheGapsItSeesAndRunsFaster) {
 }
 
 std::string traceOf(const fs::path& folder) {
-    PlaytestOptions options = inTheMinistry();
+    PlaytestOptions options = InTheMinistry();
     options.traceFile = folder / "trace.jsonl";
     {
         Playtest playtest(std::move(options));
