@@ -58,8 +58,8 @@ private:
     Handle<Label> coinsLabel;
     /// In CHALLENGE: the coins' multiplier step, as "x2" and the way to the next step.
     std::string multiplierName = "CoinMultiplier";
-    std::string multiplierTextName = "Times";
-    std::string multiplierStepName = "StepBar";
+    std::string multiplierTextName = "CoinTimes";
+    std::string multiplierStepName = "CoinStep";
     /// In CHALLENGE: the crowd's place behind the citizen.
     std::string chaseBarName = "ChaseBar";
     int shownMultiplier = -1;
