@@ -23,6 +23,7 @@
 #include "support/TestEngine.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Tarvo {
@@ -377,6 +378,29 @@ std::string traceOf(const fs::path& folder) {
     }
     std::ifstream file(folder / "trace.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {
+    const TemporaryFolder folder;
+    PlaytestOptions options = inTheMinistry();
+    options.traceFile = folder.Path() / "trace.jsonl";
+    {
+        Playtest playtest(std::move(options));
+        playtest.Run(std::string(START_RUN) + "run 1 12\nhub");
+        playtest.Quit();
+    }
+    std::ifstream file(folder.Path() / "trace.jsonl");
+    std::multiset<std::string> heard;
+    for (std::string line; std::getline(file, line);)
+        if (line.find(R"("kind":"sound")") != std::string::npos) {
+            const size_t name = line.find(R"("name":")") + 8;
+            heard.insert(line.substr(name, line.find('"', name) - name));
+        }
+    EXPECT_GE(heard.count("RUN_FOOTSTEP"), 20) << "a stride at a time while it runs";
+    for (const char* sound : {"RUN_JUMP", "RUN_COIN", "RUN_GAMEPLAY", "RUN_HUB"})
+        EXPECT_TRUE(heard.contains(sound)) << sound;
+    for (const char* farm : {"GAMEPLAY", "FARM_SOUNDS_1", "WIND"})
+        EXPECT_FALSE(heard.contains(farm)) << farm;
 }
 
 TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {

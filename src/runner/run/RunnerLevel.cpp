@@ -58,10 +58,17 @@ void RunnerLevel::enableGameplay() {
 void RunnerLevel::disableGameplay() {
     isPlaying = false;
     showCoins(false);
+    stopSounds();
+}
+
+void RunnerLevel::stopSounds() {
+    const Handle<IRunnerGameplayProvider> main = runners ? runners->MainRunnerGameplay() : nullptr;
+    sounds.Stop(main && main->GameOverReason() == GameOverReason::FALL_IN_GAP);
 }
 
 void RunnerLevel::resetLevel() {
     showCoins(false);
+    sounds.Stop(false);
     shownDistance = -1;
     shownCoins = -1;
     shownMultiplier = -1;
@@ -129,20 +136,23 @@ void RunnerLevel::showMultiplier() {
                               : multiplier->CurrentStepRatio());
 }
 
+float RunnerLevel::crowdCloseness() const {
+    const Handle<RunnerComponent> crowd =
+        runners && isChallenge() ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
+    // The crowd comes on by sliding its clerks from far behind to just behind the citizen.
+    if (!crowd || !crowd->backAndForthTransform || !crowd->backAndForthTransform->IsActiveSelf() ||
+        crowd->backAndForthFrontZ == crowd->backAndForthBackZ)
+        return 0;
+    return Clamp01((crowd->backAndForthTransform->LocalPosition().z - crowd->backAndForthBackZ) /
+                   (crowd->backAndForthFrontZ - crowd->backAndForthBackZ));
+}
+
 void RunnerLevel::showChase() {
     const Handle<UITensionBar> bar = findInHud<UITensionBar>(chaseBarName);
-    const Handle<RunnerComponent> crowd =
-        runners ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
     if (!bar || !bar->pursuersSlider)
         return;
-    // The crowd comes on by sliding its clerks from far behind to just behind the citizen; the bar follows them.
-    float closeness = 0;
-    if (crowd && crowd->backAndForthTransform && crowd->backAndForthTransform->IsActiveSelf() &&
-        crowd->backAndForthFrontZ != crowd->backAndForthBackZ)
-        closeness = Clamp01((crowd->backAndForthTransform->LocalPosition().z - crowd->backAndForthBackZ) /
-                            (crowd->backAndForthFrontZ - crowd->backAndForthBackZ));
     const float citizen = bar->characterSlider ? bar->characterSlider->Value() : 1.f;
-    bar->pursuersSlider->SetValue(closeness * citizen * 0.85f);
+    bar->pursuersSlider->SetValue(crowdCloseness() * citizen * 0.85f);
     const bool danger = tension && tension->CurrentTensionPhase() != TensionPhase::NONE;
     if (bar->pursuersSprite)
         bar->pursuersSprite->SetColor(danger ? bar->dangerColor : Color{1, 1, 1, 1});
@@ -164,6 +174,7 @@ void RunnerLevel::onFrame() {
         showMultiplier();
         showChase();
     }
+    sounds.Update(*main, coins ? coins->RunningCoinsCount() : 0, crowdCloseness() > 0.5f);
     const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
     if (distance == shownDistance)
         return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/run/RunnerSounds.h"
 #include "services/levels/LevelBehaviour.h"
 
 namespace Tarvo {
@@ -45,6 +46,9 @@ private:
     void showDistance(int distance);
     void showMultiplier();
     void showChase();
+    /// In CHALLENGE, from 0 while the crowd's clerks are far behind to 1 once they are just behind the citizen.
+    float crowdCloseness() const;
+    void stopSounds();
 
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
@@ -68,6 +72,7 @@ private:
     std::string bestName = "Best";
     int shownDistance = -1;
     bool isPlaying = false;
+    RunnerSounds sounds;
 };
 
 } // namespace Tarvo
