@@ -6,6 +6,7 @@
 #include "runner/api/IRunnerGameplayManager.h"
 
 #include <algorithm>
+#include <array>
 
 namespace Tarvo {
 
@@ -15,6 +16,10 @@ namespace {
 constexpr float STRIDE_METRES = 4.2f;
 constexpr float SHORTEST_STRIDE_SECONDS = 0.24f;
 constexpr float CROWD_FADE_SECONDS = 0.6f;
+/// Coins caught this close together are a row, whose rings climb the takes' scale.
+constexpr float COIN_ROW_SECONDS = 0.5f;
+constexpr std::array<std::string_view, 5> COIN_TAKES{"run_coin_1", "run_coin_2", "run_coin_3", "run_coin_4",
+                                                     "run_coin_5"};
 
 } // namespace
 
@@ -39,8 +44,12 @@ void RunnerSounds::Update(const IRunnerGameplayProvider& main, int coins, bool i
         if (nextSpeeder != speeder && nextSpeeder != SegmentSpeederType::NONE)
             audio.PlaySound(nextSpeeder == SegmentSpeederType::SPEEDDOWN ? AudioGroups::RUN_SLOW_DOWN
                                                                          : AudioGroups::RUN_SPEEDER);
-        if (coins > caughtCoins)
-            audio.PlaySound(AudioGroups::RUN_COIN);
+        if (coins > caughtCoins) {
+            coinRow = Time().now - lastCoinAt < COIN_ROW_SECONDS ? coinRow + 1 : 0;
+            lastCoinAt = Time().now;
+            audio.PlaySound(AudioGroups::RUN_COIN, 0, {}, 1, {},
+                            COIN_TAKES[std::min<size_t>(coinRow, COIN_TAKES.size() - 1)]);
+        }
     }
     wasAirborne = isAirborne;
     wasRolling = isRolling;

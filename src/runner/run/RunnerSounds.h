@@ -26,6 +26,8 @@ private:
     RunCorridor lane = RunCorridor::NONE;
     SegmentSpeederType speeder = SegmentSpeederType::NONE;
     int caughtCoins = 0;
+    double lastCoinAt = -1;
+    size_t coinRow = 0;
     bool wasCrowdClose = false;
     PlayingSound crowdLoop;
 };
