@@ -74,6 +74,10 @@ void RunnerLevel::resetLevel() {
     shownMultiplier = -1;
     isPlaying = false;
     coinsLabel = nullptr;
+    multiplierText = nullptr;
+    multiplierStep = nullptr;
+    chaseBar = nullptr;
+    distanceLabel = nullptr;
 }
 
 Handle<Label> RunnerLevel::findCoinsLabel() {
@@ -84,10 +88,12 @@ Handle<Label> RunnerLevel::findCoinsLabel() {
 }
 
 template <class T>
-Handle<T> RunnerLevel::findInHud(const std::string& name) const {
+Handle<T> RunnerLevel::findInHud(Handle<T>& kept, const std::string& name) const {
+    if (kept)
+        return kept;
     const Handle<UIHUD> shown = hud();
     const Handle<SceneObject> found = shown ? shown->Owner().FindDescendant(name) : nullptr;
-    return found ? found->Get<T>() : nullptr;
+    return kept = found ? found->Get<T>() : nullptr;
 }
 
 bool RunnerLevel::isChallenge() const {
@@ -114,7 +120,7 @@ void RunnerLevel::showCoins(bool shown) {
 
 void RunnerLevel::showDistance(int distance) {
     if (isChallenge()) {
-        if (const Handle<Label> label = findInHud<Label>(distanceLabelName))
+        if (const Handle<Label> label = findInHud(distanceLabel, distanceLabelName))
             label->SetText(std::to_string(distance));
     } else if (scores && gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL) {
         scores->SetLastScore(TarvoGameMode::NORMAL, distance, false, false);
@@ -126,11 +132,11 @@ void RunnerLevel::showMultiplier() {
         scores ? scores->GetMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS) : nullptr;
     const int value = multiplier ? multiplier->MultiplierValue() : 1;
     if (value != shownMultiplier)
-        if (const Handle<Label> text = findInHud<Label>(multiplierTextName)) {
+        if (const Handle<Label> text = findInHud(multiplierText, multiplierTextName)) {
             shownMultiplier = value;
             text->SetText("x" + std::to_string(value));
         }
-    if (const Handle<UIProgress> step = findInHud<UIProgress>(multiplierStepName))
+    if (const Handle<UIProgress> step = findInHud(multiplierStep, multiplierStepName))
         step->SetProgress(!multiplier || !multiplier->HasNextStep() || multiplier->CurrentStepLength() <= 0
                               ? 1.f
                               : multiplier->CurrentStepRatio());
@@ -148,7 +154,7 @@ float RunnerLevel::crowdCloseness() const {
 }
 
 void RunnerLevel::showChase() {
-    const Handle<UITensionBar> bar = findInHud<UITensionBar>(chaseBarName);
+    const Handle<UITensionBar> bar = findInHud(chaseBar, chaseBarName);
     if (!bar || !bar->pursuersSlider)
         return;
     const float citizen = bar->characterSlider ? bar->characterSlider->Value() : 1.f;

@@ -41,8 +41,9 @@ private:
     /// The coin counter, and in CHALLENGE its multiplier and the chase, show only while the run is played.
     void showCoins(bool shown);
     bool isChallenge() const;
+    /// Found by name once the HUD is open, and kept.
     template <class T>
-    Handle<T> findInHud(const std::string& name) const;
+    Handle<T> findInHud(Handle<T>& kept, const std::string& name) const;
     void showDistance(int distance);
     void showMultiplier();
     void showChase();
@@ -67,6 +68,10 @@ private:
     /// In CHALLENGE: the crowd's place behind the citizen.
     std::string chaseBarName = "ChaseBar";
     int shownMultiplier = -1;
+    Handle<Label> multiplierText;
+    Handle<UIProgress> multiplierStep;
+    Handle<UITensionBar> chaseBar;
+    Handle<Label> distanceLabel;
     /// The HUD's score, which shows a challenge's distance, and its best, which a challenge hides.
     std::string distanceLabelName = "Score";
     std::string bestName = "Best";
