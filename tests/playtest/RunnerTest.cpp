@@ -2,6 +2,8 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Slider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
@@ -12,13 +14,17 @@
 #include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
 #include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/ITensionManager.h"
+#include "runner/gameplay/RunnerComponent.h"
 #include "runner/manager/RunnersManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Tarvo {
@@ -203,6 +209,69 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     playtest.Quit();
 }
 
+std::string hudText(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    const Handle<Label> label = found ? found->Get<Label>() : nullptr;
+    return label ? label->Text() : "(none)";
+}
+
+bool hudShows(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    return found && found->IsActive();
+}
+
+TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) {
+    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    playtest.Run("hub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    ASSERT_TRUE(runners->MainRunnerGameplay());
+    const int metres = static_cast<int>(runners->MainRunnerGameplay()->RunDistance());
+    EXPECT_GT(metres, 8);
+    EXPECT_EQ(hudText("Score"), std::to_string(metres)) << "a challenge's score waits for its end";
+    EXPECT_FALSE(hudShows("Best"));
+    EXPECT_TRUE(hudShows("CoinMultiplier"));
+    EXPECT_TRUE(hudShows("ChaseBar"));
+
+    // The HUD also has a partner's multiplier; the coins' step is the challenge's own.
+    const auto scores = CoreGame::Instance()->GetGameActor<IScoreManager>();
+    for (int coin = 0; coin < 10; ++coin)
+        scores->IncrementCountInMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS);
+    playtest.Wait(0.1f);
+    EXPECT_EQ(hudText("CoinTimes"), "x2");
+
+    // The crowd closes in behind the citizen, and the bar's clerks with it.
+    const Handle<RunnerComponent> crowd = runners->GetRunnerComponent(RunnerType::ASSAILANTS_GROUP);
+    ASSERT_TRUE(crowd && crowd->backAndForthTransform);
+    const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
+    // Entering some stretches or catching a coffee closes the danger: it is opened again until the clerks are in.
+    playtest.WaitUntil(
+        [&] {
+            if (tension->CurrentTensionPhase() == TensionPhase::NONE)
+                tension->MoveToNextPhase();
+            return crowd->backAndForthTransform->LocalPosition().z >= crowd->backAndForthFrontZ - 0.1f;
+        },
+        5, "the crowd's closing in");
+    const Handle<IRunnerGameplayProvider> citizen = runners->MainRunnerGameplay();
+    const Vec3 fromCitizen = crowd->backAndForthTransform->Position() - citizen->CurrentPosition();
+    EXPECT_TRUE(crowd->backAndForthTransform->IsActive());
+    EXPECT_LT(glm::dot(fromCitizen, citizen->CurrentForward()), -1) << "the clerks come from behind";
+    const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
+    const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
+    ASSERT_TRUE(clerks && clerks->Get<Slider>());
+    EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
+
+    // The endless run shows none of it, and its best again.
+    playtest.Run("hub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+    EXPECT_TRUE(hudShows("Best"));
+    EXPECT_FALSE(hudShows("CoinMultiplier"));
+    EXPECT_FALSE(hudShows("ChaseBar"));
+    playtest.Quit();
+}
+
 /// Seconds until the condition holds, a frame at a time; fails past the patience.
 float secondsUntil(Playtest& playtest, const std::function<bool()>& condition, float patience = 2) {
     const double start = playtest.SecondsPassed();
@@ -287,6 +356,29 @@ std::string traceOf(const fs::path& folder) {
     }
     std::ifstream file(folder / "trace.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {
+    const TemporaryFolder folder;
+    PlaytestOptions options = inTheMinistry();
+    options.traceFile = folder.Path() / "trace.jsonl";
+    {
+        Playtest playtest(std::move(options));
+        playtest.Run(std::string(START_RUN) + "run 1 12\nhub");
+        playtest.Quit();
+    }
+    std::ifstream file(folder.Path() / "trace.jsonl");
+    std::multiset<std::string> heard;
+    for (std::string line; std::getline(file, line);)
+        if (line.find(R"("kind":"sound")") != std::string::npos) {
+            const size_t name = line.find(R"("name":")") + 8;
+            heard.insert(line.substr(name, line.find('"', name) - name));
+        }
+    EXPECT_GE(heard.count("RUN_FOOTSTEP"), 20) << "a stride at a time while it runs";
+    for (const char* sound : {"RUN_JUMP", "RUN_COIN", "RUN_GAMEPLAY", "RUN_HUB"})
+        EXPECT_TRUE(heard.contains(sound)) << sound;
+    for (const char* farm : {"GAMEPLAY", "FARM_SOUNDS_1", "WIND"})
+        EXPECT_FALSE(heard.contains(farm)) << farm;
 }
 
 TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {
