@@ -405,7 +405,7 @@ private:
                                     return hazard.lanes[lane] && isUnderstood(hazard) && hazard.isLethal &&
                                            readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
                                            hazard.near > threat->far &&
-                                           hazard.near < threat->far + speed * (ROLL_SECONDS + SWITCH_LEAD_SECONDS);
+                                           hazard.near < threat->near + speed * ROLL_SECONDS;
                                 }));
         switch (goesRound ? SegmentTrapType::BLOCKER : reading.kind) {
         case SegmentTrapType::NONE:
