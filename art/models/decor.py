@@ -543,17 +543,20 @@ def wall_arc_column_stone():
 
 @model(folder=FOLDER)
 def road_bridge():
-    """DE_1_38: a gallery that crosses the road at 9, 16 long and 3 wide, on two piers beside the road."""
-    deck = block(-8, 9, -1.5, 8, 9.8, 1.5, STONE) + block(-8, 8.6, -1.6, 8, 9, 1.6, MARBLE)
-    railing = merge(block(-8, 9.8, z - 0.08, 8, 10.9, z + 0.08, BRASS) for z in (-1.4, 1.4))
+    """DE_1_38: a gallery that crosses the road at 12, 16 long and 3 wide, on two piers beside the road. It is high enough
+    to stay above the top of the view until the runner is nearly under it."""
+    h = 12
+    deck = block(-8, h, -1.5, 8, h + 0.8, 1.5, STONE) + block(-8, h - 0.4, -1.6, 8, h, 1.6, MARBLE)
+    railing = merge(block(-8, h + 0.8, z - 0.08, 8, h + 1.9, z + 0.08, BRASS) for z in (-1.4, 1.4))
     balusters = merge(
-        block(x - 0.1, 9.8, z - 0.12, x + 0.1, 10.8, z + 0.12, MARBLE) for x in np.arange(-7.5, 7.6, 1) for z in (-1.4, 1.4))
+        block(x - 0.1, h + 0.8, z - 0.12, x + 0.1, h + 1.8, z + 0.12, MARBLE) for x in np.arange(-7.5, 7.6, 1)
+        for z in (-1.4, 1.4))
     piers = merge(
-        block(x - 1, -1, -1.5, x + 1, 8.6, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
+        block(x - 1, -1, -1.5, x + 1, h - 0.4, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
         for x in (-8.5, 8.5))
-    banner = slab(rectangle(-3, 7.4, 3, 8.6), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, 8, -1.75)
+    banner = slab(rectangle(-3, h - 1.6, 3, h - 0.4), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, h - 1, -1.75)
     clerk = merge(
-        lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, 9.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, 11.4, 0)
+        lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, h + 0.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, h + 2.4, 0)
         for x in (-4, 2.5))
     return [Node("Bridge", deck + railing + balusters + piers + banner + clerk, "toon")]
 
