@@ -92,9 +92,9 @@ def citizen():
     ])
 
 
-def official(suit, suit_dark, tie, hair, woman=False):
+def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_colour="#3D8BE0"):
     """A clerk of the ministry: a bald man in a visor with a rubber stamp, or a woman with a bun and a rolled form."""
-    shirt, visor = WHITE, "#3FAF6A"
+    shirt = WHITE
     torso = lathe([(0, 1.02), (0.42, 1.05), (0.55, 1.4), (0.57, 1.75), (0.5, 2.1), (0.36, 2.3), (0, 2.38)],
                   [suit_dark, suit_dark, suit, suit, suit, suit], 12).scale(1, 1, 0.85)
     shirt_front = torso.decal([(0, 1.58), (0.2, 2.32), (-0.2, 2.32)], shirt)
@@ -141,7 +141,7 @@ def official(suit, suit_dark, tie, hair, woman=False):
     if woman:
         stamp = tube([(-0.74, 0.85, -0.1),
                       (-0.74, 1.65, 0.0)], 0.1, FORM, 6) + lathe([(0.105, 1.2), (0.105, 1.3)], RED, 6).move(-0.74, 0, -0.05)
-    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, "#3D8BE0", 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
+    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, folder_colour, 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
     return figure([
         Node("Body",
              body,
@@ -164,3 +164,15 @@ def clerk():
 @model(folder="ministry")
 def clerk_registrar():
     return official("#3F8F8A", "#2E6B68", BRASS, "#5A3A2A", woman=True)
+
+
+@model(folder="ministry")
+def clerk_archivist():
+    """A third look for the crowd: a clerk in a navy suit with a red visor, a gold tie and a green folder."""
+    return official("#4A5C8C", "#37466C", "#F2B21B", "#3A2E28", visor="#D6402F", folder_colour="#3FAF6A")
+
+
+@model(folder="ministry")
+def clerk_typist():
+    """A fourth: a clerk in a plum suit with a fair bun, a cream tie and a red folder."""
+    return official("#8E4A66", "#6A344C", "#F7EFDA", "#D9A441", woman=True, folder_colour="#D6402F")
