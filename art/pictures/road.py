@@ -67,30 +67,26 @@ def slabs(left, top, width, rows, columns, seed, length):
             out += flat(box(x + .4, y + .4, 1.2, step_y - .8), light(colour), .7)
             out += flat(box(x + step_x - 1.6, y + .4, 1.2, step_y - .8), dark(colour), .35)
             out += ''.join(flat(box(x + .4, end, step_x - .8, 1), dark(colour), .25) for end in (y + .4, y + step_y - 1.4))
-            out += veins(x + 1, y + 1, step_x - 2, step_y - 2, 2, dark(colour), seed + row * 31 + column, .3)
+            if row:  # the slab across the half's end stays plain, as the rows beyond its end may not match
+                out += veins(x + 1, y + 1, step_x - 2, step_y - 2, 2, dark(colour), seed + row * 31 + column, .3)
     return flat(box(left, top - OVER, width, length / 2 + 2 * OVER), JOINT) + out
 
 
 def carpet(left, top, width, length):
-    """The upper half of a half tile of the red runner on the centre lane: gold borders, and lozenges at the half's
-    middle and at both its ends, where a half lozenge meets the next half's."""
+    """The upper half of a half tile of the red runner on the centre lane: gold borders and a lozenge a quarter of the
+    way along, so that the half holds two, 3 m apart, and stays plain for 0.3 m about its ends."""
     y0, height = top - OVER, length / 2 + 2 * OVER
     out = flat(box(left, y0, width, height), CARPET)
-    # A faint weave across the runner, so that it reads as cloth and not as paint.
-    weave = ''.join(flat(box(left, top + i * 2.1, width, .7), CARPET_DARK, .18) for i in range(int(length / 4.2) + 1))
-    out += weave
+    # Ribs of pile along the runner, so that it reads as cloth and not as paint.
+    out += ''.join(flat(box(left + x, y0, .5, height), CARPET_DARK, .22) for x in (9.5 + 1.6 * i for i in range(int((width - 18.5) / 1.6) + 1)))
     out += flat(box(left + 2.6, y0, 3.4, height), TRIM) + flat(box(left + width - 6, y0, 3.4, height), TRIM)
     out += flat(box(left + 2.6, y0, .8, height), light(TRIM)) + flat(box(left + width - 6, y0, .8, height), light(TRIM))
     out += flat(box(left + 7.3, y0, 1.2, height), CARPET_DARK) + flat(box(left + width - 8.5, y0, 1.2, height), CARPET_DARK)
-    mid = left + width / 2
+    mid, cy = left + width / 2, top + length / 4
     ry, rx = length / 4 - 4, width / 2 - 7
-    for cy in (top, top + length / 2):
-        out += flat(poly([(mid, cy - ry), (mid + rx, cy), (mid, cy + ry), (mid - rx, cy)]), CARPET_DARK)
-        out += line(poly([(mid, cy - ry + 4), (mid + rx - 5, cy), (mid, cy + ry - 4), (mid - rx + 5, cy)]), 1.6, TRIM)
-        out += flat(poly([(mid, cy - 5), (mid + 4, cy), (mid, cy + 5), (mid - 4, cy)]), TRIM)
-    # Gold dots between the lozenges.
-    for x in (left + 12, left + width - 12):
-        out += flat(oval(x, top + length / 4, 1.6), TRIM)
+    out += flat(poly([(mid, cy - ry), (mid + rx, cy), (mid, cy + ry), (mid - rx, cy)]), CARPET_DARK)
+    out += line(poly([(mid, cy - ry + 4), (mid + rx - 5, cy), (mid, cy + ry - 4), (mid - rx + 5, cy)]), 1.6, TRIM)
+    out += flat(poly([(mid, cy - 5), (mid + 4, cy), (mid, cy + 5), (mid - 4, cy)]), TRIM)
     return clip(box(left, y0, width, height), out)
 
 
@@ -110,7 +106,7 @@ def floor_quarter(top, length):
 
 def border_quarter(foot, edge, top, length):
     """The half metre between the floor's edge and the wall: a brass lip, then a skirting of dark green marble with a
-    moulding at each end and in the middle of the half tile."""
+    moulding a quarter and three quarters of the way along the half tile."""
     y0, span = top - OVER, length / 2 + 2 * OVER
     sign = 1 if edge > foot else -1
     left, width = min(foot, edge), abs(edge - foot)
@@ -120,22 +116,22 @@ def border_quarter(foot, edge, top, length):
     out += flat(box(min(lip, edge), y0, 7, span), TRIM)
     out += flat(box(min(lip, edge) + (0 if sign > 0 else 5.5), y0, 1.5, span), light(TRIM))
     out += flat(box(min(foot, foot + sign * 3), y0, 3, span), dark(GREEN_MARBLE))
-    for y in (top, top + length / 2):
-        out += flat(box(left + (3 if sign > 0 else 7), y - 1.2, width - 10, 2.4), dark(GREEN_MARBLE), .8)
+    y = top + length / 4
+    out += flat(box(left + (3 if sign > 0 else 7), y - 1.2, width - 10, 2.4), dark(GREEN_MARBLE), .8)
     return out
 
 
 def wall_quarter(base, foot, top, length):
-    """The wall that sinks from under the border into the fog: stone courses, a pilaster at each end of the half tile,
-    darker below."""
+    """The wall that sinks from under the border into the fog: stone courses, a pilaster in the middle of the half
+    tile, darker below."""
     y0, span = top - OVER, length / 2 + 2 * OVER
     left, width = min(base, foot), abs(foot - base)
     deep = linear(mix(STONE, '#5B5F84', .55), STONE, across=True) if foot > base else linear(STONE, mix(STONE, '#5B5F84', .55), across=True)
     out = flat(box(left, y0, width, span), deep)
     # Courses run along the road, so across V they are lines of constant U.
     out += ''.join(flat(box(left + width * share, y0, .6, span), JOINT, .7) for share in (.25, .5, .75))
-    out += flat(box(left, top - 5, width, 10), mix(STONE, WHITE, .35)) + flat(box(left, top + 3.5, width, 1.5), JOINT, .8)
-    out += flat(box(left, top - 5, width, 1.5), JOINT, .8)
+    middle = top + length / 2
+    out += flat(box(left, middle - 5, width, 10), mix(STONE, WHITE, .35)) + flat(box(left, middle - 5, width, 1.5), JOINT, .8)
     cornice = foot - (3 if foot > base else 0)
     return out + flat(box(cornice, y0, 3, span), TRIM)
 
