@@ -543,9 +543,9 @@ def wall_arc_column_stone():
 
 @model(folder=FOLDER)
 def road_bridge():
-    """DE_1_38: a gallery that crosses the road at 12, 16 long and 3 wide, on two piers beside the road. It is high enough
-    to stay above the top of the view until the runner is nearly under it."""
-    h = 12
+    """DE_1_38: a gallery that crosses the road at 14, 16 long and 3 wide, on two piers beside the road. It is high enough
+    to stay behind the top of the view's HUD from 33 m away, where a road's start puts it, until it passes overhead."""
+    h = 14
     deck = block(-8, h, -1.5, 8, h + 0.8, 1.5, STONE) + block(-8, h - 0.4, -1.6, 8, h, 1.6, MARBLE)
     railing = merge(block(-8, h + 0.8, z - 0.08, 8, h + 1.9, z + 0.08, BRASS) for z in (-1.4, 1.4))
     balusters = merge(
