@@ -444,25 +444,27 @@ def wall_drawers_shubek():
 
 @model(folder=FOLDER)
 def papers_on_ground():
-    """DE_1_29: forms strewn over the floor, about 6 across, flat on the origin."""
+    """DE_1_29: forms strewn over the floor, about 6 across, flat on the origin, each 5 mm over the one before, which the
+    depth buffer still tells apart at the far end of the view."""
     rng = np.random.default_rng(12)
     sheets = merge(
         card(rectangle(-0.3, -0.42, 0.3, 0.42), FORM if i %
-             4 else FOLDER_COLOURS[i % 5]).turn(x=90, y=rng.uniform(0, 360)).move(rng.uniform(-3, 3), 0.01 +
-                                                                                  i * 0.002, rng.uniform(-3, 3))
+             4 else FOLDER_COLOURS[i % 5]).turn(x=90, y=rng.uniform(0, 360)).move(rng.uniform(-3, 3), 0.015 +
+                                                                                  i * 0.005, rng.uniform(-3, 3))
         for i in range(22))
     return [Node("Papers", sheets, "toon")]
 
 
 @model(folder=FOLDER)
 def carpet_hole():
-    """DE_1_30: a torn carpet, 4 wide and 6 long, flat on the floor, with the hole showing the stone under it."""
-    rug = card(rectangle(-2, -3, 2, 3), CARPET).turn(x=90).move(y=0.01)
+    """DE_1_30: a torn carpet, 4 wide and 6 long, flat on the floor, with the hole showing the stone under it. Its layers lie
+    a centimetre or more apart, which the depth buffer still tells apart at the far end of the view."""
+    rug = card(rectangle(-2, -3, 2, 3), CARPET).turn(x=90).move(y=0.02)
     trim = merge(
-        card(rectangle(x0, -3, x1, 3), BRASS, -0.003).turn(x=90).move(y=0.012) for x0, x1 in ((-1.8, -1.6), (1.6, 1.8)))
-    hole = card(oval(1.1, 0.8, 9, (0.3, 0.5)), "#3A3450", -0.006).turn(x=90).move(y=0.014)
-    torn = card(oval(1.3, 1.0, 9, (0.3, 0.5)), CARPET_DARK, -0.004).turn(x=90).move(y=0.013)
-    curl = slab([(0, 0), (0.8, 0.1), (0.4, 0.5)], 0.05, CARPET_DARK).turn(x=80).move(0.9, 0.02, -0.5)
+        card(rectangle(x0, -3, x1, 3), BRASS, -0.003).turn(x=90).move(y=0.04) for x0, x1 in ((-1.8, -1.6), (1.6, 1.8)))
+    hole = card(oval(1.1, 0.8, 9, (0.3, 0.5)), "#3A3450", -0.006).turn(x=90).move(y=0.05)
+    torn = card(oval(1.3, 1.0, 9, (0.3, 0.5)), CARPET_DARK, -0.004).turn(x=90).move(y=0.03)
+    curl = slab([(0, 0), (0.8, 0.1), (0.4, 0.5)], 0.05, CARPET_DARK).turn(x=80).move(0.9, 0.04, -0.5)
     return [Node("Carpet", rug + trim + torn + hole + curl, "toon")]
 
 
