@@ -52,6 +52,7 @@ void hideWarning(UIPopupBase& warning) {
 void UIHUD::Describe(Fields& fields) {
     UICoreGameAbstractBehaviour::Describe(fields);
     fields("countdownText", countdownText);
+    fields("countdownTab", countdownTab);
     fields("batchTimerRadial", batchTimerRadial);
     fields("batchTimerGroup", batchTimerGroup);
     fields("batchCountdownText", batchCountdownText);
@@ -127,6 +128,7 @@ void UIHUD::activate(bool active, bool partnerLayout, bool animate) {
     SetShown(wagPerfectContainer, false);
     SetShown(wagCountdown, false);
     SetShown(countdownText, false);
+    SetShown(countdownTab, false);
     CancelCall({this, &UIHUD::showWarningRed});
     CancelCall({this, &UIHUD::showWarningWag});
     if (!active)
@@ -169,6 +171,8 @@ void UIHUD::SetCountdownText(std::string_view text) {
     if (!currentCountdownText)
         return;
     SetShown(currentCountdownText, !text.empty());
+    if (currentCountdownText == countdownText)
+        SetShown(countdownTab, !text.empty());
     currentCountdownText->SetText(text);
 }
 

@@ -72,6 +72,8 @@ private:
     void showWarningWag();
 
     Handle<Label> countdownText;
+    /// What the countdown is written on, shown with it.
+    Handle<Picture> countdownTab;
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;
