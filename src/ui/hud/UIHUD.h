@@ -14,6 +14,7 @@ class IGameModeProvider;
 class IScoreProvider;
 class IWagerlyProvider;
 class Label;
+class AlphaGroup;
 class Picture;
 class Sprite;
 class UIButton;
@@ -31,6 +32,10 @@ public:
     /// An empty text hides the countdown.
     void SetCountdownText(std::string_view text);
     void OnTouchPause();
+    /// Whether the readings at the top hide some of this circle on the screen, in pixels.
+    bool Hides(Vec2 center, float radius) const;
+    /// While set, the readings fade, so that what is behind them shows through.
+    void SetSeeThrough(bool value) { isSeeThrough = value; }
 
     // The batch strip
     void ActivateBatchUI(bool enable);
@@ -74,6 +79,9 @@ private:
     Handle<Label> countdownText;
     /// What the countdown is written on, shown with it.
     Handle<Picture> countdownTab;
+    /// The score and what stands beside it.
+    Handle<AlphaGroup> readings;
+    bool isSeeThrough = false;
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;
