@@ -59,6 +59,7 @@ void UIHUD::Describe(Fields& fields) {
     UICoreGameAbstractBehaviour::Describe(fields);
     fields("countdownText", countdownText);
     fields("countdownTab", countdownTab);
+    fields("wagCountdownTab", wagCountdownTab);
     fields("readings", readings);
     fields("batchTimerRadial", batchTimerRadial);
     fields("batchTimerGroup", batchTimerGroup);
@@ -132,10 +133,12 @@ void UIHUD::Dispose() {
 void UIHUD::activate(bool active, bool partnerLayout, bool animate) {
     isHUDActive = active;
     currentCountdownText = partnerLayout ? wagCountdown : countdownText;
+    currentCountdownTab = partnerLayout ? wagCountdownTab : countdownTab;
     SetShown(wagPerfectContainer, false);
     SetShown(wagCountdown, false);
     SetShown(countdownText, false);
     SetShown(countdownTab, false);
+    SetShown(wagCountdownTab, false);
     CancelCall({this, &UIHUD::showWarningRed});
     CancelCall({this, &UIHUD::showWarningWag});
     if (!active)
@@ -178,8 +181,7 @@ void UIHUD::SetCountdownText(std::string_view text) {
     if (!currentCountdownText)
         return;
     SetShown(currentCountdownText, !text.empty());
-    if (currentCountdownText == countdownText)
-        SetShown(countdownTab, !text.empty());
+    SetShown(currentCountdownTab, !text.empty());
     currentCountdownText->SetText(text);
 }
 

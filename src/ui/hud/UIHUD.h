@@ -77,7 +77,7 @@ private:
     void showWarningWag();
 
     Handle<Label> countdownText;
-    /// What the countdown is written on, shown with it.
+    /// What the countdowns are written on, shown with them.
     Handle<Picture> countdownTab;
     /// The score and what stands beside it.
     Handle<AlphaGroup> readings;
@@ -124,6 +124,7 @@ private:
     Handle<UIPopupBase> warningRed;
     Handle<UIPopupBase> wagWarning;
     Handle<Label> wagCountdown;
+    Handle<Picture> wagCountdownTab;
     Handle<SceneObject> wagPerfectContainer;
     Handle<Label> wagPerfectMultiplier;
 
@@ -136,6 +137,7 @@ private:
     Vector3_Interpolator batchTimerScaleInterpolator{Vec3(1)};
     Vector3_Interpolator batchTimerCountdownScaleInterpolator{Vec3(1)};
     Handle<Label> currentCountdownText;
+    Handle<Picture> currentCountdownTab;
 };
 
 } // namespace Tarvo
