@@ -149,7 +149,8 @@ def waiting_hall(length):
         if k % 2 == 1:
             items.append((d, "wall_arc_column_stone", 0, 0))
     items.append((length / 2, "takif", WALL - 0.1, 0))
-    items.append((length / 2, "logo_ministry", 0, 10))
+    # The seal hangs on the draped wall, in front of the drapes: over the road it stood behind the score.
+    items.append((length / 2, "logo_ministry", -(WALL - 1.0), 5.5))
     return items
 
 

@@ -232,7 +232,7 @@ def ministry_exit():
         for x in (-8, 8))
     lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
     pediment = slab([(-9.5, 10.7), (9.5, 10.7), (0, 13.2)], 2, STONE)
-    sign = block(-2.6, 7.4, -1.2, 2.6, 8.8, -0.9, "#3E9A5A") + front_mark_exit().move(0, 8.1, -1.22)
+    sign = block(-3.4, 6.9, -1.2, 3.4, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().move(0, 7.9, -1.22)
     light = card(rectangle(-6.8, 0, 6.8, 8.9), "#FFF6C8", 0.8)
     rays = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.3, 8.9), (x * 1.2 - 0.3, 8.9)], WHITE, 0.7) for x in (-4, 0, 4))
     steps = merge(block(-9 - i * 0.4, 0, 1 + i * 0.6, 9 + i * 0.4, 0.2 * (3 - i), 1.6 + i * 0.6, MARBLE) for i in range(3))
@@ -241,15 +241,32 @@ def ministry_exit():
     return [Node("Exit", shape.turn(y=180), "toon"), Node("Light", (light + rays).turn(y=180).move(0, 0, -0.01), "unlit")]
 
 
+EXIT_GREEN = "#2F8A4C"
+
+
+def stroke(a, b, width, colour, z=0.0):
+    """A straight limb from a to b, `width` thick, as a flat card."""
+    (ax, ay), (bx, by) = a, b
+    nx, ny = by - ay, ax - bx
+    n = (nx * nx + ny * ny) ** 0.5 or 1
+    nx, ny = nx / n * width / 2, ny / n * width / 2
+    return card([(ax - nx, ay - ny), (bx - nx, by - ny), (bx + nx, by + ny), (ax + nx, ay + ny)], colour, z)
+
+
 def front_mark_exit():
-    """A running figure through a doorway, in white."""
-    door = card(rectangle(0.6, -0.5, 1.6, 0.55), WHITE) + card(rectangle(0.72, -0.4, 1.48, 0.45), "#3E9A5A", -0.005)
-    head = card(oval(0.13, sides=8, at=(-0.2, 0.38)), WHITE)
-    body = card([(-0.35, 0.2), (-0.05, 0.25), (0.05, -0.1), (-0.25, -0.1)], WHITE)
-    legs = card([(-0.25, -0.1), (0.05, -0.1), (0.35, -0.5), (0.2, -0.55)], WHITE) + card([(-0.2, -0.1), (-0.05, -0.1),
-                                                                                          (-0.5, -0.5), (-0.6, -0.4)], WHITE)
-    arrow = card([(-1.6, -0.08), (-0.9, -0.08), (-0.9, -0.25), (-0.55, 0), (-0.9, 0.25), (-0.9, 0.08), (-1.6, 0.08)], WHITE)
-    return door + head + body + legs + arrow
+    """The way-out pictogram, 6 by 1.8 and centred: a heavy arrow towards a doorway, a figure running out through it.
+    Its strokes are thick, so that it still reads from the far end of the hall."""
+    door = card(rectangle(0.5, -0.8, 2.9, 0.8), WHITE) + card(rectangle(0.72, -0.8, 2.68, 0.6), "#16502B", -0.005)
+    light = card(rectangle(2.3, -0.8, 2.68, 0.6), "#CFE8B8", -0.007)
+    ink = -0.01
+    figure = card(oval(0.2, sides=10, at=(1.95, 0.38)), WHITE, ink)
+    figure += stroke((1.7, 0.12), (1.45, -0.3), 0.3, WHITE, ink)
+    figure += stroke((1.7, 0.08), (2.1, -0.05), 0.13, WHITE, ink) + stroke((2.1, -0.05), (2.35, 0.2), 0.13, WHITE, ink)
+    figure += stroke((1.62, 0.1), (1.3, 0.0), 0.13, WHITE, ink) + stroke((1.3, 0.0), (1.1, -0.25), 0.13, WHITE, ink)
+    figure += stroke((1.48, -0.3), (1.85, -0.5), 0.15, WHITE, ink) + stroke((1.85, -0.5), (1.9, -0.78), 0.15, WHITE, ink)
+    figure += stroke((1.45, -0.32), (1.2, -0.55), 0.15, WHITE, ink) + stroke((1.2, -0.55), (0.85, -0.62), 0.15, WHITE, ink)
+    arrow = card([(-2.9, -0.16), (-1.3, -0.16), (-1.3, -0.55), (-0.2, 0), (-1.3, 0.55), (-1.3, 0.16), (-2.9, 0.16)], WHITE)
+    return door + light + figure + arrow
 
 
 @model(folder=FOLDER)
@@ -272,6 +289,12 @@ def wall_simple_pattern():
     """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
     shape = wall(12, 8)
     shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
+    # Pilasters at its ends and two framed seals, clear of a poster in its middle, so that a wall seen at a slant does
+    # not read as a box.
+    shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5)
+    for x in (-3.4, 3.4):
+        shape += block(x - 1.0, 3.2, -0.12, x + 1.0, 6.0, 0.02, BRASS)
+        shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13) + emblem(0.65).move(x, 4.6, -0.14)
     shape += merge(
         card(star(0.12, 0.05, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
     return decor("Wall", shape)
@@ -556,7 +579,14 @@ def road_bridge():
     piers = merge(
         block(x - 1, -1, -1.5, x + 1, h - 0.4, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
         for x in (-8.5, 8.5))
-    banner = slab(rectangle(-3, h - 1.6, 3, h - 0.4), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, h - 1, -1.75)
+    # The ministry's banner under the gallery: gilt borders, the seal, and a fringe of tassels.
+    banner = slab(rectangle(-3, h - 1.9, 3, h - 0.4), 0.05, CARPET, BRASS).move(0, 0, -1.7)
+    banner += merge(card(rectangle(-2.85, y, 2.85, y + 0.1), BRASS, -1.76) for y in (h - 1.75, h - 0.65))
+    banner += merge(card(rectangle(x - 0.05, h - 1.65, x + 0.05, h - 0.65), CARPET_DARK, -1.76) for x in (-1.3, 1.3))
+    banner += merge(card(rectangle(x - 0.07, h - 2.2, x + 0.07, h - 1.9), BRASS, -1.76) for x in np.arange(-2.8, 2.9, 0.4))
+    banner += emblem(0.55).move(0, h - 1.15, -1.78) + merge(
+        card(star(0.18, 0.08, 5), BRASS, -1.77).move(x, h - 1.15, 0) for x in (-2.2, 2.2))
+    banner += banner.turn(y=180)
     clerk = merge(
         lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, h + 0.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, h + 2.4, 0)
         for x in (-4, 2.5))
