@@ -97,6 +97,8 @@ def service_hall(length, side=-1):
     for i, d in enumerate(frange(2, length, 4)):
         items.append((d, SERVICE_WINDOWS[i % len(SERVICE_WINDOWS)], side * WALL, 0))
     for k, d in enumerate(frange(6, length, TILE)):
+        # The wall that the windows are set in, behind them and above them.
+        items.append((d, "wall_simple_pattern", side * (WALL + 2.0), 0))
         items.append((d, "wall_simple_pattern", -side * WALL, 0))
         items.append((d, "poster01", -side * (WALL - 0.1), 0))
         if k % 2 == 1:

@@ -289,12 +289,13 @@ def wall_simple_pattern():
     """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
     shape = wall(12, 8)
     shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
-    # Pilasters at its ends and two framed seals, clear of a poster in its middle, so that a wall seen at a slant does
+    # Pilasters at its ends and two framed panels, clear of a poster in its middle, so that a wall seen at a slant does
     # not read as a box.
     shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5)
     for x in (-3.4, 3.4):
         shape += block(x - 1.0, 3.2, -0.12, x + 1.0, 6.0, 0.02, BRASS)
-        shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13) + emblem(0.65).move(x, 4.6, -0.14)
+        shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13)
+        shape += card(star(0.5, 0.2, 4), BRASS, -0.14).move(x, 4.6, 0)
     shape += merge(
         card(star(0.12, 0.05, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
     return decor("Wall", shape)
@@ -607,3 +608,54 @@ def logo_ministry():
     """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road."""
     seal = emblem(2.0)
     return decor("Logo", seal + seal.turn(y=180).move(0, 0, 0.12))
+
+
+# The road's own start, before its first record: two lengths of floor, 12 flat and then 12 that fall 5 into the ministry,
+# that no record dresses. The hall is placed once, in the run's scene, in the road's frame: the road leaves the origin
+# along +Z.
+START_FLOORS = ((-12, 0), (12, 0), (24, -5), (36, -5), (48, -10), (60, -10))
+
+
+def start_floor(z):
+    """The floor's height at z along the road's start, its two falls taken straight."""
+    for (z0, y0), (z1, y1) in zip(START_FLOORS, START_FLOORS[1:]):
+        if z <= z1:
+            return y0 + (y1 - y0) * (z - z0) / (z1 - z0)
+    return START_FLOORS[-1][1]
+
+
+@model(folder=FOLDER)
+def start_hall():
+    """The stairwell that the run starts in, 66 long and from 23 below the start to 9 above it: walls on both sides
+    from Z = -12 to 54, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
+    over the road every 12, each on two pilasters. Place it at the road's origin."""
+    parts = []
+    step = 6
+    for z0 in range(-12, 54, step):
+        floor = start_floor(z0 + step / 2)
+        top = floor + 9
+        for side in (-1, 1):
+            x0, x1 = sorted((side * 7, side * 8.2))
+            parts.append(block(x0, -23, z0, x1, top, z0 + step, PLASTER))
+            inner = side * 7
+            a, b = sorted((inner, inner - side * 0.06))
+            parts.append(block(a, floor - 1, z0, b, floor + 1.5, z0 + step, WAINSCOT))
+            a, b = sorted((inner, inner - side * 0.12))
+            parts.append(block(a, floor + 1.5, z0, b, floor + 1.65, z0 + step, BRASS))
+            a, b = sorted((inner, inner - side * 0.3))
+            parts.append(block(a, top - 0.6, z0, b, top - 0.2, z0 + step, mix(PLASTER, WHITE, 0.4)))
+            a, b = sorted((inner, inner - side * 0.45))
+            parts.append(block(a, -23, z0 - 0.4, b, top, z0 + 0.4, MARBLE))
+            if z0 % 12 == 0:
+                for y in (floor + 3, floor + 5.5):
+                    a, b = sorted((inner, inner - side * 0.05))
+                    parts.append(block(a, y, z0 + 1.4, b, y + 1.9, z0 + 4.6, BRASS))
+                    parts.append(block(a - 0.01 * side, y + 0.15, z0 + 1.55, b - 0.01 * side, y + 1.75, z0 + 4.45,
+                                       GREEN_MARBLE))
+        if z0 % 12 == 0:
+            # Over the floor before a fall, so that the camera, which comes down the fall behind the runner, stays
+            # under it.
+            beam_top = start_floor(z0 - 12) + 9
+            parts.append(block(-7, beam_top - 0.7, z0 - 0.35, 7, beam_top, z0 + 0.35, STONE))
+            parts.append(block(-7, beam_top - 0.82, z0 - 0.4, 7, beam_top - 0.7, z0 + 0.4, BRASS))
+    return [Node("Hall", merge(parts), "toon")]
