@@ -1,6 +1,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -110,25 +112,29 @@ TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
     }
 }
 
-TEST(Hud, FadesWhileItHidesAnAlienThatCanBeHit) {
+TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileItHidesAnAlienThatCanBeHit) {
     PlaytestOptions options;
     options.game.screen = {444, 960};
     ShootingRange range(std::move(options));
     const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
-    const Handle<AlphaGroup> readings = hud->Owner().FindChild("Readings")->Get<AlphaGroup>();
-    UiRect& plate = *hud->Owner().FindChild("Readings/ScorePlate")->Get<UiRect>();
+    const Handle<SceneObject> plateObject = hud->Owner().FindChild("Readings/ScorePlate");
+    const Handle<Picture> wood = plateObject->Get<Picture>();
+    const Handle<Label> figures = plateObject->FindChild("Score")->Get<Label>();
+    UiRect& plate = *plateObject->Get<UiRect>();
     const Handle<Camera> camera = Camera::Main();
     const Vec3 mid = range.slingshot->Owner().Position();
     const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
-    EXPECT_EQ(readings->Alpha(), 1);
+    EXPECT_EQ(wood->FadeAlpha(), 1);
 
     const Handle<SlingshotTarget> alien = range.Hang(TargetTemplateNames::ABDUCTOR, behindPlate - Vec2(mid));
     range.playtest.Wait(0.5f);
     EXPECT_TRUE(hud->Hides(Vec2(camera->WorldToScreen(alien->Owner().Position())), 1));
-    EXPECT_LT(readings->Alpha(), 0.5f);
+    EXPECT_LT(wood->FadeAlpha(), 0.5f);
+    EXPECT_GT(figures->FadeAlpha(), 0.8f);
     range.ShootAndWait();
     range.playtest.Wait(0.5f);
-    EXPECT_EQ(readings->Alpha(), 1);
+    EXPECT_EQ(wood->FadeAlpha(), 1);
+    EXPECT_EQ(figures->FadeAlpha(), 1);
 }
 
 TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {
