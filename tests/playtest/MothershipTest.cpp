@@ -10,6 +10,7 @@
 #include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
+#include "ui/framework/UIMainCanvas.h"
 #include "ui/hud/UIHUD.h"
 
 namespace Tarvo {
@@ -135,6 +136,35 @@ TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileItHidesAnAlienThatCanBeHit) {
     range.playtest.Wait(0.5f);
     EXPECT_EQ(wood->FadeAlpha(), 1);
     EXPECT_EQ(figures->FadeAlpha(), 1);
+}
+
+TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
+    PlaytestOptions options;
+    options.game.screen = {444, 960};
+    ShootingRange range(std::move(options));
+    const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
+    UiRect& plate = *hud->Owner().FindChild("Readings/ScorePlate")->Get<UiRect>();
+    const Handle<Camera> camera = Camera::Main();
+    const Vec3 mid = range.slingshot->Owner().Position();
+    const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
+    // Where the bar over it would lie on the plate, and where it is well clear of it.
+    for (const float below : {1.0f, 4.0f}) {
+        const Handle<SlingshotTarget> fat =
+            range.Hang(TargetTemplateNames::ENFORCER, behindPlate - Vec2(mid) - Vec2(0, below));
+        range.playtest.Wait(0.3f);
+        SceneObject* bar = nullptr;
+        for (const auto& child : UIMainCanvas::Instance()->Owner().Children())
+            if (child->Name() == "LifeBar" && child->IsActiveSelf())
+                bar = child.get();
+        ASSERT_TRUE(bar) << below;
+        const Vec2 barCenter = bar->Get<UiRect>()->ScreenCenter();
+        const Vec2 targetCenter(camera->WorldToScreen(fat->Owner().Position()));
+        EXPECT_FALSE(hud->Hides(barCenter, 1)) << below;
+        EXPECT_EQ(barCenter.y > targetCenter.y, below > 1) << below;
+        fat->Owner().SetActive(false);
+        bar->SetActive(false);
+        range.playtest.Wait(0.1f);
+    }
 }
 
 TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {
