@@ -42,6 +42,13 @@ def wall(length, height, depth=1.0, colour=PLASTER, wainscot=WAINSCOT):
     return body + skirt + rail + cornice
 
 
+def cove(length, height, colour=PLASTER):
+    """The ceiling's edge over a wall: a vault's foot that leans out over the road from the wall's top, ribbed in brass,
+    so that the hall reads as roofed without closing the view."""
+    ribs = merge(block(x - 0.12, -0.2, -2.6, x + 0.12, 0, 0, BRASS) for x in np.arange(-length / 2, length / 2 - 0.1, 3))
+    return (block(-length / 2, 0, -2.6, length / 2, 0.15, 0, mix(colour, WHITE, 0.5)) + ribs).turn(x=30).move(0, height, 0)
+
+
 def pilaster(x, height, colour=MARBLE):
     shaft = block(x - 0.4, 0, -0.25, x + 0.4, height, 0.02, colour)
     base = block(x - 0.55, 0, -0.38, x + 0.55, 0.6, 0.02, mix(colour, INK, 0.1))
@@ -272,7 +279,7 @@ def front_mark_exit():
 @model(folder=FOLDER)
 def wall_seda():
     """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high."""
-    shape = wall(12, 8, colour="#C9A27A")
+    shape = wall(12, 8, colour="#C9A27A") + cove(12, 8)
     for x in (-3, 3):
         folds = merge(
             tube([(x + dx, 7.6, -0.3), (x + dx * 1.1, 4, -0.35 - 0.1 *
@@ -291,7 +298,7 @@ def wall_simple_pattern():
     shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
     # Pilasters at its ends and two framed panels, clear of a poster in its middle, so that a wall seen at a slant does
     # not read as a box.
-    shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5)
+    shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5) + cove(12, 8)
     for x in (-3.4, 3.4):
         shape += block(x - 1.0, 3.2, -0.12, x + 1.0, 6.0, 0.02, BRASS)
         shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13)
