@@ -7,6 +7,13 @@
 
 namespace Tarvo {
 
+namespace {
+
+/// In pixels: a tile of the software rasteriser, which then leaves out whatever an opaque triangle covers of it.
+constexpr float LARGE_AREA = 64 * 64;
+
+} // namespace
+
 OverlayPass::OverlayPass(Device& device)
     : device(device),
       buffers(device, sizeof(OverlayVertex),
@@ -64,19 +71,55 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
             indices.push_back(index - first);
         drawPart(batch, PICTURE | GLYPHS, vertices, indices);
     } else {
-        drawPart(batch, batch.picture ? PICTURE : 0, vertices, pictureIndices);
+        drawPictures(batch, vertices, pictureIndices, first);
         drawPart(batch, GLYPHS, vertices, glyphIndices);
     }
     glDisable(GL_SCISSOR_TEST);
 }
 
+void OverlayPass::drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
+                               std::span<const std::uint32_t> part, std::uint32_t first) {
+    const int sources = batch.picture ? PICTURE : 0;
+    // Drawn without blending, an opaque picture over what it covers gives the same pixels, and the rasteriser spends
+    // nothing on what it hides.
+    bool isRunOpaque = false;
+    run.clear();
+    for (size_t corner = 0; corner + 2 < part.size(); corner += 3) {
+        const std::span triangle = part.subspan(corner, 3);
+        const bool isOpaque = coversLargely(batch, triangle, first);
+        if (isOpaque != isRunOpaque) {
+            drawPart(batch, sources, vertices, run, isRunOpaque);
+            run.clear();
+            isRunOpaque = isOpaque;
+        }
+        run.insert(run.end(), triangle.begin(), triangle.end());
+    }
+    drawPart(batch, sources, vertices, run, isRunOpaque);
+}
+
+bool OverlayPass::coversLargely(const OverlayBatch& batch, std::span<const std::uint32_t> triangle,
+                                std::uint32_t first) {
+    const OverlayVertex& a = batch.vertices[triangle[0] + first];
+    const OverlayVertex& b = batch.vertices[triangle[1] + first];
+    const OverlayVertex& c = batch.vertices[triangle[2] + first];
+    const Vec2 ab = b.position - a.position;
+    const Vec2 ac = c.position - a.position;
+    if (std::abs(ab.x * ac.y - ab.y * ac.x) / 2 < LARGE_AREA || a.color.a < 255 || b.color.a < 255 || c.color.a < 255)
+        return false;
+    return !batch.picture ||
+           batch.picture->IsOpaque(glm::min(a.uv, glm::min(b.uv, c.uv)), glm::max(a.uv, glm::max(b.uv, c.uv)));
+}
+
 void OverlayPass::drawPart(const OverlayBatch& batch, int sources, std::span<const std::byte> vertices,
-                           std::span<const std::uint32_t> part) {
+                           std::span<const std::uint32_t> part, bool isOpaque) {
     Program* program = shaders[sources] ? shaders[sources]->Compile(device, false) : nullptr;
     if (part.empty() || !program)
         return;
     properties.SetTexture("_Glyphs", batch.glyphs);
-    device.SetState(shaders[sources]->State());
+    DrawState state = shaders[sources]->State();
+    if (isOpaque)
+        state.blend = Blend::None;
+    device.SetState(state);
     program->Use(device, {&properties}, batch.picture);
     buffers.Draw(device, vertices, part);
 }
@@ -85,12 +128,15 @@ void OverlayPass::WarmUp() {
     Texture glyphs(2, 2, PixelFormat::Coverage);
     Texture atlas(2, 2);
     const std::array<OverlayVertex, 2> vertices{{{.glyph = 0}, {.glyph = 1}}};
-    // A picture, a glyph, and a picture over a glyph.
+    // A picture, an opaque one, a glyph, and a picture over a glyph.
     constexpr std::array<std::uint32_t, 3> PICTURE_TRIANGLE{0, 0, 0};
     constexpr std::array<std::uint32_t, 3> GLYPH_TRIANGLE{1, 1, 1};
     constexpr std::array<std::uint32_t, 6> BOTH{1, 1, 1, 0, 0, 0};
     for (Texture* picture : {static_cast<Texture*>(nullptr), &atlas}) {
-        Draw({vertices, PICTURE_TRIANGLE, picture, &glyphs});
+        const OverlayBatch batch{vertices, PICTURE_TRIANGLE, picture, &glyphs};
+        Draw(batch);
+        drawPart(batch, picture ? PICTURE : 0, std::as_bytes(std::span(vertices)).first(sizeof(OverlayVertex)),
+                 PICTURE_TRIANGLE, true);
         Draw({vertices, GLYPH_TRIANGLE, picture, &glyphs});
         Draw({vertices, BOTH, picture, &glyphs});
     }

@@ -25,9 +25,15 @@ private:
         }
     };
 
-    /// Those of the batch's triangles that `part` names, read from the batch's `vertices`.
+    /// Those of the batch's triangles that `part` names, read from the batch's `vertices`. An opaque part is drawn
+    /// over what is there, without blending.
     void drawPart(const OverlayBatch& batch, int sources, std::span<const std::byte> vertices,
-                  std::span<const std::uint32_t> part);
+                  std::span<const std::uint32_t> part, bool isOpaque = false);
+    /// The pictures of `part`, in runs of large opaque triangles and of the others.
+    void drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
+                      std::span<const std::uint32_t> part, std::uint32_t first);
+    /// Whether the triangle covers what is under it and is large enough to be worth a draw call of its own.
+    static bool coversLargely(const OverlayBatch& batch, std::span<const std::uint32_t> triangle, std::uint32_t first);
 
     Device& device;
     StreamBuffers buffers;
@@ -39,6 +45,7 @@ private:
     std::vector<std::uint32_t> pictureIndices;
     std::vector<std::uint32_t> glyphIndices;
     std::vector<Bounds> glyphBounds;
+    std::vector<std::uint32_t> run;
 };
 
 } // namespace Tarvo
