@@ -46,15 +46,24 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
         if (camera->targetTexture)
             drawIntoTexture(*camera);
 
+    // The overlay is known first: a picture of it that covers the whole screen hides the scene, which then costs
+    // nothing. With bars beside the viewport, the scene shows in them.
+    overlayRecording.Clear();
+    overlay.CallGuarded(overlayRecording);
+    const bool isHidden =
+        viewport.x == 0 && viewport.y == 0 && overlayRecording.CoversScreen(Engine::Current().screen.Size());
+
     const Camera* main = Camera::Main();
     const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
     // A camera covers its whole viewport, and the bars around it are filled after it.
-    if (!main || isInTransition) {
+    if ((!main || isInTransition) && !isHidden) {
         bindScreen();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (isInTransition) {
+    if (isHidden) {
+        device.stats.isSceneHidden = true;
+    } else if (isInTransition) {
         drawTransition(*stage.transition);
     } else if (main) {
         if (!showFromStillLayer(*main))
@@ -64,7 +73,7 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
 
     bindScreen();
     overlayPass.Begin(viewport);
-    overlay.CallGuarded(overlayPass);
+    overlayRecording.DrawInto(overlayPass);
 }
 
 void Compositor::WarmUp(const PixelRect& area) {

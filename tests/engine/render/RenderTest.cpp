@@ -368,6 +368,35 @@ TEST_F(Drawing, AnOpaqueOverlayPictureCoversWhatIsUnderItAndOnlyWhileItsPixelsAr
     EXPECT_THAT(pixel(), Looks(BLUE));
 }
 
+TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoBarsShowIt) {
+    const Rgba tint{255, 255, 255, 255};
+    // White, whole, and drawn after a picture that it hides.
+    std::vector<OverlayVertex> vertices{{{10, 10}, {}, RED},  {{10, 20}, {}, RED},   {{20, 20}, {}, RED},
+                                        {{0, 0}, {}, tint},   {{0, SIZE}, {}, tint}, {{SIZE, SIZE}, {}, tint},
+                                        {{SIZE, 0}, {}, tint}};
+    std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5, 3, 5, 6};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({vertices, indices}); }});
+    EXPECT_THAT(pixel(15, 85), Looks(WHITE));
+    EXPECT_TRUE(graphics.Stats().isSceneHidden);
+    EXPECT_EQ(graphics.Stats().drawCalls, 1);
+
+    // Half of it, all of it a little faded, or the screen in a wider window, leaves the scene to be drawn.
+    indices.resize(6);
+    EXPECT_THAT(pixel(95, 5), Looks(BLUE));
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+    indices = {3, 4, 5, 3, 5, 6};
+    for (size_t corner = 3; corner < vertices.size(); ++corner)
+        vertices[corner].color.a = 250;
+    pixel();
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+    for (size_t corner = 3; corner < vertices.size(); ++corner)
+        vertices[corner].color.a = 255;
+    game.engine.screen = {SIZE, SIZE};
+    graphics.SetViewport({0, 10, SIZE, SIZE - 20});
+    pixel();
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
     for (int i = 0; i < 20; ++i)
         addShape(R"("mesh": "disc")", {0, 0, i});
