@@ -305,7 +305,8 @@ def trap_messy_table():
 @model(folder=FOLDER)
 def trap_wall():
     """BLOCKER_GAMEOVER_1_2_0: a partition wall 8 long, 4.2 high and 1.45 deep, from its origin at the road's outer edge
-    towards +X, and from Z = 0 to 1.45. The template turns it half round for the right side."""
+    towards +X, and from Z = 0 to 1.45. A trap faces the runner, so the template turns it half round under its anchor,
+    which its component turns back for the right side."""
     wall = block(0, 0, 0, 8, 4.2, 1.45, "#EADFC8", 0.05)
     skirting = block(-0.02, 0, -0.03, 8.02, 0.35, 1.48, GREEN_MARBLE, 0.02)
     cornice = block(-0.05, 4.0, -0.06, 8.05, 4.25, 1.51, BRASS, 0.03)
@@ -399,7 +400,7 @@ def trap_barrier_solid():
 def trap_leaking_pipe():
     """BOTH_SPEEDDOWN_1_3_0: a pipe from the wall across the road, 2.5 to 17.5 to the origin's left, at 2.15 above the road
     (the origin is 1 above it): jump over or slide under. `Water` (transparent) falls from the pipe's leaks to the road; its
-    pivot is at the pipe's bottom, 1 above the origin."""
+    pivot is at the pipe's bottom, 1 above the origin. The template turns it half round, since a trap faces the runner."""
     pipe = tube([(0.5, 3.2, 0), (0.5, 1.5, 0), (0.45, 1.2, 0), (0.2, 1.15, 0), (-17.5, 1.15, 0)], 0.4, "#D9743A", 8)
     joints = merge(lathe([(0.47, -0.15), (0.47, 0.15)], "#8A9BB0", 8).turn(z=90).move(x, 1.15, 0) for x in (-3, -7, -11, -15))
     patches = merge(block(x - 0.2, 0.85, -0.3, x + 0.2, 1.45, 0.3, "#8A8F9A").turn(z=10) for x in (-4.5, -12.5))
