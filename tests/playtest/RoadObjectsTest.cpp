@@ -88,7 +88,7 @@ struct OwnRoad {
                          {"data": [{"id": "arrival", "length": 48}], "minLength": 48, "forceLoadNextId": false}],
             "challengeMinLength": 96, "maxSpeedIncrease": 0, "challengeMaxSpeedPercentage": 0.8})");
         write("DATA/BEHAVIOURS/SpeedBehaviour/Citizen.json", citizenSpeeds());
-        write("DATA/BEHAVIOURS/MultiplierBehaviour/Coins.json", DOUBLE_COINS);
+        write("DATA/BEHAVIOURS/MultiplierBehaviour/ChallengeCoins.json", DOUBLE_COINS);
         write("settings/DifficultySettings.json", STEADY_DIFFICULTY);
     }
 

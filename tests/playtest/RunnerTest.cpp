@@ -221,7 +221,7 @@ bool hudShows(std::string_view name) {
 }
 
 TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) {
-    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
     playtest.Run("hub");
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
     playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
@@ -360,11 +360,11 @@ std::string traceOf(const fs::path& folder) {
 
 TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {
     const TemporaryFolder folder;
-    PlaytestOptions options = inTheMinistry();
+    PlaytestOptions options = InTheMinistry();
     options.traceFile = folder.Path() / "trace.jsonl";
     {
         Playtest playtest(std::move(options));
-        playtest.Run(std::string(START_RUN) + "run 1 12\nhub");
+        playtest.Run(std::string(START_RUN) + "run 1 30\nhub");
         playtest.Quit();
     }
     std::ifstream file(folder.Path() / "trace.jsonl");
