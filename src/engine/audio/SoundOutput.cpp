@@ -5,6 +5,8 @@
 #include "engine/math/Math.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cmath>
@@ -26,6 +28,25 @@ constexpr double GLIDE_SECONDS = 0.02;
 constexpr float RELEASE_SECONDS = 0.06f;
 /// Frames that the sound card asks for at a time: about 23 ms.
 constexpr int DEVICE_FRAMES = 1024;
+
+/// Drivers chatter on standard error about every device that they try. This holds it shut while it lives.
+class QuietDrivers {
+public:
+    QuietDrivers() : saved(dup(STDERR_FILENO)) {
+        const int nowhere = open("/dev/null", O_WRONLY);
+        dup2(nowhere, STDERR_FILENO);
+        close(nowhere);
+    }
+    ~QuietDrivers() {
+        dup2(saved, STDERR_FILENO);
+        close(saved);
+    }
+    QuietDrivers(const QuietDrivers&) = delete;
+    QuietDrivers& operator=(const QuietDrivers&) = delete;
+
+private:
+    int saved;
+};
 
 /// Left and right for a mono channel: equal power, fully to one side at a pan of 1.
 std::array<float, 2> panned(float pan) {
@@ -185,6 +206,7 @@ public:
 
     /// False when there is no sound card.
     bool OpenDevice() {
+        const QuietDrivers quiet;
         if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             return false;
         SDL_AudioSpec wanted{};
