@@ -59,15 +59,24 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         if (camera->targetTexture)
             drawIntoTexture(*camera);
 
+    // The overlay is known first: a picture of it that covers the whole canvas hides the scene, which then costs
+    // nothing. Where the surface is wider than the canvas, the scene shows beside it.
+    overlayRecording.Clear();
+    overlay.CallGuarded(overlayRecording);
+    const bool isHidden =
+        canvasArea == viewport && overlayRecording.CoversScreen(Vec2(canvasArea.width, canvasArea.height));
+
     const Camera* main = Camera::Main();
     const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
     // A camera covers the whole surface.
-    if (!main || isInTransition) {
+    if ((!main || isInTransition) && !isHidden) {
         bindScreen();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (isInTransition) {
+    if (isHidden) {
+        device.stats.isSceneHidden = true;
+    } else if (isInTransition) {
         drawTransition(*stage.transition);
     } else if (main) {
         if (!showFromStillLayer(*main))
@@ -76,7 +85,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
 
     bindScreen();
     overlayPass.Begin(canvasArea, viewport);
-    overlay.CallGuarded(overlayPass);
+    overlayRecording.DrawInto(overlayPass);
 }
 
 void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {

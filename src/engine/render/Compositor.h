@@ -58,6 +58,7 @@ private:
     int warmStage = 0;
     bool isWarm = false;
     OverlayPass overlayPass{device};
+    OverlayRecording overlayRecording;
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");

@@ -331,6 +331,72 @@ TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsInOrderWithoutACameraInsideItsSc
     }
 }
 
+TEST_F(Drawing, AnOpaqueOverlayPictureCoversWhatIsUnderItAndOnlyWhileItsPixelsAreOpaque) {
+    // Red, with a clear column at its right; large enough for the overlay to draw what is opaque without blending.
+    Image red{16, 16, PixelFormat::Rgba, {}};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            red.pixels.insert(red.pixels.end(), {255, 0, 0, static_cast<std::uint8_t>(x < 12 ? 255 : 0)});
+    Texture picture(red);
+    constexpr Rgba HALF{128, 0, 128};
+    // Stretched over the screen: the clear column covers its right.
+    struct Case {
+        const char* what;
+        float rightU;
+        std::uint8_t alpha;
+        Rgba left;
+        Rgba right;
+    };
+    const Case cases[] = {{"the opaque part", 0.5f, 255, RED, RED},
+                          {"reaching the clear column", 1, 255, RED, BLUE},
+                          {"faded", 0.5f, 128, HALF, HALF}};
+    std::vector<OverlayVertex> vertices;
+    const std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({vertices, indices, &picture}); }});
+    for (const Case& test : cases) {
+        const Rgba tint{255, 255, 255, test.alpha};
+        vertices = {{{0, 0}, {0, 1}, tint},
+                    {{0, SIZE}, {0, 0}, tint},
+                    {{SIZE, SIZE}, {test.rightU, 0}, tint},
+                    {{SIZE, 0}, {test.rightU, 1}, tint}};
+        EXPECT_THAT(pixel(10, 50), Looks(test.left)) << test.what;
+        EXPECT_THAT(pixel(95, 50), Looks(test.right)) << test.what;
+    }
+    // Cleared by an update, the same pixels show what is under them again.
+    picture.Update(0, 0, Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 0)});
+    vertices = {{{0, 0}, {0, 1}}, {{0, SIZE}, {0, 0}}, {{SIZE, SIZE}, {0.5f, 0}}, {{SIZE, 0}, {0.5f, 1}}};
+    EXPECT_THAT(pixel(), Looks(BLUE));
+}
+
+TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoBarsShowIt) {
+    const Rgba tint{255, 255, 255, 255};
+    // White, whole, and drawn after a picture that it hides.
+    std::vector<OverlayVertex> vertices{{{10, 10}, {}, RED},  {{10, 20}, {}, RED},   {{20, 20}, {}, RED},
+                                        {{0, 0}, {}, tint},   {{0, SIZE}, {}, tint}, {{SIZE, SIZE}, {}, tint},
+                                        {{SIZE, 0}, {}, tint}};
+    std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5, 3, 5, 6};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({vertices, indices}); }});
+    EXPECT_THAT(pixel(15, 85), Looks(WHITE));
+    EXPECT_TRUE(graphics.Stats().isSceneHidden);
+    EXPECT_EQ(graphics.Stats().drawCalls, 1);
+
+    // Half of it, all of it a little faded, or the screen in a wider window, leaves the scene to be drawn.
+    indices.resize(6);
+    EXPECT_THAT(pixel(95, 5), Looks(BLUE));
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+    indices = {3, 4, 5, 3, 5, 6};
+    for (size_t corner = 3; corner < vertices.size(); ++corner)
+        vertices[corner].color.a = 250;
+    pixel();
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+    for (size_t corner = 3; corner < vertices.size(); ++corner)
+        vertices[corner].color.a = 255;
+    game.engine.screen = {SIZE, SIZE};
+    graphics.SetViewport({0, 10, SIZE, SIZE - 20});
+    pixel();
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
     for (int i = 0; i < 20; ++i)
         addShape(R"("mesh": "disc")", {0, 0, i});
