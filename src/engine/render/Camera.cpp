@@ -31,6 +31,7 @@ void Camera::Describe(Fields& fields) {
     fields("orthographic", orthographic);
     fields("orthographicSize", orthographicSize);
     fields("background", background);
+    fields("joinsMeshes", joinsMeshes);
 
     std::vector<int> hiddenLayers;
     fields("hiddenLayers", hiddenLayers);

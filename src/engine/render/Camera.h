@@ -52,6 +52,9 @@ public:
     Color background = Colors::BLACK;
     /// One bit for each layer that it draws.
     std::uint32_t layerMask = ~0u;
+    /// Draws the solid meshes that share a look with one draw call, each moved into the world's frame by the
+    /// processor when it has moved. Worth it where many meshes are in view and most of them hold still.
+    bool joinsMeshes = false;
     /// While this is set it draws into the texture, ahead of the main camera.
     Handle<Texture> targetTexture;
 

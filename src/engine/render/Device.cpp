@@ -71,4 +71,9 @@ void StreamBuffers::Draw(Device& device, std::span<const std::byte> vertices,
     device.DrawIndexed(static_cast<int>(indices.size()));
 }
 
+void StreamBuffers::DrawAgain(Device& device, int indexCount) const {
+    glBindVertexArray(layout.Name());
+    device.DrawIndexed(indexCount);
+}
+
 } // namespace Tarvo

@@ -56,6 +56,8 @@ public:
 
     /// Replaces the contents and draws them.
     void Draw(Device& device, std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const;
+    /// Draws the contents that were given last, again.
+    void DrawAgain(Device& device, int indexCount) const;
 
 private:
     GpuObject layout;

@@ -93,6 +93,46 @@ TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
     }
 }
 
+TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
+    // Two looks in turn from near to far, one of them outlined; a scaled ball, whose outline grows with it; a mirrored
+    // one, which is drawn on its own; and a ball that moves between the frames.
+    std::vector<Handle<MeshRenderer>> balls;
+    for (int i = 0; i < 6; ++i) {
+        const char* material = i % 2 == 0 ? "materials/toon_outlined" : "materials/toon";
+        balls.push_back(
+            addShape(fmt::format(R"("mesh": "sphere", "material": "{}")", material),
+                     {-0.7f + 0.28f * static_cast<float>(i), 0.5f - 0.2f * static_cast<float>(i), i * 0.5f}));
+        balls.back()->Owner().SetLocalScale(Vec3(0.4f));
+    }
+    balls[2]->Owner().SetLocalScale(Vec3(0.8f));
+    balls[3]->Owner().SetLocalScale({-0.4f, 0.4f, 0.4f});
+    const auto pictureAndDrawCalls = [&](bool joins) {
+        camera->joinsMeshes = joins;
+        graphics.Draw();
+        return std::pair(graphics.ReadPicture(), graphics.Stats().drawCalls);
+    };
+    const auto differingPixels = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const Rgba p = a.At(x, y);
+                const Rgba q = b.At(x, y);
+                count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 12;
+            }
+        return count;
+    };
+    for (const Vec3& place : {Vec3(0.6f, -0.6f, 0), Vec3(-0.6f, 0.7f, -1)}) {
+        balls[5]->Owner().SetPosition(place);
+        const auto [apart, apartDrawCalls] = pictureAndDrawCalls(false);
+        const auto [joined, joinedDrawCalls] = pictureAndDrawCalls(true);
+        EXPECT_EQ(apartDrawCalls, 6 + SCREEN_PASSES);
+        EXPECT_EQ(joinedDrawCalls, 3 + SCREEN_PASSES);
+        // The processor places the vertices where the driver would, but not to the last bit.
+        EXPECT_LE(differingPixels(apart, joined), 5);
+        EXPECT_THAT(joined.At(12, 22), Looks(apart.At(12, 22)));
+    }
+}
+
 TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
     const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
