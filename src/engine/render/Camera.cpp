@@ -32,6 +32,7 @@ void Camera::Describe(Fields& fields) {
     fields("orthographicSize", orthographicSize);
     fields("background", background);
     fields("joinsMeshes", joinsMeshes);
+    fields("freezesWhenLeft", freezesWhenLeft);
 
     std::vector<int> hiddenLayers;
     fields("hiddenLayers", hiddenLayers);

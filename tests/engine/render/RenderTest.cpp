@@ -334,6 +334,30 @@ TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
     }
 }
 
+TEST_F(Drawing, ACameraThatFreezesWhenLeftIsDrawnOnceByATransitionThatShowsItWithTheOther) {
+    const auto target = addCamera("#FF0000");
+    target->SetEnabled(false);
+    target->layerMask = 1;
+    const auto transition = game.Create<CameraTransition>();
+    const auto shape = addShape(R"("mesh": "quad", "properties": {"_Color": "#00FF00"})");
+    shape->Owner().SetLayer(1);
+    camera->layerMask = 2;
+    for (const bool freezes : {false, true}) {
+        camera->freezesWhenLeft = freezes;
+        shape->SetEnabled(true);
+        transition->Play(TransitionEffect::CROSS_FADE, camera, target, 1);
+        game.RunFrames(20, true);
+        // Each picture's way to the screen, and the quad unless its picture is frozen.
+        EXPECT_EQ(graphics.Stats().drawCalls, freezes ? 2 : 3);
+        // What the left camera sees changes; a frozen picture keeps it as it was.
+        shape->SetEnabled(false);
+        game.RunFrames(10, true);
+        EXPECT_THAT(graphics.ReadPicture().At(SIZE / 2, SIZE / 2),
+                    Looks(freezes ? Rgba{128, 128, 0} : Rgba{128, 0, 128}));
+        game.RunFrames(40);
+    }
+}
+
 TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsInOrderWithoutACameraInsideItsScissorAndViewport) {
     camera->SetEnabled(false);
     game.engine.screen = {80, SIZE};
