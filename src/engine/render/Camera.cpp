@@ -33,6 +33,7 @@ void Camera::Describe(Fields& fields) {
     fields("background", background);
     fields("joinsMeshes", joinsMeshes);
     fields("freezesWhenLeft", freezesWhenLeft);
+    fields("smallestPixels", smallestPixels);
 
     std::vector<int> hiddenLayers;
     fields("hiddenLayers", hiddenLayers);

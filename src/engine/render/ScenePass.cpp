@@ -134,6 +134,10 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
         const float depth = Dot(bounds.center - batch.eye, batch.forward);
         if (std::isnan(depth) || (renderer->isCulled && !frustum.Intersects(bounds)))
             continue;
+        // Across, its bounds are at most twice their extents' length.
+        if (renderer->isCulled && depth > 0 &&
+            2 * glm::length(bounds.extents) * pixelsPerUnit < camera.smallestPixels * depth)
+            continue;
         const int queue = std::max(look->material->Queue(), look->isFaded ? RenderQueue::TRANSPARENT : 0);
         items.push_back({renderer, *look, queue, renderer->sortingOrder,
                          queue <= RenderQueue::LAST_SOLID ? depth : -depth, items.size()});

@@ -133,6 +133,20 @@ TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
     }
 }
 
+TEST_F(Drawing, ACameraLeavesOutWhatWouldBeSmallerThanItsSmallestPixels) {
+    // The view is a hundred pixels across two units: a box 0.1 across is about 9 pixels across by its bounds.
+    camera->orthographic = false;
+    camera->fieldOfView = 2 * glm::degrees(std::atan(0.1f));
+    const auto box = addShape(R"("mesh": "cube", "properties": {"_Color": "#FF0000"})");
+    box->Owner().SetLocalScale(Vec3(0.1f));
+    for (const auto& [smallest, wanted] : {std::pair(8.0f, RED), std::pair(9.0f, BLUE)}) {
+        camera->smallestPixels = smallest;
+        EXPECT_THAT(pixel(), Looks(wanted)) << smallest;
+    }
+    box->isCulled = false;
+    EXPECT_THAT(pixel(), Looks(RED)) << "a renderer that is never culled went";
+}
+
 TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
     const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
