@@ -24,11 +24,16 @@ JUMP_TIME = 0.77  # s
 GAP_MARGIN = 1.0  # m left over when the slowest jump clears the gap
 REACTION_TIME = 0.6  # s between two rows of traps
 LANE_CHANGE_TIME = 0.2  # s for one lane
+SECOND_SWIPE_TIME = 0.2  # s between two swipes, when a move takes two lanes
+ROW_DEPTH = 4.5  # m of road that a row of traps takes up
+ROLL_LEAD_TIME = 0.22  # s before a row that a roll begins
 END_CLEARANCE = REACTION_TIME * FASTEST_SPEED / 2  # no row nearer a segment's end: rows of two segments stay apart
 GAP_CLEARANCE = REACTION_TIME * FASTEST_SPEED  # no row this near a gap, before or after it
+CAMERA_TURN_TIME = 1.0  # s for the camera to come back behind the runner from the side view
+SIDE_VIEW_CLEARANCE = (CAMERA_TURN_TIME + REACTION_TIME) * FASTEST_SPEED  # no row this near the side view's end
 
 # Enumerations, as the files store them.
-NORMAL, ROAD_INIT, CHALLENGE_ARRIVAL, COIN_REWARD, SPEED_REWARD, PLATFORM_2D, GAP_3D = 0, 1, 2, 3, 4, 5, 6
+NORMAL, ROAD_INIT, CHALLENGE_ARRIVAL, COIN_REWARD, SPEED_REWARD, PLATFORM_2D, GAP_3D, GAP_2D = 0, 1, 2, 3, 4, 5, 6, 7
 LANES = {"L": 1, "C": 2, "R": 3}
 COINS = {"coin": 1, "double_up": 2, "double": 3, "arc": 4, "triple": 5}
 SPEEDERS = {"tiny": 1, "medium": 2, "high": 3}
@@ -211,11 +216,12 @@ def record(db_id, tiles, style, difficulty, rows=(), coins=(), speeders=(), next
             "content": content, "mirror": mirror, "decor": list(extra_decor), "gap": False}
 
 
-def gap(db_id, length, next_id):
-    """A hole in the floor to jump, with an arc of coins over each lane."""
+def gap(db_id, length, next_id, content=GAP_3D):
+    """A hole in the floor to jump, with an arc of coins over each lane. Between two side-view platforms it is seen
+    from the side too (GAP_2D): any other content turns the camera back behind the runner."""
     return {"id": db_id, "length": length, "style": None, "difficulty": 0, "rows": [],
             "coins": [(lane, "arc", length / 2, length / 2 + 1, 1) for lane in "LCR"], "speeders": [],
-            "next": next_id, "chance": 100, "content": GAP_3D, "mirror": True, "decor": [], "gap": True}
+            "next": next_id, "chance": 100, "content": content, "mirror": True, "decor": [], "gap": True}
 
 
 def line(lane, start, stop, kind="coin", step=3):
@@ -266,17 +272,18 @@ NORMAL_RECORDS = [
     # The floor of the archive gave way: three platforms between two holes.
     record("floor_adrift_a", 2, "broken", 20, content=PLATFORM_2D,
            coins=[line("C", 14, 22)], next_id="floor_gap_1", chance=100),
-    gap("floor_gap_1", 6.0, "floor_adrift_b"),
+    gap("floor_gap_1", 6.0, "floor_adrift_b", GAP_2D),
     record("floor_adrift_b", 2, "broken", 24, content=PLATFORM_2D,
            coins=[line("L", 3, 22, "coin", 4)], next_id="floor_gap_2", chance=100),
-    gap("floor_gap_2", 6.5, "floor_adrift_c"),
+    gap("floor_gap_2", 6.5, "floor_adrift_c", GAP_2D),
     record("floor_adrift_c", 2, "broken", 24, content=PLATFORM_2D,
            coins=[line("R", 3, 22, "coin", 4)], next_id="registry", chance=100),
 
+    # The camera takes a second to turn back from the side view: the first row waits for it.
     record("registry", 6, "lockers", 32,
-           rows=[(14, [("partition", "LC")]), (30, [("cartons", "R"), ("fans", "C")]),
-                 (46, [("drawer_cabinet", "L"), ("open_cabinet", "R")]), (60, [("plastic_barrier", "LCR")])],
-           coins=[line("R", 6, 17), line("C", 34, 54)], next_id="typing_pool", chance=95),
+           rows=[(34, [("partition", "LC")]), (48, [("cartons", "R"), ("fans", "C")]),
+                 (62, [("drawer_cabinet", "L"), ("open_cabinet", "R")])],
+           coins=[line("R", 6, 30), line("C", 50, 58)], next_id="typing_pool", chance=95),
     record("typing_pool", 6, "service", 36,
            rows=[(12, [("messy_table", "LC")]), (26, [("sign_arrow", "L"), ("junk_pile", "R")]),
                  (40, [("signs", "C"), ("low_cabinet", "R")]), (56, [("mango_stall", "CR")])],
@@ -293,10 +300,10 @@ NORMAL_RECORDS = [
            speeders=[(8, "C", "tiny"), (20, "C", "medium"), (32, "C", "high")],
            next_id="filing_maze", chance=100),
     record("filing_maze", 8, "lockers", 45,
-           rows=[(12, [("open_cabinet", "C"), ("cartons", "R")]), (24, [("drawer_cabinet", "L"), ("signs", "C")]),
-                 (38, [("partition", "LC")]), (50, [("messy_table", "CR")]),
+           rows=[(12, [("open_cabinet", "C"), ("cartons", "R")]), (24, [("drawer_cabinet", "L"), ("signs", "R")]),
+                 (38, [("partition", "LC")]), (50, [("messy_table", "LC")]),
                  (64, [("lockers", "L"), ("lockers", "R")]), (78, [("junk_pile", "C"), ("paper_stack", "R")])],
-           coins=[line("L", 2, 8), line("L", 40, 48), line("C", 82, 92)], next_id="pipe_gallery", chance=95),
+           coins=[line("L", 2, 8), line("R", 40, 48), line("C", 82, 92)], next_id="pipe_gallery", chance=95),
     record("pipe_gallery", 6, "plumbing", 50,
            rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans_wide", "LC"), ("lockers", "R")]),
                  (38, [("leaking_pipe", "LCR")]), (50, [("junk_pile", "L"), ("low_cabinet", "C")]),
@@ -306,51 +313,51 @@ NORMAL_RECORDS = [
     record("permits_counter", 8, "service", 55,
            rows=[(12, [("cartons_wide", "LC"), ("fans", "R")]), (24, [("shelves", "C")]),
                  (36, [("signs", "L"), ("drawer_cabinet", "R")]), (48, [("mango_stall", "LC")]),
-                 (60, [("floor_chunks", "L"), ("open_cabinet", "C")]), (72, [("messy_table", "CR")]),
+                 (60, [("floor_chunks", "L"), ("open_cabinet", "C")]), (72, [("messy_table", "LC")]),
                  (84, [("mail_sacks", "C")])],
-           coins=[line("C", 28, 34), line("L", 64, 70)], next_id="broken_floor_gap_lead", chance=100),
+           coins=[line("C", 28, 34), line("R", 64, 70)], next_id="broken_floor_gap_lead", chance=100),
     record("broken_floor_gap_lead", 4, "broken", 50,
            rows=[(12, [("paper_mountain", "C")]), (26, [("floor_chunks", "L"), ("floor_chunks", "R")])],
            coins=[line("L", 2, 8), line("C", 28, 32)], next_id="broken_floor_gap", chance=100),
     gap("broken_floor_gap", 6.5, "night_shift"),
     record("night_shift", 8, "archive", 60,
-           rows=[(14, [("junk_pile", "L"), ("cartons", "C")]), (26, [("partition", "CR")]),
-                 (38, [("fans", "L"), ("low_cabinet", "C"), ("lockers", "R")]), (50, [("messy_table", "LC")]),
+           rows=[(14, [("junk_pile", "L"), ("cartons", "C")]), (26, [("partition", "LC")]),
+                 (38, [("lockers", "L"), ("low_cabinet", "C"), ("fans", "R")]), (50, [("messy_table", "LC")]),
                  (62, [("shelves", "L"), ("drawer_cabinet", "R")]), (74, [("paper_stacks_wide", "LCR")]),
-                 (86, [("cartons_wide", "CR")])],
-           coins=[line("R", 2, 10), line("C", 64, 70), line("L", 78, 90)], next_id="audit_wing", chance=95),
+                 (86, [("floor_chunks", "L"), ("cartons", "R")])],
+           coins=[line("R", 2, 10), line("C", 64, 70), line("C", 78, 90)], next_id="audit_wing", chance=95),
     record("audit_wing", 8, "facade", 65,
            rows=[(12, [("open_cabinet", "L"), ("signs", "C")]), (24, [("partition", "LC")]),
                  (36, [("fans_wide", "CR"), ("floor_chunks", "L")]), (48, [("lockers", "C"), ("cartons", "R")]),
-                 (60, [("leaking_pipe", "LCR")]), (72, [("junk_pile", "R"), ("low_cabinet", "L")]),
-                 (84, [("messy_table", "LC")])],
-           coins=[line("R", 26, 32), line("C", 62, 68)], speeders=[(52, "L", "medium")],
+                 (60, [("leaking_pipe", "LCR")]), (72, [("low_cabinet", "C"), ("junk_pile", "R")]),
+                 (84, [("messy_table", "CR")])],
+           coins=[line("R", 26, 32), line("L", 62, 68)], speeders=[(52, "L", "medium")],
            next_id="coin_vault", chance=85),
     record("coin_vault", 4, "hall", 20, content=COIN_REWARD,
            coins=[line("L", 4, 44, "double", 4), line("C", 4, 44, "triple", 4), line("R", 4, 44, "double", 4)],
            next_id="minister_corridor", chance=100),
     record("minister_corridor", 8, "hall", 70,
            rows=[(12, [("lockers", "L"), ("lockers", "R")]), (24, [("carpets_hung", "LCR")]),
-                 (36, [("drawer_cabinet", "C"), ("signs", "R")]), (48, [("partition", "LC")]),
-                 (60, [("cartons", "L"), ("junk_pile", "C"), ("fans", "R")]), (72, [("mango_stall", "CR")]),
-                 (84, [("floor_chunks", "L"), ("shelves", "C")])],
-           coins=[line("L", 26, 34), line("R", 50, 56)], next_id="red_tape", chance=92),
+                 (36, [("signs", "L"), ("drawer_cabinet", "R")]), (48, [("partition", "CR")]),
+                 (60, [("fans", "L"), ("junk_pile", "C"), ("cartons", "R")]), (72, [("mango_stall", "CR")]),
+                 (84, [("shelves", "C"), ("floor_chunks", "R")])],
+           coins=[line("C", 26, 34), line("L", 50, 56)], next_id="red_tape", chance=92),
     record("red_tape", 8, "archive", 75,
            rows=[(12, [("messy_table", "CR"), ("mail_sacks", "L")]), (24, [("open_cabinet", "L"), ("fans", "C")]),
                  (36, [("partition", "CR")]), (48, [("fans", "L"), ("cartons", "C"), ("lockers", "R")]),
-                 (60, [("plastic_barrier", "LCR")]), (72, [("junk_pile", "L"), ("drawer_cabinet", "R")]),
-                 (84, [("cartons_wide", "LC")])],
-           coins=[line("L", 38, 44), line("C", 62, 68)], speeders=[(64, "C", "tiny")],
+                 (60, [("plastic_barrier", "LCR")]), (72, [("drawer_cabinet", "C"), ("low_cabinet", "R")]),
+                 (84, [("cartons_wide", "CR")])],
+           coins=[line("L", 38, 44), line("L", 62, 68)], speeders=[(64, "L", "tiny")],
            next_id="stamp_storm", chance=92),
     record("stamp_storm", 8, "service", 80,
-           rows=[(12, [("shelves", "C"), ("floor_chunks", "R")]), (24, [("messy_table", "LC")]),
+           rows=[(12, [("shelves", "C"), ("floor_chunks", "R")]), (24, [("messy_table", "CR")]),
                  (36, [("drawer_cabinet", "L"), ("junk_pile", "R")]), (48, [("fans_wide", "CR"), ("lockers", "L")]),
                  (60, [("partition", "LC")]), (72, [("signs", "L"), ("open_cabinet", "C"), ("sign_arrow", "R")]),
                  (84, [("leaking_pipe", "LCR")])],
            coins=[line("L", 2, 8), line("R", 62, 68)], next_id="final_notice", chance=95),
     record("final_notice", 8, "facade", 85,
            rows=[(12, [("lockers", "L"), ("paper_stack", "C"), ("lockers", "R")]), (24, [("mango_stall", "CR")]),
-                 (36, [("messy_table", "LC"), ("mop", "R")]), (48, [("drawer_cabinet", "C")]),
+                 (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
                  (60, [("junk_pile", "L"), ("fans", "C"), ("shelves", "R")]), (72, [("partition", "CR")]),
                  (84, [("floor_chunks", "L"), ("fans", "C")])],
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="waiting_hall", chance=90),
@@ -382,12 +389,12 @@ CHALLENGE_RECORDS = [
            next_id="challenge_hall", chance=100),
     record("challenge_hall", 8, "hall", 40,
            rows=[(12, [("lockers", "L"), ("sign_arrow", "R")]), (26, [("partition", "CR")]),
-                 (40, [("signs", "L"), ("cartons", "C")]), (54, [("carpets_hung", "LCR")]),
+                 (40, [("cartons", "C"), ("signs", "R")]), (54, [("carpets_hung", "LCR")]),
                  (68, [("junk_pile", "C")]), (84, [("cartons_wide", "LC")])],
            coins=[line("C", 2, 8), line("L", 16, 26), line("R", 70, 88)], next_id="challenge_gap_2", chance=100),
     record("challenge_hall_b", 8, "lockers", 42,
            rows=[(12, [("drawer_cabinet", "C")]), (26, [("messy_table", "LC"), ("mop", "R")]),
-                 (40, [("partition", "CR")]), (54, [("signs", "L"), ("paper_stack", "R")]),
+                 (40, [("partition", "LC")]), (54, [("signs", "L"), ("paper_stack", "R")]),
                  (68, [("shelves", "L"), ("shelves", "R")]), (82, [("fans_wide", "LC")])],
            coins=[line("L", 2, 8), line("R", 14, 22), line("C", 42, 50), line("C", 70, 78)],
            next_id="challenge_gap_2", chance=100),
@@ -403,27 +410,27 @@ CHALLENGE_RECORDS = [
     record("challenge_counter", 8, "service_right", 60,
            rows=[(12, [("cartons_wide", "LC"), ("fans", "R")]), (24, [("drawer_cabinet", "C")]),
                  (36, [("signs", "L"), ("shelves", "R")]), (48, [("mango_stall", "LC")]),
-                 (60, [("floor_chunks", "C"), ("lockers", "R")]), (72, [("messy_table", "CR")]),
+                 (60, [("lockers", "L"), ("floor_chunks", "C")]), (72, [("messy_table", "LC")]),
                  (84, [("low_cabinet", "L")])],
-           coins=[line("C", 28, 34), line("L", 62, 68)], next_id="challenge_gap_3", chance=100),
+           coins=[line("C", 28, 34), line("R", 62, 68)], next_id="challenge_gap_3", chance=100),
     record("challenge_counter_b", 8, "archive", 62,
-           rows=[(12, [("junk_pile", "L"), ("signs", "R")]), (24, [("paper_stacks_wide", "LCR")]),
-                 (36, [("open_cabinet", "C"), ("cartons", "R")]), (48, [("partition", "LC")]),
+           rows=[(12, [("junk_pile", "C"), ("signs", "R")]), (24, [("paper_stacks_wide", "LCR")]),
+                 (36, [("open_cabinet", "C"), ("cartons", "R")]), (48, [("partition", "CR")]),
                  (60, [("messy_table", "CR"), ("mail_sacks", "L")]), (72, [("lockers", "L"), ("low_cabinet", "R")]),
                  (84, [("floor_chunks", "C")])],
-           coins=[line("C", 2, 8), line("R", 38, 44), line("L", 50, 56), line("R", 74, 80)],
+           coins=[line("L", 2, 8), line("L", 38, 44), line("L", 50, 56), line("R", 74, 80)],
            next_id="challenge_gap_3", chance=100),
     gap("challenge_gap_3", 6.5, "challenge_audit"),
     record("challenge_audit", 8, "facade", 70,
-           rows=[(14, [("junk_pile", "L"), ("cartons", "C")]), (26, [("partition", "CR")]),
-                 (38, [("fans", "L"), ("low_cabinet", "C"), ("lockers", "R")]), (50, [("messy_table", "LC")]),
+           rows=[(14, [("junk_pile", "L"), ("cartons", "C")]), (26, [("partition", "LC")]),
+                 (38, [("lockers", "L"), ("low_cabinet", "C"), ("fans", "R")]), (50, [("messy_table", "LC")]),
                  (62, [("shelves", "L"), ("drawer_cabinet", "R")]), (74, [("leaking_pipe", "LCR")]),
-                 (86, [("cartons_wide", "CR")])],
-           coins=[line("R", 2, 10), line("C", 64, 70), line("L", 78, 90)], next_id="challenge_last_stretch",
+                 (86, [("floor_chunks", "L"), ("cartons", "R")])],
+           coins=[line("R", 2, 10), line("C", 64, 70), line("C", 78, 90)], next_id="challenge_last_stretch",
            chance=100),
     record("challenge_last_stretch", 8, "hall", 80,
            rows=[(12, [("lockers", "L"), ("paper_stack", "C"), ("lockers", "R")]), (24, [("mango_stall", "CR")]),
-                 (36, [("messy_table", "LC"), ("mop", "R")]), (48, [("drawer_cabinet", "C")]),
+                 (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
                  (60, [("junk_pile", "L"), ("fans", "C"), ("shelves", "R")]), (72, [("partition", "CR")])],
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_arrival", chance=100),
     # The way out: no traps, coins to the door, the ministry's exit over the road.
@@ -474,9 +481,20 @@ def check(rec, by_id):
                     problems.append(f"{name}: {t0} and {t1} at {d} m share a lane, or would merge into one trap")
     for (d0, t0), (d1, t1) in zip(rows, rows[1:]):
         moves = min((abs(a - b) for a in row_lanes(t0) for b in row_lanes(t1)), default=0)
-        need = max(SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves), FASTEST_SPEED * REACTION_TIME)
+        # Seen from afar, the rows still leave room between them for the moves at the fastest speed.
+        need = max(SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves), FASTEST_SPEED * REACTION_TIME,
+                   ROW_DEPTH + FASTEST_SPEED * (LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * max(0, moves - 1)))
         if d1 - d0 < need:
             problems.append(f"{name}: rows at {d0} and {d1} m, closer than {need} m")
+    # Under or over a row across the whole road the citizen keeps to its lane: the move to the next row's free lane is
+    # made before it.
+    for (d0, t0), (d1, t1), (_, t2) in zip(rows, rows[1:], rows[2:]):
+        if len({l for _, lanes in t1 for l in lanes_of(lanes)}) == 3 and row_lanes(t1) == {1, 2, 3}:
+            moves = min((abs(a - b) for a in row_lanes(t0) for b in row_lanes(t2)), default=0)
+            need = ROW_DEPTH + FASTEST_SPEED * (LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * max(0, moves - 1) +
+                                                ROLL_LEAD_TIME)
+            if d1 - d0 < need:
+                problems.append(f"{name}: rows at {d0} and {d1} m, too close to move before the row across the road")
     lethal = [(d, l) for d, traps in rows for t, lanes in traps for l in lanes_of(lanes) if TRAPS[t][1] == GAMEOVER]
     trapped = {(d, l) for d, traps in rows for t, lanes in traps for l in lanes_of(lanes)}
     for d, lane in reward_spots(rec):
@@ -506,6 +524,14 @@ def check_all(records):
         nxt = by_id.get(r["next"])
         if r["gap"] and nxt and nxt["rows"] and min(nxt["rows"])[0] < GAP_CLEARANCE:
             problems.append(f"{nxt['id']}: a row within {GAP_CLEARANCE} m of the gap before it")
+        if r["content"] == PLATFORM_2D and nxt and nxt["content"] not in (PLATFORM_2D, GAP_2D) and nxt["rows"] and \
+                min(nxt["rows"])[0] < SIDE_VIEW_CLEARANCE:
+            problems.append(f"{nxt['id']}: a row within {SIDE_VIEW_CLEARANCE} m of the side view before it")
+        before = [by_id[o] for o in by_id if by_id[o]["next"] == r["id"]]
+        side_view = nxt and nxt["content"] == PLATFORM_2D and any(b["content"] == PLATFORM_2D for b in before)
+        if r["gap"] and side_view != (r["content"] == GAP_2D):
+            problems.append(f"{r['id']}: a gap {'between' if side_view else 'not between'} side-view platforms "
+                            f"that is {'not ' if side_view else ''}seen from the side")
     return problems
 
 

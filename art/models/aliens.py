@@ -97,8 +97,10 @@ def alien_scout():
 
 @model
 def alien_trap():
-    shell = ball(0.42, NOTE, 14, 7)
-    spike = lathe([(0.12, 0.36), (0.075, 0.49), (0, 0.64)], [INK, NOTE], 5, crease=100)
+    # Dark, with red spikes and a red aura, so that it reads apart from the bright aliens that are to be hit.
+    danger = "#FF3B2A"
+    shell = ball(0.42, "#3B3548", 14, 7)
+    spike = lathe([(0.12, 0.36), (0.075, 0.49), (0, 0.64)], [INK, danger], 5, crease=100)
     # The spikes crown the silhouette and stay put, so that they never cross the face.
     spikes = spike.around(8, "z", 22.5)
     cross = merge(card(rectangle(-0.1, -0.026, 0.1, 0.026), INK, -0.02).turn(z=angle) for angle in (45, -45))
@@ -106,5 +108,5 @@ def alien_trap():
     skull = card(oval(0.235, 0.18, 14, (0, 0.03)), WHITE) + teeth + cross.scale(0.75).move(0.1, 0.035).mirrored()
     hazard = lathe([(0.33, -0.14), (0.29, 0), (0, 0)], [NOTE, INK], 16).turn(x=-90)
     plate = hazard.move(z=0.01) + skull.scale(0.95).move(y=0.01)
-    aura = halo([(0.35, faded(NOTE, 0.8)), (0.55, faded(NOTE, 0.4)), (0.82, faded(NOTE, 0))], 14).move(z=0.1)
+    aura = halo([(0.35, faded(danger, 0.8)), (0.55, faded(danger, 0.4)), (0.82, faded(danger, 0))], 14).move(z=0.1)
     return [Node("Hull", shell), Node("Pilot", spikes + plate.move(z=-0.44).facing(*LIT)), Node("Aura", aura, "transparent")]

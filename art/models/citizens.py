@@ -21,20 +21,20 @@ HAZARD_PENCIL = "#FFD23F"
 
 def leg(x, trousers, shoe, sole=WHITE, sock=WHITE):
     """A leg from the hip to a chunky shoe that points to -Z; the model is turned round at the end."""
-    thigh = tube([(x, HIPS + 0.08, 0), (x, 0.8, -0.02), (x, 0.32, 0)], [0.21, 0.19, 0.17], trousers, 7)
-    ankle = lathe([(0.13, 0.2), (0.13, 0.34)], sock, 7).move(x, 0, 0)
-    foot = ball((0.19, 0.15, 0.32), shoe, 8, 4).move(x, 0.17, -0.09)
-    toe = ball((0.15, 0.09, 0.14), sole, 6, 3).move(x, 0.13, -0.33)
+    thigh = tube([(x, HIPS + 0.08, 0), (x, 0.8, -0.02), (x, 0.32, 0)], [0.21, 0.19, 0.17], trousers, 6)
+    ankle = lathe([(0.13, 0.2), (0.13, 0.34)], sock, 6).move(x, 0, 0)
+    foot = ball((0.19, 0.15, 0.32), shoe, 7, 3).move(x, 0.17, -0.09)
+    toe = ball((0.15, 0.09, 0.14), sole, 5, 2).move(x, 0.13, -0.33)
     return thigh + ankle + foot + toe + block(x - 0.18, 0, -0.42, x + 0.18, 0.06, 0.22, sole, 0.02)
 
 
 def arm(x, sleeve, cuff=None, hand=SKIN):
     side = np.sign(x)
-    limb = tube([(x, 2.2, 0), (x + side * 0.08, 1.8, 0.02), (x + side * 0.12, 1.45, 0)], [0.16, 0.14, 0.13], sleeve, 7)
-    wrist = lathe([(0.14, 1.36), (0.14, 1.46)], cuff or sleeve, 7).move(x + side * 0.12, 0, 0)
-    fist = ball((0.15, 0.16, 0.15), hand, 7, 4).move(x + side * 0.13, 1.27, 0)
-    shoulder = ball(0.19, sleeve, 8, 4).move(x - side * 0.03, 2.2, 0)
-    thumb = ball(0.06, hand, 5, 3).move(x + side * 0.07, 1.32, -0.1)
+    limb = tube([(x, 2.2, 0), (x + side * 0.08, 1.8, 0.02), (x + side * 0.12, 1.45, 0)], [0.16, 0.14, 0.13], sleeve, 6)
+    wrist = lathe([(0.14, 1.36), (0.14, 1.46)], cuff or sleeve, 6).move(x + side * 0.12, 0, 0)
+    fist = ball((0.15, 0.16, 0.15), hand, 6, 3).move(x + side * 0.13, 1.27, 0)
+    shoulder = ball(0.19, sleeve, 7, 3).move(x - side * 0.03, 2.2, 0)
+    thumb = ball(0.06, hand, 4, 2).move(x + side * 0.07, 1.32, -0.1)
     return shoulder + limb + wrist + fist + thumb
 
 
@@ -92,56 +92,56 @@ def citizen():
     ])
 
 
-def official(suit, suit_dark, tie, hair, woman=False):
+def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_colour="#3D8BE0"):
     """A clerk of the ministry: a bald man in a visor with a rubber stamp, or a woman with a bun and a rolled form."""
-    shirt, visor = WHITE, "#3FAF6A"
+    shirt = WHITE
     torso = lathe([(0, 1.02), (0.42, 1.05), (0.55, 1.4), (0.57, 1.75), (0.5, 2.1), (0.36, 2.3), (0, 2.38)],
-                  [suit_dark, suit_dark, suit, suit, suit, suit], 12).scale(1, 1, 0.85)
+                  [suit_dark, suit_dark, suit, suit, suit, suit], 10).scale(1, 1, 0.85)
     shirt_front = torso.decal([(0, 1.58), (0.2, 2.32), (-0.2, 2.32)], shirt)
     tie_shape = torso.decal([(0, 1.64), (0.08, 1.74), (0.05, 2.2), (-0.05, 2.2), (-0.08, 1.74)], tie, lift=0.012)
-    knot = ball((0.07, 0.06, 0.05), tie, 6, 3).move(0, 2.24, -0.4)
-    buttons = merge(ball(0.035, BRASS, 5, 2).move(0.13, y, -0.46) for y in (1.45, 1.3))
+    knot = ball((0.07, 0.06, 0.05), tie, 5, 2).move(0, 2.24, -0.4)
+    buttons = merge(ball(0.035, BRASS, 4, 2).move(0.13, y, -0.46) for y in (1.45, 1.3))
     pocket = torso.decal(rectangle(0.2, 1.82, 0.38, 1.9), WHITE) + merge(
         cone(0.025, 0.16, c, 4).move(x, 1.84, -0.41) for x, c in ((0.25, BLUE_PEN), (0.31, RED)))
     vent = torso.decal(rectangle(-0.015, 1.1, 0.015, 1.5), suit_dark, side=(0, 180, 0))
     body = torso + shirt_front + tie_shape + knot + buttons + pocket + vent
 
-    head_shape = ball((0.47, 0.5, 0.45), SKIN, 14, 8).move(0, 2.82, 0)
-    collar = lathe([(0.3, 2.28), (0.24, 2.4)], shirt, 10).scale(1, 1, 0.9)
+    head_shape = ball((0.47, 0.5, 0.45), SKIN, 12, 7).move(0, 2.82, 0)
+    collar = lathe([(0.3, 2.28), (0.24, 2.4)], shirt, 8).scale(1, 1, 0.9)
     if woman:
-        cap = lathe(arc(1, 1, 20, 90, 4), hair, 14, 60).scale(0.5, 0.54, 0.48).move(0, 2.84, 0.02)
-        cap += ball((0.49, 0.45, 0.36), hair, 12, 6).move(0, 2.86, 0.12)
-        bun = ball(0.24, hair, 9, 5).move(0, 3.3, 0.28) + lathe([(0.12, 0),
+        cap = lathe(arc(1, 1, 20, 90, 3), hair, 12, 60).scale(0.5, 0.54, 0.48).move(0, 2.84, 0.02)
+        cap += ball((0.49, 0.45, 0.36), hair, 10, 5).move(0, 2.86, 0.12)
+        bun = ball(0.24, hair, 8, 4).move(0, 3.3, 0.28) + lathe([(0.12, 0),
                                                                  (0.14, 0.06)], RED, 8).turn(x=-40).move(0, 3.12, 0.2)
         pencil = tube([(-0.2, 3.2, 0.3), (0.25, 3.45, 0.25)], 0.025, HAZARD_PENCIL, 4)
         lips = card(oval(0.09, 0.035, 8), RED).move(0, 2.6, -0.445)
         earrings = ball(0.05, BRASS, 5, 2).move(0.47, 2.66, 0).mirrored()
         hairdo = cap + bun + pencil + lips + earrings
     else:
-        sides = ball((0.13, 0.17, 0.26), hair, 7, 4).move(0.41, 2.8, 0.08).mirrored()
-        sides += ball((0.4, 0.2, 0.2), hair, 9, 4).move(0, 2.74, 0.3)
-        band = lathe([(0.485, 3.0), (0.49, 3.08)], visor, 14).scale(1, 1, 0.96)
+        sides = ball((0.13, 0.17, 0.26), hair, 6, 3).move(0.41, 2.8, 0.08).mirrored()
+        sides += ball((0.4, 0.2, 0.2), hair, 8, 3).move(0, 2.74, 0.3)
+        band = lathe([(0.485, 3.0), (0.49, 3.08)], visor, 12).scale(1, 1, 0.96)
         lip = np.vstack([arc(0.52, 0.74, 200, 340, 8), arc(0.47, 0.44, 340, 200, 8)])
         brim = slab(lip, 0.04, visor).turn(x=90).warp(lambda p: (p[0], p[1] + max(0, -p[2] - 0.4) * 0.3, p[2])).move(0, 3.06, 0)
-        moustache = ball((0.24, 0.08, 0.1), hair, 8, 3).move(0, 2.64, -0.43)
+        moustache = ball((0.24, 0.08, 0.1), hair, 6, 3).move(0, 2.64, -0.43)
         hairdo = sides + band + brim + moustache
     nose = ball((0.11, 0.13, 0.1), SKIN_SHADE, 6, 3).move(0, 2.76, -0.47)
-    ears = ball((0.08, 0.12, 0.06), SKIN_SHADE, 6, 3).move(0.47, 2.82, 0).mirrored()
+    ears = ball((0.08, 0.12, 0.06), SKIN_SHADE, 5, 2).move(0.47, 2.82, 0).mirrored()
     glasses = merge(
-        tube([(x + 0.12 * np.cos(a), 2.92 + 0.1 * np.sin(a), -0.5) for a in np.linspace(0, 2 * np.pi, 9)], 0.018, INK, 3)
+        tube([(x + 0.12 * np.cos(a), 2.92 + 0.1 * np.sin(a), -0.5) for a in np.linspace(0, 2 * np.pi, 7)], 0.018, INK, 3)
         for x in (-0.18, 0.18))
     glasses += tube([(-0.06, 2.93, -0.51), (0.06, 2.93, -0.51)], 0.018, INK, 3)
-    neck = lathe([(0.17, 2.25), (0.17, 2.45)], SKIN_SHADE, 8)
+    neck = lathe([(0.17, 2.25), (0.17, 2.45)], SKIN_SHADE, 6)
     head = (neck + collar + head_shape + hairdo + nose + ears + glasses +
             face_of(head_shape, 2.92, 0.18, 0.1, SKIN_SHADE, 0.05, -12) + grin(head_shape, 2.54, 0.1, 0.06, ()))
 
-    handle = lathe([(0, 0), (0.06, 0.02), (0.05, 0.2), (0.1, 0.3), (0.08, 0.38), (0, 0.4)], WOOD, 7)
+    handle = lathe([(0, 0), (0.06, 0.02), (0.05, 0.2), (0.1, 0.3), (0.08, 0.38), (0, 0.4)], WOOD, 6)
     stamp_base = block(-0.17, -0.1, -0.12, 0.17, 0.02, 0.12, INK, 0.02) + block(-0.15, -0.14, -0.1, 0.15, -0.1, 0.1, RED)
     stamp = (handle + stamp_base).move(-0.74, 1.12, -0.05)
     if woman:
         stamp = tube([(-0.74, 0.85, -0.1),
                       (-0.74, 1.65, 0.0)], 0.1, FORM, 6) + lathe([(0.105, 1.2), (0.105, 1.3)], RED, 6).move(-0.74, 0, -0.05)
-    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, "#3D8BE0", 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
+    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, folder_colour, 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
     return figure([
         Node("Body",
              body,
@@ -164,3 +164,15 @@ def clerk():
 @model(folder="ministry")
 def clerk_registrar():
     return official("#3F8F8A", "#2E6B68", BRASS, "#5A3A2A", woman=True)
+
+
+@model(folder="ministry")
+def clerk_archivist():
+    """A third look for the crowd: a clerk in a navy suit with a red visor, a gold tie and a green folder."""
+    return official("#4A5C8C", "#37466C", "#F2B21B", "#3A2E28", visor="#D6402F", folder_colour="#3FAF6A")
+
+
+@model(folder="ministry")
+def clerk_typist():
+    """A fourth: a clerk in a plum suit with a fair bun, a cream tie and a red folder."""
+    return official("#8E4A66", "#6A344C", "#F7EFDA", "#D9A441", woman=True, folder_colour="#D6402F")

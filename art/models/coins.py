@@ -19,8 +19,8 @@ RADIUS = 0.5
 def token():
     """A thick gold token standing up, facing -Z and +Z, with the ministry's seal: a portico under a star."""
     rim = lathe([(0, -0.09), (0.88, -0.09), (1, -0.05), (1, 0.05), (0.88, 0.09), (0, 0.09)],
-                [GOLD_DARK, GOLD, GOLD, GOLD, GOLD_DARK], 18, 40).turn(x=90)
-    seal = card(oval(0.72, sides=18), GOLD_DARK, -0.092) + card(oval(0.64, sides=18), GOLD, -0.094)
+                [GOLD_DARK, GOLD, GOLD, GOLD, GOLD_DARK], 14, 40).turn(x=90)
+    seal = card(oval(0.72, sides=14), GOLD_DARK, -0.092) + card(oval(0.64, sides=14), GOLD, -0.094)
     portico = (card(rectangle(-0.36, -0.34, 0.36, -0.26), GOLD_DARK, -0.097) +
                merge(card(rectangle(x - 0.05, -0.26, x + 0.05, 0.08), GOLD_DARK, -0.097) for x in (-0.24, 0, 0.24)) +
                card([(-0.42, 0.08), (0.42, 0.08),
@@ -71,13 +71,20 @@ def cup(height, radius, colour, band):
     body += card(oval(radius * 0.18, radius * 0.1, 6), "#5A3020").turn(x=90).move(radius * 0.25, height + 0.125, 0)
     sleeve = lathe([(radius * 0.82, height * 0.3), (radius * 0.94, height * 0.75)], band, 12)
     bean = card(oval(radius * 0.3, radius * 0.4, 8), "#5A3020").move(0, height * 0.52, -radius * 0.9)
-    return body + sleeve + bean + bean.turn(y=180)
+    # A lightning bolt on the other side says what it does; the cup spins, so both are seen.
+    bolt = [(0.12, 0.6), (-0.28, -0.03), (-0.03, -0.03), (-0.14, -0.6), (0.3, 0.08), (0.05, 0.08)]
+    flash = card([(x * radius, y * radius) for x, y in bolt], "#FFD84D").move(0, height * 0.52, -radius * 0.93)
+    edge = card([(x * radius * 1.25, y * radius * 1.2) for x, y in bolt], "#5A3020").move(0, height * 0.52, -radius * 0.92)
+    return body + sleeve + bean + (edge + flash).turn(y=180)
 
 
 def steam(height):
-    wisp = tube([(0, height, 0), (0.1, height + 0.25, 0), (-0.08, height + 0.5, 0), (0.05, height + 0.75, 0)],
-                [0.05, 0.07, 0.06, 0], (1, 1, 1, 0.7), 4)
-    return wisp.move(-0.12, 0, 0) + wisp.scale(-1, 1, 1).move(0.14, -0.1, 0)
+    """Three soft wisps that curl up from the lid and thin out."""
+    def wisp(phase, rise):
+        ys = np.linspace(0, rise, 9)
+        path = [(0.07 * np.sin(phase + y * 7), height + 0.14 + y, 0.03 * np.cos(phase + y * 5)) for y in ys]
+        return tube(path, np.linspace(0.055, 0.008, len(ys)), (1, 1, 1, 0.65), 5)
+    return wisp(0, 0.7).move(-0.1, 0, 0) + wisp(2.1, 0.85) + wisp(4.2, 0.6).move(0.11, -0.04, 0.02)
 
 
 def speeder(height, radius, colour, band, wings=0):

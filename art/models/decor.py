@@ -444,25 +444,27 @@ def wall_drawers_shubek():
 
 @model(folder=FOLDER)
 def papers_on_ground():
-    """DE_1_29: forms strewn over the floor, about 6 across, flat on the origin."""
+    """DE_1_29: forms strewn over the floor, about 6 across, flat on the origin, each 5 mm over the one before, which the
+    depth buffer still tells apart at the far end of the view."""
     rng = np.random.default_rng(12)
     sheets = merge(
         card(rectangle(-0.3, -0.42, 0.3, 0.42), FORM if i %
-             4 else FOLDER_COLOURS[i % 5]).turn(x=90, y=rng.uniform(0, 360)).move(rng.uniform(-3, 3), 0.01 +
-                                                                                  i * 0.002, rng.uniform(-3, 3))
+             4 else FOLDER_COLOURS[i % 5]).turn(x=90, y=rng.uniform(0, 360)).move(rng.uniform(-3, 3), 0.015 +
+                                                                                  i * 0.005, rng.uniform(-3, 3))
         for i in range(22))
     return [Node("Papers", sheets, "toon")]
 
 
 @model(folder=FOLDER)
 def carpet_hole():
-    """DE_1_30: a torn carpet, 4 wide and 6 long, flat on the floor, with the hole showing the stone under it."""
-    rug = card(rectangle(-2, -3, 2, 3), CARPET).turn(x=90).move(y=0.01)
+    """DE_1_30: a torn carpet, 4 wide and 6 long, flat on the floor, with the hole showing the stone under it. Its layers lie
+    a centimetre or more apart, which the depth buffer still tells apart at the far end of the view."""
+    rug = card(rectangle(-2, -3, 2, 3), CARPET).turn(x=90).move(y=0.02)
     trim = merge(
-        card(rectangle(x0, -3, x1, 3), BRASS, -0.003).turn(x=90).move(y=0.012) for x0, x1 in ((-1.8, -1.6), (1.6, 1.8)))
-    hole = card(oval(1.1, 0.8, 9, (0.3, 0.5)), "#3A3450", -0.006).turn(x=90).move(y=0.014)
-    torn = card(oval(1.3, 1.0, 9, (0.3, 0.5)), CARPET_DARK, -0.004).turn(x=90).move(y=0.013)
-    curl = slab([(0, 0), (0.8, 0.1), (0.4, 0.5)], 0.05, CARPET_DARK).turn(x=80).move(0.9, 0.02, -0.5)
+        card(rectangle(x0, -3, x1, 3), BRASS, -0.003).turn(x=90).move(y=0.04) for x0, x1 in ((-1.8, -1.6), (1.6, 1.8)))
+    hole = card(oval(1.1, 0.8, 9, (0.3, 0.5)), "#3A3450", -0.006).turn(x=90).move(y=0.05)
+    torn = card(oval(1.3, 1.0, 9, (0.3, 0.5)), CARPET_DARK, -0.004).turn(x=90).move(y=0.03)
+    curl = slab([(0, 0), (0.8, 0.1), (0.4, 0.5)], 0.05, CARPET_DARK).turn(x=80).move(0.9, 0.04, -0.5)
     return [Node("Carpet", rug + trim + torn + hole + curl, "toon")]
 
 
@@ -543,17 +545,20 @@ def wall_arc_column_stone():
 
 @model(folder=FOLDER)
 def road_bridge():
-    """DE_1_38: a gallery that crosses the road at 9, 16 long and 3 wide, on two piers beside the road."""
-    deck = block(-8, 9, -1.5, 8, 9.8, 1.5, STONE) + block(-8, 8.6, -1.6, 8, 9, 1.6, MARBLE)
-    railing = merge(block(-8, 9.8, z - 0.08, 8, 10.9, z + 0.08, BRASS) for z in (-1.4, 1.4))
+    """DE_1_38: a gallery that crosses the road at 14, 16 long and 3 wide, on two piers beside the road. It is high enough
+    to stay behind the top of the view's HUD from 33 m away, where a road's start puts it, until it passes overhead."""
+    h = 14
+    deck = block(-8, h, -1.5, 8, h + 0.8, 1.5, STONE) + block(-8, h - 0.4, -1.6, 8, h, 1.6, MARBLE)
+    railing = merge(block(-8, h + 0.8, z - 0.08, 8, h + 1.9, z + 0.08, BRASS) for z in (-1.4, 1.4))
     balusters = merge(
-        block(x - 0.1, 9.8, z - 0.12, x + 0.1, 10.8, z + 0.12, MARBLE) for x in np.arange(-7.5, 7.6, 1) for z in (-1.4, 1.4))
+        block(x - 0.1, h + 0.8, z - 0.12, x + 0.1, h + 1.8, z + 0.12, MARBLE) for x in np.arange(-7.5, 7.6, 1)
+        for z in (-1.4, 1.4))
     piers = merge(
-        block(x - 1, -1, -1.5, x + 1, 8.6, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
+        block(x - 1, -1, -1.5, x + 1, h - 0.4, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
         for x in (-8.5, 8.5))
-    banner = slab(rectangle(-3, 7.4, 3, 8.6), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, 8, -1.75)
+    banner = slab(rectangle(-3, h - 1.6, 3, h - 0.4), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, h - 1, -1.75)
     clerk = merge(
-        lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, 9.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, 11.4, 0)
+        lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, h + 0.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, h + 2.4, 0)
         for x in (-4, 2.5))
     return [Node("Bridge", deck + railing + balusters + piers + banner + clerk, "toon")]
 

@@ -4,7 +4,7 @@ import numpy as np
 
 from kit import Node, arc, card, glow, halo, lathe, merge, model, sheet, skin, star, tube
 from palette import BEAM, NOTE, PINK, WHITE, faded, ramp
-from stage import stage
+from stage import SIDES, stage
 
 
 @model
@@ -55,5 +55,7 @@ def bouncy_floor():
 @model
 def boss_ambient():
     """A white veil in front of the scenery, densest at the top and the sides, for the game to tint."""
-    veil = sheet(np.linspace(-6, 6, 7), np.linspace(-1, 17, 7), lambda p: faded(WHITE, min(1, 0.35 + p[1] / 36 + p[0]**2 / 90)))
+    # Beside a phone's view, in a widescreen window, it stays as dense as at that view's edge.
+    veil = sheet(np.linspace(-SIDES, SIDES, 21), np.linspace(-1, 17, 7),
+                 lambda p: faded(WHITE, min(1, 0.35 + p[1] / 36 + min(p[0]**2, 36) / 90)))
     return [Node("Veil", stage(veil, 8.5), "transparent")]

@@ -8,9 +8,10 @@ from kit import (Node, arc, ball, box, card, glow, lathe, merge, model, oval, re
                  unit)
 from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, faded, mix, ramp, rgba
 from space import ATMOSPHERE
-from stage import BACKDROP_Z, picture_unit, puffs, spot, stage
+from stage import BACKDROP_Z, SIDES, picture_unit, puffs, spot, stage
 
-REACH = 6.4
+# Of the paddock, in world units: a phone sees 6.4 of it to each side, the widest window 18.
+REACH = 18
 # A pixel of the 540 that the picture is wide, in picture units.
 PIXEL = 16 / 540
 GROUND = 0.35
@@ -57,7 +58,7 @@ def sky(light):
     def colour(point, disc=0):
         return faded(ramp(point[1], *light.sky), (1 - light.glare(point)) * (1 - disc))
 
-    backdrop = sheet(np.linspace(-8, 8, 13), [-1, *np.linspace(3.5, 16, 15), 17, 18.2, 18.6], colour)
+    backdrop = sheet(np.linspace(-SIDES, SIDES, 33), [-1, *np.linspace(3.5, 16, 15), 17, 18.2, 18.6], colour)
     x, y, radius = light.sun
     corona = merge(
         card(oval(radius * size, sides=32, at=(x, y)), WHITE, -depth).paint(lambda p, share=share: colour(p, share))
@@ -94,7 +95,7 @@ def cloud(light, x, y, size, distance):
 
 
 def hill(crest, floor, low, high, rim=None):
-    xs = np.linspace(-REACH, REACH, 41)
+    xs = np.linspace(-SIDES, SIDES, 129)
     body = skin([[(x, floor, 0) for x in xs], [(x, crest(x), 0) for x in xs]], WHITE, closed=False)
     body = body.paint(lambda p: low if p[1] == floor else high)
     if rim:
@@ -162,7 +163,7 @@ def field():
                                         for x in edges], [(x + 0.4, crest(x + 0.4) - 0.06, -0.005) for x in edges]], WHITE,
                     closed=False)
 
-    furrows = merge(furrow(x) for x in np.arange(-6, 6, 0.6)).gradient("#D9A63C", "#EBC755")
+    furrows = merge(furrow(x) for x in np.arange(-6 - 0.6 * 25, SIDES, 0.6)).gradient("#D9A63C", "#EBC755")
     return furrows + hill(crest, -1, "#DDB040", "#F7DC6F", "#FFEE9C")
 
 
@@ -186,6 +187,15 @@ def landscape(light):
     ])
     shadows = card(oval(1.5, 0.2, at=(-2.5, 2.98)), "#62AB45", -0.02) + card(oval(0.7, 0.13, at=(2.95, 3.3)), "#62AB45", -0.02)
     stands = [(-4.6, 0.6), (-4.3, 0.48), (-1.2, 0.5), (-0.9, 0.62), (-0.62, 0.44), (1.4, 0.45), (1.65, 0.55), (4.5, 0.6)]
+    # Beyond the phone's view, groves and lone trees on the meadow, and poplars on the downs.
+    rng = np.random.default_rng(11)
+    for side in (-1, 1):
+        for x in np.arange(6.6, SIDES, 2.6):
+            at = side * (x + rng.uniform(-0.5, 0.5))
+            orchard += tree(at, meadow(at) - 0.55 - rng.uniform(0, 0.25), rng.uniform(0.65, 1.05), rng.uniform() < 0.4)
+        for x in np.arange(7.4, SIDES, 3.1):
+            at = side * (x + rng.uniform(-0.6, 0.6))
+            stands += [(at + step * 0.3, rng.uniform(0.42, 0.62)) for step in range(rng.integers(1, 4))]
     poplars = merge(poplar(x, downs(x) - 0.22, size) for x, size in stands)
     return merge([
         light.grade(stage(field(), 10), 0.05),
@@ -200,8 +210,12 @@ def landscape(light):
 def farm(light):
     hub = spot(2.72, 4.72, 12.6)
     distant = [(-6.5, 7.2, 0.7), (-1.6, 5.6, -0.6), (1.4, 7.4, 0.55), (4.2, 5.9, 0.8), (-2.6, 13.6, -0.6), (7, 8.6, -0.6)]
+    distant += [(-10.8, 6.4, 0.6), (11.2, 7.8, -0.7), (-14.6, 10.2, -0.55), (15.4, 5.7, 0.65), (-18.8, 7.9, 0.7),
+                (19.2, 11.6, -0.6), (-12.4, 14.1, 0.5), (13.8, 13.2, 0.55)]
     back = merge(cloud(light, *at, 0.45) for at in distant)
-    front = merge(cloud(light, *at, 0.2) for at in [(-3.2, 9.2, 1.05), (3.4, 11.6, -1.2), (-7.5, 12.4, 1.0), (8.5, 9.4, 0.9)])
+    front = merge(
+        cloud(light, *at, 0.2) for at in [(-3.2, 9.2, 1.05), (3.4, 11.6, -1.2), (-7.5, 12.4, 1.0), (8.5, 9.4, 0.9), (-12.5, 9.0, -1.1),
+                                          (13.2, 12.6, 1.0), (-16.8, 12.9, 0.95), (17.6, 8.8, -1.05)])
     return [
         Node("Landscape", landscape(light), "unlit"),
         Node("Sails", light.grade(sails().scale(picture_unit(12.6)).move(*hub), 0.1), "unlit", hub),
@@ -270,7 +284,9 @@ def daisy(x, z, colour):
 def paddock(light):
     """The ground that the cows stand on. Its origin is the bottom of the view on the play plane."""
     rng = np.random.default_rng(4)
-    xs = np.linspace(-REACH, REACH, 17)
+    # What lies beyond a phone's view has a generator of its own, so that the middle stays as it was.
+    sides = np.random.default_rng(5)
+    xs = np.linspace(-REACH, REACH, 45)
     lawn = skin([[(x, y + swell * np.cos(x * 1.3), z) for x in xs]
                  for y, z, swell in ((-1, -1.4, 0), (GROUND, -1.1, 0), (GROUND, 0.4, 0), (GROUND, 2.2, 0),
                                      (GROUND + 0.1, 2.5, 0.06))], WHITE,
@@ -278,11 +294,15 @@ def paddock(light):
     dirt = card(rounded(star(1.05, 0.85, 6), 1), "#D2A660").turn(x=90).scale(1, 1, 0.75).move(0, GROUND + 0.01, 0.55)
     post = slab([(-0.08, 0), (0.08, 0), (0.08, 0.78), (0, 0.88), (-0.08, 0.78)], 0.08, "#C98F55")
     fence = merge(post.turn(z=rng.uniform(-4, 4)).move(x, GROUND, 2) for x in np.arange(-5.85, 6, 0.78))
+    fence += merge(
+        post.turn(z=sides.uniform(-4, 4)).move(x * side, GROUND, 2) for x in np.arange(6.63, REACH, 0.78) for side in (-1, 1))
     fence += merge(box(2 * REACH, 0.11, 0.04, "#AD7443").move(0, GROUND + y, 2.07) for y in (0.28, 0.6))
     bushes = merge(
         puffs([(x - 0.45, 0.6, 0.36), (x, 0.76, 0.5), (x + 0.5, 0.58, 0.36)], "#35893F", "#4FA945", 12).move(z=2.55)
-        for x in (-4.7, -1.9, 2.3, 4.9))
+        for x in (-16.4, -13.2, -10.1, -7.4, -4.7, -1.9, 2.3, 4.9, 7.7, 10.6, 13.5, 16.6))
     grass = tufts([(rng.uniform(-5, 5), rng.uniform(0.6, 1.9), rng.uniform(0.5, 0.8)) for _ in range(22)], "#5FAE38", "#7FC944")
+    grass += tufts([(side * sides.uniform(5.5, REACH - 1), sides.uniform(-0.9, 1.9), sides.uniform(0.5, 0.9))
+                    for _ in range(28) for side in (-1, 1)], "#5FAE38", "#7FC944")
     flowers = merge(
         daisy(x, z, (WHITE, "#FFC2DA")[i % 2])
         for i, (x, z) in enumerate([(-2.25, -0.3), (-2.1, 1.2), (2.25, -0.25), (1.3, 1.5), (-0.7, -0.4), (3.9, -0.3), (0.72,
@@ -300,8 +320,12 @@ def paddock(light):
     ])
     front = tufts([(x + rng.uniform(-0.1, 0.1), -0.85 - rng.uniform(0, 0.1), rng.uniform(0.8, 1.1) + 0.035 * x * x)
                    for x in np.arange(-4.6, 4.7, 0.33)], "#2F8233", "#5DB53A")
+    front += tufts([(side * (x + sides.uniform(-0.15, 0.15)), -0.85 - sides.uniform(0, 0.1), sides.uniform(1.5, 1.9))
+                    for x in np.arange(4.95, REACH - 2, 0.45) for side in (-1, 1)], "#2F8233", "#5DB53A")
     back = tufts([(x + rng.uniform(-0.2, 0.2), 1.85, rng.uniform(0.8, 1.2)) for x in np.arange(-5.5, 5.6, 0.6)], "#5FAE38",
                  "#A5DE58")
+    back += tufts([(side * (x + sides.uniform(-0.2, 0.2)), 1.85, sides.uniform(0.8, 1.2)) for x in np.arange(6.1, REACH, 0.6)
+                   for side in (-1, 1)], "#5FAE38", "#A5DE58")
     return [
         Node("Ground", light.grade(grass + flowers + dirt + sunlit(fence) + lawn + bushes), "unlit"),
         Node("Hay", light.grade(hay + sandbags)),
@@ -325,7 +349,7 @@ def cloud_bank():
     """Hides the seam between sky and space during the trip; it lies above the view while the farm is in place."""
     rng = np.random.default_rng(2)
     rows = [
-        stage(puffs([(x, y + rng.uniform(-0.25, 0.25), rng.uniform(0.6, 0.9)) for x in np.arange(-6, 6.1, 1.0)], shadow, lit), z)
+        stage(puffs([(x, y + rng.uniform(-0.25, 0.25), rng.uniform(0.6, 0.9)) for x in np.arange(-21, 21.1, 1.0)], shadow, lit), z)
         for y, z, shadow, lit in ((17.3, 18.5, "#BBD8F5", WHITE), (17.75, 19.2, "#7FA6E3", "#B5D2F5"))
     ]
     return [Node("Clouds", merge(rows), "unlit")]

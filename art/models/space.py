@@ -4,7 +4,7 @@ import numpy as np
 
 from kit import Node, arc, card, geode, glow, halo, lathe, merge, model, oval, rounded, sheet, skin, star, unit
 from palette import BEAM, GUNMETAL, INK, NOTE, PINK, SPACE, WHITE, faded, mix, ramp
-from stage import BACKDROP_Z, picture_unit, stage
+from stage import BACKDROP_Z, SIDES, picture_unit, stage
 
 # Where the top of the farm's sky meets the bottom of space.
 ATMOSPHERE = "#2F5FBF"
@@ -35,7 +35,11 @@ def planets():
         card(oval(r, sides=10, at=(x, y)), "#9A9CCB", -0.02)
         for x, y, r in ((-0.18, 0.14, 0.11), (0.1, -0.1, 0.08), (0.08, 0.24, 0.05)))
     moon = (globe(0.48, "#7678B0", "#C4C6E8") + craters).scale(0.75).move(-3.1, 5.2)
-    return (ringed + moon +
+    # Seen only beside a phone's view, in a widescreen window.
+    far = (globe(0.55, "#3F6FB0", "#8FC4E8").move(-10.6, 11.2) + globe(0.3, "#B06A3F", "#F0B07F").move(12.4, 6.4) +
+           (ring(180, -0.03) + globe(0.45, "#4F8F7A", "#9FE0B0") + ring(0, 0.02)).scale(0.6).turn(z=-12).move(16.8, 13.6) +
+           globe(0.22, "#7678B0", "#C4C6E8").move(-17.2, 4.1))
+    return (ringed + moon + far +
             globe(0.2, "#1F7F9E", "#5FD0C9").move(-2.3, 14.3)).shade(lambda p, n, colour: mix(colour, void(p), 0.52))
 
 
@@ -43,17 +47,21 @@ def planets():
 def space():
     rng = np.random.default_rng(7)
 
-    def scatter(count, outline, sizes, brightness):
+    def scatter(count, outline, sizes, brightness, reach=(-5.6, 5.6)):
 
         def one():
-            at = (rng.uniform(-5.6, 5.6), rng.uniform(0.8, 16.6), -0.03)
+            at = (rng.uniform(*reach), rng.uniform(0.8, 16.6), -0.03)
             colour = mix(void(at), rng.choice([WHITE, WHITE, BEAM, NOTE]), rng.uniform(*brightness))
             return card(outline * rng.uniform(*sizes), colour).move(*at)
 
         return merge(one() for _ in range(count))
 
     stars = scatter(190, oval(1, sides=5), (0.016, 0.036), (0.35, 0.9)) + scatter(20, star(1, 0.25, 4), (0.08, 0.16), (0.75, 1))
-    backdrop = sheet(np.linspace(-7, 7, 19), np.linspace(-0.3, 17.5, 25), void)
+    # As thick beside a phone's view, for a widescreen window.
+    for reach in ((-SIDES, -5.6), (5.6, SIDES)):
+        stars += scatter(250, oval(1, sides=5), (0.016, 0.036), (0.35, 0.9), reach)
+        stars += scatter(26, star(1, 0.25, 4), (0.08, 0.16), (0.75, 1), reach)
+    backdrop = sheet(np.linspace(-SIDES, SIDES, 55), np.linspace(-0.3, 17.5, 25), void)
     return [Node("Backdrop", stage(planets().move(z=-0.1) + stars + backdrop, BACKDROP_Z - 0.1), "unlit")]
 
 

@@ -1,6 +1,8 @@
 """Scenery is drawn in picture units and then set at a depth in front of the game's camera.
 
 In picture units the view is 16 high, with Y = 0 at its bottom edge, and X reaches 3.7 (tallest screen) to 5 (widest).
+A window wider than a phone sees the world go on beside that view: scenery reaches SIDES, as far as a window 2.5 times as wide
+as it is high sees.
 """
 
 import numpy as np
@@ -9,6 +11,7 @@ from kit import card, merge, oval
 
 CAMERA = np.array([0, 6, -10])
 BACKDROP_Z = 20
+SIDES = 20.5
 
 
 def picture_unit(z):

@@ -305,7 +305,8 @@ def trap_messy_table():
 @model(folder=FOLDER)
 def trap_wall():
     """BLOCKER_GAMEOVER_1_2_0: a partition wall 8 long, 4.2 high and 1.45 deep, from its origin at the road's outer edge
-    towards +X, and from Z = 0 to 1.45. The template turns it half round for the right side."""
+    towards +X, and from Z = 0 to 1.45. A trap faces the runner, so the template turns it half round under its anchor,
+    which its component turns back for the right side."""
     wall = block(0, 0, 0, 8, 4.2, 1.45, "#EADFC8", 0.05)
     skirting = block(-0.02, 0, -0.03, 8.02, 0.35, 1.48, GREEN_MARBLE, 0.02)
     cornice = block(-0.05, 4.0, -0.06, 8.05, 4.25, 1.51, BRASS, 0.03)
@@ -324,13 +325,13 @@ def trap_mango_stall():
     stripes = merge(block(x, 0.15, -0.72, x + 0.45, 1.4, 0.72, "#F7EFDA") for x in np.arange(-3.5, 3.6, 0.9))
     rng = np.random.default_rng(2)
     mangoes = merge(
-        ball((0.2, 0.16, 0.16), mix("#FFB52E", "#F0503C", rng.uniform(0, 0.7)), 7, 4).turn(
+        ball((0.2, 0.16, 0.16), mix("#FFB52E", "#F0503C", rng.uniform(0, 0.7)), 6, 3).turn(
             z=rng.uniform(-40, 40)).move(x, 1.7 + 0.14 * ((i * 7) % 3), z)
         for i, (x, z) in enumerate((x, z) for x in np.arange(-3.5, 3.6, 0.4) for z in (-0.4, 0, 0.4)))
     leaves = merge(cone(0.08, 0.2, GREEN, 3).turn(z=-60).move(x, 1.95, -0.3) for x in np.arange(-3.3, 3.4, 1.2))
     poles = merge(post(3.6, 0.07, WOOD).move(x, 0, 0) for x in (-3.7, 3.7))
     awning = merge(
-        slab([(x, 0), (x + 0.74, 0), (x + 0.74, -0.3), (x + 0.37, -0.42), (x, -0.3)], 1.9, RED if i %
+        slab([(x, 0), (x, -0.3), (x + 0.37, -0.42), (x + 0.74, -0.3), (x + 0.74, 0)], 1.9, RED if i %
              2 else WHITE).move(0, 3.7, 0) for i, x in enumerate(np.arange(-3.9, 3.8, 0.74)))
     board = sign_panel(2.4, 0.7, "#5DB04A",
                        merge(card(oval(0.16, 0.12, 8, (x, 0)), "#FFB52E") for x in (-0.6, 0, 0.6))).move(0, 3.0, 0)
@@ -399,7 +400,7 @@ def trap_barrier_solid():
 def trap_leaking_pipe():
     """BOTH_SPEEDDOWN_1_3_0: a pipe from the wall across the road, 2.5 to 17.5 to the origin's left, at 2.15 above the road
     (the origin is 1 above it): jump over or slide under. `Water` (transparent) falls from the pipe's leaks to the road; its
-    pivot is at the pipe's bottom, 1 above the origin."""
+    pivot is at the pipe's bottom, 1 above the origin. The template turns it half round, since a trap faces the runner."""
     pipe = tube([(0.5, 3.2, 0), (0.5, 1.5, 0), (0.45, 1.2, 0), (0.2, 1.15, 0), (-17.5, 1.15, 0)], 0.4, "#D9743A", 8)
     joints = merge(lathe([(0.47, -0.15), (0.47, 0.15)], "#8A9BB0", 8).turn(z=90).move(x, 1.15, 0) for x in (-3, -7, -11, -15))
     patches = merge(block(x - 0.2, 0.85, -0.3, x + 0.2, 1.45, 0.3, "#8A8F9A").turn(z=10) for x in (-4.5, -12.5))
@@ -485,9 +486,8 @@ def trap_shelves():
                 w = rng.uniform(0.12, 0.22)
                 h = rng.uniform(0.55, 0.8)
                 colour = FOLDER_COLOURS[rng.integers(5)]
-                for side in (-1, 1):
-                    binders.append(
-                        block(side * 0.6 - 0.04 * side - 0.04, y, z, side * 0.6 - 0.04 * side + 0.04, y + h, z + w, colour))
+                # One block through the case shows the binder's spine on both faces.
+                binders.append(block(-0.6, y, z, 0.6, y + h, z + w, colour))
                 z += w + 0.015
         looks.append(Node(f"Shelf{i}", frame + merge(binders)))
     return looks

@@ -21,6 +21,14 @@ def draw():
     lobes = ''.join(oval(*lobe) for lobe in ((0, 1, 13), (-16, 4, 10), (-6, -10, 12), (10, -8, 9), (17, 4, 9), (6, 11, 10), (-7, 12, 8)))
     sprite('smoke_inked', 64, 64, 'Smoke puff with an outline, behind a beaten alien.', line(lobes, 6), _billow(lobes))
     sprite('smoke_soft', 64, 64, 'Soft smoke or dust.', blur(3, _billow(puff(0, 0, 18, 17, 6, 1))))
+    # Dust: soft lobes that fade out at their rims, lit from the top left, so that tinted and overlapping they read as a
+    # cloud and never as a card.
+    shade = '#E2DACB'
+    dust = ''.join(flat(oval(x, y, r), radial((0, colour, .85), (.5, colour, .6), (.8, colour, .22), (1, colour, 0)))
+                   for x, y, r, colour in ((6, 8, 15, shade), (12, -2, 12, shade), (-4, 12, 12, shade), (0, 0, 18, WHITE),
+                                           (-10, -4, 13, WHITE), (-2, -11, 12, WHITE), (9, -9, 10, WHITE)))
+    sprite('dust', 64, 64, 'A soft puff of dust, lit from the top left, fading out at its rim.', blur(1.5, dust),
+           glow(-6, -7, 11, WHITE, .5))
     sprite('puff_ring', 128, 128, 'The dust that a stamp raises.',
            *(_billow(puff(*polar(0, 0, 44, a), 9 + a % 90 / 15, 9 + a % 90 / 15, 6, a)) for a in range(0, 360, 30)))
     sprite('spark', 48, 48, 'Four-pointed glint.', glow(0, 0, 15, WHITE, .7), flat(twinkle(0, 0, 23), WHITE))
@@ -41,8 +49,11 @@ def draw():
     sprite('swirl', 128, 128, 'Vortex.', *(at(0, 0, brush('M3-3C26-16 44 14 22 40Q10 54-14 58', 11, WHITE), r=a) for a in range(0, 360, 72)))
     sprite('bubble', 128, 128, 'Force field.', flat(oval(0, 0, 62), radial((.5, WHITE, .08), (.9, WHITE, .5), (1, WHITE, 1))), gleam('M-48-14Q-41-41-14-48', 7))
     sheet = box(-9, -12, 18, 24, 1.5)
-    sprite('paper', 24, 30, 'A flying form: a sheet with lines of writing.', flat(sheet, WHITE),
-           flat(''.join(box(-6, y, 12 if y % 8 else 8, 1.6, .8) for y in (-8, -4, 0, 4)), GREY), flat(box(-9, 8, 18, 4, 1.5), '#E6E6EC'))
+    fold = 'M4-12L9-7L4-7Z'
+    sprite('paper', 24, 30, 'A flying form: a sheet with lines of writing, a folded corner and a stamp.',
+           flat('M-9-10.5a1.5 1.5 0 0 1 1.5-1.5H4L9-7V10.5a1.5 1.5 0 0 1-1.5 1.5H-7.5a1.5 1.5 0 0 1-1.5-1.5Z', WHITE),
+           flat(fold, '#DCDCE4'), flat(''.join(box(-6, y, 12 if y % 8 else 8, 1.6, .8) for y in (-8, -4, 0)), GREY),
+           flat(box(-6, 4, 6, 1.6, .8), GREY), line(oval(4, 7, 3), 1.2, '#E88A8A'))
     sprite('speed_line', 16, 128, 'A long speed line: even along y, thin and soft across x.',
            flat(box(-2.5, -62, 5, 124, 2.5), linear((0, WHITE, 0), (.2, WHITE, 1), (.8, WHITE, 1), (1, WHITE, 0))))
     sprite('blob_shadow', 64, 64, 'Blob shadow; tint it dark.', flat(oval(0, 0, 31), radial((0, WHITE, 1), (.6, WHITE, .85), (1, WHITE, 0))))

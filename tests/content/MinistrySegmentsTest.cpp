@@ -24,6 +24,11 @@ constexpr float GAP_MARGIN = 1;
 constexpr float MIN_GAP = 6;
 constexpr float REACTION_TIME = 0.6f;
 constexpr float LANE_CHANGE_TIME = 0.2f;
+/// Between the two swipes of a move over two lanes.
+constexpr float SECOND_SWIPE_TIME = 0.2f;
+/// The road that a row of traps takes up, and how long before a row a roll begins.
+constexpr float ROW_DEPTH = 4.5f;
+constexpr float ROLL_LEAD_TIME = 0.22f;
 constexpr float TILE = 12;
 /// Distances come from ratios along sections: a centimetre either way is the same place.
 constexpr float SLACK = 0.01f;
@@ -31,6 +36,9 @@ constexpr float SLACK = 0.01f;
 constexpr float GAP_CLEARANCE = REACTION_TIME * FASTEST_SPEED;
 /// No trap row nearer than this to a segment's ends, so that rows of two segments keep the reaction distance.
 constexpr float END_CLEARANCE = GAP_CLEARANCE / 2;
+/// The camera's turn back behind the runner when a side-view stretch ends, and then the reaction: no row before.
+constexpr float CAMERA_TURN_TIME = 1;
+constexpr float SIDE_VIEW_CLEARANCE = (CAMERA_TURN_TIME + REACTION_TIME) * FASTEST_SPEED;
 
 std::string shippedFile(std::string_view file) {
     std::ifstream in(EngineOptions::DefaultAssetRoots().front() / "runner/0_DB/1" / file, std::ios::binary);
@@ -195,19 +203,36 @@ private:
             if (row.distance < END_CLEARANCE - SLACK || row.distance > layout.length - END_CLEARANCE + SLACK)
                 fault(record, "a row at {} m, within {} m of an end", row.distance, END_CLEARANCE);
         }
-        for (size_t i = 1; i < layout.rows.size(); ++i) {
-            const Row& before = layout.rows[i - 1];
-            const Row& after = layout.rows[i];
+        const auto movesBetween = [](const Row& before, const Row& after) {
             int moves = 2;
             for (const int a : before.Free())
                 for (const int b : after.Free())
                     moves = std::min(moves, std::abs(a - b));
-            // At the slowest speed the runner must also reach the next free lane; at the fastest, react.
-            const float needed =
-                std::max(SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * static_cast<float>(moves)),
-                         FASTEST_SPEED * REACTION_TIME);
+            return static_cast<float>(moves);
+        };
+        /// The time that a move over so many lanes takes at the fastest speed.
+        const auto moving = [](float moves) {
+            return LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * std::max(0.0f, moves - 1);
+        };
+        for (size_t i = 1; i < layout.rows.size(); ++i) {
+            const Row& before = layout.rows[i - 1];
+            const Row& after = layout.rows[i];
+            const float moves = movesBetween(before, after);
+            // At the slowest speed the runner must also reach the next free lane; at the fastest, react, and make
+            // the move between the rows.
+            const float needed = std::max({SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves),
+                                           FASTEST_SPEED * REACTION_TIME, ROW_DEPTH + FASTEST_SPEED * moving(moves)});
             if (after.distance - before.distance < needed - SLACK)
                 fault(record, "rows at {} and {} m, closer than {} m", before.distance, after.distance, needed);
+            // Under or over a row across the whole road the runner keeps to its lane: the move to the free lane of
+            // the row after it is made before it.
+            if (i + 1 < layout.rows.size() && after.trapped.size() == 3 && after.closed.empty()) {
+                const float early =
+                    ROW_DEPTH + FASTEST_SPEED * (moving(movesBetween(before, layout.rows[i + 1])) + ROLL_LEAD_TIME);
+                if (after.distance - before.distance < early - SLACK)
+                    fault(record, "rows at {} and {} m, too close to move before the row across the road",
+                          before.distance, after.distance);
+            }
         }
         for (const Reward& reward : layout.rewards)
             for (const Row& row : layout.rows)
@@ -244,6 +269,24 @@ private:
             next.rows.front().distance < GAP_CLEARANCE - SLACK)
             fault(*records.at(road.nextSegmentDbId), "a row at {} m, within {} m of the gap before it",
                   next.rows.front().distance, GAP_CLEARANCE);
+        // Any other content than a side-view one turns the camera back behind the runner, which takes a while.
+        const auto isSideView = [](const JsonSegmentContentData& other) {
+            return other.ContentType() == SegmentContentType::PLATFORM_2D ||
+                   other.ContentType() == SegmentContentType::GAP_2D;
+        };
+        const JsonSegmentContentData& after = *records.at(road.nextSegmentDbId);
+        if (isSideView(record) && !isSideView(after) && !next.rows.empty() &&
+            next.rows.front().distance < SIDE_VIEW_CLEARANCE - SLACK)
+            fault(after, "a row at {} m, within {} m of the side view before it", next.rows.front().distance,
+                  SIDE_VIEW_CLEARANCE);
+        // A gap between two side-view platforms is seen from the side too.
+        if (isGap(road.nextSegmentDbId) && record.ContentType() == SegmentContentType::PLATFORM_2D) {
+            const std::string& beyond = after.segment->nextSegmentDbId;
+            const bool leadsToSideView =
+                records.contains(beyond) && records.at(beyond)->ContentType() == SegmentContentType::PLATFORM_2D;
+            if (leadsToSideView && after.ContentType() != SegmentContentType::GAP_2D)
+                fault(after, "a gap between side-view platforms that is not seen from the side");
+        }
     }
 
     std::map<std::string, Layout> layouts;

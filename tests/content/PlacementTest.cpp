@@ -15,6 +15,7 @@
 #include "content/objects/SegmentTrapComponent.h"
 #include "content/placement/PlacementCommands.h"
 #include "content/placement/SegmentContentPlacementProcessor.h"
+#include "engine/physics/Collider.h"
 #include "engine/physics/PhysicsComponents.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderComponents.h"
@@ -514,6 +515,107 @@ TEST(TrapModels, ATwoLaneWallStartsFromItsTemplatesAnchorAtEachPlacement) {
     EXPECT_EQ(wall->Owner().Position(), Vec3(-2, 0, 20));
     EXPECT_EQ(wall->Owner().FindChild("Anchor")->LocalPosition(), Vec3(0, 0, 0.5f))
         << "the right lane's offset is gone";
+}
+
+/// A ministry trap at z 20 of a straight road heading +z, as a fragment's record gives it: facing the runner, lanes
+/// at -4, 0 and 4, their outer borders at nine tenths of the road's half width.
+struct MinistryTrap {
+    std::string templateName;
+    std::string id;
+    std::vector<SubdivisionCorridor> lanes;
+};
+
+void PrintTo(const MinistryTrap& trap, std::ostream* out) {
+    *out << trap.id << " on " << trap.lanes.size() << " lanes";
+}
+
+TEST(TrapModels, EachMinistryTrapWearsItsModelsComponentAndIsDrawnWhereItsBoxesStand) {
+    using enum SubdivisionCorridor;
+    const std::vector<MinistryTrap> traps = {
+        {"BLOCKER_GAMEOVER_1_1_0", "BLOCKER_GAMEOVER_1_1_0", {CENTER}},
+        {"BLOCKER_GAMEOVER_1_1_1", "BLOCKER_GAMEOVER_1_1_1", {LEFT}},
+        {"BLOCKER_GAMEOVER_1_1_2", "BLOCKER_GAMEOVER_1_1_2", {RIGHT}},
+        {"BLOCKER_GAMEOVER_1_2_0", "BLOCKER_GAMEOVER_1_2_0", {LEFT, CENTER}},
+        {"BLOCKER_GAMEOVER_1_2_0", "BLOCKER_GAMEOVER_1_2_0", {CENTER, RIGHT}},
+        {"BLOCKER_SPEEDDOWN_1_1_0", "BLOCKER_SPEEDDOWN_1_1_0", {CENTER}},
+        {"BOTH_SPEEDDOWN_1_3_0", "BOTH_SPEEDDOWN_1_3_0", {LEFT, CENTER, RIGHT}},
+        {"BOTH_SPEEDDOWN_1_3_1", "BOTH_SPEEDDOWN_1_3_1", {LEFT, CENTER, RIGHT}},
+        {"GLIDABLE_GAMEOVER_1_1_0", "GLIDABLE_GAMEOVER_1_1_0", {CENTER}},
+        {"GLIDABLE_GAMEOVER_1_3_0", "GLIDABLE_GAMEOVER_1_3_0", {LEFT, CENTER, RIGHT}},
+        {"GLIDABLE_SPEEDDOWN_1_1_0", "GLIDABLE_SPEEDDOWN_1_1_0", {LEFT}},
+        {"GLIDABLE_SPEEDDOWN_1_1_0", "GLIDABLE_SPEEDDOWN_1_2_0", {CENTER, RIGHT}},
+        {"GLIDABLE_SPEEDDOWN_1_3_0", "GLIDABLE_SPEEDDOWN_1_3_0", {LEFT, CENTER, RIGHT}},
+        {"JUMPABLE_GAMEOVER_1_1_0", "JUMPABLE_GAMEOVER_1_1_0", {CENTER}},
+        {"JUMPABLE_SPEEDDOWN_1_1_0", "JUMPABLE_SPEEDDOWN_1_1_0", {RIGHT}},
+        {"JUMPABLE_SPEEDDOWN_1_1_0", "JUMPABLE_SPEEDDOWN_1_2_0", {LEFT, CENTER}},
+        {"JUMPABLE_SPEEDDOWN_1_1_2", "JUMPABLE_SPEEDDOWN_1_1_2", {CENTER}},
+    };
+    const std::pair<SubdivisionCorridor, float> laneCentres[] = {{LEFT, -4}, {CENTER, 0}, {RIGHT, 4}};
+    /// The citizen's radius: a box nearer than that to a free lane's centre would stop a runner there.
+    constexpr float RUNNER_RADIUS = 0.7f;
+    constexpr float Z = 20;
+
+    TestEngine test;
+    RegisterPhysicsComponents(The<Registry>());
+    RegisterContentComponents(The<Registry>());
+    RegisterRoadsComponents(The<Registry>());
+    RegisterRenderComponents(The<Registry>());
+    for (const MinistryTrap& row : traps) {
+        SCOPED_TRACE(testing::PrintToString(row));
+        const Handle<SceneObject> object =
+            test.Instantiate(fmt::format(R"({{"template": "templates/ministry/traps/{}"}})", row.templateName));
+        const Handle<SegmentTrapComponent> trap = object->Get<SegmentTrapComponent>();
+        ASSERT_TRUE(trap);
+        const SegmentTrapComponent& component = *trap;
+        const std::string type = TypeName(typeid(component));
+        EXPECT_TRUE(type.ends_with(row.templateName + "_Component")) << type;
+        test.RunFrames();
+
+        const Handle<SegmentTrapData> record = TrapDataPool::GetPooledObject();
+        record->InitGameElement(row.id, std::span<const SubdivisionCorridor>(row.lanes));
+        const auto has = [&](SubdivisionCorridor lane) {
+            return std::ranges::find(row.lanes, lane) != row.lanes.end();
+        };
+        const float x = row.lanes.size() == 1   ? laneCentres[static_cast<int>(row.lanes[0]) - 1].second
+                        : row.lanes.size() == 2 ? (has(LEFT) ? -2.f : 2.f)
+                                                : 0.f;
+        record->SetTrapPosition({x, 0, Z}, -Axis::FORWARD);
+        record->SetAlignmentAnchors({-5.4f, 0, Z}, {-2, 0, Z}, {2, 0, Z}, {5.4f, 0, Z}, {0, 0, Z}, {-4, 0, Z},
+                                    {4, 0, Z}, false);
+        trap->SetTrapData(record);
+        test.RunFrames();
+        EXPECT_THAT(test.log.TakeErrors(), testing::IsEmpty());
+
+        std::vector<Box> boxes;
+        for (const Handle<BoxCollider>& box : object->GetAllInChildren<BoxCollider>())
+            if (box->Owner().Get<RunnerCollider>())
+                boxes.push_back(box->Bounds());
+        std::vector<Box> drawn;
+        for (const Handle<MeshRenderer>& mesh : object->GetAllInChildren<MeshRenderer>())
+            drawn.push_back(mesh->Bounds());
+        ASSERT_FALSE(boxes.empty());
+        for (const auto& [lane, centre] : laneCentres) {
+            const auto reaches = [&, centre](const Box& box, float margin) {
+                return box.Min().x - margin <= centre && centre <= box.Max().x + margin && box.Min().z <= Z &&
+                       Z <= box.Max().z;
+            };
+            if (has(lane))
+                EXPECT_TRUE(std::ranges::any_of(boxes, [&](const Box& box) { return reaches(box, 0); }))
+                    << NameOf(lane) << " is barred";
+            else
+                EXPECT_FALSE(std::ranges::any_of(boxes, [&](const Box& box) { return reaches(box, RUNNER_RADIUS); }))
+                    << NameOf(lane) << " is free";
+        }
+        // What stops a runner is what it sees: the middle of each box and the points most of the way to its sides.
+        for (const Box& box : boxes)
+            for (const float side : {-0.8f, 0.f, 0.8f}) {
+                const Vec3 point = box.center + Vec3(side * box.extents.x, 0, 0);
+                EXPECT_TRUE(std::ranges::any_of(drawn, [&](const Box& mesh) { return mesh.Contains(point); }))
+                    << "nothing drawn at " << point.x << ", " << point.y << ", " << point.z;
+            }
+        object->Destroy();
+        test.RunFrames();
+    }
 }
 
 } // namespace Tarvo

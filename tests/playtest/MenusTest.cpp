@@ -3,6 +3,7 @@
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
@@ -111,6 +112,26 @@ TEST(Menus, APlayerWhoChoseNoNameIsARecruitInTheDevicesLanguageUntilTheyChooseOn
         playtest.Run("tap SettingsButton\nwait 2\ntap NameInput\ntype 7\ntap OkButton\nwait 1");
         EXPECT_EQ(service<IAuthenticationProvider>().DisplayName(), std::string(name) + "7");
     }
+}
+
+TEST(Menus, AReturningPlayersHubArrivesWholeAndItsAdPanelStandsByUntilAnAdIsReady) {
+    Playtest playtest;
+    playtest.Run(std::string("restart --backend served\n") + std::string(TO_HUB) +
+                 "\nrestart --backend served --keep-data");
+    const auto isShown = [](std::string_view name) {
+        const Handle<SceneObject> object = The<Scenes>().FindObject(name);
+        return object && object->IsActive();
+    };
+    bool sawTopBar = false;
+    for (int frame = 0; frame < 600 && !isShown("Connected"); ++frame) {
+        playtest.Tick();
+        SCOPED_TRACE(frame);
+        sawTopBar = sawTopBar || isShown("TopBar");
+        EXPECT_EQ(isShown("TopBar"), isShown("SettingsButton"));
+        EXPECT_FALSE(isShown("Disconnected"));
+    }
+    EXPECT_TRUE(sawTopBar);
+    EXPECT_TRUE(isShown("Connected"));
 }
 
 TEST(Menus, TheHubComesBackHoweverItsAdEnds) {

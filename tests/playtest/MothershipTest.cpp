@@ -1,3 +1,4 @@
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/render/Camera.h"
@@ -107,6 +108,27 @@ TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
             range.playtest.Tick();
         }
     }
+}
+
+TEST(Hud, FadesWhileItHidesAnAlienThatCanBeHit) {
+    PlaytestOptions options;
+    options.game.screen = {444, 960};
+    ShootingRange range(std::move(options));
+    const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
+    const Handle<AlphaGroup> readings = hud->Owner().FindChild("Readings")->Get<AlphaGroup>();
+    UiRect& plate = *hud->Owner().FindChild("Readings/ScorePlate")->Get<UiRect>();
+    const Handle<Camera> camera = Camera::Main();
+    const Vec3 mid = range.slingshot->Owner().Position();
+    const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
+    EXPECT_EQ(readings->Alpha(), 1);
+
+    const Handle<SlingshotTarget> alien = range.Hang(TargetTemplateNames::ABDUCTOR, behindPlate - Vec2(mid));
+    range.playtest.Wait(0.5f);
+    EXPECT_TRUE(hud->Hides(Vec2(camera->WorldToScreen(alien->Owner().Position())), 1));
+    EXPECT_LT(readings->Alpha(), 0.5f);
+    range.ShootAndWait();
+    range.playtest.Wait(0.5f);
+    EXPECT_EQ(readings->Alpha(), 1);
 }
 
 TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {

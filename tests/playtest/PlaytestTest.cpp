@@ -132,16 +132,25 @@ TEST(Playtest, DrawsOnlyForAPictureWhichFollowsTheScreenAndTheCameras) {
     const Rgba corner = picture.At(599, 0);
     EXPECT_TRUE(corner.r > 230 && corner.g < 25 && corner.b < 25);
 
-    // A screen of another shape than a phone's gives the game its middle, as a window does, and the world's picture
-    // fills the rest, dimmed.
-    playtest.Run("wait 1\nresize 1280x720\nwait 0.1");
+    // A screen of another shape than a phone's gives the game its middle, as a window does, and the camera's view is
+    // widened around it: the middle is as a phone's screen of that shape shows it, and the world goes on beside it.
+    camera->Owner().Get<BlurEffect>()->SetEnabled(false);
+    playtest.Run("wait 1\nresize 450x720");
+    const Image phone = playtest.TakePicture();
+    playtest.Run("resize 1280x720");
     EXPECT_EQ(Engine::Current().screen.width, 450);
     const Image landscape = playtest.TakePicture();
     ASSERT_EQ(landscape.width, 1280);
-    const Rgba bar = landscape.At(100, 360);
-    const Rgba middle = landscape.At(640, 360);
-    EXPECT_GT(bar.r + bar.g + bar.b, 30);
-    EXPECT_GT(middle.r + middle.g + middle.b, 0);
+    int differing = 0;
+    for (int y = 0; y < 720; ++y)
+        for (int x = 0; x < 450; ++x) {
+            const Rgba a = phone.At(x, y);
+            const Rgba b = landscape.At(415 + x, y);
+            differing += std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24 ? 1 : 0;
+        }
+    EXPECT_LT(differing, 450 * 720 / 100);
+    const Rgba side = landscape.At(100, 360);
+    EXPECT_GT(side.r + side.g + side.b, 30);
 }
 
 } // namespace

@@ -2,22 +2,29 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Slider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
+#include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
 #include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
 #include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/ITensionManager.h"
+#include "runner/gameplay/RunnerComponent.h"
 #include "runner/manager/RunnersManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
+#include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
 
 #include <fstream>
+#include <set>
 #include <sstream>
 
 namespace Tarvo {
@@ -25,14 +32,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path MINISTRY = fs::path(TARVO_PLAYTEST_PARTS) / "../../../assets/runner";
 /// The ministry's challenge cut down to one segment and its arrival.
 const fs::path SHORT_CHALLENGE = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_short";
 /// The ministry with a main runner whose template is missing.
 const fs::path WITHOUT_CITIZEN = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_citizen";
 /// The ministry with no traps on its road, for a runner that stands still.
 const fs::path WITHOUT_TRAPS = fs::path(TARVO_PLAYTEST_PARTS) / "../../assets/runner_without_traps";
-constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
 
 /// The start of a run, in this order, then the follower's.
 const std::vector<std::string_view> RUN_START = {
@@ -55,27 +60,6 @@ const std::vector<std::string_view> RUN_START = {
     "EVT_RUNNER_STARTED_RUNNING",
 };
 
-PlaytestOptions inTheMinistry(std::vector<fs::path> overlays = {MINISTRY}) {
-    PlaytestOptions options;
-    auto& roots = options.game.engine.assetRoots;
-    roots.insert(roots.begin(), overlays.begin(), overlays.end());
-    return options;
-}
-
-struct Notices : Object {
-    Notices() { The<EventMonitor>().dispatched.Add({this, &Notices::note}); }
-    void note(std::string_view type, IEventDispatcher&) { types.emplace_back(type); }
-    int count(std::string_view type) const { return static_cast<int>(std::ranges::count(types, type)); }
-    bool holdsInOrder(const std::vector<std::string_view>& expected) const {
-        auto next = expected.begin();
-        for (const std::string& type : types)
-            if (next != expected.end() && type == *next)
-                ++next;
-        return next == expected.end();
-    }
-    std::vector<std::string> types;
-};
-
 TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
     std::vector<std::string> warnings;
     const Log::Sink sink(
@@ -84,7 +68,7 @@ TEST(Runner, TheRunStartsInOrderWithTheFollowerAfterTheMainRunner) {
                 warnings.emplace_back(line);
         },
         Log::Sink::Role::Observer);
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 1");
     EXPECT_TRUE(notices.holdsInOrder(RUN_START)) << testing::PrintToString(notices.types);
@@ -111,7 +95,7 @@ void PrintTo(const Census& census, std::ostream* out) {
 }
 
 TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
-    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 60");
     const Census early;
@@ -134,7 +118,7 @@ TEST(Runner, ThreeMinutesOfRunningKeepTheRoadGrowingAndNothingElse) {
 }
 
 TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
-    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN) + "wait 1");
     std::vector<GameOverReason> reasons;
@@ -165,14 +149,14 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
 }
 
 TEST(Runner, AMainRunnerThatCannotBeMadeLeavesTheWayIntoTheWorldForTheHub) {
-    Playtest playtest(inTheMinistry({WITHOUT_CITIZEN, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_CITIZEN, MINISTRY}));
     playtest.Run("allow NoSuchCitizen\nallow could not\nallow Component null\nhub\n"
                  "tap PlayButton\nuntil EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW 30\nstep HUB 10");
     playtest.Quit();
 }
 
 TEST(Runner, TheHubOffersNormalAndChallengeOnly) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run("hub");
     const auto modes = CoreGame::Instance()->GetGameActor<IGameModeProvider>();
     std::vector<TarvoGameMode> seen{modes->CurrentGameMode()};
@@ -186,7 +170,7 @@ TEST(Runner, TheHubOffersNormalAndChallengeOnly) {
 }
 
 TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run(std::string(START_RUN) + "wait 1");
     const auto stats = CoreGame::Instance()->GetGameActor<IPlayerStatsProvider>();
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
@@ -207,7 +191,7 @@ TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
 }
 
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
-    Playtest playtest(inTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run("hub");
     std::vector<GameOverReason> reasons;
@@ -225,6 +209,69 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     playtest.Quit();
 }
 
+std::string hudText(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    const Handle<Label> label = found ? found->Get<Label>() : nullptr;
+    return label ? label->Text() : "(none)";
+}
+
+bool hudShows(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    return found && found->IsActive();
+}
+
+TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) {
+    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    playtest.Run("hub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    ASSERT_TRUE(runners->MainRunnerGameplay());
+    const int metres = static_cast<int>(runners->MainRunnerGameplay()->RunDistance());
+    EXPECT_GT(metres, 8);
+    EXPECT_EQ(hudText("Score"), std::to_string(metres)) << "a challenge's score waits for its end";
+    EXPECT_FALSE(hudShows("Best"));
+    EXPECT_TRUE(hudShows("CoinMultiplier"));
+    EXPECT_TRUE(hudShows("ChaseBar"));
+
+    // The HUD also has a partner's multiplier; the coins' step is the challenge's own.
+    const auto scores = CoreGame::Instance()->GetGameActor<IScoreManager>();
+    for (int coin = 0; coin < 10; ++coin)
+        scores->IncrementCountInMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS);
+    playtest.Wait(0.1f);
+    EXPECT_EQ(hudText("CoinTimes"), "x2");
+
+    // The crowd closes in behind the citizen, and the bar's clerks with it.
+    const Handle<RunnerComponent> crowd = runners->GetRunnerComponent(RunnerType::ASSAILANTS_GROUP);
+    ASSERT_TRUE(crowd && crowd->backAndForthTransform);
+    const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
+    // Entering some stretches or catching a coffee closes the danger: it is opened again until the clerks are in.
+    playtest.WaitUntil(
+        [&] {
+            if (tension->CurrentTensionPhase() == TensionPhase::NONE)
+                tension->MoveToNextPhase();
+            return crowd->backAndForthTransform->LocalPosition().z >= crowd->backAndForthFrontZ - 0.1f;
+        },
+        5, "the crowd's closing in");
+    const Handle<IRunnerGameplayProvider> citizen = runners->MainRunnerGameplay();
+    const Vec3 fromCitizen = crowd->backAndForthTransform->Position() - citizen->CurrentPosition();
+    EXPECT_TRUE(crowd->backAndForthTransform->IsActive());
+    EXPECT_LT(glm::dot(fromCitizen, citizen->CurrentForward()), -1) << "the clerks come from behind";
+    const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
+    const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
+    ASSERT_TRUE(clerks && clerks->Get<Slider>());
+    EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
+
+    // The endless run shows none of it, and its best again.
+    playtest.Run("hub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+    EXPECT_TRUE(hudShows("Best"));
+    EXPECT_FALSE(hudShows("CoinMultiplier"));
+    EXPECT_FALSE(hudShows("ChaseBar"));
+    playtest.Quit();
+}
+
 /// Seconds until the condition holds, a frame at a time; fails past the patience.
 float secondsUntil(Playtest& playtest, const std::function<bool()>& condition, float patience = 2) {
     const double start = playtest.SecondsPassed();
@@ -233,7 +280,7 @@ float secondsUntil(Playtest& playtest, const std::function<bool()>& condition, f
 }
 
 TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run(std::string(START_RUN) + "wait 1");
     const auto citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
     ASSERT_TRUE(citizen && citizen->JumpBehaviour() && citizen->CorridorSwitchBehaviour());
@@ -257,7 +304,7 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
 }
 
 TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
-    Playtest playtest(inTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
     Notices notices;
     playtest.Run(std::string(START_RUN));
     std::vector<GameOverReason> reasons;
@@ -274,7 +321,7 @@ TEST(Runner, TheIdleBotFallsInTheFirstGapWithoutASwipe) {
 }
 
 TEST(Runner, TheIdleBotLosesOnTheFirstTrapInItsLaneWithinFifteenSeconds) {
-    Playtest playtest(inTheMinistry());
+    Playtest playtest(InTheMinistry());
     playtest.Run(std::string(START_RUN));
     std::vector<GameOverReason> reasons;
     Notices notices;
@@ -288,7 +335,7 @@ TEST(Runner, TheIdleBotLosesOnTheFirstTrapInItsLaneWithinFifteenSeconds) {
 }
 
 TEST(Runner, TheSkilledBotJumpsTheGapsItSeesAndRunsFaster) {
-    Playtest skilled(inTheMinistry());
+    Playtest skilled(InTheMinistry());
     Notices swipes;
     skilled.Run(std::string(START_RUN) + "run 1 40");
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
@@ -300,7 +347,7 @@ TEST(Runner, TheSkilledBotJumpsTheGapsItSeesAndRunsFaster) {
 }
 
 std::string traceOf(const fs::path& folder) {
-    PlaytestOptions options = inTheMinistry();
+    PlaytestOptions options = InTheMinistry();
     options.traceFile = folder / "trace.jsonl";
     {
         Playtest playtest(std::move(options));
@@ -309,6 +356,29 @@ std::string traceOf(const fs::path& folder) {
     }
     std::ifstream file(folder / "trace.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {
+    const TemporaryFolder folder;
+    PlaytestOptions options = InTheMinistry();
+    options.traceFile = folder.Path() / "trace.jsonl";
+    {
+        Playtest playtest(std::move(options));
+        playtest.Run(std::string(START_RUN) + "run 1 30\nhub");
+        playtest.Quit();
+    }
+    std::ifstream file(folder.Path() / "trace.jsonl");
+    std::multiset<std::string> heard;
+    for (std::string line; std::getline(file, line);)
+        if (line.find(R"("kind":"sound")") != std::string::npos) {
+            const size_t name = line.find(R"("name":")") + 8;
+            heard.insert(line.substr(name, line.find('"', name) - name));
+        }
+    EXPECT_GE(heard.count("RUN_FOOTSTEP"), 20) << "a stride at a time while it runs";
+    for (const char* sound : {"RUN_JUMP", "RUN_COIN", "RUN_GAMEPLAY", "RUN_HUB"})
+        EXPECT_TRUE(heard.contains(sound)) << sound;
+    for (const char* farm : {"GAMEPLAY", "FARM_SOUNDS_1", "WIND"})
+        EXPECT_FALSE(heard.contains(farm)) << farm;
 }
 
 TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {

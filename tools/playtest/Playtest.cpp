@@ -142,7 +142,8 @@ void Playtest::Restart(RestartOptions next) {
     if (context) {
         context->Resize(surface.width, surface.height);
         The<Graphics>().Attach();
-        The<Graphics>().SetViewport(Letterbox(surface.width, surface.height));
+        The<Graphics>().SetViewport(Letterbox(surface.width, surface.height),
+                                    glm::ivec2(surface.width, surface.height));
     }
 }
 
@@ -311,7 +312,7 @@ void Playtest::Resize(Screen screen) {
     game->engine.screen = {picture.width, picture.height};
     if (context) {
         context->Resize(screen.width, screen.height);
-        The<Graphics>().SetViewport(picture);
+        The<Graphics>().SetViewport(picture, glm::ivec2(screen.width, screen.height));
     }
     Tick();
 }
@@ -321,7 +322,7 @@ void Playtest::startDrawing() {
         return;
     context = std::make_unique<HeadlessContext>(surface.width, surface.height);
     The<Graphics>().Attach();
-    The<Graphics>().SetViewport(Letterbox(surface.width, surface.height));
+    The<Graphics>().SetViewport(Letterbox(surface.width, surface.height), glm::ivec2(surface.width, surface.height));
 }
 
 Image Playtest::TakePicture() {

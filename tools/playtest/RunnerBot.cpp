@@ -8,14 +8,17 @@
 #include "engine/render/Camera.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "playtest/Playtest.h"
+#include "presentation/world/GlobalEffectsManager.h"
 #include "roads/road/IRoad.h"
 #include "roads/road/ISegment.h"
+#include "runner/api/GameplayBehaviours.h"
 #include "runner/api/IRunLogicProvider.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
 #include "runner/segments/RunZoneData.h"
 
 #include <array>
+#include <limits>
 
 namespace Tarvo {
 namespace {
@@ -41,6 +44,20 @@ constexpr float WORST_MISREADING = 0.12f;
 constexpr float AIRBORNE_SECONDS = 0.74f;
 constexpr float ROLL_LEAD_SECONDS = 0.22f;
 constexpr float SWITCH_LEAD_SECONDS = 0.9f;
+/// Each lane further: one more swipe, and the move it makes.
+constexpr float EXTRA_LANE_SECONDS = 0.4f;
+/// How long a roll, or the rising part of a jump, keeps the citizen to its lane: the game takes no change of lane
+/// meanwhile.
+constexpr float ROLL_SECONDS = 0.8f;
+constexpr float KEPT_TO_LANE_JUMP_RATIO = 0.7f;
+/// A change of lane takes about this long: nothing to jump or roll under meanwhile.
+constexpr float SETTLE_SECONDS = 0.3f;
+/// From the lowest skill to the highest: how far ahead a player looks to choose a lane. And how much clearer another
+/// must be to be worth moving to.
+constexpr float PLAN_AHEAD_SECONDS[]{0.5f, 3};
+constexpr float DRIFT_MARGIN = 8;
+/// Too close to change lanes any more.
+constexpr float LAST_CHANCE_SECONDS = 0.4f;
 /// A change of lane that has not happened by then was refused.
 constexpr float SWITCH_PATIENCE_SECONDS = 0.5f;
 /// Metres kept clear before and after a trap in the lane one moves to.
@@ -48,6 +65,8 @@ constexpr float CLEARANCE = 2;
 
 /// Above this share of the screen's height the HUD is in the way.
 constexpr float OPEN_VIEW_TOP = 0.9f;
+/// Half sunk into the fog is as far off as a player makes a thing out.
+constexpr float THICKEST_FOG_SEEN_THROUGH = 0.5f;
 /// A swipe: where it starts, how far it goes each frame, in fractions of the screen, and in how many frames.
 constexpr Vec2 SWIPE_START{0.5f, 0.35f};
 constexpr float SWIPE_STEP = 0.05f;
@@ -62,6 +81,8 @@ struct Hazard {
     std::array<bool, LANES> lanes{};
     /// NONE for a gap.
     SegmentTrapType kind = SegmentTrapType::NONE;
+    /// Ends the run when hit, as a gap does; the others only slow the runner down, as a player soon learns.
+    bool isLethal = true;
     std::string id;
 };
 
@@ -176,6 +197,7 @@ private:
                 const float half = fragment->FragmentLength() / 2;
                 Hazard hazard{trap.Get(), middle - half, middle + half};
                 hazard.kind = trap->Type();
+                hazard.isLethal = trap->Collision() == SegmentTrapCollisionType::GAMEOVER;
                 hazard.id = trap->FullId();
                 const std::pair<SubdivisionCorridor, Vec3> lanes[]{{SubdivisionCorridor::LEFT, trap->LeftAnchor()},
                                                                    {SubdivisionCorridor::CENTER, trap->CenterAnchor()},
@@ -188,8 +210,11 @@ private:
         }
     }
 
+    /// Where the world's bend draws it, out of the fog, and on screen below the HUD.
     bool isInView(const Camera& camera, const Vec3& point) const {
-        const Vec3 onScreen = camera.WorldToViewport(point);
+        if (GlobalEffectsManager::FogAt(point) > THICKEST_FOG_SEEN_THROUGH)
+            return false;
+        const Vec3 onScreen = camera.WorldToViewport(GlobalEffectsManager::DrawnPosition(point));
         return onScreen.z > 0 && onScreen.z < camera.farPlane && onScreen.x >= 0 && onScreen.x <= 1 &&
                onScreen.y >= 0 && onScreen.y <= OPEN_VIEW_TOP;
     }
@@ -227,19 +252,133 @@ private:
 
     bool isUnderstood(const Hazard& hazard) { return playtest.SecondsPassed() >= readingOf(hazard).understoodAt; }
 
-    /// Nothing understood in that lane from a little before to a little after.
-    bool isClear(int lane, float from, float to) {
+    /// No blocker understood in that lane from a little before to a little after, or none that ends the run: what can
+    /// be jumped or rolled under is dealt with once there.
+    bool isOpen(int lane, float from, float to, bool onlyLethal) {
         return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
-            return hazard.lanes[lane] && isUnderstood(hazard) && hazard.far > from - CLEARANCE &&
-                   hazard.near < to + CLEARANCE;
+            return hazard.lanes[lane] && isUnderstood(hazard) && readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
+                   (hazard.isLethal || !onlyLethal) && hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
         });
     }
 
-    /// The swipe for the nearest understood hazard in the runner's lane, when its moment has come.
+    /// Nothing understood there that ends the run.
+    bool isSafe(int lane, float from, float to) {
+        return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
+            return hazard.lanes[lane] && hazard.isLethal && hazard.kind != SegmentTrapType::NONE &&
+                   isUnderstood(hazard) && hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
+        });
+    }
+
+    /// No trap understood in that lane from a little before to a little after. A gap is the same in every lane.
+    bool isEmpty(int lane, float from, float to) {
+        return std::ranges::none_of(hazards, [&](const Hazard& hazard) {
+            return hazard.lanes[lane] && hazard.kind != SegmentTrapType::NONE && isUnderstood(hazard) &&
+                   hazard.far > from - CLEARANCE && hazard.near < to + CLEARANCE;
+        });
+    }
+
+    /// The nearest lane open from here to past the blocker, through lanes open until then, and with nothing to jump or
+    /// roll under while the move is made; of two as near, the one clear the longest, or else the emptier. Failing that,
+    /// one where a blocker only slows.
+    std::optional<int> laneRound(int lane, const Hazard& blocker) {
+        if (const std::optional<int> open = laneRound(lane, blocker, false))
+            return open;
+        return blocker.isLethal ? laneRound(lane, blocker, true) : std::nullopt;
+    }
+
+    std::optional<int> laneRound(int lane, const Hazard& blocker, bool onlyLethal) {
+        const float settling = speed * SETTLE_SECONDS;
+        std::optional<int> best;
+        int bestMoves = LANES;
+        float bestRunway = 0;
+        bool bestIsEmpty = false;
+        for (int next = 0; next < LANES; ++next) {
+            const int moves = std::abs(next - lane);
+            // Round a trap to jump or roll under only into a lane where nothing there would end the run.
+            if (moves == 0 || moves > bestMoves || !isOpen(next, 0, blocker.far, onlyLethal) ||
+                !isEmpty(next, 0, settling) ||
+                (readingOf(blocker).kind != SegmentTrapType::BLOCKER && !isSafe(next, blocker.near, blocker.far)))
+                continue;
+            bool isReachable = true;
+            for (int between = std::min(lane, next) + 1; between < std::max(lane, next); ++between)
+                isReachable = isReachable && isOpen(between, 0, blocker.near - 2 * CLEARANCE, onlyLethal) &&
+                              isEmpty(between, 0, settling);
+            const bool isEmptyPast = isEmpty(next, blocker.near, blocker.far);
+            const float clear = runway(next);
+            const bool isAsNear = moves == bestMoves;
+            if (isReachable && (moves < bestMoves || (isAsNear && clear > bestRunway) ||
+                                (isAsNear && clear == bestRunway && isEmptyPast && !bestIsEmpty))) {
+                best = next;
+                bestMoves = moves;
+                bestRunway = clear;
+                bestIsEmpty = isEmptyPast;
+            }
+        }
+        return best;
+    }
+
     std::optional<Vec2> decide() {
         const Handle<IRunnerGameplayProvider> main = runner();
         if (!main)
             return std::nullopt;
+        if (const std::optional<Vec2> move = meet(*main))
+            return move;
+        return drift(*main);
+    }
+
+    /// How far the lane runs before something understood in it would end the run.
+    float runway(int lane) {
+        float nearest = std::numeric_limits<float>::max();
+        for (const Hazard& hazard : hazards)
+            if (hazard.lanes[lane] && hazard.isLethal && hazard.kind != SegmentTrapType::NONE && hazard.far > 0 &&
+                isUnderstood(hazard))
+                nearest = std::min(nearest, std::max(hazard.near, 0.0f));
+        return nearest;
+    }
+
+    /// With nothing to do just now, a player drifts to the lane that stays clear longest, so as not to be cornered
+    /// further on: one lane a swipe, through lanes clear while crossing them.
+    std::optional<Vec2> drift(const IRunnerGameplayProvider& main) {
+        if (targetLane || isKeptToLane(main) || !main.IsGrounded())
+            return std::nullopt;
+        // Not with a jump or a roll coming up.
+        if (std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+                return hazard.lanes[myLane] && hazard.far > 0 && hazard.near < speed * SWITCH_LEAD_SECONDS &&
+                       isUnderstood(hazard) && !readingOf(hazard).isDealtWith;
+            }))
+            return std::nullopt;
+        const float horizon = speed * Lerp(PLAN_AHEAD_SECONDS[0], PLAN_AHEAD_SECONDS[1], skill);
+        const float here = runway(myLane);
+        if (here > horizon)
+            return std::nullopt;
+        std::optional<int> best;
+        float longest = here + DRIFT_MARGIN;
+        for (int next = 0; next < LANES; ++next) {
+            const int moves = std::abs(next - myLane);
+            const float clear = std::min(runway(next), horizon);
+            if (moves == 0 || clear <= longest)
+                continue;
+            const float crossing = speed * (SETTLE_SECONDS + EXTRA_LANE_SECONDS * static_cast<float>(moves - 1));
+            bool isReachable = true;
+            for (int passed = std::min(myLane, next); passed <= std::max(myLane, next); ++passed)
+                isReachable = isReachable && (passed == myLane ||
+                                              (isOpen(passed, 0, crossing, false) && isEmpty(passed, 0, crossing)));
+            if (isReachable) {
+                best = next;
+                longest = clear;
+            }
+        }
+        if (!best)
+            return std::nullopt;
+        const int side = *best > myLane ? 1 : -1;
+        targetLane = myLane + side;
+        targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
+        return Vec2(static_cast<float>(side), 0);
+    }
+
+    /// The swipe for the nearest understood hazard in the runner's lane, when its moment has come.
+    std::optional<Vec2> meet(const IRunnerGameplayProvider& runnerState) {
+        const IRunnerGameplayProvider* main = &runnerState;
         const int lane = targetLane.value_or(myLane);
         const Hazard* threat = nullptr;
         for (const Hazard& hazard : hazards)
@@ -256,36 +395,66 @@ private:
                       threat->id);
         }
         const float lead = speed * reading.timingSeconds;
-        switch (reading.kind) {
+        // Round what would end the run where the row leaves a lane free, as it is laid out to; and round a jump or a
+        // roll with a blocker close behind, since the citizen could not leave the lane in time.
+        const std::optional<int> round =
+            reading.kind == SegmentTrapType::NONE ? std::nullopt : laneRound(lane, *threat);
+        const bool goesRound = reading.kind == SegmentTrapType::BLOCKER ||
+                               (round && threat->isLethal && isEmpty(*round, threat->near, threat->far)) ||
+                               (round && std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+                                    return hazard.lanes[lane] && isUnderstood(hazard) && hazard.isLethal &&
+                                           readingOf(hazard).kind == SegmentTrapType::BLOCKER &&
+                                           hazard.near > threat->far &&
+                                           hazard.near < threat->near + speed * ROLL_SECONDS;
+                                }));
+        switch (goesRound ? SegmentTrapType::BLOCKER : reading.kind) {
         case SegmentTrapType::NONE:
         case SegmentTrapType::JUMPABLE:
         case SegmentTrapType::BOTH:
             // Up when the middle of it is half a jump away.
-            if ((threat->near + threat->far) / 2 > speed * AIRBORNE_SECONDS / 2 + lead || !main->CanJump())
+            if ((threat->near + threat->far) / 2 > speed * AIRBORNE_SECONDS / 2 + lead || !main->CanJump() ||
+                !main->IsGrounded())
                 return std::nullopt;
             reading.isDealtWith = true;
             return Vec2(0, 1);
         case SegmentTrapType::GLIDABLE:
-            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll())
+            if (threat->near > speed * ROLL_LEAD_SECONDS + lead || !main->CanRoll() || !main->IsGrounded() ||
+                isRolling(*main))
                 return std::nullopt;
             reading.isDealtWith = true;
             return Vec2(0, -1);
         case SegmentTrapType::BLOCKER:
             break;
         }
-        if (threat->near > speed * SWITCH_LEAD_SECONDS + lead)
+        const std::optional<int> next = laneRound(lane, *threat);
+        const int moves = next ? std::abs(*next - lane) : 1;
+        if (threat->near > speed * (SWITCH_LEAD_SECONDS + EXTRA_LANE_SECONDS * static_cast<float>(moves - 1)) + lead)
             return std::nullopt;
-        for (const int side : {-1, 1}) {
-            const int next = lane + side;
-            if (next >= 0 && next < LANES && isClear(next, threat->near, threat->far)) {
-                targetLane = next;
-                targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
-                return Vec2(static_cast<float>(side), 0);
-            }
+        if (isKeptToLane(*main))
+            return std::nullopt;
+        if (!next) {
+            // Hemmed in: a lane may yet open, until it is too late, and then a jump is the last hope of getting past
+            // what would end the run.
+            if (threat->isLethal && threat->near <= speed * LAST_CHANCE_SECONDS)
+                reading.kind = SegmentTrapType::JUMPABLE;
+            return std::nullopt;
         }
-        // Hemmed in: a jump is the last hope.
-        reading.kind = SegmentTrapType::JUMPABLE;
-        return std::nullopt;
+        // One lane a swipe.
+        const int side = *next > lane ? 1 : -1;
+        targetLane = lane + side;
+        targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
+        return Vec2(static_cast<float>(side), 0);
+    }
+
+    /// A roll is begun only from a run, not from the end of another.
+    static bool isRolling(const IRunnerGameplayProvider& main) {
+        const Handle<IRoller> roller = main.RollBehaviour();
+        return roller && roller->IsRolling();
+    }
+
+    static bool isKeptToLane(const IRunnerGameplayProvider& main) {
+        const Handle<IJumper> jumper = main.JumpBehaviour();
+        return isRolling(main) || (jumper && jumper->IsJumping() && jumper->JumpRatio() < KEPT_TO_LANE_JUMP_RATIO);
     }
 
     void swipe(Vec2 direction) {

@@ -3,7 +3,7 @@
 #pragma alpha_blend
 #pragma two_sided
 #pragma no_depth_test
-uniform vec2 _PixelSize;
+uniform vec4 _ToClip;
 uniform sampler2D _MainTex;
 uniform sampler2D _Glyphs;
 
@@ -13,7 +13,7 @@ flat varying float vGlyph;
 
 #ifdef VERTEX
 void main() {
-    gl_Position = vec4(aPosition.xy * _PixelSize - 1.0, 0.0, 1.0);
+    gl_Position = vec4(aPosition.xy * _ToClip.xy + _ToClip.zw, 0.0, 1.0);
     vColor = premultiplied(aColor);
     vUv = aUv;
     vGlyph = aSecondUv.x;

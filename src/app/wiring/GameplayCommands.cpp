@@ -134,7 +134,7 @@ void BindGameplayCommands(CommandTable& table) {
     }
 
     // Analytics
-    table.Bind<CmdSendAnalyticsEvent, IAnalyticsManager, ISceneFlowProvider>(
+    table.Bind<CmdSendAnalyticsEvent, IAnalyticsManager, IRunnersManager, ISceneFlowProvider>(
         {AnalyticsEvent::EVT_CTR_SEND_ANALYTICS_EVENT});
 
     // Level assets

@@ -19,6 +19,7 @@ void Graphic::Describe(Fields& fields) {
     fields("color", color);
     fields("fade", alphaFade.to.a);
     fields("takesTouches", takesTouches);
+    fields("bleeds", bleeds);
 }
 
 void Graphic::onDisable() {

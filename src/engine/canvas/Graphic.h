@@ -29,6 +29,9 @@ public:
 
     bool TakesTouches() const { return takesTouches; }
     void SetTakesTouches(bool value) { takesTouches = value; }
+    /// Whether it goes on past the canvas's edges, over the sides of a window wider than the canvas. Others are cut at
+    /// the edges.
+    bool Bleeds() const { return bleeds; }
 
     void SetAnimatedAlpha(float alpha) override;
     void Describe(Fields& fields) override;
@@ -86,6 +89,7 @@ private:
     CrossFade tintFade;
     float animatedAlpha = 1;
     bool takesTouches = true;
+    bool bleeds = false;
 
     Drawing drawing;
     Rect drawnArea;

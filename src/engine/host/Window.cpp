@@ -231,7 +231,7 @@ void Window::handleFinger(const SDL_Event& event) {
 void Window::fitPicture() {
     const PixelRect picture = Picture();
     Engine::Current().screen = {picture.width, picture.height};
-    The<Graphics>().SetViewport(picture);
+    The<Graphics>().SetViewport(picture, drawableSize(window.get()));
 }
 
 Vec2 Window::toScreen(Vec2 fraction) const {

@@ -14,16 +14,22 @@ namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
-/// Of the picture beside the viewport: a fraction of its height, and the ink over it.
-constexpr float BARS_BLUR = 0.04f;
-constexpr Color BARS_VEIL{0.17f, 0.13f, 0.2f, 0.45f};
-constexpr float BARS_SATURATION = 0.8f;
 constexpr int LAST_WARM_STAGE = 8;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
     const Effect* effect = camera.Owner().Get<Effect>();
     return effect && effect->IsEnabled() ? effect : nullptr;
+}
+
+/// Takes a view that fills `picture` to one that fills `surface`, of which it is a part, unchanged within that part.
+Mat4 widening(const PixelRect& picture, const PixelRect& surface) {
+    Mat4 matrix(1);
+    matrix[0][0] = static_cast<float>(picture.width) / surface.width;
+    matrix[1][1] = static_cast<float>(picture.height) / surface.height;
+    matrix[3][0] = static_cast<float>(2 * (picture.x - surface.x) + picture.width) / surface.width - 1;
+    matrix[3][1] = static_cast<float>(2 * (picture.y - surface.y) + picture.height) / surface.height - 1;
+    return matrix;
 }
 
 bool seeTheSame(const Camera& a, const Camera& b) {
@@ -37,8 +43,15 @@ Compositor::Compositor()
     : coverBuffers(device, sizeof(Vec2), {{Attribute::Position, 2, 0}}),
       textureFramebuffer(device.Create(GpuObject::Kind::Framebuffer)) {}
 
-void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay) {
-    viewport = area;
+void Compositor::frame(const PixelRect& area, const PixelRect& surface) {
+    // The cameras draw the whole surface, the canvas only its picture.
+    viewport = surface;
+    canvasArea = area;
+    scenePass.SetWidening(widening(area, surface));
+}
+
+void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Signal<OverlayPainter&>& overlay) {
+    frame(area, surface);
     device.stats = {};
     drawnView = nullptr;
     const Stage& stage = The<Stage>();
@@ -48,7 +61,7 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
 
     const Camera* main = Camera::Main();
     const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
-    // A camera covers its whole viewport, and the bars around it are filled after it.
+    // A camera covers the whole surface.
     if (!main || isInTransition) {
         bindScreen();
         glClearColor(0, 0, 0, 1);
@@ -59,16 +72,15 @@ void Compositor::Draw(const PixelRect& area, const Signal<OverlayPainter&>& over
     } else if (main) {
         if (!showFromStillLayer(*main))
             show(main, {});
-        fillBars();
     }
 
     bindScreen();
-    overlayPass.Begin(viewport);
+    overlayPass.Begin(canvasArea, viewport);
     overlay.CallGuarded(overlayPass);
 }
 
-void Compositor::WarmUp(const PixelRect& area) {
-    viewport = area;
+void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
+    frame(area, surface);
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
             texture->Upload(device);
@@ -91,9 +103,9 @@ void Compositor::WarmUp(const PixelRect& area) {
     stillLayer.CopySmoothedInto(composed);
     scenePass.WarmUp(true);
     composed.CopyOntoScreen(viewport);
-    bindScreen();
     stillLayer.Drop();
-    overlayPass.Begin(viewport);
+    bindScreen();
+    overlayPass.Begin(canvasArea, viewport);
     overlayPass.WarmUp();
     glReleaseShaderCompiler();
     warmStage = 0;
@@ -108,8 +120,8 @@ float Compositor::WarmedShare() const {
     return warmStage == 0 ? scenePass.WarmedShare() / 3 : (1 + scenePass.WarmedShare(true) + stages) / 3;
 }
 
-bool Compositor::WarmUpSome(const PixelRect& area, int looks) {
-    viewport = area;
+bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks) {
+    frame(area, surface);
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
             texture->Upload(device);
@@ -141,7 +153,8 @@ bool Compositor::WarmUpSome(const PixelRect& area, int looks) {
         break;
     }
     case 8:
-        overlayPass.Begin(viewport);
+        bindScreen();
+        overlayPass.Begin(canvasArea, viewport);
         overlayPass.WarmUp();
         ++warmStage;
         break;
@@ -281,37 +294,6 @@ void Compositor::bindScene() {
 
 void Compositor::bindComposed() {
     composed.BindForScreen(device, viewport.width, viewport.height, &scene);
-}
-
-void Compositor::fillBars() {
-    if (viewport.x == 0 && viewport.y == 0)
-        return;
-    // Dimmed and set upright while it is small, so that the large copy is plain.
-    Texture& soft = blur(*scene.GetTexture(), BARS_BLUR);
-    blurred[0].Bind(device, soft.Width(), soft.Height());
-    properties.SetFloat("_Saturation", BARS_SATURATION);
-    properties.SetColor("_Veil", BARS_VEIL);
-    properties.SetFloat(Property::ALPHA, 1);
-    properties.SetFloat("_FlipY", scenePass.IsUpturned() ? 1 : 0);
-    cover(gradeShader, &soft);
-    properties.SetFloat("_FlipY", 0);
-
-    const PixelRect picture = viewport;
-    // Centred, so the bars on either side are alike.
-    viewport = {0, 0, picture.x * 2 + picture.width, picture.y * 2 + picture.height};
-    bindScreen();
-    const int right = picture.x + picture.width;
-    const int top = picture.y + picture.height;
-    const PixelRect sides[] = {{0, 0, picture.x, viewport.height},
-                               {right, 0, viewport.width - right, viewport.height},
-                               {picture.x, 0, picture.width, picture.y},
-                               {picture.x, top, picture.width, viewport.height - top}};
-    std::vector<PixelRect> bars;
-    for (const PixelRect& side : sides)
-        if (side.width > 0 && side.height > 0)
-            bars.push_back(side);
-    cover(copyShader, blurred[0].GetTexture(), bars);
-    viewport = picture;
 }
 
 Texture& Compositor::blur(Texture& picture, float radius) {

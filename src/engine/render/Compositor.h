@@ -12,10 +12,11 @@ class Compositor {
 public:
     Compositor();
 
-    void Draw(const PixelRect& area, const Signal<OverlayPainter&>& overlay);
-    void WarmUp(const PixelRect& area);
+    /// The canvas fills `area`, and the main camera the whole `surface` around it.
+    void Draw(const PixelRect& area, const PixelRect& surface, const Signal<OverlayPainter&>& overlay);
+    void WarmUp(const PixelRect& area, const PixelRect& surface);
     /// A part of the scene's warm-up; true when it is all done.
-    bool WarmUpSome(const PixelRect& area, int looks);
+    bool WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks);
     /// 0 until WarmUpSome has begun, and 1 once WarmUp has run.
     float WarmedShare() const;
     FrameStats Stats() const { return device.stats; }
@@ -32,6 +33,7 @@ private:
         bool operator==(const Grade&) const = default;
     };
 
+    void frame(const PixelRect& area, const PixelRect& surface);
     void drawIntoTexture(const Camera& camera);
     void drawTransition(const CameraTransition& transition);
     void show(const Camera* camera, Grade grade);
@@ -47,9 +49,6 @@ private:
     void bindComposed();
     /// Draws the items that are not solid into it, and copies it onto the screen.
     void showComposed();
-    /// Fills what lies beside or above a viewport that is smaller than the screen with the world's picture, blurred,
-    /// stretched over the whole screen and dimmed, so that the play column stands in its own light.
-    void fillBars();
     Texture& blur(Texture& picture, float radius);
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
@@ -72,7 +71,9 @@ private:
     Handle<Shader> blurShader = Shader::Find("screen/blur");
     ShaderProperties properties;
 
+    /// Where the cameras draw, and the canvas.
     PixelRect viewport;
+    PixelRect canvasArea;
     /// One sample a pixel: multisampling would cost a software rasteriser most of the frame.
     RenderTarget scene;
     /// Whose picture `scene` holds, within one frame.

@@ -30,13 +30,19 @@ PixelRect Graphics::Viewport() const {
     return area;
 }
 
+PixelRect Graphics::Surface() const {
+    const PixelRect area = Viewport();
+    const glm::ivec2 size = surfaceSize.value_or(glm::ivec2(area.x * 2 + area.width, area.y * 2 + area.height));
+    return {0, 0, std::max(size.x, 1), std::max(size.y, 1)};
+}
+
 void Graphics::WarmUp() {
     if (compositor)
-        compositor->WarmUp(Viewport());
+        compositor->WarmUp(Viewport(), Surface());
 }
 
 bool Graphics::WarmUpSome(int looks) {
-    return !compositor || compositor->WarmUpSome(Viewport(), looks);
+    return !compositor || compositor->WarmUpSome(Viewport(), Surface(), looks);
 }
 
 float Graphics::WarmedShare() const {
@@ -45,7 +51,7 @@ float Graphics::WarmedShare() const {
 
 void Graphics::Draw() {
     if (compositor)
-        compositor->Draw(Viewport(), overlay);
+        compositor->Draw(Viewport(), Surface(), overlay);
 }
 
 Image Graphics::ReadPicture(std::optional<PixelRect> part) const {

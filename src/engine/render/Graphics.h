@@ -36,10 +36,17 @@ public:
     void Attach();
     bool IsAttached() const { return compositor != nullptr; }
 
-    /// Where the picture goes in the framebuffer, from the bottom left; the rest is black. It should be as large as
-    /// Engine::screen. By default it is that, in the corner.
-    void SetViewport(const PixelRect& value) { viewport = value; }
+    /// Where the picture goes in the framebuffer, from the bottom left: the canvas and the cameras' views. It should be
+    /// as large as Engine::screen. By default it is that, in the corner. The main camera's view is widened to fill the
+    /// whole framebuffer, `surface` pixels (by default the viewport with as much again on its other sides), so that
+    /// the world goes on around the picture.
+    void SetViewport(const PixelRect& value, std::optional<glm::ivec2> surface = {}) {
+        viewport = value;
+        surfaceSize = surface;
+    }
     PixelRect Viewport() const;
+    /// The whole framebuffer.
+    PixelRect Surface() const;
 
     /// Compiles the shaders and uploads what the renderers of all scenes use, also the inactive ones, so that nothing
     /// stalls on first use. Call it behind a loading screen; it is cheap to repeat, and does nothing before Attach.
@@ -65,6 +72,7 @@ public:
 
 private:
     std::optional<PixelRect> viewport;
+    std::optional<glm::ivec2> surfaceSize;
     std::unique_ptr<Compositor> compositor;
 };
 

@@ -17,9 +17,13 @@ OverlayPass::OverlayPass(Device& device)
       shaders{Shader::Find("screen/overlay"), Shader::Find("screen/overlay_picture"),
               Shader::Find("screen/overlay_glyphs"), Shader::Find("screen/overlay_mixed")} {}
 
-void OverlayPass::Begin(const PixelRect& area) {
+void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface) {
     viewport = area;
-    properties.SetVector("_PixelSize", Vec4(2.0f / Engine::Current().screen.Size(), 0, 0));
+    glViewport(surface.x, surface.y, surface.width, surface.height);
+    // From the screen's pixels to the surface's clip space.
+    const Vec2 scale = 2.0f / Vec2(surface.width, surface.height);
+    const Vec2 shift = Vec2(area.x - surface.x, area.y - surface.y) * scale - 1.0f;
+    properties.SetVector("_ToClip", Vec4(scale, shift));
 }
 
 void OverlayPass::Draw(const OverlayBatch& batch) {

@@ -9,7 +9,8 @@ class OverlayPass final : public OverlayPainter {
 public:
     explicit OverlayPass(Device& device);
 
-    void Begin(const PixelRect& area);
+    /// The screen is `area` of the bound framebuffer, whose whole is `surface`.
+    void Begin(const PixelRect& area, const PixelRect& surface);
     void Draw(const OverlayBatch& batch) override;
     void WarmUp();
 

@@ -112,7 +112,7 @@ void ScenePass::Draw(const Camera& camera) {
 void ScenePass::Collect(const Camera& camera, bool upturned) {
     const SceneObject& placement = camera.Owner();
     isUpturned = upturned;
-    viewProjection = camera.Projection() * camera.View();
+    viewProjection = (camera.targetTexture ? Mat4(1) : widening) * camera.Projection() * camera.View();
     if (upturned)
         viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * viewProjection;
     pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;

@@ -59,6 +59,9 @@ public:
     /// The three steps of Draw, for a caller that draws the items in parts. `upturned` draws the picture upside down,
     /// into a target that keeps its rows from the top (RenderTarget::BindForScreen).
     void Collect(const Camera& camera, bool upturned = false);
+    /// Applied to the projection of a camera that draws to the screen: it widens the view from the camera's own
+    /// picture to a larger one around it.
+    void SetWidening(const Mat4& matrix) { widening = matrix; }
     /// Whether the items collected last are drawn upside down.
     bool IsUpturned() const { return isUpturned; }
     void Clear(const Camera& camera);
@@ -176,6 +179,7 @@ private:
     /// Counts the collections, by which pieces are forgotten.
     size_t collections = 0;
     Mat4 viewProjection{1};
+    Mat4 widening{1};
     /// At a distance of one unit.
     float pixelsPerUnit = 1;
     ShaderProperties frameProperties;

@@ -116,6 +116,13 @@ bool ObjectPool::IsSpawned(const SceneObject* instance) const {
     return instance && std::ranges::any_of(loans, [&](const Loan& loan) { return loan.instance == instance; });
 }
 
+int ObjectPool::MadeCount() const {
+    int count = 0;
+    for (const Stock& stock : stocks)
+        count += stock.made;
+    return count;
+}
+
 std::vector<Handle<SceneObject>> ObjectPool::Spawned() const {
     std::vector<Handle<SceneObject>> instances;
     for (const Loan& loan : loans)

@@ -28,6 +28,8 @@ public:
     bool IsSpawned(const SceneObject* instance) const;
     /// In the order in which they were spawned.
     std::vector<Handle<SceneObject>> Spawned() const;
+    /// The instances made so far, lent or idle.
+    int MadeCount() const;
     std::vector<Handle<Template>> Templates() const;
 
     void Describe(Fields& fields) override;

@@ -1,5 +1,6 @@
 #include "flow/gameover/CoreGameOverScript.h"
 
+#include "core/config/CoreGameConfig.h"
 #include "core/game/CoreGame.h"
 #include "flow/api/HubEvent.h"
 #include "flow/gameover/UIGameOver.h"
@@ -18,7 +19,9 @@ namespace {
 
 void playGameOverSounds() {
     AudioManager::Instance()->PlaySound(AudioGroups::OPEN_POPUP);
-    AudioManager::Instance()->PlaySound(AudioGroups::GAME_OVER);
+    const Handle<CoreGameConfig> config = CoreGameConfig::Instance();
+    AudioManager::Instance()->PlaySound(config && config->IsKeshRunnerEnabled() ? AudioGroups::RUN_GAME_OVER
+                                                                                : AudioGroups::GAME_OVER);
 }
 
 } // namespace

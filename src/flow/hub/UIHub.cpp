@@ -50,7 +50,7 @@ void UIHub::Describe(Fields& fields) {
     fields("rewardsButtonContainer", rewardsButtonContainer);
     fields("leftContainer", leftContainer);
     fields("displayNameText", displayNameText);
-    fields("nameTag", nameTag);
+    fields("topBar", topBar);
     fields("medalText", medalText);
     fields("adPanel", adPanel);
     describeCarousel(fields);
@@ -129,8 +129,8 @@ void UIHub::onFrame() {
         if (*popup)
             (*popup)->canDisappear = !didAppear;
     displayNameText->Owner().SetActive(isShown());
-    if (nameTag)
-        nameTag->SetActive(isShown());
+    if (topBar)
+        topBar->SetActive(isShown());
     updategameModeMenuAnimation();
     updateCounterAttackPanel();
 }
@@ -205,6 +205,8 @@ Routine UIHub::appearAnimated() {
     appearRewardButton();
     leftContainer->SetActive(true);
     displayNameText->Owner().SetActive(true);
+    if (topBar)
+        topBar->SetActive(true);
     for (const auto& button : {settingsButton, introButton, achievementsButton, leftArrow, rightArrow})
         button->Appear(true);
     dispatchDidAppear();

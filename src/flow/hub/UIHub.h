@@ -136,8 +136,9 @@ private:
         updateButton;
     Handle<SceneObject> rewardsButtonContainer, leftContainer;
     Handle<Label> displayNameText, medalText;
-    /// What the name is written on: it shows only with the name, so that no empty tag is seen.
-    Handle<SceneObject> nameTag;
+    /// The name's tag and the medals beside it: they show only with the name and the settings button, so that the
+    /// top of the hub is never seen half made, nor an empty tag.
+    Handle<SceneObject> topBar;
     Handle<UIWatchAdPanel> adPanel;
 
     PopupSlot popupLeaderboard, popupSettings, credits, rateThisApp, popupRewards, popupPrivacy, popupGameModes;

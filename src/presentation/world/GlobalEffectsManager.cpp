@@ -51,6 +51,30 @@ float GlobalEffectsManager::CurrentBendCurving() {
     return shared().bendCurving;
 }
 
+Vec3 GlobalEffectsManager::DrawnPosition(const Vec3& world) {
+    const ShaderProperties& globals = ShaderGlobals();
+    const Vec3 offset = world - Vec3(globals.GetVector(REF_POS));
+    const auto bendAlong = [&](PropertyId axis, PropertyId spread, PropertyId attenuation) {
+        const float over =
+            std::max(0.0f, std::abs(Dot(offset, Vec3(globals.GetVector(axis)))) - globals.GetFloat(spread));
+        return over * over * globals.GetFloat(attenuation);
+    };
+    const float bendZ = bendAlong(REF_FORWARD, BEND_SPREAD_Z, BEND_ATTENUATION_Z);
+    const float bendX = bendAlong(REF_VEC_LEFT, BEND_SPREAD_X, BEND_ATTENUATION_X);
+    const float directionZ = globals.GetFloat(BEND_DIRECTION_Z);
+    return world + Vec3(bendZ * globals.GetFloat(BEND_CURVING),
+                        bendX * globals.GetFloat(BEND_DIRECTION_X) + bendZ * directionZ, bendZ * directionZ);
+}
+
+float GlobalEffectsManager::FogAt(const Vec3& world) {
+    const ShaderProperties& globals = ShaderGlobals();
+    const float fadeDistance = globals.GetFloat(FADE_DIST);
+    const float far = fadeDistance > 0 ? Distance(world, Vec3(globals.GetVector(REF_POS))) / fadeDistance : 0;
+    const float band = globals.GetFloat(FOG_MAX_HEIGHT) - globals.GetFloat(FOG_MIN_HEIGHT);
+    const float low = band > 0 ? (globals.GetFloat(FOG_MAX_HEIGHT) - world.y) / band : 0;
+    return Clamp(std::max(far * far, low), 0.0f, 1.0f) * globals.GetFloat(FOG_STRENGTH);
+}
+
 void GlobalEffectsManager::InitGameActor() {
     if (isInit)
         return;

@@ -34,6 +34,10 @@ public:
     static Handle<Shader> GetCurrentShader(ShadingMode shadingMode);
     static Color StaticFogColor();
     static float CurrentBendCurving();
+    /// Where the 3D shaders draw a point of the world, and how far it has sunk into their fog (0 clear, 1 all fog),
+    /// from the values the shaders were last given (shaders/world_effects.inc).
+    static Vec3 DrawnPosition(const Vec3& world);
+    static float FogAt(const Vec3& world);
 
     void InitGameActor() override;
     int OnGameInitHandlingRank() const override { return 900; }

@@ -4,14 +4,19 @@
 #include "core/game/CoreGame.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
+#include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/world/CoreWorldScript.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
+#include "runner/api/ITensionManager.h"
+#include "runner/gameplay/RunnerComponent.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "ui/framework/UIProgress.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/hud/UIHUD.h"
+#include "ui/hud/UITensionBar.h"
 
 #include <cmath>
 
@@ -19,6 +24,12 @@ namespace Tarvo {
 
 void RunnerLevel::Describe(Fields& fields) {
     fields("coinsLabelName", coinsLabelName);
+    fields("multiplierName", multiplierName);
+    fields("multiplierTextName", multiplierTextName);
+    fields("multiplierStepName", multiplierStepName);
+    fields("chaseBarName", chaseBarName);
+    fields("distanceLabelName", distanceLabelName);
+    fields("bestName", bestName);
 }
 
 void RunnerLevel::getCoreGameManagers() {
@@ -29,6 +40,7 @@ void RunnerLevel::getCoreGameManagers() {
     gameModes = game->GetGameActor<IGameModeProvider>();
     runners = game->GetGameActor<IRunnersProvider>();
     coins = game->GetGameActor<ISegmentCoinsProvider>();
+    tension = game->GetGameActor<ITensionProvider>();
 }
 
 Handle<UIHUD> RunnerLevel::hud() const {
@@ -46,14 +58,26 @@ void RunnerLevel::enableGameplay() {
 void RunnerLevel::disableGameplay() {
     isPlaying = false;
     showCoins(false);
+    stopSounds();
+}
+
+void RunnerLevel::stopSounds() {
+    const Handle<IRunnerGameplayProvider> main = runners ? runners->MainRunnerGameplay() : nullptr;
+    sounds.Stop(main && main->GameOverReason() == GameOverReason::FALL_IN_GAP);
 }
 
 void RunnerLevel::resetLevel() {
     showCoins(false);
+    sounds.Stop(false);
     shownDistance = -1;
     shownCoins = -1;
+    shownMultiplier = -1;
     isPlaying = false;
     coinsLabel = nullptr;
+    multiplierText = nullptr;
+    multiplierStep = nullptr;
+    chaseBar = nullptr;
+    distanceLabel = nullptr;
 }
 
 Handle<Label> RunnerLevel::findCoinsLabel() {
@@ -63,10 +87,81 @@ Handle<Label> RunnerLevel::findCoinsLabel() {
     return coinsLabel;
 }
 
+template <class T>
+Handle<T> RunnerLevel::findInHud(Handle<T>& kept, const std::string& name) const {
+    if (kept)
+        return kept;
+    const Handle<UIHUD> shown = hud();
+    const Handle<SceneObject> found = shown ? shown->Owner().FindDescendant(name) : nullptr;
+    return kept = found ? found->Get<T>() : nullptr;
+}
+
+bool RunnerLevel::isChallenge() const {
+    return gameModes && gameModes->CurrentGameMode() == TarvoGameMode::CHALLENGE;
+}
+
 void RunnerLevel::showCoins(bool shown) {
     // The counter's plate goes with it, as the score's does when the HUD hides.
     if (const Handle<Label> label = findCoinsLabel())
         SetShown(label->Owner().Parent().Get(), shown);
+    const Handle<UIHUD> shownHud = hud();
+    if (!shownHud)
+        return;
+    const bool challenge = shown && isChallenge();
+    if (const Handle<SceneObject> multiplier = shownHud->Owner().FindDescendant(multiplierName))
+        SetShown(multiplier.Get(), challenge);
+    if (const Handle<SceneObject> chase = shownHud->Owner().FindDescendant(chaseBarName))
+        SetShown(chase.Get(), challenge);
+    // The best of a challenge is a score of time and distance, not metres: it waits for the report.
+    if (isChallenge())
+        if (const Handle<SceneObject> best = shownHud->Owner().FindDescendant(bestName))
+            SetShown(best.Get(), false);
+}
+
+void RunnerLevel::showDistance(int distance) {
+    if (isChallenge()) {
+        if (const Handle<Label> label = findInHud(distanceLabel, distanceLabelName))
+            label->SetText(std::to_string(distance));
+    } else if (scores && gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL) {
+        scores->SetLastScore(TarvoGameMode::NORMAL, distance, false, false);
+    }
+}
+
+void RunnerLevel::showMultiplier() {
+    IMultiplierBehaviour* const multiplier =
+        scores ? scores->GetMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS) : nullptr;
+    const int value = multiplier ? multiplier->MultiplierValue() : 1;
+    if (value != shownMultiplier)
+        if (const Handle<Label> text = findInHud(multiplierText, multiplierTextName)) {
+            shownMultiplier = value;
+            text->SetText("x" + std::to_string(value));
+        }
+    if (const Handle<UIProgress> step = findInHud(multiplierStep, multiplierStepName))
+        step->SetProgress(!multiplier || !multiplier->HasNextStep() || multiplier->CurrentStepLength() <= 0
+                              ? 1.f
+                              : multiplier->CurrentStepRatio());
+}
+
+float RunnerLevel::crowdCloseness() const {
+    const Handle<RunnerComponent> crowd =
+        runners && isChallenge() ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
+    // The crowd comes on by sliding its clerks from far behind to just behind the citizen.
+    if (!crowd || !crowd->backAndForthTransform || !crowd->backAndForthTransform->IsActiveSelf() ||
+        crowd->backAndForthFrontZ == crowd->backAndForthBackZ)
+        return 0;
+    return Clamp01((crowd->backAndForthTransform->LocalPosition().z - crowd->backAndForthBackZ) /
+                   (crowd->backAndForthFrontZ - crowd->backAndForthBackZ));
+}
+
+void RunnerLevel::showChase() {
+    const Handle<UITensionBar> bar = findInHud(chaseBar, chaseBarName);
+    if (!bar || !bar->pursuersSlider)
+        return;
+    const float citizen = bar->characterSlider ? bar->characterSlider->Value() : 1.f;
+    bar->pursuersSlider->SetValue(crowdCloseness() * citizen * 0.85f);
+    const bool danger = tension && tension->CurrentTensionPhase() != TensionPhase::NONE;
+    if (bar->pursuersSprite)
+        bar->pursuersSprite->SetColor(danger ? bar->dangerColor : Color{1, 1, 1, 1});
 }
 
 void RunnerLevel::onFrame() {
@@ -81,12 +176,16 @@ void RunnerLevel::onFrame() {
         shownCoins = caught;
         coinsLabel->SetText(std::to_string(caught));
     }
+    if (isChallenge()) {
+        showMultiplier();
+        showChase();
+    }
+    sounds.Update(*main, coins ? coins->RunningCoinsCount() : 0, crowdCloseness() > 0.5f);
     const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
     if (distance == shownDistance)
         return;
     shownDistance = distance;
-    if (scores && gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL)
-        scores->SetLastScore(TarvoGameMode::NORMAL, distance, false, false);
+    showDistance(distance);
 }
 
 } // namespace Tarvo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "runner/run/RunnerSounds.h"
 #include "services/levels/LevelBehaviour.h"
 
 namespace Tarvo {
@@ -8,11 +9,15 @@ class IGameModeProvider;
 class ISegmentCoinsProvider;
 class IRunnersProvider;
 class IScoreManager;
+class ITensionProvider;
 class Label;
 class UIHUD;
+class UIProgress;
+class UITensionBar;
 
-/// The ministry run's level script: in NORMAL the running score is the distance run, in whole metres, which the HUD
-/// shows with the pause button; the coin counter shows the run's coins. CHALLENGE scores at the game over.
+/// The ministry run's level script: the HUD shows the distance run in whole metres, with the pause button, and the
+/// coin counter the run's coins. In NORMAL the distance is the running score; CHALLENGE scores at the game over, so
+/// there the HUD shows the distance alone, with the coins' multiplier step and how close the crowd has come.
 class RunnerLevel final : public LevelBehaviour {
 public:
     void Describe(Fields& fields) override;
@@ -33,20 +38,46 @@ protected:
 private:
     Handle<UIHUD> hud() const;
     Handle<Label> findCoinsLabel();
-    /// The coin counter shows only while the run is played.
+    /// The coin counter, and in CHALLENGE its multiplier and the chase, show only while the run is played.
     void showCoins(bool shown);
+    bool isChallenge() const;
+    /// Found by name once the HUD is open, and kept.
+    template <class T>
+    Handle<T> findInHud(Handle<T>& kept, const std::string& name) const;
+    void showDistance(int distance);
+    void showMultiplier();
+    void showChase();
+    /// In CHALLENGE, from 0 while the crowd's clerks are far behind to 1 once they are just behind the citizen.
+    float crowdCloseness() const;
+    void stopSounds();
 
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
     Handle<IRunnersProvider> runners;
     /// None before the road's objects are there.
     Handle<ISegmentCoinsProvider> coins;
+    Handle<ITensionProvider> tension;
     int shownCoins = -1;
     /// The HUD's coin counter, found by name once the HUD is open.
     std::string coinsLabelName = "RunCoins";
     Handle<Label> coinsLabel;
+    /// In CHALLENGE: the coins' multiplier step, as "x2" and the way to the next step.
+    std::string multiplierName = "CoinMultiplier";
+    std::string multiplierTextName = "CoinTimes";
+    std::string multiplierStepName = "CoinStep";
+    /// In CHALLENGE: the crowd's place behind the citizen.
+    std::string chaseBarName = "ChaseBar";
+    int shownMultiplier = -1;
+    Handle<Label> multiplierText;
+    Handle<UIProgress> multiplierStep;
+    Handle<UITensionBar> chaseBar;
+    Handle<Label> distanceLabel;
+    /// The HUD's score, which shows a challenge's distance, and its best, which a challenge hides.
+    std::string distanceLabelName = "Score";
+    std::string bestName = "Best";
     int shownDistance = -1;
     bool isPlaying = false;
+    RunnerSounds sounds;
 };
 
 } // namespace Tarvo

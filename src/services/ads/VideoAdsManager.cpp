@@ -62,12 +62,16 @@ void VideoAdsManager::Dispose() {
 Routine VideoAdsManager::startAdService() {
     if (!adPlayer().IsSupported() || adPlayer().IsInitialized() || adPlayer().IsReady())
         co_return;
+    isStartingUp = true;
     co_await Seconds{1};
     adPlayer().Initialize(gameId, false);
-    if (adPlayer().IsReady())
+    if (adPlayer().IsReady()) {
+        isStartingUp = false;
         co_return;
+    }
     while (!adPlayer().IsReady())
         co_await NextFrame{};
+    isStartingUp = false;
     DispatchEvent(MonetizationEvent::EVT_AD_SERVICE_READY);
 }
 

@@ -24,6 +24,7 @@ public:
     void Dispose() override;
 
     bool ServiceIsReady(std::string_view placement = {}) const override;
+    bool IsStartingUp() const override { return isStartingUp; }
     IReward* CurrentReward() const override { return reward.get(); }
     bool CanWatchContinueAd() const override;
     void PurchaseContinue() override;
@@ -65,6 +66,7 @@ private:
     std::int64_t normalAdDateTimestampUTC = 0;
     int nbSecondsBetweenNormalAds = 20;
     bool cycleAdsEnabled = true;
+    bool isStartingUp = false;
 };
 
 } // namespace Tarvo

@@ -1,9 +1,12 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "core/config/CoreGameConfig.h"
 #include "engine/scene/Engine.h"
 #include "engine/text/Translations.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "platform/Platform.h"
+#include "runner/api/IRunnerGameplayManager.h"
+#include "runner/api/IRunnersManager.h"
 #include "services/api/IAchievementsProvider.h"
 #include "services/api/IBackupProvider.h"
 
@@ -51,7 +54,15 @@ void CmdSendAnalyticsEvent::HandleEvent(std::string_view, IEventData* data) {
     if (!event)
         return;
     JournalParameters parameters;
-    if (event->CustomEvent == EVENT_GO_TO_WORLD || event->CustomEvent == EVENT_SHOW_LEADERBOARD)
+    if (event->CustomEvent == EVENT_GAME_OVER && CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
+        const Handle<IRunnerGameplayManager> main = runners ? runners->MainGameplayMutable() : nullptr;
+        if (!main)
+            return;
+        parameters.emplace_back(NameOf(PARAM_NB_SEGMENTS), std::int64_t{main->SegmentRunCount()});
+        parameters.emplace_back(NameOf(PARAM_GAME_OVER_REASON), std::string(NameOf(main->GameOverReason())));
+        parameters.emplace_back(NameOf(PARAM_TRAP_ID), main->GameOverTrapId());
+        parameters.emplace_back(NameOf(PARAM_SEGMENT_DB_ID), main->LastSegmentDbId());
+    } else if (event->CustomEvent == EVENT_GO_TO_WORLD || event->CustomEvent == EVENT_SHOW_LEADERBOARD)
         parameters.emplace_back(NameOf(PARAM_SCENE_FLOW_STEP), std::string(NameOf(sceneFlow->CurrentStep())));
     else if (event->CustomEvent == EVENT_CHANGE_LANGUAGE)
         parameters.emplace_back(NameOf(PARAM_GAME_LANGUAGE), std::string(The<Translations>().Current().code));

@@ -8,6 +8,7 @@ namespace Tarvo {
 
 class IAchievementsProvider;
 class IBackupProvider;
+class IRunnersManager;
 class ISceneFlowProvider;
 
 /// Hands custom and social events to the platform's journal.
@@ -27,15 +28,18 @@ private:
     bool didDispatchEndTutoEvent = false;
 };
 
-/// Gathers the parameters of an AnalyticsEvent and sends it.
+/// Gathers the parameters of an AnalyticsEvent and sends it. With the runner on, a game over is told from the main
+/// runner's gameplay, and is not sent at all without a main runner.
 class CmdSendAnalyticsEvent final : public CoreGameCommand {
 public:
-    CmdSendAnalyticsEvent(Handle<IAnalyticsManager> analytics, Handle<ISceneFlowProvider> sceneFlow)
-        : analytics(analytics), sceneFlow(sceneFlow) {}
+    CmdSendAnalyticsEvent(Handle<IAnalyticsManager> analytics, Handle<IRunnersManager> runners,
+                          Handle<ISceneFlowProvider> sceneFlow)
+        : analytics(analytics), runners(runners), sceneFlow(sceneFlow) {}
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:
     Handle<IAnalyticsManager> analytics;
+    Handle<IRunnersManager> runners;
     Handle<ISceneFlowProvider> sceneFlow;
 };
 

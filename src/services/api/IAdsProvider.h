@@ -52,6 +52,8 @@ class IAdsProvider : public virtual IEventDispatcher {
 public:
     /// An empty placement is the default one.
     virtual bool ServiceIsReady(std::string_view placement = {}) const = 0;
+    /// While the service is getting ready, as it does for a moment after each launch.
+    virtual bool IsStartingUp() const = 0;
     virtual IReward* CurrentReward() const = 0;
     virtual bool CanWatchContinueAd() const = 0;
     /// Shows the rewarded video.

@@ -12,6 +12,7 @@
 #include "targets/api/SlingshotTargetEvent.h"
 #include "targets/formations/CounterAttackSchedule.h"
 #include "targets/mothership/MothershipComponent.h"
+#include "ui/hud/UIHUD.h"
 
 namespace Tarvo {
 
@@ -67,6 +68,7 @@ void CoreTargetSpawner::onRemoteSettingsUpdated() {
 }
 
 void CoreTargetSpawner::onFrame() {
+    revealWhatTheHudHides();
     // Slow motion holds the schedule, as a pause does.
     if (!difficultyProvider || !canSpawn || Time().scale < 1)
         return;
@@ -74,6 +76,23 @@ void CoreTargetSpawner::onFrame() {
     difficultyProvider->SetDifficultyEvolutionValue(DifficultyEvolutionMode::TIME_ELAPSED, gameTime);
     if (currentSpawnMode == SpawnMode::NORMAL)
         waves.Update();
+}
+
+void CoreTargetSpawner::revealWhatTheHudHides() {
+    if (!hud || !worldCamera)
+        return;
+    // About an alien's size, from its middle.
+    constexpr float REACH = 0.5f;
+    bool isHidden = false;
+    for (const Handle<SlingshotTarget>& target : aliveTargets) {
+        if (!target || target->IsExploding() || target->IsBeingExpulsed())
+            continue;
+        const Vec3 place = target->Owner().Position();
+        const Vec2 center(worldCamera->WorldToScreen(place));
+        const Vec2 side(worldCamera->WorldToScreen(place + worldCamera->Owner().Right() * REACH));
+        isHidden = isHidden || hud->Hides(center, glm::distance(center, side));
+    }
+    hud->SetSeeThrough(isHidden);
 }
 
 void CoreTargetSpawner::Reset() {

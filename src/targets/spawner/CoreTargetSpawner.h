@@ -107,6 +107,8 @@ private:
     void onFrame() override;
     void onDestroy() override;
 
+    /// Lets the HUD fade while it hides an alien that can be hit.
+    void revealWhatTheHudHides();
     void beginGame(std::int32_t seed, float difficultyEvolutionIndex);
     void setBonusState(bool& state, bool on, void (SlingshotTarget::*apply)());
     void listenToMothership(bool listen);

@@ -1,5 +1,6 @@
 #include "ui/commands/StepCommands.h"
 
+#include "core/config/CoreGameConfig.h"
 #include "core/game/CoreGame.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -23,6 +24,12 @@ constexpr std::array FARM_AMBIENCE{AudioGroups::FARM_SOUNDS_1, AudioGroups::FARM
 void startMusic(AudioManager& audio, std::string_view playlist) {
     audio.StartPlaylist(AudioPlaylistControllers::MUSIC, playlist, true);
     audio.FadePlaylistToVolume(AudioPlaylistControllers::MUSIC, AudioVolumes::MUSIC, FADE_IN_TIME);
+}
+
+/// The ministry run has its own tunes, and none of the farm's birds and wind.
+bool isMinistryRun() {
+    const Handle<CoreGameConfig> config = CoreGameConfig::Instance();
+    return config && config->IsKeshRunnerEnabled();
 }
 
 void stopMusic(AudioManager& audio) {
@@ -50,7 +57,9 @@ void GCmdWillGoToSceneFlowStep::HandleEvent(std::string_view, IEventData*) {
     AudioManager& audio = *AudioManager::Instance();
     if (sceneFlowProvider->NextStep() == SceneFlowStep::WORLD) {
         audio.PlaySound(AudioGroups::GO_TO_WORLD);
-        startMusic(audio, isCounterAttack() ? AudioPlaylists::GAMEPLAY_SPACE : AudioPlaylists::GAMEPLAY);
+        startMusic(audio, isMinistryRun()     ? AudioPlaylists::RUN_GAMEPLAY
+                          : isCounterAttack() ? AudioPlaylists::GAMEPLAY_SPACE
+                                              : AudioPlaylists::GAMEPLAY);
     } else if (sceneFlowProvider->NextStep() == SceneFlowStep::HUB) {
         stopMusic(audio);
     }
@@ -70,6 +79,8 @@ void GCmdDidGoToSceneFlowStep::HandleEvent(std::string_view, IEventData*) {
         startMusic(audio, AudioPlaylists::INTRO);
         for (const std::string_view group : FARM_AMBIENCE)
             audio.FadeOutAll(group, FADE_OUT_TIME);
+    } else if (reached == SceneFlowStep::HUB && isMinistryRun()) {
+        startMusic(audio, AudioPlaylists::RUN_HUB);
     } else if (reached == SceneFlowStep::HUB && !isCounterAttack()) {
         for (const std::string_view group : FARM_AMBIENCE)
             audio.PlaySound(group);

@@ -2,7 +2,10 @@
 
 #include "core/game/CoreGame.h"
 #include "engine/animation/Animator.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "flow/api/WorldEvent.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -20,6 +23,9 @@ namespace Tarvo {
 namespace {
 
 constexpr float PUNCH_SCALE = 1.2f;
+/// How far the readings fade while something is behind them, and how long the fade takes.
+constexpr float SEE_THROUGH_ALPHA = 0.35f;
+constexpr float SEE_THROUGH_SECONDS = 0.15f;
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
 
@@ -52,6 +58,9 @@ void hideWarning(UIPopupBase& warning) {
 void UIHUD::Describe(Fields& fields) {
     UICoreGameAbstractBehaviour::Describe(fields);
     fields("countdownText", countdownText);
+    fields("countdownTab", countdownTab);
+    fields("wagCountdownTab", wagCountdownTab);
+    fields("readings", readings);
     fields("batchTimerRadial", batchTimerRadial);
     fields("batchTimerGroup", batchTimerGroup);
     fields("batchCountdownText", batchCountdownText);
@@ -124,9 +133,12 @@ void UIHUD::Dispose() {
 void UIHUD::activate(bool active, bool partnerLayout, bool animate) {
     isHUDActive = active;
     currentCountdownText = partnerLayout ? wagCountdown : countdownText;
+    currentCountdownTab = partnerLayout ? wagCountdownTab : countdownTab;
     SetShown(wagPerfectContainer, false);
     SetShown(wagCountdown, false);
     SetShown(countdownText, false);
+    SetShown(countdownTab, false);
+    SetShown(wagCountdownTab, false);
     CancelCall({this, &UIHUD::showWarningRed});
     CancelCall({this, &UIHUD::showWarningWag});
     if (!active)
@@ -169,6 +181,7 @@ void UIHUD::SetCountdownText(std::string_view text) {
     if (!currentCountdownText)
         return;
     SetShown(currentCountdownText, !text.empty());
+    SetShown(currentCountdownTab, !text.empty());
     currentCountdownText->SetText(text);
 }
 
@@ -203,7 +216,31 @@ void UIHUD::bumpScore() {
         scoreLabelAnimator->SetTrigger(UIAnimationHash::Bump1);
 }
 
+bool UIHUD::Hides(Vec2 center, float radius) const {
+    if (!readings || !isHUDActive)
+        return false;
+    for (const Handle<Picture>& picture : readings->Owner().GetAllInChildren<Picture>()) {
+        UiRect& rect = picture->GetRect();
+        if (!The<CanvasSystem>().IsShown(*picture))
+            continue;
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high = -low;
+        for (const Vec2& corner : CornersOf(rect.LocalRect())) {
+            low = glm::min(low, rect.LocalToScreen(corner));
+            high = glm::max(high, rect.LocalToScreen(corner));
+        }
+        if (glm::distance(glm::clamp(center, low, high), center) < radius)
+            return true;
+    }
+    return false;
+}
+
 void UIHUD::onFrame() {
+    if (readings) {
+        const float target = isSeeThrough && isHUDActive ? SEE_THROUGH_ALPHA : 1;
+        const float step = Time().realDelta / SEE_THROUGH_SECONDS;
+        readings->SetAlpha(readings->Alpha() + std::clamp(target - readings->Alpha(), -step, step));
+    }
     if (!slingshot || !isHUDActive) {
         SetShown(bonusContainer, false);
         SetShown(bonusScoreContainer, false);

@@ -14,6 +14,7 @@ class IGameModeProvider;
 class IScoreProvider;
 class IWagerlyProvider;
 class Label;
+class AlphaGroup;
 class Picture;
 class Sprite;
 class UIButton;
@@ -31,6 +32,10 @@ public:
     /// An empty text hides the countdown.
     void SetCountdownText(std::string_view text);
     void OnTouchPause();
+    /// Whether the readings at the top hide some of this circle on the screen, in pixels.
+    bool Hides(Vec2 center, float radius) const;
+    /// While set, the readings fade, so that what is behind them shows through.
+    void SetSeeThrough(bool value) { isSeeThrough = value; }
 
     // The batch strip
     void ActivateBatchUI(bool enable);
@@ -72,6 +77,11 @@ private:
     void showWarningWag();
 
     Handle<Label> countdownText;
+    /// What the countdowns are written on, shown with them.
+    Handle<Picture> countdownTab;
+    /// The score and what stands beside it.
+    Handle<AlphaGroup> readings;
+    bool isSeeThrough = false;
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;
@@ -114,6 +124,7 @@ private:
     Handle<UIPopupBase> warningRed;
     Handle<UIPopupBase> wagWarning;
     Handle<Label> wagCountdown;
+    Handle<Picture> wagCountdownTab;
     Handle<SceneObject> wagPerfectContainer;
     Handle<Label> wagPerfectMultiplier;
 
@@ -126,6 +137,7 @@ private:
     Vector3_Interpolator batchTimerScaleInterpolator{Vec3(1)};
     Vector3_Interpolator batchTimerCountdownScaleInterpolator{Vec3(1)};
     Handle<Label> currentCountdownText;
+    Handle<Picture> currentCountdownTab;
 };
 
 } // namespace Tarvo

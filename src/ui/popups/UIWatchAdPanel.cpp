@@ -95,7 +95,7 @@ bool UIWatchAdPanel::isSignedIn() const {
 
 bool UIWatchAdPanel::isStandingBy() const {
     return standByPanel && playerStatsProvider && authProvider &&
-           (!playerStatsProvider->DidAcceptPrivacy() || authProvider->IsLoggingIn());
+           (!playerStatsProvider->DidAcceptPrivacy() || authProvider->IsLoggingIn() || adsProvider->IsStartingUp());
 }
 
 void UIWatchAdPanel::showStatus(bool isAdReady, bool canWatch, bool signedIn) {

@@ -25,6 +25,7 @@ void CanvasPainter::Draw(const SceneObject& root, OverlayPainter& overlay) {
     GlyphAtlas& glyphs = The<GlyphAtlas>();
     The<SpriteAtlas>().BeginDrawing();
     screenSize = Engine::Current().screen.Size();
+    screenPlanes = PlanesOf(CornersOf({Vec2(0), screenSize}));
     // When the glyph atlas starts afresh on the way, the labels before that point need building again.
     for (int attempt = 0, generation = -1; attempt < 2 && generation != glyphs.Generation(); ++attempt) {
         generation = glyphs.Generation();
@@ -93,6 +94,8 @@ void CanvasPainter::addGraphic(Graphic& graphic, const Inherited& inherited) {
     if (!(low.x < screenSize.x && low.y < screenSize.y && high.x > 0 && high.y > 0))
         return;
     Clip(onScreen, clipPlanes);
+    if (!graphic.Bleeds() && !(low.x >= 0 && low.y >= 0 && high.x <= screenSize.x && high.y <= screenSize.y))
+        Clip(onScreen, screenPlanes);
     if (onScreen.empty())
         return;
 

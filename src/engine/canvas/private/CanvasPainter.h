@@ -41,6 +41,8 @@ private:
     size_t batchCount = 0;
     /// Of the masks around the object that is being visited.
     std::vector<HalfPlane> clipPlanes;
+    /// The screen's edges, which cut all but what bleeds.
+    std::array<HalfPlane, 4> screenPlanes;
     UiMesh onScreen;
     /// 0, 1, 2...
     std::vector<std::uint32_t> indices;
