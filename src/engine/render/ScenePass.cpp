@@ -399,7 +399,7 @@ void ScenePass::flushJoined() {
         joinedIndices.resize(indexCount);
         fillJoined(joinedVertices.data(), joinedIndices.data());
         found->indexCount = static_cast<int>(indexCount);
-        found->buffers.Draw(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
+        found->buffers.DrawInRoom(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
     }
     joinedPieceList.clear();
 }
