@@ -93,6 +93,60 @@ TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
     }
 }
 
+TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
+    // Two looks in turn from near to far, one of them outlined; a scaled ball, whose outline grows with it; a mirrored
+    // one, which is drawn on its own; and a ball that moves between the frames.
+    std::vector<Handle<MeshRenderer>> balls;
+    for (int i = 0; i < 6; ++i) {
+        const char* material = i % 2 == 0 ? "materials/toon_outlined" : "materials/toon";
+        balls.push_back(
+            addShape(fmt::format(R"("mesh": "sphere", "material": "{}")", material),
+                     {-0.7f + 0.28f * static_cast<float>(i), 0.5f - 0.2f * static_cast<float>(i), i * 0.5f}));
+        balls.back()->Owner().SetLocalScale(Vec3(0.4f));
+    }
+    balls[2]->Owner().SetLocalScale(Vec3(0.8f));
+    balls[3]->Owner().SetLocalScale({-0.4f, 0.4f, 0.4f});
+    const auto pictureAndDrawCalls = [&](bool joins) {
+        camera->joinsMeshes = joins;
+        graphics.Draw();
+        return std::pair(graphics.ReadPicture(), graphics.Stats().drawCalls);
+    };
+    const auto differingPixels = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const Rgba p = a.At(x, y);
+                const Rgba q = b.At(x, y);
+                count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 12;
+            }
+        return count;
+    };
+    for (const Vec3& place : {Vec3(0.6f, -0.6f, 0), Vec3(-0.6f, 0.7f, -1)}) {
+        balls[5]->Owner().SetPosition(place);
+        const auto [apart, apartDrawCalls] = pictureAndDrawCalls(false);
+        const auto [joined, joinedDrawCalls] = pictureAndDrawCalls(true);
+        EXPECT_EQ(apartDrawCalls, 6 + SCREEN_PASSES);
+        EXPECT_EQ(joinedDrawCalls, 3 + SCREEN_PASSES);
+        // The processor places the vertices where the driver would, but not to the last bit.
+        EXPECT_LE(differingPixels(apart, joined), 5);
+        EXPECT_THAT(joined.At(12, 22), Looks(apart.At(12, 22)));
+    }
+}
+
+TEST_F(Drawing, ACameraLeavesOutWhatWouldBeSmallerThanItsSmallestPixels) {
+    // The view is a hundred pixels across two units: a box 0.1 across is about 9 pixels across by its bounds.
+    camera->orthographic = false;
+    camera->fieldOfView = 2 * glm::degrees(std::atan(0.1f));
+    const auto box = addShape(R"("mesh": "cube", "properties": {"_Color": "#FF0000"})");
+    box->Owner().SetLocalScale(Vec3(0.1f));
+    for (const auto& [smallest, wanted] : {std::pair(8.0f, RED), std::pair(9.0f, BLUE)}) {
+        camera->smallestPixels = smallest;
+        EXPECT_THAT(pixel(), Looks(wanted)) << smallest;
+    }
+    box->isCulled = false;
+    EXPECT_THAT(pixel(), Looks(RED)) << "a renderer that is never culled went";
+}
+
 TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
     const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
@@ -291,6 +345,30 @@ TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
         EXPECT_EQ(ends, 0);
         game.RunFrames(10);
         EXPECT_EQ(ends, 1);
+    }
+}
+
+TEST_F(Drawing, ACameraThatFreezesWhenLeftIsDrawnOnceByATransitionThatShowsItWithTheOther) {
+    const auto target = addCamera("#FF0000");
+    target->SetEnabled(false);
+    target->layerMask = 1;
+    const auto transition = game.Create<CameraTransition>();
+    const auto shape = addShape(R"("mesh": "quad", "properties": {"_Color": "#00FF00"})");
+    shape->Owner().SetLayer(1);
+    camera->layerMask = 2;
+    for (const bool freezes : {false, true}) {
+        camera->freezesWhenLeft = freezes;
+        shape->SetEnabled(true);
+        transition->Play(TransitionEffect::CROSS_FADE, camera, target, 1);
+        game.RunFrames(20, true);
+        // Each picture's way to the screen, and the quad unless its picture is frozen.
+        EXPECT_EQ(graphics.Stats().drawCalls, freezes ? 2 : 3);
+        // What the left camera sees changes; a frozen picture keeps it as it was.
+        shape->SetEnabled(false);
+        game.RunFrames(10, true);
+        EXPECT_THAT(graphics.ReadPicture().At(SIZE / 2, SIZE / 2),
+                    Looks(freezes ? Rgba{128, 128, 0} : Rgba{128, 0, 128}));
+        game.RunFrames(40);
     }
 }
 
