@@ -45,7 +45,7 @@ def wall(length, height, depth=1.0, colour=PLASTER, wainscot=WAINSCOT):
 def cove(length, height, colour=PLASTER):
     """The ceiling's edge over a wall: a vault's foot that leans out over the road from the wall's top, ribbed in brass,
     so that the hall reads as roofed without closing the view."""
-    ribs = merge(block(x - 0.12, -0.2, -2.6, x + 0.12, 0, 0, BRASS) for x in np.arange(-length / 2, length / 2 - 0.1, 3))
+    ribs = merge(block(x - 0.12, -0.2, -2.6, x + 0.12, 0, 0, BRASS) for x in np.arange(-length / 2, length / 2 - 0.1, 6))
     return (block(-length / 2, 0, -2.6, length / 2, 0.15, 0, mix(colour, WHITE, 0.5)) + ribs).turn(x=30).move(0, height, 0)
 
 
@@ -633,11 +633,11 @@ def start_floor(z):
 
 @model(folder=FOLDER)
 def start_hall():
-    """The stairwell that the run starts in, 66 long and from 23 below the start to 9 above it: walls on both sides
-    from Z = -12 to 54, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
+    """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it: walls on both sides
+    from Z = -12 to 60, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
     over the road every 12, each on two pilasters. Place it at the road's origin."""
     parts = []
-    step = 6
+    step = 12
     for z0 in range(-12, 54, step):
         floor = start_floor(z0 + step / 2)
         top = floor + 9
