@@ -97,6 +97,8 @@ def service_hall(length, side=-1):
     for i, d in enumerate(frange(2, length, 4)):
         items.append((d, SERVICE_WINDOWS[i % len(SERVICE_WINDOWS)], side * WALL, 0))
     for k, d in enumerate(frange(6, length, TILE)):
+        # The wall that the windows are set in, behind them and above them.
+        items.append((d, "wall_simple_pattern", side * (WALL + 2.0), 0))
         items.append((d, "wall_simple_pattern", -side * WALL, 0))
         items.append((d, "poster01", -side * (WALL - 0.1), 0))
         if k % 2 == 1:
@@ -149,7 +151,8 @@ def waiting_hall(length):
         if k % 2 == 1:
             items.append((d, "wall_arc_column_stone", 0, 0))
     items.append((length / 2, "takif", WALL - 0.1, 0))
-    items.append((length / 2, "logo_ministry", 0, 10))
+    # The seal hangs on the draped wall, in front of the drapes: over the road it stood behind the score.
+    items.append((length / 2, "logo_ministry", -(WALL - 1.0), 5.5))
     return items
 
 

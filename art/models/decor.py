@@ -42,6 +42,13 @@ def wall(length, height, depth=1.0, colour=PLASTER, wainscot=WAINSCOT):
     return body + skirt + rail + cornice
 
 
+def cove(length, height, colour=PLASTER):
+    """The ceiling's edge over a wall: a vault's foot that leans out over the road from the wall's top, ribbed in brass,
+    so that the hall reads as roofed without closing the view."""
+    ribs = merge(block(x - 0.12, -0.2, -2.6, x + 0.12, 0, 0, BRASS) for x in np.arange(-length / 2, length / 2 - 0.1, 6))
+    return (block(-length / 2, 0, -2.6, length / 2, 0.15, 0, mix(colour, WHITE, 0.5)) + ribs).turn(x=30).move(0, height, 0)
+
+
 def pilaster(x, height, colour=MARBLE):
     shaft = block(x - 0.4, 0, -0.25, x + 0.4, height, 0.02, colour)
     base = block(x - 0.55, 0, -0.38, x + 0.55, 0.6, 0.02, mix(colour, INK, 0.1))
@@ -232,7 +239,7 @@ def ministry_exit():
         for x in (-8, 8))
     lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
     pediment = slab([(-9.5, 10.7), (9.5, 10.7), (0, 13.2)], 2, STONE)
-    sign = block(-2.6, 7.4, -1.2, 2.6, 8.8, -0.9, "#3E9A5A") + front_mark_exit().move(0, 8.1, -1.22)
+    sign = block(-3.4, 6.9, -1.2, 3.4, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().move(0, 7.9, -1.22)
     light = card(rectangle(-6.8, 0, 6.8, 8.9), "#FFF6C8", 0.8)
     rays = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.3, 8.9), (x * 1.2 - 0.3, 8.9)], WHITE, 0.7) for x in (-4, 0, 4))
     steps = merge(block(-9 - i * 0.4, 0, 1 + i * 0.6, 9 + i * 0.4, 0.2 * (3 - i), 1.6 + i * 0.6, MARBLE) for i in range(3))
@@ -241,21 +248,38 @@ def ministry_exit():
     return [Node("Exit", shape.turn(y=180), "toon"), Node("Light", (light + rays).turn(y=180).move(0, 0, -0.01), "unlit")]
 
 
+EXIT_GREEN = "#2F8A4C"
+
+
+def stroke(a, b, width, colour, z=0.0):
+    """A straight limb from a to b, `width` thick, as a flat card."""
+    (ax, ay), (bx, by) = a, b
+    nx, ny = by - ay, ax - bx
+    n = (nx * nx + ny * ny) ** 0.5 or 1
+    nx, ny = nx / n * width / 2, ny / n * width / 2
+    return card([(ax - nx, ay - ny), (bx - nx, by - ny), (bx + nx, by + ny), (ax + nx, ay + ny)], colour, z)
+
+
 def front_mark_exit():
-    """A running figure through a doorway, in white."""
-    door = card(rectangle(0.6, -0.5, 1.6, 0.55), WHITE) + card(rectangle(0.72, -0.4, 1.48, 0.45), "#3E9A5A", -0.005)
-    head = card(oval(0.13, sides=8, at=(-0.2, 0.38)), WHITE)
-    body = card([(-0.35, 0.2), (-0.05, 0.25), (0.05, -0.1), (-0.25, -0.1)], WHITE)
-    legs = card([(-0.25, -0.1), (0.05, -0.1), (0.35, -0.5), (0.2, -0.55)], WHITE) + card([(-0.2, -0.1), (-0.05, -0.1),
-                                                                                          (-0.5, -0.5), (-0.6, -0.4)], WHITE)
-    arrow = card([(-1.6, -0.08), (-0.9, -0.08), (-0.9, -0.25), (-0.55, 0), (-0.9, 0.25), (-0.9, 0.08), (-1.6, 0.08)], WHITE)
-    return door + head + body + legs + arrow
+    """The way-out pictogram, 6 by 1.8 and centred: a heavy arrow towards a doorway, a figure running out through it.
+    Its strokes are thick, so that it still reads from the far end of the hall."""
+    door = card(rectangle(0.5, -0.8, 2.9, 0.8), WHITE) + card(rectangle(0.72, -0.8, 2.68, 0.6), "#16502B", -0.005)
+    light = card(rectangle(2.3, -0.8, 2.68, 0.6), "#CFE8B8", -0.007)
+    ink = -0.01
+    figure = card(oval(0.2, sides=10, at=(1.95, 0.38)), WHITE, ink)
+    figure += stroke((1.7, 0.12), (1.45, -0.3), 0.3, WHITE, ink)
+    figure += stroke((1.7, 0.08), (2.1, -0.05), 0.13, WHITE, ink) + stroke((2.1, -0.05), (2.35, 0.2), 0.13, WHITE, ink)
+    figure += stroke((1.62, 0.1), (1.3, 0.0), 0.13, WHITE, ink) + stroke((1.3, 0.0), (1.1, -0.25), 0.13, WHITE, ink)
+    figure += stroke((1.48, -0.3), (1.85, -0.5), 0.15, WHITE, ink) + stroke((1.85, -0.5), (1.9, -0.78), 0.15, WHITE, ink)
+    figure += stroke((1.45, -0.32), (1.2, -0.55), 0.15, WHITE, ink) + stroke((1.2, -0.55), (0.85, -0.62), 0.15, WHITE, ink)
+    arrow = card([(-2.9, -0.16), (-1.3, -0.16), (-1.3, -0.55), (-0.2, 0), (-1.3, 0.55), (-1.3, 0.16), (-2.9, 0.16)], WHITE)
+    return door + light + figure + arrow
 
 
 @model(folder=FOLDER)
 def wall_seda():
     """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high."""
-    shape = wall(12, 8, colour="#C9A27A")
+    shape = wall(12, 8, colour="#C9A27A") + cove(12, 8)
     for x in (-3, 3):
         folds = merge(
             tube([(x + dx, 7.6, -0.3), (x + dx * 1.1, 4, -0.35 - 0.1 *
@@ -272,6 +296,13 @@ def wall_simple_pattern():
     """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
     shape = wall(12, 8)
     shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
+    # Pilasters at its ends and two framed panels, clear of a poster in its middle, so that a wall seen at a slant does
+    # not read as a box.
+    shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5) + cove(12, 8)
+    for x in (-3.4, 3.4):
+        shape += block(x - 1.0, 3.2, -0.12, x + 1.0, 6.0, 0.02, BRASS)
+        shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13)
+        shape += card(star(0.5, 0.2, 4), BRASS, -0.14).move(x, 4.6, 0)
     shape += merge(
         card(star(0.12, 0.05, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
     return decor("Wall", shape)
@@ -556,7 +587,14 @@ def road_bridge():
     piers = merge(
         block(x - 1, -1, -1.5, x + 1, h - 0.4, 1.5, STONE) + block(x - 1.2, -1, -1.7, x + 1.2, 1, 1.7, PLASTER_DARK)
         for x in (-8.5, 8.5))
-    banner = slab(rectangle(-3, h - 1.6, 3, h - 0.4), 0.05, CARPET, BRASS).move(0, 0, -1.7) + emblem(0.5).move(0, h - 1, -1.75)
+    # The ministry's banner under the gallery: gilt borders, the seal, and a fringe of tassels.
+    banner = slab(rectangle(-3, h - 1.9, 3, h - 0.4), 0.05, CARPET, BRASS).move(0, 0, -1.7)
+    banner += merge(card(rectangle(-2.85, y, 2.85, y + 0.1), BRASS, -1.76) for y in (h - 1.75, h - 0.65))
+    banner += merge(card(rectangle(x - 0.05, h - 1.65, x + 0.05, h - 0.65), CARPET_DARK, -1.76) for x in (-1.3, 1.3))
+    banner += merge(card(rectangle(x - 0.07, h - 2.2, x + 0.07, h - 1.9), BRASS, -1.76) for x in np.arange(-2.8, 2.9, 0.4))
+    banner += emblem(0.55).move(0, h - 1.15, -1.78) + merge(
+        card(star(0.18, 0.08, 5), BRASS, -1.77).move(x, h - 1.15, 0) for x in (-2.2, 2.2))
+    banner += banner.turn(y=180)
     clerk = merge(
         lathe([(0.3, 0), (0.35, 1.2), (0, 1.3)], "#8A7F62", 6).move(x, h + 0.8, 0) + ball(0.3, "#F2C39B", 6, 3).move(x, h + 2.4, 0)
         for x in (-4, 2.5))
@@ -577,3 +615,54 @@ def logo_ministry():
     """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road."""
     seal = emblem(2.0)
     return decor("Logo", seal + seal.turn(y=180).move(0, 0, 0.12))
+
+
+# The road's own start, before its first record: two lengths of floor, 12 flat and then 12 that fall 5 into the ministry,
+# that no record dresses. The hall is placed once, in the run's scene, in the road's frame: the road leaves the origin
+# along +Z.
+START_FLOORS = ((-12, 0), (12, 0), (24, -5), (36, -5), (48, -10), (60, -10))
+
+
+def start_floor(z):
+    """The floor's height at z along the road's start, its two falls taken straight."""
+    for (z0, y0), (z1, y1) in zip(START_FLOORS, START_FLOORS[1:]):
+        if z <= z1:
+            return y0 + (y1 - y0) * (z - z0) / (z1 - z0)
+    return START_FLOORS[-1][1]
+
+
+@model(folder=FOLDER)
+def start_hall():
+    """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it: walls on both sides
+    from Z = -12 to 60, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
+    over the road every 12, each on two pilasters. Place it at the road's origin."""
+    parts = []
+    step = 12
+    for z0 in range(-12, 54, step):
+        floor = start_floor(z0 + step / 2)
+        top = floor + 9
+        for side in (-1, 1):
+            x0, x1 = sorted((side * 7, side * 8.2))
+            parts.append(block(x0, -23, z0, x1, top, z0 + step, PLASTER))
+            inner = side * 7
+            a, b = sorted((inner, inner - side * 0.06))
+            parts.append(block(a, floor - 1, z0, b, floor + 1.5, z0 + step, WAINSCOT))
+            a, b = sorted((inner, inner - side * 0.12))
+            parts.append(block(a, floor + 1.5, z0, b, floor + 1.65, z0 + step, BRASS))
+            a, b = sorted((inner, inner - side * 0.3))
+            parts.append(block(a, top - 0.6, z0, b, top - 0.2, z0 + step, mix(PLASTER, WHITE, 0.4)))
+            a, b = sorted((inner, inner - side * 0.45))
+            parts.append(block(a, -23, z0 - 0.4, b, top, z0 + 0.4, MARBLE))
+            if z0 % 12 == 0:
+                for y in (floor + 3, floor + 5.5):
+                    a, b = sorted((inner, inner - side * 0.05))
+                    parts.append(block(a, y, z0 + 1.4, b, y + 1.9, z0 + 4.6, BRASS))
+                    parts.append(block(a - 0.01 * side, y + 0.15, z0 + 1.55, b - 0.01 * side, y + 1.75, z0 + 4.45,
+                                       GREEN_MARBLE))
+        if z0 % 12 == 0:
+            # Over the floor before a fall, so that the camera, which comes down the fall behind the runner, stays
+            # under it.
+            beam_top = start_floor(z0 - 12) + 9
+            parts.append(block(-7, beam_top - 0.7, z0 - 0.35, 7, beam_top, z0 + 0.35, STONE))
+            parts.append(block(-7, beam_top - 0.82, z0 - 0.4, 7, beam_top - 0.7, z0 + 0.4, BRASS))
+    return [Node("Hall", merge(parts), "toon")]

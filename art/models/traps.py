@@ -165,10 +165,17 @@ def mop(length):
 @model(folder=FOLDER)
 def trap_cabinet_low():
     """JUMPABLE_GAMEOVER_1_1_0: three looks of a low chest of drawers, 1.1 high, `Cabinet0` to `Cabinet2`; show one."""
+    # Wrapped in striped tape round its top and with a warning plate on both faces, so that it reads as a thing in the
+    # way and not as the office's furniture.
+    tape = hazard_bar(3.3, 0.24, 1.1, stripes=10).move(0, 0.97, 0)
+    plate = two_faced(card([(-0.34, -0.28), (0.34, -0.28), (0, 0.32)], INK, -0.53) +
+                      card([(-0.24, -0.21), (0.24, -0.21), (0, 0.21)], HAZARD, -0.54) +
+                      card(rectangle(-0.03, -0.08, 0.03, 0.12), INK, -0.55) +
+                      card(rectangle(-0.03, -0.17, 0.03, -0.12), INK, -0.55)).move(0, 0.5, 0)
     looks = []
     for i, colour in enumerate(LOCKER_COLOURS[:3]):
         shape = cabinet(3.2, 1.1, 1.0, colour, rows=2, columns=3 + i % 2, both_sides=True)
-        looks.append(Node(f"Cabinet{i}", shape))
+        looks.append(Node(f"Cabinet{i}", shape + tape + plate))
     return looks
 
 
