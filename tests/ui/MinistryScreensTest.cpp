@@ -79,7 +79,8 @@ TEST(MinistryScreens, EachHubTurnsThroughTheModesOfItsOwnTemplate) {
     for (const HubCase& hub : cases) {
         SCOPED_TRACE(hub.name);
         Playtest playtest(withAssets(hub.overlay));
-        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
+        playtest.Run(hub.overlay.empty() ? "include " TARVO_PLAYTEST_PARTS "/reach_hub.play"
+                                         : "include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
         std::vector seen{currentMode()};
         for (size_t turn = 1; turn < hub.seen.size(); ++turn) {
             playtest.Run("tap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 3\nwait 2.5");
@@ -92,7 +93,7 @@ TEST(MinistryScreens, EachHubTurnsThroughTheModesOfItsOwnTemplate) {
 
 TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
-    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play\ntap PlayButton\nuntil "
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 3");
     endRun(playtest);
     // NORMAL's score is the metres run, and is called so.
@@ -117,7 +118,8 @@ Handle<Sprite> reportedRunner() {
 
 TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
-    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play\ntap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE "
+    playtest.Run("include " TARVO_PLAYTEST_PARTS
+                 "/reach_ministry_hub.play\ntap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE "
                  "3\nwait 2.5\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
     ASSERT_EQ(currentMode(), CHALLENGE);
     endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
