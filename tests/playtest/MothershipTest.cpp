@@ -1,6 +1,8 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
@@ -8,6 +10,7 @@
 #include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
+#include "ui/framework/UIMainCanvas.h"
 #include "ui/hud/UIHUD.h"
 
 namespace Tarvo {
@@ -110,25 +113,58 @@ TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
     }
 }
 
-TEST(Hud, FadesWhileItHidesAnAlienThatCanBeHit) {
+TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileItHidesAnAlienThatCanBeHit) {
     PlaytestOptions options;
     options.game.screen = {444, 960};
     ShootingRange range(std::move(options));
     const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
-    const Handle<AlphaGroup> readings = hud->Owner().FindChild("Readings")->Get<AlphaGroup>();
-    UiRect& plate = *hud->Owner().FindChild("Readings/ScorePlate")->Get<UiRect>();
+    const Handle<SceneObject> plateObject = hud->Owner().FindChild("Readings/ScorePlate");
+    const Handle<Picture> wood = plateObject->Get<Picture>();
+    const Handle<Label> figures = plateObject->FindChild("Score")->Get<Label>();
+    UiRect& plate = *plateObject->Get<UiRect>();
     const Handle<Camera> camera = Camera::Main();
     const Vec3 mid = range.slingshot->Owner().Position();
     const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
-    EXPECT_EQ(readings->Alpha(), 1);
+    EXPECT_EQ(wood->FadeAlpha(), 1);
 
     const Handle<SlingshotTarget> alien = range.Hang(TargetTemplateNames::ABDUCTOR, behindPlate - Vec2(mid));
     range.playtest.Wait(0.5f);
     EXPECT_TRUE(hud->Hides(Vec2(camera->WorldToScreen(alien->Owner().Position())), 1));
-    EXPECT_LT(readings->Alpha(), 0.5f);
+    EXPECT_LT(wood->FadeAlpha(), 0.5f);
+    EXPECT_GT(figures->FadeAlpha(), 0.8f);
     range.ShootAndWait();
     range.playtest.Wait(0.5f);
-    EXPECT_EQ(readings->Alpha(), 1);
+    EXPECT_EQ(wood->FadeAlpha(), 1);
+    EXPECT_EQ(figures->FadeAlpha(), 1);
+}
+
+TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
+    PlaytestOptions options;
+    options.game.screen = {444, 960};
+    ShootingRange range(std::move(options));
+    const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
+    UiRect& plate = *hud->Owner().FindChild("Readings/ScorePlate")->Get<UiRect>();
+    const Handle<Camera> camera = Camera::Main();
+    const Vec3 mid = range.slingshot->Owner().Position();
+    const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
+    // Where the bar over it would lie on the plate, and where it is well clear of it.
+    for (const float below : {1.0f, 4.0f}) {
+        const Handle<SlingshotTarget> fat =
+            range.Hang(TargetTemplateNames::ENFORCER, behindPlate - Vec2(mid) - Vec2(0, below));
+        range.playtest.Wait(0.3f);
+        SceneObject* bar = nullptr;
+        for (const auto& child : UIMainCanvas::Instance()->Owner().Children())
+            if (child->Name() == "LifeBar" && child->IsActiveSelf())
+                bar = child.get();
+        ASSERT_TRUE(bar) << below;
+        const Vec2 barCenter = bar->Get<UiRect>()->ScreenCenter();
+        const Vec2 targetCenter(camera->WorldToScreen(fat->Owner().Position()));
+        EXPECT_FALSE(hud->Hides(barCenter, 1)) << below;
+        EXPECT_EQ(barCenter.y > targetCenter.y, below > 1) << below;
+        fat->Owner().SetActive(false);
+        bar->SetActive(false);
+        range.playtest.Wait(0.1f);
+    }
 }
 
 TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {

@@ -1,33 +1,33 @@
 #include "engine/audio/SoundOutput.h"
 
 #include "engine/audio/private/ClipReader.h"
-#include "engine/base/Callback.h"
 #include "engine/base/Log.h"
+#include "engine/math/Math.h"
 
-#define AL_ALEXT_PROTOTYPES
-#include <AL/al.h>
-#include <AL/alc.h>
-#include <AL/alext.h>
-#include <AL/efx.h>
+#include <SDL.h>
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <array>
+#include <atomic>
 #include <cmath>
+#include <map>
+#include <mutex>
 #include <set>
 
 namespace Tarvo {
 namespace {
 
-/// The library sets memory aside for each channel and effect send, used or not.
-constexpr int MOST_CHANNELS = 96;
-/// Together about a second, which bridges the longest scene load.
-constexpr int STREAM_BUFFERS = 6;
-/// A stream starts on these and adds one a frame, so that starting a sound decodes no more than a third of a second.
-constexpr int FIRST_STREAM_BUFFERS = 2;
-constexpr size_t STREAM_BUFFER_FRAMES = 8192;
-/// A stopped channel runs on this long at gain 0, because the library smooths a change of gain but not a stop.
+/// A stream is decoded this far ahead of what is heard: more than the longest scene load.
+constexpr double STREAM_AHEAD_SECONDS = 1;
+/// Starting a stream decodes no more than this; the rest follows a frame at a time.
+constexpr double FIRST_STREAM_SECONDS = 0.35;
+constexpr size_t STREAM_PIECE_FRAMES = 8192;
+/// A change of gain or pan glides over this long, so that it does not click.
+constexpr double GLIDE_SECONDS = 0.02;
+/// A stopped channel fades out over this long, and then ends.
 constexpr float RELEASE_SECONDS = 0.06f;
+/// Frames that the sound card asks for at a time: about 23 ms.
+constexpr int DEVICE_FRAMES = 1024;
 
 /// Drivers chatter on standard error about every device that they try. This holds it shut while it lives.
 class QuietDrivers {
@@ -41,126 +41,189 @@ public:
         dup2(saved, STDERR_FILENO);
         close(saved);
     }
+    QuietDrivers(const QuietDrivers&) = delete;
+    QuietDrivers& operator=(const QuietDrivers&) = delete;
 
 private:
     int saved;
 };
 
-void fillBuffer(ALuint buffer, const SoundClip& clip, std::span<const std::int16_t> samples) {
-    alBufferData(buffer, clip.Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                 static_cast<ALsizei>(samples.size_bytes()), clip.SampleRate());
+/// Left and right for a mono channel: equal power, fully to one side at a pan of 1.
+std::array<float, 2> panned(float pan) {
+    const float angle = (Clamp(pan, -1.0f, 1.0f) + 1) * PI / 4;
+    return {std::cos(angle), std::sin(angle)};
 }
 
-/// One source of the library, playing a kept buffer or a stream.
+/// One channel: a kept clip or a stream, with the tone it glides to.
 class Channel {
 public:
-    Channel(const SoundClip& clip, bool loop) : clip(&clip), loop(loop) {
-        alGenSources(1, &source);
-        alSourcei(source, AL_SOURCE_RELATIVE, AL_TRUE);
-        alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
-    }
-    ~Channel() {
-        alDeleteSources(1, &source);
-        alDeleteBuffers(static_cast<ALsizei>(buffers.size()), buffers.data());
-    }
-    Channel(const Channel&) = delete;
-    Channel& operator=(const Channel&) = delete;
-
-    const SoundClip* Clip() const { return clip; }
-
-    void UseBuffer(ALuint buffer) {
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        alSourcei(source, AL_LOOPING, loop);
+    Channel(const SoundClip& clip, bool loop, std::shared_ptr<const std::vector<std::int16_t>> kept)
+        : clip(&clip), channels(clip.Channels()), loop(loop),
+          step(static_cast<double>(clip.SampleRate()) / SoundOutput::SAMPLE_RATE), kept(std::move(kept)) {
+        if (!this->kept) {
+            reader.emplace(clip);
+            decodeAhead(FIRST_STREAM_SECONDS);
+        }
     }
 
-    void UseStream() {
-        reader.emplace(*clip);
-        for (int i = 0; i < FIRST_STREAM_BUFFERS; ++i)
-            queue(newBuffer());
-    }
+    const SoundClip* Clip() const { return clip.Get(); }
 
     void Adjust(const SoundOutput::Tone& next) {
-        if (tone == next)
-            return;
-        alSourcef(source, AL_GAIN, next.gain);
-        alSourcef(source, AL_PITCH, next.pitch);
-        alSource3f(source, AL_POSITION, next.pan / 2, 0, -std::sqrt(1 - next.pan * next.pan / 4));
-        if (next.isPaused)
-            alSourcePause(source);
-        else if (!tone || (tone->isPaused && property(AL_SOURCE_STATE) != AL_STOPPED))
-            alSourcePlay(source);
-        tone = next;
+        target = next;
+        if (!hasStarted) {
+            gains = targetGains();
+            hasStarted = true;
+        }
     }
 
     void Release() {
-        alSourcef(source, AL_GAIN, 0);
+        target.gain = 0;
         releaseLeft = RELEASE_SECONDS;
     }
 
-    /// False once it has ended.
+    /// On the game's thread. False once it has ended.
     bool Advance(float seconds) {
-        if (releaseLeft)
-            return (*releaseLeft -= seconds) > 0;
-        const bool hasRunDry = property(AL_SOURCE_STATE) == AL_STOPPED;
-        if (!reader)
-            return !hasRunDry;
-        for (int spent = property(AL_BUFFERS_PROCESSED); spent > 0; --spent) {
-            ALuint buffer = 0;
-            alSourceUnqueueBuffers(source, 1, &buffer);
-            queue(buffer);
+        if (releaseLeft && (*releaseLeft -= seconds) <= 0)
+            return false;
+        if (reader)
+            decodeAhead(STREAM_AHEAD_SECONDS);
+        return !hasEnded;
+    }
+
+    /// On the mixing thread: adds its sound to `mixed`, interleaved stereo.
+    void MixInto(std::span<float> mixed) {
+        if (hasEnded || target.isPaused)
+            return;
+        const std::lock_guard lock(streamLock);
+        const size_t frames = mixed.size() / 2;
+        const std::array<float, 2> wanted = targetGains();
+        const auto glideFrames = static_cast<float>(GLIDE_SECONDS * SoundOutput::SAMPLE_RATE);
+        const double pitchedStep = step * target.pitch;
+        for (size_t frame = 0; frame < frames; ++frame) {
+            for (int side = 0; side < 2; ++side)
+                gains[side] += Clamp(wanted[side] - gains[side], -1 / glideFrames, 1 / glideFrames);
+            const auto whole = static_cast<std::int64_t>(position);
+            if (!kept && !isStreamDone && whole + 1 >= length())
+                break; // Not decoded yet: silence, and the stream goes on from here.
+            if (!has(whole)) {
+                hasEnded = true;
+                break;
+            }
+            const auto fraction = static_cast<float>(position - static_cast<double>(whole));
+            for (int side = 0; side < 2; ++side) {
+                const int source = std::min(side, channels - 1);
+                const float sample = Lerp(at(whole, source), at(whole + 1, source), fraction);
+                mixed[2 * frame + side] += sample * gains[side];
+            }
+            position += pitchedStep;
         }
-        if (buffers.size() < STREAM_BUFFERS)
-            queue(newBuffer());
-        if (hasRunDry && !tone->isPaused)
-            alSourcePlay(source);
-        return property(AL_BUFFERS_QUEUED) > 0;
+        dropHeard();
     }
 
 private:
-    int property(ALenum name) const {
-        ALint value = 0;
-        alGetSourcei(source, name, &value);
-        return value;
+    std::array<float, 2> targetGains() const {
+        if (channels == 2)
+            return {target.gain, target.gain};
+        const std::array<float, 2> sides = panned(target.pan);
+        return {sides[0] * target.gain, sides[1] * target.gain};
     }
 
-    ALuint newBuffer() {
-        alGenBuffers(1, &buffers.emplace_back());
-        return buffers.back();
+    std::int64_t length() const {
+        return kept ? static_cast<std::int64_t>(kept->size()) / channels
+                    : static_cast<std::int64_t>(stream.size()) / channels;
     }
 
-    void queue(ALuint buffer) {
-        std::array<std::int16_t, 2 * STREAM_BUFFER_FRAMES> storage;
-        const auto samples = std::span(storage).first(STREAM_BUFFER_FRAMES * clip->Channels());
-        if (const size_t count = reader->Read(samples, loop)) {
-            fillBuffer(buffer, *clip, samples.first(count));
-            alSourceQueueBuffers(source, 1, &buffer);
+    /// Whether the frame is still to be heard: a kept loop goes round.
+    bool has(std::int64_t frame) const { return (kept && loop) || frame < length(); }
+
+    float at(std::int64_t frame, int channel) const {
+        const std::int64_t frames = length();
+        if (kept && loop && frames > 0)
+            frame %= frames;
+        if (frame >= frames)
+            return 0;
+        const std::vector<std::int16_t>& samples = kept ? *kept : stream;
+        return static_cast<float>(samples[static_cast<size_t>(frame * channels + channel)]) / 32768;
+    }
+
+    /// A stream forgets what has been heard; a kept loop keeps its place within one round.
+    void dropHeard() {
+        const auto heard = static_cast<std::int64_t>(position);
+        if (kept) {
+            if (loop && length() > 0 && heard >= length())
+                position -= static_cast<double>(heard / length() * length());
+            return;
         }
+        const std::int64_t dropped = std::min(heard, length());
+        stream.erase(stream.begin(), stream.begin() + dropped * channels);
+        position -= static_cast<double>(dropped);
+    }
+
+    void decodeAhead(double seconds) {
+        const auto wanted = static_cast<std::int64_t>(seconds * clip->SampleRate());
+        std::int64_t have = 0;
+        {
+            const std::lock_guard lock(streamLock);
+            have = length() - static_cast<std::int64_t>(position);
+        }
+        if (isStreamDone || have >= wanted)
+            return;
+        std::vector<std::int16_t> piece(STREAM_PIECE_FRAMES * channels);
+        piece.resize(reader->Read(piece, loop));
+        const std::lock_guard lock(streamLock);
+        isStreamDone = piece.empty();
+        stream.insert(stream.end(), piece.begin(), piece.end());
     }
 
     Handle<const SoundClip> clip;
+    int channels;
     bool loop;
-    ALuint source = 0;
-    std::vector<ALuint> buffers;
+    double step;
+    std::shared_ptr<const std::vector<std::int16_t>> kept;
     std::optional<ClipReader> reader;
-    std::optional<SoundOutput::Tone> tone;
+    std::vector<std::int16_t> stream;
+    /// Holds the stream and the place in it, which the game's thread fills and the mixing thread plays.
+    std::mutex streamLock;
+    bool isStreamDone = false;
+    double position = 0;
+    SoundOutput::Tone target;
+    std::array<float, 2> gains{};
+    bool hasStarted = false;
+    /// Set by the mixing thread, read by the game's.
+    std::atomic<bool> hasEnded = false;
     std::optional<float> releaseLeft;
 };
 
-class OpenAlOutput final : public SoundOutput {
+/// Mixes every channel in software, for the sound card or into memory.
+class MixingOutput final : public SoundOutput {
 public:
-    /// Takes over both.
-    OpenAlOutput(ALCdevice* device, ALCcontext* context, Recorder recorder)
-        : device(device), context(context), recorder(std::move(recorder)) {
-        alcMakeContextCurrent(context);
+    explicit MixingOutput(Recorder recorder) : recorder(std::move(recorder)) {}
+
+    ~MixingOutput() override {
+        if (device)
+            SDL_CloseAudioDevice(device);
     }
 
-    ~OpenAlOutput() override {
-        channels.clear();
-        for (const auto& [path, buffer] : kept)
-            alDeleteBuffers(1, &buffer);
-        alcMakeContextCurrent(nullptr);
-        alcDestroyContext(context);
-        alcCloseDevice(device);
+    /// False when there is no sound card.
+    bool OpenDevice() {
+        const QuietDrivers quiet;
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
+            return false;
+        SDL_AudioSpec wanted{};
+        wanted.freq = SAMPLE_RATE;
+        wanted.format = AUDIO_S16SYS;
+        wanted.channels = 2;
+        wanted.samples = DEVICE_FRAMES;
+        wanted.callback = [](void* output, Uint8* bytes, int length) {
+            static_cast<MixingOutput*>(output)->mix(
+                {reinterpret_cast<std::int16_t*>(bytes), static_cast<size_t>(length) / sizeof(std::int16_t)});
+        };
+        wanted.userdata = this;
+        device = SDL_OpenAudioDevice(nullptr, 0, &wanted, nullptr, 0);
+        if (device == 0)
+            return false;
+        SDL_PauseAudioDevice(device, 0);
+        return true;
     }
 
     void Prepare(const SoundClip& clip) override {
@@ -169,24 +232,23 @@ public:
     }
 
     int Start(const SoundClip& clip, bool loop, const Tone& tone) override {
-        auto channel = std::make_unique<Channel>(clip, loop);
         decoding(&clip, [&] {
-            if (clip.IsKept())
-                channel->UseBuffer(keptBuffer(clip));
-            else
-                channel->UseStream();
+            auto channel = std::make_unique<Channel>(clip, loop, clip.IsKept() ? keptSamples(clip) : nullptr);
             channel->Adjust(tone);
+            const std::lock_guard lock(channelsLock);
             channels[lastChannel + 1] = std::move(channel);
         });
         return ++lastChannel;
     }
 
     void Adjust(int channel, const Tone& tone) override {
+        const std::lock_guard lock(channelsLock);
         if (const auto found = channels.find(channel); found != channels.end())
             found->second->Adjust(tone);
     }
 
     void Stop(int channel) override {
+        const std::lock_guard lock(channelsLock);
         if (const auto found = channels.find(channel); found != channels.end())
             found->second->Release();
     }
@@ -194,21 +256,35 @@ public:
     void Advance(float seconds) override {
         if (recorder)
             record(seconds);
-        std::erase_if(channels, [&](const auto& entry) {
+        // Streams decode outside the lock, so that the sound card never waits for them.
+        std::vector<std::pair<int, Channel*>> playing;
+        {
+            const std::lock_guard lock(channelsLock);
+            for (const auto& [number, channel] : channels)
+                playing.emplace_back(number, channel.get());
+        }
+        std::vector<int> ended;
+        for (const auto& [number, channel] : playing) {
             bool isPlaying = false;
-            decoding(entry.second->Clip(), [&] { isPlaying = entry.second->Advance(seconds); });
-            return !isPlaying;
-        });
+            decoding(channel->Clip(), [&] { isPlaying = channel->Advance(seconds); });
+            if (!isPlaying)
+                ended.push_back(number);
+        }
+        {
+            const std::lock_guard lock(channelsLock);
+            for (const int number : ended)
+                channels.erase(number);
+        }
         if (!unprepared.empty()) {
             const SoundClip* clip = unprepared.back();
             unprepared.pop_back();
-            decoding(clip, [&] { keptBuffer(*clip); });
+            decoding(clip, [&] { keptSamples(*clip); });
         }
     }
 
     void SetSuspended(bool suspended) override {
-        if (!recorder && suspended != std::exchange(isSuspended, suspended))
-            (suspended ? alcDevicePauseSOFT : alcDeviceResumeSOFT)(device);
+        if (device && suspended != std::exchange(isSuspended, suspended))
+            SDL_PauseAudioDevice(device, suspended ? 1 : 0);
     }
 
 private:
@@ -224,73 +300,60 @@ private:
         }
     }
 
-    ALuint keptBuffer(const SoundClip& clip) {
-        if (const auto found = kept.find(clip.Path()); found != kept.end())
-            return found->second;
-        const std::vector<std::int16_t> samples = clip.Decode();
-        ALuint& buffer = kept[clip.Path()];
-        alGenBuffers(1, &buffer);
-        fillBuffer(buffer, clip, samples);
-        return buffer;
+    std::shared_ptr<const std::vector<std::int16_t>> keptSamples(const SoundClip& clip) {
+        std::shared_ptr<const std::vector<std::int16_t>>& samples = kept[clip.Path()];
+        if (!samples)
+            samples = std::make_shared<const std::vector<std::int16_t>>(clip.Decode());
+        return samples;
+    }
+
+    void mix(std::span<std::int16_t> stereo) {
+        mixed.assign(stereo.size(), 0);
+        {
+            const std::lock_guard lock(channelsLock);
+            for (const auto& [number, channel] : channels)
+                channel->MixInto(mixed);
+        }
+        for (size_t i = 0; i < stereo.size(); ++i)
+            stereo[i] = static_cast<std::int16_t>(std::lround(Clamp(mixed[i], -1.0f, 1.0f) * 32767));
     }
 
     void record(float seconds) {
         framesOwed += static_cast<double>(seconds) * SAMPLE_RATE;
-        const auto frames = static_cast<ALCsizei>(framesOwed);
-        framesOwed -= frames;
-        mixed.resize(2 * static_cast<size_t>(frames));
+        const auto frames = static_cast<size_t>(framesOwed);
+        framesOwed -= static_cast<double>(frames);
+        recorded.resize(2 * frames);
         if (frames > 0)
-            alcRenderSamplesSOFT(device, mixed.data(), frames);
-        recorder(mixed);
+            mix(recorded);
+        recorder(recorded);
     }
 
-    ALCdevice* device;
-    ALCcontext* context;
     Recorder recorder;
+    SDL_AudioDeviceID device = 0;
+    std::mutex channelsLock;
     std::map<int, std::unique_ptr<Channel>> channels;
     int lastChannel = 0;
-    std::map<std::string, ALuint> kept;
+    std::map<std::string, std::shared_ptr<const std::vector<std::int16_t>>> kept;
     std::set<std::string> damaged;
     std::vector<Handle<const SoundClip>> unprepared;
-    std::vector<std::int16_t> mixed;
+    std::vector<float> mixed;
+    std::vector<std::int16_t> recorded;
     double framesOwed = 0;
     bool isSuspended = false;
 };
 
-std::unique_ptr<SoundOutput> outputOn(ALCdevice* device, std::vector<ALCint> attributes,
-                                      SoundOutput::Recorder recorder) {
-    if (!device)
-        return nullptr;
-    attributes.insert(attributes.end(), {ALC_HRTF_SOFT, ALC_FALSE, ALC_MAX_AUXILIARY_SENDS, 0, ALC_MONO_SOURCES,
-                                         MOST_CHANNELS, ALC_STEREO_SOURCES, 0, 0});
-    if (ALCcontext* context = alcCreateContext(device, attributes.data()))
-        return std::make_unique<OpenAlOutput>(device, context, std::move(recorder));
-    alcCloseDevice(device);
-    return nullptr;
-}
-
 } // namespace
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenDevice() {
-    std::unique_ptr<SoundOutput> output;
-    {
-        const QuietDrivers quiet;
-        output = outputOn(alcOpenDevice(nullptr), {}, nullptr);
-    }
-    if (!output)
-        Log::Warning("No sound device was found, so the game will be silent.");
-    return output;
+    auto output = std::make_unique<MixingOutput>(nullptr);
+    if (output->OpenDevice())
+        return output;
+    Log::Warning("No sound device was found, so the game will be silent.");
+    return nullptr;
 }
 
 std::unique_ptr<SoundOutput> SoundOutput::OpenLoopback(Recorder recorder) {
-    const QuietDrivers quiet;
-    auto output = outputOn(
-        alcLoopbackOpenDeviceSOFT(nullptr),
-        {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_SHORT_SOFT, ALC_FREQUENCY, SAMPLE_RATE},
-        std::move(recorder));
-    if (!output)
-        throw std::runtime_error("OpenAL cannot mix into memory.");
-    return output;
+    return std::make_unique<MixingOutput>(std::move(recorder));
 }
 
 } // namespace Tarvo

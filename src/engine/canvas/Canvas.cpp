@@ -15,6 +15,11 @@ Vec2 Canvas::Size() {
     return Engine::Current().screen.Size() / PixelsPerUnit();
 }
 
+Vec2 Canvas::Beside() {
+    const Screen& screen = Engine::Current().screen;
+    return Vec2(screen.besideX, screen.besideY) / PixelsPerUnit();
+}
+
 void Canvas::Describe(Fields& fields) {
     fields("order", order);
 }

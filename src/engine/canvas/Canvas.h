@@ -15,6 +15,8 @@ public:
     static float PixelsPerUnit();
     /// In canvas units.
     static Vec2 Size();
+    /// How far the window reaches beyond the canvas on either side, in canvas units: 0 on a phone.
+    static Vec2 Beside();
 
     /// A canvas of a higher order lies on top.
     int order = 0;

@@ -31,6 +31,7 @@ void UiRect::Describe(Fields& fields) {
     fields("margin", written->margin);
     fields("free", isFree);
     fields("mirrored", mirrors);
+    fields("window", reachesWindow);
 }
 
 void UiRect::applyWritten() {
@@ -61,9 +62,11 @@ void UiRect::refresh() {
     place(parent, {-size / 2.0f, size}, The<Translations>().Current().isRightToLeft, false);
 }
 
-void UiRect::place(const SceneObject* parent, const Rect& parentArea, bool parentMirrored, bool hasParentRect) {
+void UiRect::place(const SceneObject* parent, const Rect& parentRect, bool parentMirrored, bool hasParentRect) {
     if (written)
         applyWritten();
+    const Vec2 beside = reachesWindow ? Canvas::Beside() : Vec2();
+    const Rect parentArea{parentRect.min - beside, parentRect.size + beside * 2.0f};
     const bool wasMirrored = mirrored;
     const bool wasPlacedMirrored = isPlacedMirrored;
     const bool isSameParent = placedUnder == parent;

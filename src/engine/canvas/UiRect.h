@@ -116,6 +116,8 @@ private:
     bool isFree = false;
     /// Off, it and its subtree keep their places while the rest of the canvas is mirrored.
     bool mirrors = true;
+    /// It hangs from its parent's area grown by as much as the window reaches beyond the canvas.
+    bool reachesWindow = false;
     /// Its children are laid out mirrored, and so are its fill and text.
     bool mirrored = false;
     /// It hangs mirrored in its parent, as all that is mirrored does but a root.

@@ -230,7 +230,7 @@ void Window::handleFinger(const SDL_Event& event) {
 
 void Window::fitPicture() {
     const PixelRect picture = Picture();
-    Engine::Current().screen = {picture.width, picture.height};
+    Engine::Current().screen = {picture.width, picture.height, picture.x, picture.y};
     The<Graphics>().SetViewport(picture, drawableSize(window.get()));
 }
 

@@ -31,6 +31,9 @@ void Camera::Describe(Fields& fields) {
     fields("orthographic", orthographic);
     fields("orthographicSize", orthographicSize);
     fields("background", background);
+    fields("joinsMeshes", joinsMeshes);
+    fields("freezesWhenLeft", freezesWhenLeft);
+    fields("smallestPixels", smallestPixels);
 
     std::vector<int> hiddenLayers;
     fields("hiddenLayers", hiddenLayers);

@@ -52,6 +52,14 @@ public:
     Color background = Colors::BLACK;
     /// One bit for each layer that it draws.
     std::uint32_t layerMask = ~0u;
+    /// Draws the solid meshes that share a look with one draw call, each moved into the world's frame by the
+    /// processor when it has moved. Worth it where many meshes are in view and most of them hold still.
+    bool joinsMeshes = false;
+    /// A culled renderer whose bounds would be fewer pixels across than this is left out; 0 draws all.
+    float smallestPixels = 0;
+    /// A transition away from it draws its picture once, when it first shows it together with the other camera's, and
+    /// fades that picture as it stands: for a view too dear to draw twice a frame.
+    bool freezesWhenLeft = false;
     /// While this is set it draws into the texture, ahead of the main camera.
     Handle<Texture> targetTexture;
 

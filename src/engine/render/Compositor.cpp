@@ -59,15 +59,24 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         if (camera->targetTexture)
             drawIntoTexture(*camera);
 
+    // The overlay is known first: a picture of it that covers the whole canvas hides the scene, which then costs
+    // nothing. Where the surface is wider than the canvas, the scene shows beside it.
+    overlayRecording.Clear();
+    overlay.CallGuarded(overlayRecording);
+    const bool isHidden =
+        canvasArea == viewport && overlayRecording.CoversScreen(Vec2(canvasArea.width, canvasArea.height));
+
     const Camera* main = Camera::Main();
     const bool isInTransition = stage.transition && stage.transition->IsRunning() && stage.transition->IsLive();
     // A camera covers the whole surface.
-    if (!main || isInTransition) {
+    if ((!main || isInTransition) && !isHidden) {
         bindScreen();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
-    if (isInTransition) {
+    if (isHidden) {
+        device.stats.isSceneHidden = true;
+    } else if (isInTransition) {
         drawTransition(*stage.transition);
     } else if (main) {
         if (!showFromStillLayer(*main))
@@ -76,7 +85,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
 
     bindScreen();
     overlayPass.Begin(canvasArea, viewport);
-    overlay.CallGuarded(overlayPass);
+    overlayRecording.DrawInto(overlayPass);
 }
 
 void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
@@ -190,7 +199,9 @@ void Compositor::drawTransition(const CameraTransition& transition) {
     const bool isGrey = transition.effect == TransitionEffect::FADE_TO_GRAYSCALE;
     const float swapped = isGrey ? glm::smoothstep(0.35f, 0.65f, t) : glm::smoothstep(0.0f, 1.0f, t);
     const float saturation = isGrey ? 1 - depth : 1;
-    if (swapped < 1)
+    if (transition.from && transition.from->freezesWhenLeft && swapped < 1)
+        showFrozen(transition, swapped > 0, {.saturation = saturation});
+    else if (swapped < 1)
         show(transition.from, {.saturation = saturation});
     if (swapped > 0)
         show(transition.to, {.saturation = saturation, .opacity = swapped});
@@ -209,15 +220,31 @@ void Compositor::show(const Camera* camera, Grade grade) {
         scenePass.Draw(*camera);
         drawnView = camera;
     }
-    if (const auto* correction = enabledEffect<ColorCorrection>(*camera))
-        grade.saturation *= correction->saturation;
-    const auto* blurEffect = enabledEffect<BlurEffect>(*camera);
+    showPicture(*camera, *scene.GetTexture(), grade);
+}
 
-    Texture& picture = *scene.GetTexture();
-    if (blurEffect)
+void Compositor::showPicture(const Camera& camera, Texture& picture, Grade grade) {
+    if (const auto* correction = enabledEffect<ColorCorrection>(camera))
+        grade.saturation *= correction->saturation;
+    if (const auto* blurEffect = enabledEffect<BlurEffect>(camera))
         present(&blur(picture, blurEffect->radius), grade);
     else
         present(&picture, grade, true);
+}
+
+void Compositor::showFrozen(const CameraTransition& transition, bool isFrozen, Grade grade) {
+    const Camera& camera = *transition.from;
+    // Until the other picture shows, this one is drawn and kept, so that no frame draws both.
+    if (isFrozen && frozenFor == std::pair(&transition, transition.startFrame)) {
+        showPicture(camera, *frozen.GetTexture(), grade);
+        return;
+    }
+    show(&camera, grade);
+    frozen.Bind(device, viewport.width, viewport.height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
+    glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height, GL_COLOR_BUFFER_BIT,
+                      GL_NEAREST);
+    frozenFor = {&transition, transition.startFrame};
 }
 
 bool Compositor::showFromStillLayer(const Camera& camera) {

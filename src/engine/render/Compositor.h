@@ -37,6 +37,11 @@ private:
     void drawIntoTexture(const Camera& camera);
     void drawTransition(const CameraTransition& transition);
     void show(const Camera* camera, Grade grade);
+    /// Shows the picture of the camera that the transition leaves (Camera::freezesWhenLeft): while it shows alone,
+    /// as it is, and once it shows with the other, as it was last alone.
+    void showFrozen(const CameraTransition& transition, bool isFrozen, Grade grade);
+    /// The picture on its way to the screen, with the camera's own effects.
+    void showPicture(const Camera& camera, Texture& picture, Grade grade);
     /// Draws the main camera's picture onto the screen, starting from what holds still. False when it cannot.
     bool showFromStillLayer(const Camera& camera);
     void bindScene();
@@ -58,6 +63,7 @@ private:
     int warmStage = 0;
     bool isWarm = false;
     OverlayPass overlayPass{device};
+    OverlayRecording overlayRecording;
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
@@ -79,6 +85,9 @@ private:
     std::vector<Vec2> areaCorners;
     std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;
+    /// The picture of the camera that a transition leaves, frozen, and the transition that it was taken for.
+    RenderTarget frozen;
+    std::pair<const CameraTransition*, std::int64_t> frozenFor{nullptr, 0};
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;
 };

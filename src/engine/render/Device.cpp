@@ -71,4 +71,26 @@ void StreamBuffers::Draw(Device& device, std::span<const std::byte> vertices,
     device.DrawIndexed(static_cast<int>(indices.size()));
 }
 
+void StreamBuffers::DrawInRoom(Device& device, std::span<const std::byte> vertices,
+                               std::span<const std::uint32_t> indices) {
+    glBindVertexArray(layout.Name());
+    const auto fill = [](GLenum target, std::span<const std::byte> bytes, size_t& room) {
+        if (bytes.size() > room) {
+            room = bytes.size() + bytes.size() / 2;
+            glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_DYNAMIC_DRAW);
+        }
+        glBufferSubData(target, 0, std::ssize(bytes), bytes.data());
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    fill(GL_ARRAY_BUFFER, vertices, vertexRoom);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+    fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexRoom);
+    device.DrawIndexed(static_cast<int>(indices.size()));
+}
+
+void StreamBuffers::DrawAgain(Device& device, int indexCount) const {
+    glBindVertexArray(layout.Name());
+    device.DrawIndexed(indexCount);
+}
+
 } // namespace Tarvo

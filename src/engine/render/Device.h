@@ -56,11 +56,19 @@ public:
 
     /// Replaces the contents and draws them.
     void Draw(Device& device, std::span<const std::byte> vertices, std::span<const std::uint32_t> indices) const;
+    /// The same, into the room that the buffers have when it is enough, and else into half as much again as asked:
+    /// for contents that are replaced often, whose room the driver would otherwise give back and take anew each time.
+    void DrawInRoom(Device& device, std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    /// Draws the contents that were given last, again.
+    void DrawAgain(Device& device, int indexCount) const;
 
 private:
     GpuObject layout;
     GpuObject vertexBuffer;
     GpuObject indexBuffer;
+    /// In bytes, as DrawInRoom made it.
+    size_t vertexRoom = 0;
+    size_t indexRoom = 0;
 };
 
 } // namespace Tarvo

@@ -19,6 +19,8 @@ struct FrameStats {
     int heldItems = 0;
     /// Pixels that the frame smoothed again around what moved over the still layer.
     int resmoothedPixels = 0;
+    /// The overlay covered the whole screen with an opaque picture, so the main camera was not drawn.
+    bool isSceneHidden = false;
 };
 
 /// The system that draws: `The<Graphics>()`. In each frame that is drawn it paints the cameras and then the overlay

@@ -12,14 +12,7 @@ namespace Tarvo {
 
 namespace {
 
-struct Vertex {
-    Vec3 position;
-    /// The last is 1 in the outline.
-    std::array<std::int8_t, 4> normal;
-    Rgba color;
-    Vec2 uv;
-    Vec2 secondUv;
-};
+using Vertex = MeshVertex;
 
 std::array<std::int8_t, 4> packNormal(const Vec3& normal, bool isOutline) {
     const glm::i8vec4 packed(glm::round(Vec4(Normalized(normal), isOutline ? 1 : 0) * 127.0f));
@@ -82,6 +75,17 @@ void Mesh::SetData(MeshData value) {
     isUploaded = false;
 }
 
+void Mesh::Build(bool withOutline, std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) const {
+    vertices.clear();
+    for (size_t i = 0; i < data.positions.size(); ++i)
+        vertices.push_back({data.positions[i], packNormal(attributeAt(data.normals, i, Axis::BACK), false),
+                            Rgba::From(attributeAt(data.colors, i)), attributeAt(data.uvs, i),
+                            attributeAt(data.secondUvs, i)});
+    indices = data.indices;
+    if (withOutline)
+        appendOutline(data, vertices, indices);
+}
+
 int Mesh::Bind(Device& device, bool withOutline) {
     if (!layout) {
         layout = device.Create(GpuObject::Kind::VertexArray);
@@ -93,13 +97,8 @@ int Mesh::Bind(Device& device, bool withOutline) {
 
     if (!isUploaded || (withOutline && !hasOutline)) {
         std::vector<Vertex> vertices;
-        for (size_t i = 0; i < data.positions.size(); ++i)
-            vertices.push_back({data.positions[i], packNormal(attributeAt(data.normals, i, Axis::BACK), false),
-                                Rgba::From(attributeAt(data.colors, i)), attributeAt(data.uvs, i),
-                                attributeAt(data.secondUvs, i)});
-        std::vector<std::uint32_t> indices = data.indices;
-        if (withOutline)
-            appendOutline(data, vertices, indices);
+        std::vector<std::uint32_t> indices;
+        Build(withOutline, vertices, indices);
 
         glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
         glBufferData(GL_ARRAY_BUFFER, std::ssize(std::as_bytes(std::span(vertices))), vertices.data(), GL_STATIC_DRAW);

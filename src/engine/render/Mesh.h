@@ -4,8 +4,10 @@
 #include "engine/math/Color.h"
 #include "engine/math/Geometry.h"
 #include "engine/render/GpuObject.h"
+#include "engine/render/Image.h"
 #include "engine/render/Revision.h"
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -28,6 +30,16 @@ struct MeshData {
     }
 };
 
+/// A vertex as the driver gets it.
+struct MeshVertex {
+    Vec3 position;
+    /// The last is 1 in the outline.
+    std::array<std::int8_t, 4> normal;
+    Rgba color;
+    Vec2 uv;
+    Vec2 secondUv;
+};
+
 /// Geometry that renderers share. It can always be read back, and goes to the driver when it is first drawn.
 class Mesh final : public Asset {
 public:
@@ -47,6 +59,8 @@ public:
 
     /// Binds the driver's copy and answers how many indices to draw. The outline is a second, inside-out skin.
     int Bind(Device& device, bool withOutline);
+    /// The vertices and indices that Bind gives the driver, the outline's after the mesh's own.
+    void Build(bool withOutline, std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) const;
 
 private:
     MeshData data;

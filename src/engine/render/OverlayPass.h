@@ -26,9 +26,13 @@ private:
         }
     };
 
-    /// Those of the batch's triangles that `part` names, read from the batch's `vertices`.
+    /// Those of the batch's triangles that `part` names, read from the batch's `vertices`. An opaque part is drawn
+    /// over what is there, without blending.
     void drawPart(const OverlayBatch& batch, int sources, std::span<const std::byte> vertices,
-                  std::span<const std::uint32_t> part);
+                  std::span<const std::uint32_t> part, bool isOpaque = false);
+    /// The pictures of `part`, in runs of large opaque triangles and of the others.
+    void drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
+                      std::span<const std::uint32_t> part, std::uint32_t first);
 
     Device& device;
     StreamBuffers buffers;
@@ -40,6 +44,34 @@ private:
     std::vector<std::uint32_t> pictureIndices;
     std::vector<std::uint32_t> glyphIndices;
     std::vector<Bounds> glyphBounds;
+    std::vector<std::uint32_t> run;
+};
+
+/// The overlay's batches of a frame, kept to be drawn after the scene, and what of them an opaque picture over the
+/// whole screen hides.
+class OverlayRecording final : public OverlayPainter {
+public:
+    void Clear();
+    void Draw(const OverlayBatch& batch) override;
+    /// Whether a picture covers the whole of a screen of that size, so that nothing under it shows.
+    bool CoversScreen(Vec2 size);
+    /// From the last picture that covers the screen, if any.
+    void DrawInto(OverlayPainter& painter) const;
+
+private:
+    struct Batch {
+        std::vector<OverlayVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        Texture* picture = nullptr;
+        Texture* glyphs = nullptr;
+        std::optional<PixelRect> scissor;
+    };
+
+    std::vector<Batch> batches;
+    size_t count = 0;
+    /// Where drawing starts: a batch, and a corner in its indices.
+    size_t firstBatch = 0;
+    size_t firstCorner = 0;
 };
 
 } // namespace Tarvo

@@ -19,6 +19,8 @@ namespace {
 
 /// Up to this size, moving a mesh's vertices ourselves costs less than a draw call.
 constexpr size_t MAX_BATCHED_VERTICES = 64;
+/// A joined mesh or piece that has not been drawn in this many collections is forgotten.
+constexpr size_t JOINED_LIFETIME = 60;
 constexpr PropertyId TIME = "_Time";
 constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
 /// Swells the outline by up to ALARM_WIDTH, as the outlined shaders do.
@@ -132,15 +134,47 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
         const float depth = Dot(bounds.center - batch.eye, batch.forward);
         if (std::isnan(depth) || (renderer->isCulled && !frustum.Intersects(bounds)))
             continue;
+        // Across, its bounds are at most twice their extents' length.
+        if (renderer->isCulled && depth > 0 &&
+            2 * glm::length(bounds.extents) * pixelsPerUnit < camera.smallestPixels * depth)
+            continue;
         const int queue = std::max(look->material->Queue(), look->isFaded ? RenderQueue::TRANSPARENT : 0);
         items.push_back({renderer, *look, queue, renderer->sortingOrder,
                          queue <= RenderQueue::LAST_SOLID ? depth : -depth, items.size()});
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
+    joinsMeshes = camera.joinsMeshes;
+    if (joinsMeshes)
+        groupLooks();
+    if (++collections % JOINED_LIFETIME == 0)
+        forgetUnused();
     const auto firstUnsolid = std::ranges::find_if(items, [](const Item& item) { return !isSolid(item.look); });
     solidCount = static_cast<size_t>(firstUnsolid - items.begin());
     footprintSize.reset();
+}
+
+void ScenePass::groupLooks() {
+    std::vector<Look> looks;
+    for (auto first = items.begin(); first != items.end();) {
+        auto last = first;
+        while (last != items.end() && last->queue == first->queue && last->order == first->order && isSolid(last->look))
+            ++last;
+        if (last - first > 1) {
+            looks.clear();
+            for (Item& item : std::ranges::subrange(first, last)) {
+                const auto found = std::ranges::find(looks, item.look);
+                item.lookRank = static_cast<size_t>(found - looks.begin());
+                if (found == looks.end())
+                    looks.push_back(item.look);
+            }
+            // The items of a look stay nearest first.
+            std::sort(first, last, [](const Item& a, const Item& b) {
+                return std::tie(a.lookRank, a.depth, a.serial) < std::tie(b.lookRank, b.depth, b.serial);
+            });
+        }
+        first = last == first ? first + 1 : last;
+    }
 }
 
 void ScenePass::Clear(const Camera& camera) {
@@ -156,6 +190,7 @@ void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
     for (const Item& item : items)
         if (!isDrawn || isDrawn(item))
             draw(item);
+    flushJoined();
     flush();
     glFrontFace(GL_CW);
 }
@@ -268,13 +303,20 @@ void ScenePass::draw(const Item& item) {
     const bool isMirrored = mesh && glm::determinant(glm::mat3(model)) < 0;
     const bool joins =
         !mesh || (shader.IsBatchable() && !isMirrored && mesh->GetData().positions.size() <= MAX_BATCHED_VERTICES);
-    if (!joins || item.look != batchLook)
+    // Only one of the two gathers at a time, so that the order of drawing holds.
+    const bool joinsInWorld = joinsMeshes && !joins && !isMirrored && isSolid(item.look);
+    if (!joinsInWorld || item.look != joinedLook)
+        flushJoined();
+    if (joinsInWorld || !joins || item.look != batchLook)
         flush();
     batchLook = item.look;
 
     if (notesFootprints && mesh)
         noteMeshFootprints(item, *mesh);
-    if (!mesh) {
+    if (joinsInWorld) {
+        joinedLook = item.look;
+        addJoined(item, *mesh, model, shader.DrawsOutline());
+    } else if (!mesh) {
         const size_t firstIndex = batch.indices.size();
         item.renderer->Build(batch);
         if (notesFootprints)
@@ -289,6 +331,102 @@ void ScenePass::draw(const Item& item) {
         device.DrawIndexed(shader.DrawsOutline() && !isOutlineVisible(item) ? indexCount / 2 : indexCount);
         glFrontFace(isUpturned ? GL_CCW : GL_CW);
     }
+}
+
+const ScenePass::BuiltMesh& ScenePass::builtMesh(const Mesh& mesh, bool withOutline) {
+    BuiltMesh& built = builtMeshes[&mesh];
+    built.lastUse = collections;
+    if (built.revision != mesh.Revision() || built.withOutline != withOutline || built.vertices.empty()) {
+        mesh.Build(withOutline, built.vertices, built.indices);
+        built.revision = mesh.Revision();
+        built.withOutline = withOutline;
+    }
+    return built;
+}
+
+void ScenePass::addJoined(const Item& item, const Mesh& mesh, const Mat4& model, bool withOutline) {
+    JoinedPiece& piece = joinedPieces[item.renderer];
+    piece.lastUse = collections;
+    if (piece.mesh != &mesh || piece.revision != mesh.Revision() || piece.model != model ||
+        piece.withOutline != withOutline) {
+        piece.mesh = &mesh;
+        piece.revision = mesh.Revision();
+        piece.model = model;
+        piece.withOutline = withOutline;
+        piece.version = ++pieceVersions;
+    }
+    const size_t count = withOutline && !isOutlineVisible(item) ? mesh.GetData().indices.size()
+                                                                : mesh.GetData().indices.size() * (withOutline ? 2 : 1);
+    joinedPieceList.push_back({&piece, &builtMesh(mesh, withOutline), count});
+}
+
+void ScenePass::flushJoined() {
+    if (joinedPieceList.empty())
+        return;
+    joinedParts.clear();
+    for (const JoinedPart& part : joinedPieceList)
+        joinedParts.emplace_back(part.piece->version, part.indexCount);
+    // Most of what holds still is in view again in the next frame, with the same neighbours.
+    auto found = std::ranges::find(joinedDraws, joinedParts, &JoinedDraw::parts);
+    const bool isNew = found == joinedDraws.end();
+    if (isNew) {
+        found = std::ranges::find_if(joinedDraws, [&](const JoinedDraw& draw) { return draw.lastUse != collections; });
+        if (found == joinedDraws.end())
+            found = joinedDraws.emplace(joinedDraws.end(),
+                                        StreamBuffers(device, sizeof(JoinedVertex),
+                                                      {{Attribute::Position, 3, offsetof(JoinedVertex, position)},
+                                                       {Attribute::Normal, 4, offsetof(JoinedVertex, normal)},
+                                                       {Attribute::Color, 4, offsetof(JoinedVertex, color),
+                                                        AttributeLayout::Type::UnsignedByte},
+                                                       {Attribute::Uv, 2, offsetof(JoinedVertex, uv)}}));
+        found->parts = joinedParts;
+        found->indexCount = 0;
+    }
+    found->lastUse = collections;
+    if (!apply(joinedLook, Mat4(1))) {
+        // Made again when it can be drawn.
+        found->parts.clear();
+    } else if (!isNew) {
+        found->buffers.DrawAgain(device, found->indexCount);
+    } else {
+        size_t vertexCount = 0;
+        size_t indexCount = 0;
+        for (const JoinedPart& part : joinedPieceList) {
+            vertexCount += part.mesh->vertices.size();
+            indexCount += part.indexCount;
+        }
+        joinedVertices.resize(vertexCount);
+        joinedIndices.resize(indexCount);
+        fillJoined(joinedVertices.data(), joinedIndices.data());
+        found->indexCount = static_cast<int>(indexCount);
+        found->buffers.DrawInRoom(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
+    }
+    joinedPieceList.clear();
+}
+
+void ScenePass::fillJoined(JoinedVertex* vertices, std::uint32_t* indices) const {
+    // As the driver reads a normal of signed bytes.
+    const auto unpacked = [](std::int8_t value) { return std::max(static_cast<float>(value) / 127.0f, -1.0f); };
+    std::uint32_t offset = 0;
+    for (const JoinedPart& part : joinedPieceList) {
+        const Mat4& model = part.piece->model;
+        const glm::mat3 turn(model);
+        for (const MeshVertex& vertex : part.mesh->vertices) {
+            const Vec3 normal(unpacked(vertex.normal[0]), unpacked(vertex.normal[1]), unpacked(vertex.normal[2]));
+            *vertices++ = {Vec3(model * Vec4(vertex.position, 1)), Vec4(turn * normal, unpacked(vertex.normal[3])),
+                           vertex.color, vertex.uv};
+        }
+        for (size_t i = 0; i < part.indexCount; ++i)
+            *indices++ = part.mesh->indices[i] + offset;
+        offset += static_cast<std::uint32_t>(part.mesh->vertices.size());
+    }
+}
+
+void ScenePass::forgetUnused() {
+    const auto isOld = [&](const auto& entry) { return entry.second.lastUse + JOINED_LIFETIME < collections; };
+    std::erase_if(joinedPieces, isOld);
+    std::erase_if(builtMeshes, isOld);
+    std::erase_if(joinedDraws, [&](const JoinedDraw& draw) { return draw.lastUse + JOINED_LIFETIME < collections; });
 }
 
 float ScenePass::outlineWidth(const Item& item) {

@@ -2,10 +2,12 @@
 
 #include "engine/render/Device.h"
 #include "engine/render/Image.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/TriangleBatch.h"
 
 #include <functional>
 #include <set>
+#include <unordered_map>
 
 namespace Tarvo {
 
@@ -36,6 +38,8 @@ public:
         float depth;
         /// Keeps the order of equals the same from frame to frame.
         size_t serial;
+        /// With a camera that joins meshes: among the solid items of its queue and order, where its look first came.
+        size_t lookRank = 0;
     };
 
     /// Clears the bound framebuffer and draws into it.
@@ -82,6 +86,53 @@ public:
     bool readsBend(const Item& item) const;
 
 private:
+    /// A vertex of meshes joined in the world's frame. Its normal keeps the placement's scale, by which the outline
+    /// grows as it would on the mesh itself. No solid shader reads second texture coordinates.
+    struct JoinedVertex {
+        Vec3 position;
+        Vec4 normal;
+        Rgba color;
+        Vec2 uv;
+    };
+    /// Where a renderer's mesh was last placed in the world's frame.
+    struct JoinedPiece {
+        const Mesh* mesh = nullptr;
+        std::uint64_t revision = 0;
+        Mat4 model{1};
+        bool withOutline = false;
+        size_t lastUse = 0;
+        /// Never the same twice, so that a joined draw knows whether it holds this placement.
+        std::uint64_t version = 0;
+    };
+    /// A mesh's vertices as the driver gets them.
+    struct BuiltMesh {
+        std::uint64_t revision = 0;
+        bool withOutline = false;
+        std::vector<MeshVertex> vertices;
+        std::vector<std::uint32_t> indices;
+        size_t lastUse = 0;
+    };
+
+    /// What one joined draw holds: each piece's version and how many of its indices.
+    using JoinedParts = std::vector<std::pair<std::uint64_t, size_t>>;
+    /// The driver's copy of a joined draw, which is drawn again while the same pieces come in the same places.
+    struct JoinedDraw {
+        explicit JoinedDraw(StreamBuffers buffers) : buffers(std::move(buffers)) {}
+        StreamBuffers buffers;
+        JoinedParts parts;
+        int indexCount = 0;
+        size_t lastUse = 0;
+    };
+
+    /// Puts the solid items of each queue and order that share a look next to each other, nearest look first.
+    void groupLooks();
+    void addJoined(const Item& item, const Mesh& mesh, const Mat4& model, bool withOutline);
+    const BuiltMesh& builtMesh(const Mesh& mesh, bool withOutline);
+    void flushJoined();
+    /// Writes the vertices and indices of the draw being gathered.
+    void fillJoined(JoinedVertex* vertices, std::uint32_t* indices) const;
+    /// Forgets the meshes and pieces that have not been drawn for a while.
+    void forgetUnused();
     /// Those of a mesh: each of its triangles, or its bounds when it has very many.
     void noteMeshFootprints(const Item& item, const Mesh& mesh);
     /// Those of each triangle of the placed mesh, whose vertices the shader may move as far as `moves`, in any
@@ -109,6 +160,24 @@ private:
     std::vector<Vec4> vertexReaches;
     TriangleBatch batch;
     Look batchLook;
+    bool joinsMeshes = false;
+    std::vector<JoinedDraw> joinedDraws;
+    /// The pieces of the draw being gathered, with their meshes and index counts.
+    struct JoinedPart {
+        const JoinedPiece* piece;
+        const BuiltMesh* mesh;
+        size_t indexCount;
+    };
+    std::vector<JoinedPart> joinedPieceList;
+    JoinedParts joinedParts;
+    std::vector<JoinedVertex> joinedVertices;
+    std::vector<std::uint32_t> joinedIndices;
+    Look joinedLook;
+    std::uint64_t pieceVersions = 0;
+    std::unordered_map<const Renderer*, JoinedPiece> joinedPieces;
+    std::unordered_map<const Mesh*, BuiltMesh> builtMeshes;
+    /// Counts the collections, by which pieces are forgotten.
+    size_t collections = 0;
     Mat4 viewProjection{1};
     Mat4 widening{1};
     /// At a distance of one unit.

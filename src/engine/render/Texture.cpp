@@ -39,6 +39,7 @@ void Texture::Update(const PixelRect& area, std::span<const std::uint8_t> pixels
         area.y + area.height > Height() || pixels.size() < rowBytes * area.height)
         throw std::invalid_argument("the area does not fit the texture or the pixels");
 
+    noteOpacity(area, pixels);
     Patch patch{area, {pixels.data(), pixels.data() + rowBytes * area.height}};
     if (gpu)
         uploadPatch(std::move(patch));
@@ -57,6 +58,9 @@ void Texture::uploadPatch(Patch patch) {
 }
 
 void Texture::uploadImage() {
+    // The overlay's pictures have no smaller copies, and only it asks.
+    if (!isMipmapped && !image.pixels.empty())
+        noteOpacity({0, 0, Width(), Height()}, image.pixels);
     Image level{Width(), Height(), Format(), std::exchange(image.pixels, {}), image.isPremultiplied};
     // A software driver would take ten times as long to make them.
     const bool makesMipmaps =
@@ -71,6 +75,81 @@ void Texture::uploadImage() {
     }
     for (Patch& patch : std::exchange(waitingPatches, {}))
         uploadPatch(std::move(patch));
+}
+
+void Texture::MarkDrawn() {
+    revision = NewRevision();
+    opaqueSquares.clear();
+}
+
+void Texture::noteOpacity(const PixelRect& area, std::span<const std::uint8_t> pixels) {
+    if (Format() != PixelFormat::Rgba)
+        return;
+    constexpr int SIDE = OPAQUE_SQUARE;
+    const int columns = (Width() + SIDE - 1) / SIDE;
+    opaqueSquares.resize(static_cast<size_t>(columns) * ((Height() + SIDE - 1) / SIDE));
+    // Squares that the area covers only in part are no longer known; the last ones of a row or column end with it.
+    const int fromX = (area.x + SIDE - 1) / SIDE;
+    const int fromY = (area.y + SIDE - 1) / SIDE;
+    const int toX = area.x + area.width == Width() ? columns : (area.x + area.width) / SIDE;
+    const int toY = area.y + area.height == Height() ? static_cast<int>(opaqueSquares.size()) / columns
+                                                     : (area.y + area.height) / SIDE;
+    for (int y = area.y / SIDE; y * SIDE < area.y + area.height; ++y)
+        for (int x = area.x / SIDE; x * SIDE < area.x + area.width; ++x)
+            opaqueSquares[static_cast<size_t>(y) * columns + x] = 0;
+    const auto meets = [&](const PixelRect& speck) {
+        return speck.x < area.x + area.width && area.x < speck.x + speck.width && speck.y < area.y + area.height &&
+               area.y < speck.y + speck.height;
+    };
+    std::erase_if(opaqueSpecks, meets);
+    if (area.width < SIDE && area.height < SIDE) {
+        bool isOpaque = true;
+        for (size_t alpha = 3; isOpaque && alpha < pixels.size(); alpha += 4)
+            isOpaque = pixels[alpha] == 255;
+        if (isOpaque)
+            opaqueSpecks.push_back(area);
+        return;
+    }
+    for (int y = fromY; y < toY; ++y) {
+        for (int x = fromX; x < toX; ++x) {
+            bool isOpaque = true;
+            for (int row = y * SIDE; isOpaque && row < std::min((y + 1) * SIDE, Height()); ++row) {
+                const size_t start = (static_cast<size_t>(row - area.y) * area.width + (x * SIDE - area.x)) * 4;
+                const int count = std::min(SIDE, Width() - x * SIDE);
+                for (int pixel = 0; isOpaque && pixel < count; ++pixel)
+                    isOpaque = pixels[start + static_cast<size_t>(pixel) * 4 + 3] == 255;
+            }
+            opaqueSquares[static_cast<size_t>(y) * columns + x] = isOpaque ? 1 : 0;
+        }
+    }
+}
+
+bool Texture::IsOpaque(Vec2 least, Vec2 most) const {
+    if (opaqueSquares.empty() || repeats || least.x < 0 || least.y < 0 || most.x > 1 || most.y > 1)
+        return false;
+    // The pixels that a filtered read may reach: those whose middles are within a pixel. The edge is drawn out.
+    const auto pixelAt = [](float uv, int size, int next) {
+        return Clamp(static_cast<int>(std::floor(uv * static_cast<float>(size) - 0.5f)) + next, 0, size - 1);
+    };
+    const glm::ivec2 from(pixelAt(least.x, Width(), 0), pixelAt(least.y, Height(), 0));
+    const glm::ivec2 to(pixelAt(most.x, Width(), 1), pixelAt(most.y, Height(), 1));
+    const auto holds = [&](const PixelRect& speck) {
+        return speck.x <= from.x && to.x < speck.x + speck.width && speck.y <= from.y && to.y < speck.y + speck.height;
+    };
+    if (std::ranges::any_of(opaqueSpecks, holds))
+        return true;
+    constexpr int SIDE = OPAQUE_SQUARE;
+    const int columns = (Width() + SIDE - 1) / SIDE;
+    const int rows = static_cast<int>(opaqueSquares.size()) / columns;
+    const int fromX = from.x / SIDE;
+    const int toX = to.x / SIDE;
+    const int fromY = from.y / SIDE;
+    const int toY = std::min(to.y / SIDE, rows - 1);
+    for (int y = fromY; y <= toY; ++y)
+        for (int x = fromX; x <= toX; ++x)
+            if (!opaqueSquares[static_cast<size_t>(y) * columns + x])
+                return false;
+    return true;
 }
 
 unsigned Texture::Upload(Device& device) {

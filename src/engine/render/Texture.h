@@ -41,7 +41,13 @@ public:
     unsigned Upload(Device& device);
     /// Changes with the pixels: at each update, and whenever it has been drawn into.
     std::uint64_t Revision() const { return revision; }
-    void MarkDrawn() { revision = NewRevision(); }
+    void MarkDrawn();
+    /// Whether every pixel that linear filtering reads between these coordinates is known to be opaque: from its image
+    /// once uploaded, unless it has smaller copies, and from updates, by squares of OPAQUE_SQUARE; never when it
+    /// repeats or has been drawn into.
+    bool IsOpaque(Vec2 least, Vec2 most) const;
+
+    static constexpr int OPAQUE_SQUARE = 8;
 
 private:
     struct Patch {
@@ -51,6 +57,8 @@ private:
 
     void uploadImage();
     void uploadPatch(Patch patch);
+    /// Learns which squares of the area are wholly opaque, from its pixels.
+    void noteOpacity(const PixelRect& area, std::span<const std::uint8_t> pixels);
 
     /// Has no pixels once they are uploaded, nor if it was made without any.
     Image image;
@@ -64,6 +72,10 @@ private:
     int wrapMode = 0;
     int filterMode = 0;
     std::uint64_t revision = NewRevision();
+    /// A square of OPAQUE_SQUARE pixels a byte, by rows from the top left: 1 where all of them are opaque.
+    std::vector<std::uint8_t> opaqueSquares;
+    /// Updates too small to fill a square that were wholly opaque, such as a white pixel that is stretched.
+    std::vector<PixelRect> opaqueSpecks;
 };
 
 } // namespace Tarvo

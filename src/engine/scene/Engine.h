@@ -34,6 +34,10 @@ struct GameTime {
 struct Screen {
     int width = 540;
     int height = 960;
+    /// How far the window goes on beyond the picture on the left and right, and below and above. Only what is drawn
+    /// may follow it: the game keeps to the picture.
+    int besideX = 0;
+    int besideY = 0;
 
     Vec2 Size() const { return Vec2(width, height); }
     float Aspect() const { return static_cast<float>(width) / static_cast<float>(height); }

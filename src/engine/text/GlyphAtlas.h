@@ -21,7 +21,9 @@ struct AtlasGlyph {
 /// Glyphs are kept larger than they are shown, so that they stay sharp between pixels, turned, and while they grow.
 class GlyphAtlas {
 public:
-    static constexpr int DEFAULT_SIDE = 2048;
+    /// Half the pixels of 2048 by 2048, 2 MiB: a tour of every screen in Arabic, the language with the most glyphs,
+    /// fills a third of it.
+    static constexpr int DEFAULT_SIDE = 1448;
 
     explicit GlyphAtlas(int side = DEFAULT_SIDE);
 

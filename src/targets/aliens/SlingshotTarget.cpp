@@ -78,6 +78,7 @@ void SlingshotTarget::Reset() {
     const bool isBoss = targetType == TargetType::BOSS;
     lifeBar.isWanted = false;
     lifeBar.camera = nullptr;
+    lifeBar.hud = nullptr;
     lifeBar.Hide();
     if (targetRootCollider) {
         targetRootCollider->SetEnabled(true);
@@ -193,11 +194,12 @@ void SlingshotTarget::checkCurrentLife() {
     }
 }
 
-void SlingshotTarget::InitLifeBar(Camera* camera, bool showNow) {
+void SlingshotTarget::InitLifeBar(Camera* camera, Handle<UIHUD> hud, bool showNow) {
     if (!lifeBar.bar || !camera)
         return;
     ActivateLifeBar(showNow);
     lifeBar.camera = camera;
+    lifeBar.hud = std::move(hud);
 }
 
 void SlingshotTarget::ActivateLifeBar(bool show, float delay) {

@@ -67,7 +67,7 @@ public:
 
     // Looks
 
-    void InitLifeBar(Camera* camera, bool showNow);
+    void InitLifeBar(Camera* camera, Handle<UIHUD> hud, bool showNow);
     void ActivateLifeBar(bool show, float delay = 0);
     /// In degrees a second, less `decrease` every frame.
     void RotateBody(float speed, float decrease);

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UIProgress.h"
+#include "ui/hud/UIHUD.h"
 
 namespace Tarvo {
 
@@ -19,7 +20,13 @@ void TargetLifeBar::Update(const Vec3& targetPosition, bool isTargetVisible, flo
     if (object.Parent() != &canvas)
         object.SetParent(&canvas, Keep::Local);
     object.SetActive(true);
-    UiRect::Of(object)->SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + Axis::UP)) * Canvas::Size());
+    UiRect& rect = *UiRect::Of(object);
+    rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + Axis::UP)) * Canvas::Size());
+    if (hud) {
+        const Vec2 center = rect.ScreenCenter();
+        if (hud->Hides(center, glm::distance(center, rect.LocalToScreen({rect.LocalRect().Max().x, 0}))))
+            rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition - Axis::UP)) * Canvas::Size());
+    }
     bar->SetProgress(lifeRatio);
     object.SetAsFirstSibling();
 }

@@ -6,16 +6,18 @@
 namespace Tarvo {
 
 class Camera;
+class UIHUD;
 class UIProgress;
 
 /// The bar that floats over a target. It moves to the main canvas when it first shows.
 struct TargetLifeBar {
-    /// Shows it over that place while it is wanted and its target is in view.
+    /// Shows it over that place while it is wanted and its target is in view, or under it where the HUD would hide it.
     void Update(const Vec3& targetPosition, bool isTargetVisible, float lifeRatio) const;
     void Hide() const;
 
     Handle<UIProgress> bar;
     Handle<Camera> camera;
+    Handle<UIHUD> hud;
     bool isWanted = false;
 };
 

@@ -60,9 +60,10 @@ void MothershipBoss::onWake() {
 void MothershipBoss::Reset() {
     // A cow that was being put back would otherwise stay seized, and the boss invulnerable.
     lockReleaseMagnet = false;
-    const Handle<Camera> camera = lifeBar.camera;
+    const TargetLifeBar kept = lifeBar;
     SlingshotTarget::Reset();
-    lifeBar.camera = camera;
+    lifeBar.camera = kept.camera;
+    lifeBar.hud = kept.hud;
 
     CancelAllCalls();
     StopAllRoutines();

@@ -86,9 +86,9 @@ void MothershipComponent::BringMothershipToGameplay(bool withBoss) {
     willSwitchToGameplay = true;
 }
 
-void MothershipComponent::InitBossLifeBar(Camera* camera) {
+void MothershipComponent::InitBossLifeBar(Camera* camera, Handle<UIHUD> hudAbove) {
     if (boss && camera)
-        boss->InitLifeBar(camera, false);
+        boss->InitLifeBar(camera, std::move(hudAbove), false);
 }
 
 void MothershipComponent::scheduleNextMove() {

@@ -27,7 +27,7 @@ public:
     void FlyAway(bool withBulbs, bool waitForBoss);
 
     void SetHUD(Handle<UIHUD> value) { hud = std::move(value); }
-    void InitBossLifeBar(Camera* camera);
+    void InitBossLifeBar(Camera* camera, Handle<UIHUD> hudAbove);
     void ResetBoss() { boss->Reset(); }
     void ResetBossKills() { boss->NbKills = 0; }
     void SetBossMagnets(SharedMagnetList cows) { boss->SetMagnets(std::move(cows)); }

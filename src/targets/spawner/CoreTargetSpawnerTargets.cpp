@@ -90,7 +90,7 @@ void CoreTargetSpawner::enlist(SlingshotTarget& target) {
     if (isVulnerable)
         target.EnableEnemyVulnerability();
     target.SetFrustumPlanes(frustumPlanes);
-    target.InitLifeBar(worldCamera, GameMode() != TarvoGameMode::SPECIAL_0);
+    target.InitLifeBar(worldCamera, hud, GameMode() != TarvoGameMode::SPECIAL_0);
     aliveTargets.emplace_back(&target);
     target.AddEventListener(SlingshotEvent::EVT_DID_DESTROY_TARGET, this, &CoreTargetSpawner::onTargetDestroyed);
     target.AddEventListener(SlingshotEvent::EVT_WILL_DESPAWN_ENEMY, this, &CoreTargetSpawner::onTargetWillDespawn);

@@ -52,7 +52,7 @@ void WaveSchedule::callMothership() {
     const auto bossOdds = static_cast<int>(Lerp(4.f, 1.f, static_cast<float>(mothershipNormalCount) / VISITS_TO_BOSS));
     const bool withBoss = spawner.CanHaveBoss() && SharedRandom().Range(0, bossOdds) == 0;
     if (withBoss)
-        ship.InitBossLifeBar(spawner.WorldCamera());
+        ship.InitBossLifeBar(spawner.WorldCamera(), spawner.HUD());
     mothershipNormalCount = withBoss ? 0 : mothershipNormalCount + 1;
     ship.SetHUD(spawner.HUD());
     ship.BringMothershipToGameplay(withBoss);

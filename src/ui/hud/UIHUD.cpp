@@ -23,8 +23,10 @@ namespace Tarvo {
 namespace {
 
 constexpr float PUNCH_SCALE = 1.2f;
-/// How far the readings fade while something is behind them, and how long the fade takes.
+/// How far the readings fade while something is behind them, and how long the fade takes. Their figures fade only a
+/// little, so that they stay readable over whatever passes behind: it shows through the wood around them.
 constexpr float SEE_THROUGH_ALPHA = 0.35f;
+constexpr float SEE_THROUGH_TEXT_ALPHA = 0.85f;
 constexpr float SEE_THROUGH_SECONDS = 0.15f;
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
@@ -237,9 +239,14 @@ bool UIHUD::Hides(Vec2 center, float radius) const {
 
 void UIHUD::onFrame() {
     if (readings) {
-        const float target = isSeeThrough && isHUDActive ? SEE_THROUGH_ALPHA : 1;
+        const float target = isSeeThrough && isHUDActive ? 1 : 0;
         const float step = Time().realDelta / SEE_THROUGH_SECONDS;
-        readings->SetAlpha(readings->Alpha() + std::clamp(target - readings->Alpha(), -step, step));
+        if (const float share = seeThrough + std::clamp(target - seeThrough, -step, step); share != seeThrough) {
+            seeThrough = share;
+            for (const Handle<Graphic>& graphic : readings->Owner().GetAllInChildren<Graphic>())
+                graphic->SetFadeAlpha(
+                    Lerp(1, graphic.As<Label>() ? SEE_THROUGH_TEXT_ALPHA : SEE_THROUGH_ALPHA, seeThrough));
+        }
     }
     if (!slingshot || !isHUDActive) {
         SetShown(bonusContainer, false);

@@ -82,6 +82,8 @@ private:
     /// The score and what stands beside it.
     Handle<AlphaGroup> readings;
     bool isSeeThrough = false;
+    /// How far the readings have faded: 0 not at all, 1 fully.
+    float seeThrough = 0;
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;

@@ -49,6 +49,29 @@ TEST_F(CanvasTest, AnchoredAndDirectPositionsAgreeThroughReparentingAndResizing)
     EXPECT_THAT(Canvas::Size(), IsAt(500, 800));
 }
 
+TEST_F(CanvasTest, ARectangleThatReachesTheWindowFollowsItsEdgesBesideTheCanvas) {
+    Show(R"({"name": "Frame", "components": {"UiRect": {"margin": 10, "window": true}}, "children": [
+        {"name": "Inside", "components": {"UiRect": {"anchor": "TOP_LEFT", "size": 20}}}]})");
+    const auto placed = [&](const std::string& name) {
+        UiRect& rect = Find(name);
+        return std::pair(rect.LocalToScreen(rect.LocalRect().min) / 2.0f, rect.Size());
+    };
+    EXPECT_THAT(placed("Frame").first, IsAt(10, 10));
+    EXPECT_THAT(placed("Frame").second, IsAt(430, 780));
+
+    // Two pixels to the unit: the window goes on 100 units to the left and right, 30 below and above.
+    engine.screen = {900, 1600, 200, 60};
+    RunFrames();
+    EXPECT_THAT(placed("Frame").first, IsAt(-90, -20));
+    EXPECT_THAT(placed("Frame").second, IsAt(630, 840));
+    EXPECT_THAT(placed("Inside").first, IsAt(-90, 800));
+
+    The<Translations>().SetLanguage("Arabic");
+    RunFrames();
+    EXPECT_THAT(placed("Frame").first, IsAt(-90, -20));
+    EXPECT_THAT(placed("Inside").first, IsAt(520, 800));
+}
+
 TEST_F(CanvasTest, AColumnSkipsInactiveChildrenAndGrowsWithItsTranslatedText) {
     Show(R"({"name": "Column", "components": {"UiRect": {"anchor": "TOP", "size": [200, 0]},
                                               "ColumnLayout": {"spacing": 4, "padding": 10}}, "children": [

@@ -93,6 +93,60 @@ TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
     }
 }
 
+TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
+    // Two looks in turn from near to far, one of them outlined; a scaled ball, whose outline grows with it; a mirrored
+    // one, which is drawn on its own; and a ball that moves between the frames.
+    std::vector<Handle<MeshRenderer>> balls;
+    for (int i = 0; i < 6; ++i) {
+        const char* material = i % 2 == 0 ? "materials/toon_outlined" : "materials/toon";
+        balls.push_back(
+            addShape(fmt::format(R"("mesh": "sphere", "material": "{}")", material),
+                     {-0.7f + 0.28f * static_cast<float>(i), 0.5f - 0.2f * static_cast<float>(i), i * 0.5f}));
+        balls.back()->Owner().SetLocalScale(Vec3(0.4f));
+    }
+    balls[2]->Owner().SetLocalScale(Vec3(0.8f));
+    balls[3]->Owner().SetLocalScale({-0.4f, 0.4f, 0.4f});
+    const auto pictureAndDrawCalls = [&](bool joins) {
+        camera->joinsMeshes = joins;
+        graphics.Draw();
+        return std::pair(graphics.ReadPicture(), graphics.Stats().drawCalls);
+    };
+    const auto differingPixels = [](const Image& a, const Image& b) {
+        int count = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const Rgba p = a.At(x, y);
+                const Rgba q = b.At(x, y);
+                count += std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)}) > 12;
+            }
+        return count;
+    };
+    for (const Vec3& place : {Vec3(0.6f, -0.6f, 0), Vec3(-0.6f, 0.7f, -1)}) {
+        balls[5]->Owner().SetPosition(place);
+        const auto [apart, apartDrawCalls] = pictureAndDrawCalls(false);
+        const auto [joined, joinedDrawCalls] = pictureAndDrawCalls(true);
+        EXPECT_EQ(apartDrawCalls, 6 + SCREEN_PASSES);
+        EXPECT_EQ(joinedDrawCalls, 3 + SCREEN_PASSES);
+        // The processor places the vertices where the driver would, but not to the last bit.
+        EXPECT_LE(differingPixels(apart, joined), 5);
+        EXPECT_THAT(joined.At(12, 22), Looks(apart.At(12, 22)));
+    }
+}
+
+TEST_F(Drawing, ACameraLeavesOutWhatWouldBeSmallerThanItsSmallestPixels) {
+    // The view is a hundred pixels across two units: a box 0.1 across is about 9 pixels across by its bounds.
+    camera->orthographic = false;
+    camera->fieldOfView = 2 * glm::degrees(std::atan(0.1f));
+    const auto box = addShape(R"("mesh": "cube", "properties": {"_Color": "#FF0000"})");
+    box->Owner().SetLocalScale(Vec3(0.1f));
+    for (const auto& [smallest, wanted] : {std::pair(8.0f, RED), std::pair(9.0f, BLUE)}) {
+        camera->smallestPixels = smallest;
+        EXPECT_THAT(pixel(), Looks(wanted)) << smallest;
+    }
+    box->isCulled = false;
+    EXPECT_THAT(pixel(), Looks(RED)) << "a renderer that is never culled went";
+}
+
 TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
     const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
@@ -294,6 +348,30 @@ TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
     }
 }
 
+TEST_F(Drawing, ACameraThatFreezesWhenLeftIsDrawnOnceByATransitionThatShowsItWithTheOther) {
+    const auto target = addCamera("#FF0000");
+    target->SetEnabled(false);
+    target->layerMask = 1;
+    const auto transition = game.Create<CameraTransition>();
+    const auto shape = addShape(R"("mesh": "quad", "properties": {"_Color": "#00FF00"})");
+    shape->Owner().SetLayer(1);
+    camera->layerMask = 2;
+    for (const bool freezes : {false, true}) {
+        camera->freezesWhenLeft = freezes;
+        shape->SetEnabled(true);
+        transition->Play(TransitionEffect::CROSS_FADE, camera, target, 1);
+        game.RunFrames(20, true);
+        // Each picture's way to the screen, and the quad unless its picture is frozen.
+        EXPECT_EQ(graphics.Stats().drawCalls, freezes ? 2 : 3);
+        // What the left camera sees changes; a frozen picture keeps it as it was.
+        shape->SetEnabled(false);
+        game.RunFrames(10, true);
+        EXPECT_THAT(graphics.ReadPicture().At(SIZE / 2, SIZE / 2),
+                    Looks(freezes ? Rgba{128, 128, 0} : Rgba{128, 0, 128}));
+        game.RunFrames(40);
+    }
+}
+
 TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsInOrderWithoutACameraInsideItsScissorAndViewport) {
     camera->SetEnabled(false);
     game.engine.screen = {80, SIZE};
@@ -329,6 +407,72 @@ TEST_F(Drawing, TheOverlayMixesPicturesAndGlyphsInOrderWithoutACameraInsideItsSc
         EXPECT_THAT(pixel(7, 40), Looks(BLACK));
         EXPECT_EQ(graphics.Stats().drawCalls, test.drawCalls) << test.indices.size() / 3 << " triangles";
     }
+}
+
+TEST_F(Drawing, AnOpaqueOverlayPictureCoversWhatIsUnderItAndOnlyWhileItsPixelsAreOpaque) {
+    // Red, with a clear column at its right; large enough for the overlay to draw what is opaque without blending.
+    Image red{16, 16, PixelFormat::Rgba, {}};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            red.pixels.insert(red.pixels.end(), {255, 0, 0, static_cast<std::uint8_t>(x < 12 ? 255 : 0)});
+    Texture picture(red);
+    constexpr Rgba HALF{128, 0, 128};
+    // Stretched over the screen: the clear column covers its right.
+    struct Case {
+        const char* what;
+        float rightU;
+        std::uint8_t alpha;
+        Rgba left;
+        Rgba right;
+    };
+    const Case cases[] = {{"the opaque part", 0.5f, 255, RED, RED},
+                          {"reaching the clear column", 1, 255, RED, BLUE},
+                          {"faded", 0.5f, 128, HALF, HALF}};
+    std::vector<OverlayVertex> vertices;
+    const std::vector<std::uint32_t> indices{0, 1, 2, 0, 2, 3};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({vertices, indices, &picture}); }});
+    for (const Case& test : cases) {
+        const Rgba tint{255, 255, 255, test.alpha};
+        vertices = {{{0, 0}, {0, 1}, tint},
+                    {{0, SIZE}, {0, 0}, tint},
+                    {{SIZE, SIZE}, {test.rightU, 0}, tint},
+                    {{SIZE, 0}, {test.rightU, 1}, tint}};
+        EXPECT_THAT(pixel(10, 50), Looks(test.left)) << test.what;
+        EXPECT_THAT(pixel(95, 50), Looks(test.right)) << test.what;
+    }
+    // Cleared by an update, the same pixels show what is under them again.
+    picture.Update(0, 0, Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 0)});
+    vertices = {{{0, 0}, {0, 1}}, {{0, SIZE}, {0, 0}}, {{SIZE, SIZE}, {0.5f, 0}}, {{SIZE, 0}, {0.5f, 1}}};
+    EXPECT_THAT(pixel(), Looks(BLUE));
+}
+
+TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoBarsShowIt) {
+    const Rgba tint{255, 255, 255, 255};
+    // White, whole, and drawn after a picture that it hides.
+    std::vector<OverlayVertex> vertices{{{10, 10}, {}, RED},  {{10, 20}, {}, RED},   {{20, 20}, {}, RED},
+                                        {{0, 0}, {}, tint},   {{0, SIZE}, {}, tint}, {{SIZE, SIZE}, {}, tint},
+                                        {{SIZE, 0}, {}, tint}};
+    std::vector<std::uint32_t> indices{0, 1, 2, 3, 4, 5, 3, 5, 6};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({vertices, indices}); }});
+    EXPECT_THAT(pixel(15, 85), Looks(WHITE));
+    EXPECT_TRUE(graphics.Stats().isSceneHidden);
+    EXPECT_EQ(graphics.Stats().drawCalls, 1);
+
+    // Half of it, all of it a little faded, or the screen in a wider window, leaves the scene to be drawn.
+    indices.resize(6);
+    EXPECT_THAT(pixel(95, 5), Looks(BLUE));
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+    indices = {3, 4, 5, 3, 5, 6};
+    for (size_t corner = 3; corner < vertices.size(); ++corner)
+        vertices[corner].color.a = 250;
+    pixel();
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
+    for (size_t corner = 3; corner < vertices.size(); ++corner)
+        vertices[corner].color.a = 255;
+    game.engine.screen = {SIZE, SIZE};
+    graphics.SetViewport({0, 10, SIZE, SIZE - 20});
+    pixel();
+    EXPECT_FALSE(graphics.Stats().isSceneHidden);
 }
 
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
