@@ -61,12 +61,22 @@ def _legs(stride, colour, shoe=INK):
             + at(7, 0, shape(leg, colour, shape(box(-8, 30, 16, 9, 4), shoe, ink=1.6, shade=0), ink=2, shade=2), r=-stride))
 
 
-def citizen(facing=True):
-    """The runner, about 110 tall with the feet at y = 0: towards the viewer in a panic, or seen from behind."""
+def citizen(facing=True, happy=False):
+    """The runner, about 110 tall with the feet at y = 0: towards the viewer in a panic (or cheering, both arms up, once
+    out), or seen from behind."""
     arms = at(-20, -66, tube('M0 0Q-14 14-10 30', 9, SHIRT, 2), r=30) + at(20, -66, tube('M0 0Q14-10 16-28', 9, SHIRT, 2), r=-10)
     hands = flat('', INK) + shape(oval(-28, -40, 6), SKIN, ink=1.8, shade=1) + shape(oval(34, -98, 6), SKIN, ink=1.8, shade=1)
     body = shape('M-20-74Q0-82 20-74L18-34H-18Z', SHIRT, shade=4)
     hair = 'M-20-104C-24-136 24-138 20-104Q14-118 4-112Q-6-122-20-104Z'
+    if happy:
+        arms = at(-20, -66, tube('M0 0Q-14-10-16-28', 9, SHIRT, 2), r=10) + at(20, -66, tube('M0 0Q14-10 16-28', 9, SHIRT, 2), r=-10)
+        hands = shape(oval(-34, -98, 6), SKIN, ink=1.8, shade=1) + shape(oval(34, -98, 6), SKIN, ink=1.8, shade=1)
+        face = (shape(oval(0, -106, 20, 22), SKIN, ink=2.4, shade=3) + shape(hair, HAIR, ink=2.2, shade=2)
+                + brush('M-12-108Q-8-113-4-108M4-108Q8-113 12-108', 2.4)
+                + shape('M-10-96Q0-92 10-96Q8-84 0-84Q-8-84-10-96Z', cast_throat(), ink=1.8, shade=0)
+                + brush('M-14-120Q-8-123-2-121M2-121Q8-123 14-120', 2.4) + flat(oval(-13, -99, 3.5, 2.2) + oval(13, -99, 3.5, 2.2), '#F08A7A', .6))
+        straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
+        return at(0, -36, _legs(12, JEANS)) + arms + body + straps + hands + face
     if facing:
         face = (shape(oval(0, -106, 20, 22), SKIN, ink=2.4, shade=3) + shape(hair, HAIR, ink=2.2, shade=2)
                 + eye(-8, -106, 6.5, (0, .2), .36) + eye(8, -106, 6.5, (0, .2), .36)
@@ -162,10 +172,21 @@ def coin():
                   gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
 
 
+def _splash():
+    """The run's loading screen: its title over the endless corridors, with the crowd on the citizen's heels."""
+    scale = 500 / CARD_WIDTH
+    card = at(0, 396, clip(CARD, *_endless()), s=scale)
+    frame = shape(box(-6, 390, 512, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
+    return (flat(box(0, 0, 500, 976), '#33495E'), rays(250, 220, 700, 16, WHITE, .08), frame, card, at(250, 214, title(), s=1.05))
+
+
 def draw():
     cards = (at(i * CARD_WIDTH, 0, clip(CARD, *card())) for i, card in enumerate((_endless, _to_the_exit)))
     picture('ministry/modes', 2 * CARD_WIDTH, CARD_HEIGHT, "The ministry's carousel strip, to repeat sideways: the endless corridors at u = 0, the way to the exit at 1/2.", *cards)
+    picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *_splash())
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
     picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
     picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))
+    picture('ministry/citizen_out', 120, 150, 'The runner cheering, for the report of a run that reached the exit.', at(60, 140, citizen(happy=True), s=1.1))
+    picture('ministry/clerk_head', 48, 48, "A clerk's head, for the crowd's end of the run's bar.", at(24, 130, clerk(form=False), s=1.05))

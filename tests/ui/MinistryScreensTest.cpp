@@ -1,5 +1,6 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowProvider.h"
@@ -52,8 +53,8 @@ void closeToasts(Playtest& playtest) {
         playtest.Run("tap Popup/SkipButton\nwait 1");
 }
 
-void endRun(Playtest& playtest) {
-    GameOverEvent request(GameOverReason::COLLIDE_OBSTACLE);
+void endRun(Playtest& playtest, GameOverReason reason = GameOverReason::COLLIDE_OBSTACLE) {
+    GameOverEvent request(reason);
     CoreGame::Instance()->CoreGameCommandDispatcher()->DispatchEvent(GameOverEvent::EVT_CTR_START_GAME_OVER, request);
     for (int second = 0; second < 30 && currentStep() != SceneFlowStep::GAME_OVER; ++second) {
         closeToasts(playtest);
@@ -78,7 +79,8 @@ TEST(MinistryScreens, EachHubTurnsThroughTheModesOfItsOwnTemplate) {
     for (const HubCase& hub : cases) {
         SCOPED_TRACE(hub.name);
         Playtest playtest(withAssets(hub.overlay));
-        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
+        playtest.Run(hub.overlay.empty() ? "include " TARVO_PLAYTEST_PARTS "/reach_hub.play"
+                                         : "include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
         std::vector seen{currentMode()};
         for (size_t turn = 1; turn < hub.seen.size(); ++turn) {
             playtest.Run("tap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 3\nwait 2.5");
@@ -91,7 +93,7 @@ TEST(MinistryScreens, EachHubTurnsThroughTheModesOfItsOwnTemplate) {
 
 TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
-    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play\ntap PlayButton\nuntil "
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 3");
     endRun(playtest);
     // NORMAL's score is the metres run, and is called so.
@@ -105,6 +107,30 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     endRun(playtest);
     playtest.Run("tap QuitButton\nstep HUB 30");
     EXPECT_EQ(currentMode(), NORMAL);
+    playtest.Quit();
+}
+
+Handle<Sprite> reportedRunner() {
+    const Handle<SceneObject> found = onReport("Runner");
+    const Handle<Picture> picture = found ? found->Get<Picture>() : nullptr;
+    return picture ? picture->GetSprite() : nullptr;
+}
+
+TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot) {
+    Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
+    playtest.Run("include " TARVO_PLAYTEST_PARTS
+                 "/reach_ministry_hub.play\ntap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE "
+                 "3\nwait 2.5\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+    ASSERT_EQ(currentMode(), CHALLENGE);
+    endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
+    EXPECT_EQ(reported("Title"), "You made it out!");
+    const Handle<Sprite> cheering = reportedRunner();
+
+    playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 1");
+    endRun(playtest);
+    EXPECT_EQ(reported("Title"), "Game over");
+    EXPECT_NE(reportedRunner(), nullptr);
+    EXPECT_NE(reportedRunner(), cheering);
     playtest.Quit();
 }
 

@@ -18,7 +18,7 @@ TEST(UILogPanelRun, ReadsTheRunClockOfAChallengeAndItsDatabase) {
     PlaytestOptions options;
     options.game.engine.assetRoots.insert(options.game.engine.assetRoots.begin(), TARVO_RUNNER_ASSETS);
     Playtest playtest(std::move(options));
-    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_hub.play");
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
     CoreGame::Instance()->GetGameActor<IGameModeManager>()->SwitchToMode(TarvoGameMode::CHALLENGE);
     playtest.Run("wait 2\ntap PlayButton\nstep WORLD 60\nwait 4");
     const Handle<UILogPanel> panel = OpenUI<UILogPanel>("UILogPanel");

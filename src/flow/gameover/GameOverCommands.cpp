@@ -53,6 +53,7 @@ void CmdStartGameOver::HandleEvent(std::string_view, IEventData* data) {
     playerStats->IncrementStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
     runnerScore(*request);
     slingshotScore(*request);
+    scores->SetLastScoreReachedEnd(request->Reason == GameOverReason::CHALLENGE_ARRIVAL);
     backup->SaveBackupNow();
 
     AnalyticsEvent event(AnalyticsCustomEvent::EVENT_GAME_OVER);

@@ -62,6 +62,9 @@ void UIGameOver::Describe(Fields& fields) {
     fields("proudSprite", proudSprite);
     fields("distanceCaption", distanceCaption);
     fields("coinsLabel", coinsLabel);
+    fields("arrivalTitle", arrivalTitle);
+    fields("runnerPicture", runnerPicture);
+    fields("arrivalSprite", arrivalSprite);
     fields.Handler("OnTouchPlayButton", {this, &UIGameOver::OnTouchPlayButton});
     fields.Handler("OnTouchQuitButton", {this, &UIGameOver::OnTouchQuitButton});
     fields.Handler("OnTouchLeaderboardButton", {this, &UIGameOver::OnTouchLeaderboardButton});
@@ -121,6 +124,13 @@ void UIGameOver::SetData(const ILastScoreData* data) {
             sadSprite = normalBrannock->GetSprite();
         normalBrannock->SetSprite(isNewBest ? proudSprite : sadSprite);
     }
+    reachedExit = !forStakes && data->ReachedEnd();
+    if (runnerPicture && arrivalSprite) {
+        if (!runnerSprite)
+            runnerSprite = runnerPicture->GetSprite();
+        runnerPicture->SetSprite(reachedExit ? arrivalSprite : runnerSprite);
+    }
+    showTitle();
 }
 
 void UIGameOver::Appear(bool animate) {
@@ -158,14 +168,25 @@ void UIGameOver::checkLeaderboardButonWithMode() {
     leaderboardButtonTextNormal->SetActive(!isExpert);
 }
 
+void UIGameOver::showTitle() {
+    const Handle<Label> title = normalTitle ? normalTitle->Get<Label>() : nullptr;
+    if (!title || !gameModeProvider)
+        return;
+    // A counter-attack is a mission with an end, not a game that was lost; nor is a run that got out.
+    if (gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0)
+        title->SetKey(TITLE_MISSION_REPORT);
+    else if (reachedExit && !arrivalTitle.empty())
+        title->SetKey(arrivalTitle);
+    else
+        title->SetKey(TITLE_GAME_OVER);
+}
+
 void UIGameOver::activateScoreUIWithMode() {
     constexpr std::string_view RANK_UPDATED = ScoreEvent::EVT_DID_DID_UPDATE_PLAYER_RANK;
     const bool isInSpace = gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0;
     counterAttackBrannock->Owner().SetActive(isInSpace);
     normalBrannock->Owner().SetActive(!isInSpace);
-    // A counter-attack is a mission with an end, not a game that was lost.
-    if (const Handle<Label> title = normalTitle->Get<Label>())
-        title->SetKey(isInSpace ? TITLE_MISSION_REPORT : TITLE_GAME_OVER);
+    showTitle();
     scoreProvider->RemoveEventListener(RANK_UPDATED, this, &UIGameOver::activateScoreUIWithMode);
     if (isInSpace)
         scoreProvider->AddEventListener(RANK_UPDATED, this, &UIGameOver::activateScoreUIWithMode);

@@ -48,6 +48,7 @@ public:
 private:
     void onCoreGameReady() override;
     bool isPartnerGame() const;
+    void showTitle();
     void checkLeaderboardButonWithMode();
     void activateScoreUIWithMode();
     Routine appearAnimated();
@@ -73,6 +74,12 @@ private:
     /// The ministry run's report only: the caption of NORMAL's score, which is the distance run, and the coins.
     Handle<SceneObject> distanceCaption;
     Handle<Label> coinsLabel;
+    /// The ministry run's report only: a run that reached the exit has its own title and a cheering runner.
+    std::string arrivalTitle;
+    Handle<Picture> runnerPicture;
+    Handle<Sprite> arrivalSprite;
+    Handle<Sprite> runnerSprite;
+    bool reachedExit = false;
 
     Handle<UIPopupBase> popupLeaderboard;
     RoutineHandle appearRoutine;

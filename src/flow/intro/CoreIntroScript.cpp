@@ -29,9 +29,14 @@ void CoreIntroScript::init() {
     // Left over when the way to the hub was abandoned.
     if (uiIntro)
         uiIntro->Owner().Destroy();
-    uiIntro = InstantiateUI<UIIntro>("UIIntro");
-    if (!uiIntro)
+    // A game that tells no story has a template without slides: the way goes on to the hub at once.
+    const Handle<SceneObject> made = InstantiateUI("UIIntro");
+    uiIntro = made ? made->Get<UIIntro>() : nullptr;
+    if (!uiIntro) {
+        if (made)
+            made->Destroy();
         return;
+    }
     AddToMainCanvas(*uiIntro);
     uiIntro->AddEventListener(UIEvent::EVT_WILL_DISAPPEAR, this, &CoreIntroScript::loadShop);
 }

@@ -36,6 +36,8 @@ public:
     virtual int PreviousHighScore() const = 0;
     virtual bool HasPreviousHighScore() const = 0;
     virtual bool HasBet() const = 0;
+    /// The run got to the end of its course: the exit of a run to the exit.
+    virtual bool ReachedEnd() const = 0;
 };
 
 /// Turns a measured value into points.
@@ -86,6 +88,8 @@ public:
     virtual void ResetScoreObjects() = 0;
     virtual void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
                                   bool hasPreviousHighScore, bool hasBet) = 0;
+    /// Kept apart from the rest of the last score's data, which a later SetLastScoreData leaves as it is.
+    virtual void SetLastScoreReachedEnd(bool reached) = 0;
 };
 
 } // namespace Tarvo

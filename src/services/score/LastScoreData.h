@@ -11,7 +11,11 @@ public:
                  bool hasPreviousHighScore, bool hasBet) {
         values = {coins, distance, time, std::move(timeString), previousHighScore, hasPreviousHighScore, hasBet};
     }
-    void ClearData() { values = {}; }
+    void ClearData() {
+        values = {};
+        reachedEnd = false;
+    }
+    void SetReachedEnd(bool reached) { reachedEnd = reached; }
 
     int Score() const override { return values.coins; }
     int Distance() const override { return values.distance; }
@@ -20,6 +24,7 @@ public:
     int PreviousHighScore() const override { return values.previousHighScore; }
     bool HasPreviousHighScore() const override { return values.hasPreviousHighScore; }
     bool HasBet() const override { return values.hasBet; }
+    bool ReachedEnd() const override { return reachedEnd; }
 
 private:
     struct {
@@ -31,6 +36,7 @@ private:
         bool hasPreviousHighScore;
         bool hasBet;
     } values{};
+    bool reachedEnd = false;
 };
 
 } // namespace Tarvo

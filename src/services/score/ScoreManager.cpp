@@ -136,6 +136,12 @@ void ScoreManager::SetLastScoreData(int coins, int time, int distance, std::stri
                            hasBet);
 }
 
+void ScoreManager::SetLastScoreReachedEnd(bool reached) {
+    if (!lastScoreData)
+        lastScoreData.emplace();
+    lastScoreData->SetReachedEnd(reached);
+}
+
 int ScoreManager::EvaluateScore(TarvoGameMode id, ScoreComponentType type, float value, float referenceMin,
                                 float referenceMax) {
     Mode& mode = of(id);
