@@ -2,6 +2,7 @@
 #include "core/game/CoreGame.h"
 #include "core/threading/PooledTaskPool.h"
 #include "engine/render/MeshRenderer.h"
+#include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/api/ISegmentMesh.h"
@@ -48,11 +49,8 @@ const std::vector<std::string_view> ROAD_START = {
     "EVT_DID_RESET_ACTOR SegmentMeshManager",
 };
 
-PlaytestOptions onTheBareRoad(std::vector<fs::path> overlays = {BARE_ROAD}) {
-    PlaytestOptions options;
-    auto& roots = options.game.engine.assetRoots;
-    roots.insert(roots.begin(), overlays.begin(), overlays.end());
-    return options;
+PlaytestOptions onTheBareRoad(const std::vector<fs::path>& overlays = {BARE_ROAD}) {
+    return OverTheFarm(overlays);
 }
 
 /// The road's notices, with the sender's class where several send the same.

@@ -15,11 +15,16 @@ inline const std::filesystem::path MINISTRY = std::filesystem::path(TARVO_PLAYTE
 inline constexpr std::string_view START_RUN = "hub\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\n";
 
 /// These overlays first, in this order, over the farm's assets.
-inline PlaytestOptions InTheMinistry(const std::vector<std::filesystem::path>& overlays = {MINISTRY}) {
+inline PlaytestOptions OverTheFarm(const std::vector<std::filesystem::path>& overlays) {
     PlaytestOptions options;
     auto& roots = options.game.engine.assetRoots;
     roots.insert(roots.begin(), overlays.begin(), overlays.end());
     return options;
+}
+
+/// The ministry's overlay, or these in its place.
+inline PlaytestOptions InTheMinistry(const std::vector<std::filesystem::path>& overlays = {MINISTRY}) {
+    return OverTheFarm(overlays);
 }
 
 /// Every event dispatched anywhere, in order.
