@@ -167,8 +167,11 @@ def form():
 
 
 def coin():
-    """The run's gold token, about the origin in a square of 100: a rim, and the seal's star struck in it."""
-    return (shape(oval(0, 0, 42), GOLD, line(oval(0, 0, 32), 3, dark(GOLD)), shape(star(0, 2, 20, 9), light(GOLD), ink=2.2, shade=3, edge=dark(dark(GOLD))),
+    """The run's gold token, about the origin in a square of 100: a rim, and the ministry's front struck in it, as on the
+    coins along the road, so that it never reads as the star of a medal."""
+    front = (poly([(-22, -8), (0, -22), (22, -8)]) + box(-20, 14, 40, 6, 1) +
+             ''.join(box(x - 3, -6, 6, 19, 1) for x in (-14, -5, 4, 13)))
+    return (shape(oval(0, 0, 42), GOLD, line(oval(0, 0, 32), 3, dark(GOLD)), shape(front, light(GOLD), ink=2.2, shade=3, edge=dark(dark(GOLD))),
                   gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
 
 
