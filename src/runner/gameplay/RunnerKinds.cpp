@@ -223,6 +223,11 @@ void CharacterGameplayManager::startBump() {
     isBumping = true;
 }
 
+void CharacterGameplayManager::cheer() {
+    if (runnerComponent)
+        setTrigger(cheer_Hash);
+}
+
 void CharacterGameplayManager::fallInTheVoid() {
     StopRun();
     if (runnerTransform && upBumpInterpolator) {

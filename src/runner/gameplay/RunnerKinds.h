@@ -24,6 +24,7 @@ public:
     static constexpr std::string_view slide_left_Hash = "slide_left";
     static constexpr std::string_view slide_right_Hash = "slide_right";
     static constexpr std::string_view collision_01_Hash = "collision_01";
+    static constexpr std::string_view cheer_Hash = "cheer";
     /// Knock-back, metres and seconds.
     static constexpr float bumpLength = 1.8f;
     static constexpr float bumpTime = 0.4f;
@@ -61,6 +62,7 @@ protected:
     void onIntersectionFailure() override;
     void onDidStartRunning() override;
     void startBump() override;
+    void cheer() override;
     void fallInTheVoid() override;
 
 private:
