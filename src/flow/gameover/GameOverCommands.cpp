@@ -27,8 +27,11 @@ namespace {
 /// Seconds: the references that a challenge's time is scored against.
 constexpr float TIME_REFERENCE_MIN = 175;
 constexpr float TIME_REFERENCE_MAX = 125;
-/// Seconds that the world is still shown after an arrival, for its camera shot and the runner's cheer.
+/// Seconds that the world is still shown after an arrival, for its camera shot and the runner's cheer, and the fade
+/// through daylight that follows it, where a lost run's report fades in through grey.
 constexpr float ARRIVAL_SHOT_SECONDS = 2;
+constexpr TransitionSetting INTO_DAYLIGHT{
+    .transitionEffect = TransitionEffect::FADE_TO_COLOR, .transitionDuration = 1, .color = Color::FromRgb(0xFFF4D6)};
 
 constexpr std::string_view EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT =
     SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT;
@@ -165,8 +168,10 @@ void CmdEndGame::HandleEvent(std::string_view, IEventData* data) {
 
 Routine CmdEndGame::goToStep(SceneFlowStep step, float hold) {
     co_await NextFrame{};
-    if (hold > 0)
+    if (hold > 0) {
         co_await Seconds{hold};
+        flow->ShowNextChangeWith(INTO_DAYLIGHT);
+    }
     flow->GoToStep(step);
 }
 
