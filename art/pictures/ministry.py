@@ -167,9 +167,21 @@ def form():
 
 
 def coin():
-    """The run's gold token, about the origin in a square of 100: a rim, and the seal's star struck in it."""
-    return (shape(oval(0, 0, 42), GOLD, line(oval(0, 0, 32), 3, dark(GOLD)), shape(star(0, 2, 20, 9), light(GOLD), ink=2.2, shade=3, edge=dark(dark(GOLD))),
+    """The run's gold token, about the origin in a square of 100: a rim, and the ministry's front struck in it, as on the
+    coins along the road, so that it never reads as the star of a medal."""
+    front = (poly([(-22, -8), (0, -22), (22, -8)]) + box(-20, 14, 40, 6, 1) +
+             ''.join(box(x - 3, -6, 6, 19, 1) for x in (-14, -5, 4, 13)))
+    return (shape(oval(0, 0, 42), GOLD, line(oval(0, 0, 32), 3, dark(GOLD)), shape(front, light(GOLD), ink=2.2, shade=3, edge=dark(dark(GOLD))),
                   gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
+
+
+def _hall():
+    """The ministry's hall behind the run's hub and report: the corridor far down its length, a little out of focus, and
+    shaded at the rim so that paper laid over it stands out."""
+    size = 300
+    hall = at(-60, 0, clip(CARD, corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4))), s=1.4)
+    rim = flat(box(0, 0, size, size), radial((0, INK, 0), (.55, INK, .1), (1, INK, .55)))
+    return (flat(box(0, 0, size, size), '#D9CBA6'), blur(1.2, hall), rim)
 
 
 def _splash():
@@ -185,6 +197,8 @@ def draw():
     picture('ministry/modes', 2 * CARD_WIDTH, CARD_HEIGHT, "The ministry's carousel strip, to repeat sideways: the endless corridors at u = 0, the way to the exit at 1/2.", *cards)
     picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *_splash())
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
+    picture('ministry/hall', 300, 300, "The ministry's hall, out of focus, behind the run's hub and report; shown larger than it is "
+            'drawn to cover any window, which its blur allows.', *_hall())
     picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
     picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))

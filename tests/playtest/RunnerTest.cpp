@@ -1,12 +1,14 @@
 #include "content/api/ISegmentCoinsProvider.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Slider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
+#include "flow/api/ISceneFlowProvider.h"
 #include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -190,8 +192,23 @@ TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
     playtest.Quit();
 }
 
+/// The names of the sounds that a trace heard, as often as each was played.
+std::multiset<std::string> soundsIn(const fs::path& trace) {
+    std::ifstream file(trace);
+    std::multiset<std::string> heard;
+    for (std::string line; std::getline(file, line);)
+        if (line.find(R"("kind":"sound")") != std::string::npos) {
+            const size_t name = line.find(R"("name":")") + 8;
+            heard.insert(line.substr(name, line.find('"', name) - name));
+        }
+    return heard;
+}
+
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
-    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    const TemporaryFolder folder;
+    PlaytestOptions options = InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY});
+    options.traceFile = folder.Path() / "trace.jsonl";
+    Playtest playtest(std::move(options));
     Notices notices;
     playtest.Run("hub");
     std::vector<GameOverReason> reasons;
@@ -205,8 +222,21 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
     ASSERT_GT(road->SegmentsCount(), 0);
     EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
-    playtest.Run("step GAME_OVER 30");
+
+    // A win: the world shows the citizen cheering on into the exit for a while before the report, which chimes.
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    const Handle<RunnerComponent> citizen = runners->GetRunnerComponent(RunnerType::CHARACTER);
+    ASSERT_TRUE(citizen && !citizen->Animators.empty());
+    playtest.Run("wait 1");
+    EXPECT_EQ(citizen->Animators.front()->StateName(), "cheer");
+    EXPECT_TRUE(citizen->Owner().IsActive());
+    EXPECT_EQ(CoreGame::Instance()->GetGameActor<ISceneFlowProvider>()->CurrentStep(), SceneFlowStep::WORLD);
+    playtest.Run("step GAME_OVER 30\nwait 1");
     playtest.Quit();
+    const std::multiset<std::string> heard = soundsIn(folder.Path() / "trace.jsonl");
+    for (const char* cheer : {"CLAP", "PERFECT"})
+        EXPECT_TRUE(heard.contains(cheer)) << cheer;
+    EXPECT_FALSE(heard.contains("RUN_GAME_OVER")) << "the sigh of a lost run";
 }
 
 std::string hudText(std::string_view name) {
@@ -367,13 +397,7 @@ TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {
         playtest.Run(std::string(START_RUN) + "run 1 30\nhub");
         playtest.Quit();
     }
-    std::ifstream file(folder.Path() / "trace.jsonl");
-    std::multiset<std::string> heard;
-    for (std::string line; std::getline(file, line);)
-        if (line.find(R"("kind":"sound")") != std::string::npos) {
-            const size_t name = line.find(R"("name":")") + 8;
-            heard.insert(line.substr(name, line.find('"', name) - name));
-        }
+    const std::multiset<std::string> heard = soundsIn(folder.Path() / "trace.jsonl");
     EXPECT_GE(heard.count("RUN_FOOTSTEP"), 20) << "a stride at a time while it runs";
     for (const char* sound : {"RUN_JUMP", "RUN_COIN", "RUN_GAMEPLAY", "RUN_HUB"})
         EXPECT_TRUE(heard.contains(sound)) << sound;

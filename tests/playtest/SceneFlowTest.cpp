@@ -12,6 +12,7 @@
 #include "flow/api/WorldEvent.h"
 #include "playtest/Playtest.h"
 #include "presentation/api/AudioEvent.h"
+#include "presentation/api/CameraEvent.h"
 #include "presentation/audio/AudioManager.h"
 #include "services/api/IBackupProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -162,6 +163,30 @@ TEST_F(SceneFlow, AChangeWaitsForEveryNoticeAndOutlivesACancelAndASecondRequest)
     // The cameras never report the end of a transition to the active one.
     flow->GoToStep(WORLD);
     playtest.WaitForStep(WORLD, 1);
+}
+
+TEST_F(SceneFlow, AChangeIsShownOnceWithTheTransitionItIsGivenAndACancelledChangeForgetsIt) {
+    const auto flow = service<ISceneFlowManager>();
+    EventDispatcher source;
+    std::vector<TransitionEffect> shown;
+    CoreGame::Instance()->CoreGameCommandDispatcher()->AddEventListener(
+        CameraEvent::EVT_CTR_DO_CAMERA_TRANSITION, &source, [&](IEventData* data) {
+            const std::optional<TransitionSetting>& transition = As<CameraEvent>(data)->Transition;
+            ASSERT_TRUE(transition);
+            shown.push_back(transition->transitionEffect);
+        });
+    const TransitionSetting daylight{.transitionEffect = TransitionEffect::FADE_TO_COLOR, .transitionDuration = 0.2f};
+
+    flow->GoToStep(WORLD, {{&source, {"NEVER"}}});
+    flow->ShowNextChangeWith(daylight);
+    flow->CancelFlow();
+    flow->GoToStep(WORLD);
+    playtest.WaitForStep(WORLD, 2);
+    flow->ShowNextChangeWith(daylight);
+    endGame(GameOverReason::COLLIDE_OBSTACLE);
+    playtest.Run("step GAME_OVER\ntap QuitButton\nstep HUB");
+    EXPECT_THAT(shown, ElementsAre(TransitionEffect::CROSS_FADE, TransitionEffect::FADE_TO_COLOR,
+                                   TransitionEffect::CROSS_FADE));
 }
 
 TEST_F(SceneFlow, ASceneThatIsRequestedTwiceLoadsOnce) {

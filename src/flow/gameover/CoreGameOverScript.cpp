@@ -17,11 +17,14 @@
 namespace Tarvo {
 namespace {
 
-void playGameOverSounds() {
+/// The run's report of a run that got out chimes, where a lost one's sighs.
+void playGameOverSounds(const IScoreProvider* scores) {
     AudioManager::Instance()->PlaySound(AudioGroups::OPEN_POPUP);
     const Handle<CoreGameConfig> config = CoreGameConfig::Instance();
-    AudioManager::Instance()->PlaySound(config && config->IsKeshRunnerEnabled() ? AudioGroups::RUN_GAME_OVER
-                                                                                : AudioGroups::GAME_OVER);
+    if (!config || !config->IsKeshRunnerEnabled())
+        return AudioManager::Instance()->PlaySound(AudioGroups::GAME_OVER);
+    const ILastScoreData* last = scores ? scores->LastScoreData() : nullptr;
+    AudioManager::Instance()->PlaySound(last && last->ReachedEnd() ? AudioGroups::PERFECT : AudioGroups::RUN_GAME_OVER);
 }
 
 } // namespace
@@ -52,7 +55,7 @@ void CoreGameOverScript::OnDidGoToSceneFlowStep() {
     }
     if (uiGameOver)
         uiGameOver->SetData(scoreProvider->LastScoreData());
-    playGameOverSounds();
+    playGameOverSounds(scoreProvider.Get());
     Appear(true);
 }
 
@@ -98,7 +101,7 @@ void CoreGameOverScript::goToHub() {
 
 void CoreGameOverScript::onAdEnded() {
     Appear(true);
-    playGameOverSounds();
+    playGameOverSounds(scoreProvider.Get());
 }
 
 } // namespace Tarvo

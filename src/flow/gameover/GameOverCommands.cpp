@@ -27,6 +27,11 @@ namespace {
 /// Seconds: the references that a challenge's time is scored against.
 constexpr float TIME_REFERENCE_MIN = 175;
 constexpr float TIME_REFERENCE_MAX = 125;
+/// Seconds that the world is still shown after an arrival, for its camera shot and the runner's cheer, and the fade
+/// through daylight that follows it, where a lost run's report fades in through grey.
+constexpr float ARRIVAL_SHOT_SECONDS = 2;
+constexpr TransitionSetting INTO_DAYLIGHT{
+    .transitionEffect = TransitionEffect::FADE_TO_COLOR, .transitionDuration = 1, .color = Color::FromRgb(0xFFF4D6)};
 
 constexpr std::string_view EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT =
     SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT;
@@ -156,19 +161,22 @@ void CmdEndGame::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<GameOverEvent>(data);
     const bool hasQuit = request && request->Reason == GameOverReason::QUIT;
     const SceneFlowStep step = hasQuit ? SceneFlowStep::HUB : SceneFlowStep::GAME_OVER;
+    const bool hasArrived = request && request->Reason == GameOverReason::CHALLENGE_ARRIVAL;
     if (flow->CurrentStep() != step)
-        stackRoutine(goToStep(step));
+        stackRoutine(goToStep(step, hasArrived ? ARRIVAL_SHOT_SECONDS : 0));
 }
 
-Routine CmdEndGame::goToStep(SceneFlowStep step) {
+Routine CmdEndGame::goToStep(SceneFlowStep step, float hold) {
     co_await NextFrame{};
+    if (hold > 0) {
+        co_await Seconds{hold};
+        flow->ShowNextChangeWith(INTO_DAYLIGHT);
+    }
     flow->GoToStep(step);
 }
 
 void CmdStartEndChallenge::HandleEvent(std::string_view, IEventData*) {
     if (CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
-        if (runners)
-            runners->SetCanAlignCameraOnMainRunner(false);
         if (cameras)
             cameras->HandleCameraEvent(GameCameraEventType::ENTER_CHALLENGE_ARRIVAL, GameCameraType::NONE, 0);
     }

@@ -64,7 +64,8 @@ private:
     bool hasGameEnded = false;
 };
 
-/// A frame later, goes to the game-over step, or to the hub when the player quit.
+/// A frame later, goes to the game-over step, or to the hub when the player quit; after an arrival, once the world
+/// has shown it for a while.
 class CmdEndGame final : public RoutineCommand {
 public:
     CmdEndGame(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner) : RoutineCommand(routiner), flow(flow) {}
@@ -72,7 +73,7 @@ public:
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:
-    Routine goToStep(SceneFlowStep step);
+    Routine goToStep(SceneFlowStep step, float hold);
 
     Handle<ISceneFlowManager> flow;
 };

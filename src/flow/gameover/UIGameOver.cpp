@@ -65,6 +65,7 @@ void UIGameOver::Describe(Fields& fields) {
     fields("arrivalTitle", arrivalTitle);
     fields("runnerPicture", runnerPicture);
     fields("arrivalSprite", arrivalSprite);
+    fields("arrivalStamp", arrivalStamp);
     fields.Handler("OnTouchPlayButton", {this, &UIGameOver::OnTouchPlayButton});
     fields.Handler("OnTouchQuitButton", {this, &UIGameOver::OnTouchQuitButton});
     fields.Handler("OnTouchLeaderboardButton", {this, &UIGameOver::OnTouchLeaderboardButton});
@@ -130,6 +131,8 @@ void UIGameOver::SetData(const ILastScoreData* data) {
             runnerSprite = runnerPicture->GetSprite();
         runnerPicture->SetSprite(reachedExit ? arrivalSprite : runnerSprite);
     }
+    if (arrivalStamp)
+        arrivalStamp->SetActive(reachedExit);
     showTitle();
 }
 

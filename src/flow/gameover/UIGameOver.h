@@ -74,10 +74,12 @@ private:
     /// The ministry run's report only: the caption of NORMAL's score, which is the distance run, and the coins.
     Handle<SceneObject> distanceCaption;
     Handle<Label> coinsLabel;
-    /// The ministry run's report only: a run that reached the exit has its own title and a cheering runner.
+    /// The ministry run's report only: a run that reached the exit has its own title, a cheering runner and its form
+    /// stamped.
     std::string arrivalTitle;
     Handle<Picture> runnerPicture;
     Handle<Sprite> arrivalSprite;
+    Handle<SceneObject> arrivalStamp;
     Handle<Sprite> runnerSprite;
     bool reachedExit = false;
 

@@ -104,6 +104,7 @@ void SceneFlowManager::CancelFlow() {
         return;
     stopAwaiting();
     stage = Stage::AtRest;
+    nextTransition.reset();
     announce(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_CANCEL_FLOW);
     nextStep = SceneFlowStep::NONE;
 }
@@ -253,7 +254,8 @@ void SceneFlowManager::requestCamera() {
     if (const SceneFlowSetting* next = settingsOf(step)) {
         CameraEvent request;
         request.CameraType = next->cameraType;
-        request.Transition = next->GetTransitionSetting(currentStep);
+        request.Transition =
+            nextTransition ? std::exchange(nextTransition, std::nullopt) : next->GetTransitionSetting(currentStep);
         DispatchEventToController(CameraEvent::EVT_CTR_DO_CAMERA_TRANSITION, request);
     }
     // The cameras silently drop a transition to the one that is active, or to one that is missing.

@@ -20,6 +20,7 @@ public:
     int OnGameInitHandlingRank() const override { return 10; }
 
     void GoToStep(SceneFlowStep step, WaitTable awaited = {}, int framesDelay = 0) override;
+    void ShowNextChangeWith(const TransitionSetting& transition) override { nextTransition = transition; }
     void StartCleanupProcess(WaitTable awaited = {}, int framesDelay = 0) override;
     void CancelFlow() override;
     void AbandonFlow() override;
@@ -71,6 +72,7 @@ private:
     std::string levelSceneId;
     /// The cameras were busy with another transition, whose end is not this change's.
     bool isCameraRequestPending = false;
+    std::optional<TransitionSetting> nextTransition;
 
     Handle<ITarvoSceneProvider> sceneProvider;
     Handle<ICameraProvider> cameraProvider;

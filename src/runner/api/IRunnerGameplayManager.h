@@ -91,6 +91,8 @@ public:
     virtual void UpdateGameplay() = 0;
     virtual void UpdateGameplayFixed() = 0;
     virtual void StartBump() = 0;
+    /// At the exit: the runner raises its arms as it runs the last metres.
+    virtual void Cheer() = 0;
     virtual void FallInVoid() = 0;
     virtual void SetRunnerSceneObjectActive(bool active) = 0;
     /// Seconds; the scene object is deactivated at the end when asked.

@@ -378,7 +378,7 @@ void CmdOnDidGoToSegment::HandleEvent(std::string_view, IEventData* data) {
     switch (type) {
     case SegmentContentType::CHALLENGE_ARRIVAL:
         if (main)
-            main->LerpColor(Colors::WHITE, 1, 0.5f, true);
+            main->Cheer();
         if (const Handle<IRunnerGameplayManager> follower = runnersManager->MainFollowerGameplayMutable()) {
             follower->GoBackwards();
             follower->StopRun();

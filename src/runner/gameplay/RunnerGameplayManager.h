@@ -137,6 +137,7 @@ public:
     void UpdateGameplay() override;
     void UpdateGameplayFixed() override;
     void StartBump() override { startBump(); }
+    void Cheer() override { cheer(); }
     void FallInVoid() override { fallInTheVoid(); }
     void SetRunnerSceneObjectActive(bool active) override;
     void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) override;
@@ -181,6 +182,7 @@ protected:
     virtual void onDidStartRunning() {}
     virtual void onDidStopRunning() {}
     virtual void startBump() {}
+    virtual void cheer() {}
     virtual void fallInTheVoid() {}
 
     /// A section change of this runner onto a segment.

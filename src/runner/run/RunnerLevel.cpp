@@ -63,12 +63,12 @@ void RunnerLevel::disableGameplay() {
 
 void RunnerLevel::stopSounds() {
     const Handle<IRunnerGameplayProvider> main = runners ? runners->MainRunnerGameplay() : nullptr;
-    sounds.Stop(main && main->GameOverReason() == GameOverReason::FALL_IN_GAP);
+    sounds.Stop(main ? main->GameOverReason() : GameOverReason::NONE);
 }
 
 void RunnerLevel::resetLevel() {
     showCoins(false);
-    sounds.Stop(false);
+    sounds.Stop(GameOverReason::NONE);
     shownDistance = -1;
     shownCoins = -1;
     shownMultiplier = -1;
@@ -170,6 +170,13 @@ void RunnerLevel::onFrame() {
     const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay();
     if (!main)
         return;
+    // The exit is a win, shown in the world before the report: the readings leave at once, and the run is cheered.
+    if (main->GameOverReason() == GameOverReason::CHALLENGE_ARRIVAL) {
+        if (const Handle<UIHUD> shown = hud())
+            shown->Disappear(true);
+        disableGameplay();
+        return;
+    }
     if (!coinsLabel && findCoinsLabel())
         showCoins(true);
     if (const int caught = coins ? coins->RunningCoinsCount() : 0; coinsLabel && caught != shownCoins) {

@@ -76,10 +76,15 @@ void RunnerSounds::Update(const IRunnerGameplayProvider& main, int coins, bool i
     wasCrowdClose = isCrowdClose;
 }
 
-void RunnerSounds::Stop(bool fellIntoGap) {
-    if (fellIntoGap && hasStarted)
-        AudioManager::Instance()->PlaySound(AudioGroups::RUN_FALL);
-    AudioManager::Instance()->FadeOutVariation(crowdLoop, CROWD_FADE_SECONDS);
+void RunnerSounds::Stop(GameOverReason ending) {
+    AudioManager& audio = *AudioManager::Instance();
+    if (hasStarted && ending == GameOverReason::FALL_IN_GAP)
+        audio.PlaySound(AudioGroups::RUN_FALL);
+    if (hasStarted && ending == GameOverReason::CHALLENGE_ARRIVAL) {
+        audio.PlaySound(AudioGroups::SUCCESS_MOTHERSHIP);
+        audio.PlaySound(AudioGroups::CLAP);
+    }
+    audio.FadeOutVariation(crowdLoop, CROWD_FADE_SECONDS);
     *this = {};
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/audio/PlayingSound.h"
+#include "flow/api/GameOverEvent.h"
 #include "runner/api/GameplayBehaviours.h"
 #include "runner/api/RunnerTypes.h"
 
@@ -15,8 +16,8 @@ class RunnerSounds {
 public:
     /// `coins` is the run's count; the crowd is close while its clerks are in sight.
     void Update(const IRunnerGameplayProvider& main, int coins, bool isCrowdClose);
-    /// At the run's end, or when it is left: the crowd falls silent, and a fall is heard.
-    void Stop(bool fellIntoGap);
+    /// At the run's end, or when it is left: the crowd falls silent, a fall is heard, and the exit is cheered.
+    void Stop(GameOverReason ending);
 
 private:
     bool hasStarted = false;
