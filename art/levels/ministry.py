@@ -299,9 +299,11 @@ NORMAL_RECORDS = [
                  (70, [("floor_chunks", "R")]), (84, [("partition", "CR")])],
            coins=[line("C", 2, 8), line("R", 16, 24), line("L", 62, 88)], speeders=[(34, "L", "medium")],
            next_id="coffee_break", chance=80),
+    # Its boosts wear off before the next record's first row: the strong coffee's three seconds carried the citizen
+    # into the filing maze at 28 m/s, faster than any row is laid out for.
     record("coffee_break", 4, "plumbing", 15, content=SPEED_REWARD,
            coins=[line("L", 6, 44, "coin", 4), line("R", 6, 44, "coin", 4)],
-           speeders=[(8, "C", "tiny"), (20, "C", "medium"), (32, "C", "high")],
+           speeders=[(8, "C", "medium"), (20, "C", "tiny"), (32, "C", "tiny")],
            next_id="filing_maze", chance=100),
     record("filing_maze", 8, "lockers", 45,
            rows=[(12, [("open_cabinet", "C"), ("cartons", "R")]), (24, [("drawer_cabinet", "L"), ("signs", "R")]),
