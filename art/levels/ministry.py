@@ -27,6 +27,7 @@ LANE_CHANGE_TIME = 0.2  # s for one lane
 SECOND_SWIPE_TIME = 0.2  # s between two swipes, when a move takes two lanes
 ROW_DEPTH = 4.5  # m of road that a row of traps takes up
 ROLL_LEAD_TIME = 0.22  # s before a row that a roll begins
+ROLL_TIME = 0.8  # s that a roll keeps the citizen to its lane
 END_CLEARANCE = REACTION_TIME * FASTEST_SPEED / 2  # no row nearer a segment's end: rows of two segments stay apart
 GAP_CLEARANCE = REACTION_TIME * FASTEST_SPEED  # no row this near a gap, before or after it
 CAMERA_TURN_TIME = 1.0  # s for the camera to come back behind the runner from the side view
@@ -293,14 +294,16 @@ NORMAL_RECORDS = [
            coins=[line("R", 2, 8), line("L", 30, 52)], next_id="courtyard_gap", chance=100),
     gap("courtyard_gap", 6.5, "complaints_desk"),
     record("complaints_desk", 8, "service_right", 40,
-           rows=[(14, [("lockers", "L"), ("mop", "R")]), (28, [("carpets_hung", "LCR")]),
+           rows=[(14, [("lockers", "R"), ("mop", "L")]), (28, [("carpets_hung", "LCR")]),
                  (42, [("cartons_wide", "CR")]), (56, [("shelves", "L"), ("signs", "R")]),
-                 (70, [("floor_chunks", "C")]), (84, [("partition", "CR")])],
+                 (70, [("floor_chunks", "R")]), (84, [("partition", "CR")])],
            coins=[line("C", 2, 8), line("R", 16, 24), line("L", 62, 88)], speeders=[(34, "L", "medium")],
            next_id="coffee_break", chance=80),
+    # Its boosts wear off before the next record's first row: the strong coffee's three seconds carried the citizen
+    # into the filing maze at 28 m/s, faster than any row is laid out for.
     record("coffee_break", 4, "plumbing", 15, content=SPEED_REWARD,
            coins=[line("L", 6, 44, "coin", 4), line("R", 6, 44, "coin", 4)],
-           speeders=[(8, "C", "tiny"), (20, "C", "medium"), (32, "C", "high")],
+           speeders=[(8, "C", "medium"), (20, "C", "tiny"), (32, "C", "tiny")],
            next_id="filing_maze", chance=100),
     record("filing_maze", 8, "lockers", 45,
            rows=[(12, [("open_cabinet", "C"), ("cartons", "R")]), (24, [("drawer_cabinet", "L"), ("signs", "R")]),
@@ -308,10 +311,10 @@ NORMAL_RECORDS = [
                  (64, [("lockers", "L"), ("lockers", "R")]), (78, [("junk_pile", "C"), ("paper_stack", "R")])],
            coins=[line("L", 2, 8), line("R", 40, 48), line("C", 82, 92)], next_id="pipe_gallery", chance=95),
     record("pipe_gallery", 6, "plumbing", 50,
-           rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans_wide", "LC"), ("lockers", "R")]),
-                 (38, [("leaking_pipe", "LCR")]), (50, [("junk_pile", "L"), ("low_cabinet", "C")]),
+           rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans", "L"), ("lockers", "R")]),
+                 (38, [("leaking_pipe", "LCR")]), (50, [("junk_pile", "R"), ("low_cabinet", "C")]),
                  (62, [("plastic_barrier", "LCR")])],
-           coins=[line("R", 28, 34), line("R", 42, 58)], speeders=[(30, "L", "tiny")],
+           coins=[line("R", 28, 34), line("L", 42, 58)], speeders=[(30, "L", "tiny")],
            next_id="permits_counter", chance=95),
     record("permits_counter", 8, "service", 55,
            rows=[(12, [("cartons_wide", "LC"), ("fans", "R")]), (24, [("shelves", "C")]),
@@ -331,10 +334,10 @@ NORMAL_RECORDS = [
            coins=[line("R", 2, 10), line("C", 64, 70), line("C", 78, 90)], next_id="audit_wing", chance=95),
     record("audit_wing", 8, "facade", 65,
            rows=[(12, [("open_cabinet", "L"), ("signs", "C")]), (24, [("partition", "LC")]),
-                 (36, [("fans_wide", "CR"), ("floor_chunks", "L")]), (48, [("lockers", "C"), ("cartons", "R")]),
-                 (60, [("leaking_pipe", "LCR")]), (72, [("low_cabinet", "C"), ("junk_pile", "R")]),
-                 (84, [("messy_table", "CR")])],
-           coins=[line("R", 26, 32), line("L", 62, 68)], speeders=[(52, "L", "medium")],
+                 (36, [("fans", "R"), ("floor_chunks", "L")]), (48, [("lockers", "C"), ("cartons", "L")]),
+                 (60, [("leaking_pipe", "LCR")]), (72, [("low_cabinet", "C"), ("junk_pile", "L")]),
+                 (84, [("messy_table", "LC")])],
+           coins=[line("R", 26, 32), line("R", 62, 68)], speeders=[(52, "L", "medium")],
            next_id="coin_vault", chance=85),
     record("coin_vault", 4, "hall", 20, content=COIN_REWARD,
            coins=[line("L", 4, 44, "double", 4), line("C", 4, 44, "triple", 4), line("R", 4, 44, "double", 4)],
@@ -346,7 +349,7 @@ NORMAL_RECORDS = [
                  (84, [("shelves", "C"), ("floor_chunks", "R")])],
            coins=[line("C", 26, 34), line("L", 50, 56)], next_id="red_tape", chance=92),
     record("red_tape", 8, "archive", 75,
-           rows=[(12, [("messy_table", "CR"), ("mail_sacks", "L")]), (24, [("open_cabinet", "L"), ("fans", "C")]),
+           rows=[(12, [("messy_table", "CR"), ("mail_sacks", "L")]), (24, [("open_cabinet", "R"), ("fans", "L")]),
                  (36, [("partition", "CR")]), (48, [("fans", "L"), ("cartons", "C"), ("lockers", "R")]),
                  (60, [("plastic_barrier", "LCR")]), (72, [("drawer_cabinet", "C"), ("low_cabinet", "R")]),
                  (84, [("cartons_wide", "CR")])],
@@ -354,15 +357,15 @@ NORMAL_RECORDS = [
            next_id="stamp_storm", chance=92),
     record("stamp_storm", 8, "service", 80,
            rows=[(12, [("shelves", "C"), ("floor_chunks", "R")]), (24, [("messy_table", "CR")]),
-                 (36, [("drawer_cabinet", "L"), ("junk_pile", "R")]), (48, [("fans_wide", "CR"), ("lockers", "L")]),
+                 (36, [("drawer_cabinet", "L"), ("junk_pile", "R")]), (48, [("fans", "R"), ("lockers", "L")]),
                  (60, [("partition", "LC")]), (72, [("signs", "L"), ("open_cabinet", "C"), ("sign_arrow", "R")]),
                  (84, [("leaking_pipe", "LCR")])],
            coins=[line("L", 2, 8), line("R", 62, 68)], next_id="final_notice", chance=95),
     record("final_notice", 8, "facade", 85,
            rows=[(12, [("lockers", "L"), ("paper_stack", "C"), ("lockers", "R")]), (24, [("mango_stall", "CR")]),
                  (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
-                 (60, [("junk_pile", "L"), ("fans", "C"), ("shelves", "R")]), (72, [("partition", "CR")]),
-                 (84, [("floor_chunks", "L"), ("fans", "C")])],
+                 (60, [("junk_pile", "L"), ("shelves", "R")]), (72, [("partition", "CR")]),
+                 (84, [("floor_chunks", "L"), ("fans", "R")])],
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="waiting_hall", chance=90),
 ]
 
@@ -384,29 +387,29 @@ CHALLENGE_RECORDS = [
            coins=[line("L", 4, 10), line("C", 30, 40)], next_id="challenge_gap_1", chance=100),
     gap("challenge_gap_1", 6.0, "challenge_archive"),
     record("challenge_archive", 6, "archive", 30,
-           rows=[(14, [("shelves", "C")]), (28, [("messy_table", "LC")]), (42, [("paper_stacks_wide", "LCR")]),
+           rows=[(14, [("shelves", "L")]), (28, [("messy_table", "LC")]), (42, [("paper_stacks_wide", "LCR")]),
                  (58, [("junk_pile", "R")])],
-           coins=[line("L", 2, 10), line("R", 30, 38), line("L", 46, 56)], next_id="challenge_coins", chance=100),
+           coins=[line("C", 2, 10), line("R", 30, 38), line("L", 46, 56)], next_id="challenge_coins", chance=100),
     record("challenge_coins", 4, "hall", 15, content=COIN_REWARD,
            coins=[line("L", 4, 44, "triple", 6), line("C", 4, 44, "double", 4), line("R", 4, 44, "triple", 6)],
            next_id="challenge_hall", chance=100),
     record("challenge_hall", 8, "hall", 40,
-           rows=[(12, [("lockers", "L"), ("sign_arrow", "R")]), (26, [("partition", "CR")]),
+           rows=[(12, [("lockers", "R"), ("sign_arrow", "L")]), (26, [("partition", "CR")]),
                  (40, [("cartons", "C"), ("signs", "R")]), (54, [("carpets_hung", "LCR")]),
-                 (68, [("junk_pile", "C")]), (84, [("cartons_wide", "LC")])],
+                 (68, [("junk_pile", "L")]), (84, [("cartons_wide", "LC")])],
            coins=[line("C", 2, 8), line("L", 16, 26), line("R", 70, 88)], next_id="challenge_gap_2", chance=100),
     record("challenge_hall_b", 8, "lockers", 42,
-           rows=[(12, [("drawer_cabinet", "C")]), (26, [("messy_table", "LC"), ("mop", "R")]),
+           rows=[(12, [("drawer_cabinet", "L")]), (26, [("messy_table", "LC"), ("mop", "R")]),
                  (40, [("partition", "LC")]), (54, [("signs", "L"), ("paper_stack", "R")]),
                  (68, [("shelves", "L"), ("shelves", "R")]), (82, [("fans_wide", "LC")])],
-           coins=[line("L", 2, 8), line("R", 14, 22), line("C", 42, 50), line("C", 70, 78)],
+           coins=[line("C", 2, 8), line("R", 14, 22), line("C", 42, 50), line("C", 70, 78)],
            next_id="challenge_gap_2", chance=100),
     gap("challenge_gap_2", 6.5, "challenge_pipes"),
     record("challenge_pipes", 6, "plumbing", 50,
-           rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans_wide", "CR"), ("lockers", "L")]),
-                 (38, [("plastic_barrier", "LCR")]), (50, [("open_cabinet", "C"), ("low_cabinet", "R")]),
+           rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans", "R"), ("lockers", "L")]),
+                 (38, [("plastic_barrier", "LCR")]), (50, [("open_cabinet", "C"), ("low_cabinet", "L")]),
                  (62, [("mail_sacks", "L")])],
-           coins=[line("L", 28, 34), line("L", 40, 56)], next_id="challenge_coffee", chance=100),
+           coins=[line("L", 28, 34), line("R", 40, 56)], next_id="challenge_coffee", chance=100),
     record("challenge_coffee", 4, "plumbing", 20, content=SPEED_REWARD,
            coins=[line("L", 6, 44, "coin", 4), line("R", 6, 44, "coin", 4)],
            speeders=[(10, "C", "tiny"), (26, "C", "medium")], next_id="challenge_counter", chance=100),
@@ -434,7 +437,7 @@ CHALLENGE_RECORDS = [
     record("challenge_last_stretch", 8, "hall", 80,
            rows=[(12, [("lockers", "L"), ("paper_stack", "C"), ("lockers", "R")]), (24, [("mango_stall", "CR")]),
                  (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
-                 (60, [("junk_pile", "L"), ("fans", "C"), ("shelves", "R")]), (72, [("partition", "CR")])],
+                 (60, [("junk_pile", "L"), ("shelves", "R")]), (72, [("partition", "CR")])],
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_arrival", chance=100),
     # The way out: no traps, coins to the door, the ministry's exit over the road.
     record("challenge_arrival", 4, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
@@ -460,6 +463,35 @@ def row_lanes(traps):
     return {1, 2, 3} - closed
 
 
+def is_across(traps):
+    """A row over or under which the whole road passes: the citizen keeps to its lane there."""
+    return len({l for _, lanes in traps for l in lanes_of(lanes)}) == 3 and row_lanes(traps) == {1, 2, 3}
+
+
+def worst_course(before, after, need):
+    """What the free lane of a row that is worst placed needs to reach the free lane of a later row that needs the
+    least: a free lane is never a dead end, since a player picks one before the rows past it come into view.
+    need(moves, rolls, lane) is given the lanes to cross, whether a roll under the first row keeps the citizen to its
+    lane before, and the lane reached."""
+    rolled = {l for t, lanes in before if TRAPS[t][0] == GLIDABLE for l in lanes_of(lanes)}
+    return max((min(need(abs(a - b), a in rolled, b) for b in row_lanes(after)) for a in row_lanes(before)),
+               default=0)
+
+
+def lead_into(traps, lane):
+    """Metres before a row's edge where a move into that lane must be over: a jump over what is there begins half a
+    jump before its middle, a roll a little before its edge."""
+    kinds = {TRAPS[t][0] for t, lanes in traps if lane in lanes_of(lanes)}
+    if kinds & {JUMPABLE, BOTH}:
+        return FASTEST_SPEED * JUMP_TIME / 2 - ROW_DEPTH / 2
+    return FASTEST_SPEED * ROLL_LEAD_TIME if GLIDABLE in kinds else 0
+
+
+def moving(moves):
+    """The time that a move over so many lanes takes."""
+    return LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * max(0, moves - 1)
+
+
 def check(rec, by_id):
     problems = []
     name = rec["id"]
@@ -482,20 +514,28 @@ def check(rec, by_id):
                                for a in lanes_of(l0) for b in lanes_of(l1))
                 if touching:
                     problems.append(f"{name}: {t0} and {t1} at {d} m share a lane, or would merge into one trap")
-    for (d0, t0), (d1, t1) in zip(rows, rows[1:]):
-        moves = min((abs(a - b) for a in row_lanes(t0) for b in row_lanes(t1)), default=0)
-        # Seen from afar, the rows still leave room between them for the moves at the fastest speed.
-        need = max(SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves), FASTEST_SPEED * REACTION_TIME,
-                   ROW_DEPTH + FASTEST_SPEED * (LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * max(0, moves - 1)))
+    for i, ((d0, t0), (d1, t1)) in enumerate(zip(rows, rows[1:])):
+        def between(moves, rolls, lane):
+            # Seen from afar, the rows still leave room between them for the moves at the fastest speed: made once
+            # past the first row, or once a roll under it is over, and over before the jump or roll in the lane
+            # reached.
+            lead = lead_into(t1, lane) if moves else 0
+            return max(SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves), FASTEST_SPEED * REACTION_TIME,
+                       ROW_DEPTH + FASTEST_SPEED * moving(moves) + lead,
+                       FASTEST_SPEED * (ROLL_TIME - ROLL_LEAD_TIME + moving(moves)) + lead if rolls and moves else 0)
+
+        # Out of a row across the road the citizen is still in the lane it took before it, which the rule for such
+        # rows checks below.
+        need = between(0, False, 0) if i > 0 and is_across(t0) else worst_course(t0, t1, between)
         if d1 - d0 < need:
-            problems.append(f"{name}: rows at {d0} and {d1} m, closer than {need} m")
+            problems.append(f"{name}: rows at {d0} and {d1} m, closer than {need:.1f} m")
     # Under or over a row across the whole road the citizen keeps to its lane: the move to the next row's free lane is
     # made before it.
     for (d0, t0), (d1, t1), (_, t2) in zip(rows, rows[1:], rows[2:]):
-        if len({l for _, lanes in t1 for l in lanes_of(lanes)}) == 3 and row_lanes(t1) == {1, 2, 3}:
-            moves = min((abs(a - b) for a in row_lanes(t0) for b in row_lanes(t2)), default=0)
-            need = ROW_DEPTH + FASTEST_SPEED * (LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * max(0, moves - 1) +
-                                                ROLL_LEAD_TIME)
+        if is_across(t1):
+            need = worst_course(t0, t2, lambda moves, rolls, _: max(
+                ROW_DEPTH + FASTEST_SPEED * (moving(moves) + ROLL_LEAD_TIME),
+                FASTEST_SPEED * (ROLL_TIME + moving(moves)) if rolls and moves else 0))
             if d1 - d0 < need:
                 problems.append(f"{name}: rows at {d0} and {d1} m, too close to move before the row across the road")
     lethal = [(d, l) for d, traps in rows for t, lanes in traps for l in lanes_of(lanes) if TRAPS[t][1] == GAMEOVER]

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -26,9 +27,11 @@ constexpr float REACTION_TIME = 0.6f;
 constexpr float LANE_CHANGE_TIME = 0.2f;
 /// Between the two swipes of a move over two lanes.
 constexpr float SECOND_SWIPE_TIME = 0.2f;
-/// The road that a row of traps takes up, and how long before a row a roll begins.
+/// The road that a row of traps takes up, how long before a row a roll begins, and how long a roll keeps the runner to
+/// its lane.
 constexpr float ROW_DEPTH = 4.5f;
 constexpr float ROLL_LEAD_TIME = 0.22f;
+constexpr float ROLL_TIME = 0.8f;
 constexpr float TILE = 12;
 /// Distances come from ratios along sections: a centimetre either way is the same place.
 constexpr float SLACK = 0.01f;
@@ -52,8 +55,8 @@ int laneNumber(SubdivisionCorridor lane) {
 /// A fragment that holds traps, by its distance from the segment's start.
 struct Row {
     float distance = 0;
-    /// Lanes with a trap, and those with a lethal one or a blocker.
-    std::set<int> trapped, closed, lethal;
+    /// Lanes with a trap, those with a lethal one or a blocker, and those with one to roll under or to jump.
+    std::set<int> trapped, closed, lethal, rolled, jumped;
 
     std::set<int> Free() const {
         std::set<int> free;
@@ -155,6 +158,10 @@ private:
                         row.lethal.insert(lane);
                     if (trap->collision == SegmentTrapCollisionType::GAMEOVER || trap->type == SegmentTrapType::BLOCKER)
                         row.closed.insert(lane);
+                    if (trap->type == SegmentTrapType::GLIDABLE)
+                        row.rolled.insert(lane);
+                    if (trap->type == SegmentTrapType::JUMPABLE || trap->type == SegmentTrapType::BOTH)
+                        row.jumped.insert(lane);
                 }
                 traps.emplace_back(trap.get(), lanes);
             }
@@ -203,32 +210,53 @@ private:
             if (row.distance < END_CLEARANCE - SLACK || row.distance > layout.length - END_CLEARANCE + SLACK)
                 fault(record, "a row at {} m, within {} m of an end", row.distance, END_CLEARANCE);
         }
-        const auto movesBetween = [](const Row& before, const Row& after) {
-            int moves = 2;
-            for (const int a : before.Free())
-                for (const int b : after.Free())
-                    moves = std::min(moves, std::abs(a - b));
-            return static_cast<float>(moves);
-        };
         /// The time that a move over so many lanes takes at the fastest speed.
         const auto moving = [](float moves) {
             return LANE_CHANGE_TIME * moves + SECOND_SWIPE_TIME * std::max(0.0f, moves - 1);
         };
+        /// What the free lane of a row that is worst placed needs to reach the free lane of a later row that needs the
+        /// least: a free lane is never a dead end, since a player picks one before the rows past it come into view.
+        /// The need is given the lanes to cross, whether a roll under the first row keeps the runner to its lane
+        /// before, and the lane reached.
+        const auto worstCourse = [](const Row& before, const Row& after, const auto& need) {
+            float worst = 0;
+            for (const int a : before.Free()) {
+                float least = std::numeric_limits<float>::max();
+                for (const int b : after.Free())
+                    least = std::min(least, need(static_cast<float>(std::abs(a - b)), before.rolled.contains(a), b));
+                worst = std::max(worst, least);
+            }
+            return worst;
+        };
+        const auto isAcross = [](const Row& row) { return row.trapped.size() == 3 && row.closed.empty(); };
         for (size_t i = 1; i < layout.rows.size(); ++i) {
             const Row& before = layout.rows[i - 1];
             const Row& after = layout.rows[i];
-            const float moves = movesBetween(before, after);
             // At the slowest speed the runner must also reach the next free lane; at the fastest, react, and make
-            // the move between the rows.
-            const float needed = std::max({SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves),
-                                           FASTEST_SPEED * REACTION_TIME, ROW_DEPTH + FASTEST_SPEED * moving(moves)});
+            // the move between the rows, once past the first or once a roll under it is over, and before the jump or
+            // the roll in the lane reached.
+            const auto between = [&](float moves, bool rolls, int lane) {
+                const float lead = moves == 0                    ? 0
+                                   : after.jumped.contains(lane) ? FASTEST_SPEED * JUMP_TIME / 2 - ROW_DEPTH / 2
+                                   : after.rolled.contains(lane) ? FASTEST_SPEED * ROLL_LEAD_TIME
+                                                                 : 0;
+                return std::max(
+                    {SLOWEST_SPEED * (REACTION_TIME + LANE_CHANGE_TIME * moves), FASTEST_SPEED * REACTION_TIME,
+                     ROW_DEPTH + FASTEST_SPEED * moving(moves) + lead,
+                     rolls && moves > 0 ? FASTEST_SPEED * (ROLL_TIME - ROLL_LEAD_TIME + moving(moves)) + lead : 0});
+            };
+            // Out of a row across the road the runner is still in the lane it took before it, which the rule for
+            // such rows checks.
+            const float needed = i > 1 && isAcross(before) ? between(0, false, 0) : worstCourse(before, after, between);
             if (after.distance - before.distance < needed - SLACK)
                 fault(record, "rows at {} and {} m, closer than {} m", before.distance, after.distance, needed);
             // Under or over a row across the whole road the runner keeps to its lane: the move to the free lane of
             // the row after it is made before it.
-            if (i + 1 < layout.rows.size() && after.trapped.size() == 3 && after.closed.empty()) {
-                const float early =
-                    ROW_DEPTH + FASTEST_SPEED * (moving(movesBetween(before, layout.rows[i + 1])) + ROLL_LEAD_TIME);
+            if (i + 1 < layout.rows.size() && isAcross(after)) {
+                const float early = worstCourse(before, layout.rows[i + 1], [&](float moves, bool rolls, int) {
+                    return std::max(ROW_DEPTH + FASTEST_SPEED * (moving(moves) + ROLL_LEAD_TIME),
+                                    rolls && moves > 0 ? FASTEST_SPEED * (ROLL_TIME + moving(moves)) : 0);
+                });
                 if (after.distance - before.distance < early - SLACK)
                     fault(record, "rows at {} and {} m, too close to move before the row across the road",
                           before.distance, after.distance);
@@ -349,6 +377,63 @@ TEST(MinistrySegments, BothShippedFilesLoadWholeChainEveryRecordAndGiveAFairRun)
                                                   SegmentContentType::SPEED_REWARD, SegmentContentType::PLATFORM_2D})
                 EXPECT_GE(counts[type], 1) << NameOf(type);
         }
+    }
+}
+
+/// A record of six tiles with rows of traps, each trap as (type, collision, lanes from 1 to 3) of the file's integers.
+SegmentContentRecord recordWithRows(const std::vector<std::pair<float, std::string>>& rows) {
+    std::string fragments;
+    for (const auto& [distance, traps] : rows)
+        fragments += fmt::format(R"({}{{"sectionIndex": 0, "sectionRatio": {}, "traps": [{}]}})",
+                                 fragments.empty() ? "" : ", ", distance / (6 * TILE), traps);
+    auto record = std::make_shared<JsonSegmentContentData>();
+    record->FromJsonString(fmt::format(R"({{"dbId": "rows", "level": 1, "segment": {{"dbId": "rows", "sections":
+        [{{"type": 1, "geometry": 1, "topology": 1, "length": 72}}]}}, "fragments": [{}]}})",
+                                       fragments));
+    return record;
+}
+
+/// A trap of the level's table, over neighbouring lanes.
+std::string trap(SegmentTrapType type, SegmentTrapCollisionType collision, std::vector<int> lanes, int model = 0) {
+    return fmt::format(R"({{"level": 1, "size": {}, "modelId": {}, "type": {}, "collision": {}, "corridors": [{}]}})",
+                       lanes.size(), model, static_cast<int>(type), static_cast<int>(collision),
+                       fmt::join(lanes, ", "));
+}
+
+TEST(MinistrySegments, AFreeLaneFromWhichTheNextRowsFreeLaneCannotBeReachedInTimeIsUnfair) {
+    using enum SegmentTrapType;
+    constexpr auto SLOW = SegmentTrapCollisionType::SPEEDDOWN, ENDS = SegmentTrapCollisionType::GAMEOVER;
+    const std::string pipe = trap(BOTH, SLOW, {1, 2, 3});
+    const std::string fans = trap(GLIDABLE, SLOW, {1, 2}), fan = trap(GLIDABLE, SLOW, {1});
+    const std::string lockers = trap(BLOCKER, ENDS, {3}), cabinet = trap(JUMPABLE, ENDS, {2});
+    const struct {
+        const char* layout;
+        std::vector<std::pair<float, std::string>> rows;
+        const char* problem;
+    } cases[] = {
+        // Under the fans the citizen rolls, and under and over the pipes it keeps to its lane: from the left the
+        // only lane past the junk pile is two away, and from the middle a roll keeps it there too long.
+        {"two lanes to cross, or a roll, before a row across the road",
+         {{12, pipe}, {24, fans + ", " + lockers}, {38, pipe}, {50, trap(BLOCKER, ENDS, {1}, 1) + ", " + cabinet}},
+         "rows at 24 and 38 m, too close to move before the row across the road"},
+        {"the same rows with the free lane where every lane can reach it",
+         {{12, pipe}, {24, fan + ", " + lockers}, {38, pipe}, {50, trap(BLOCKER, ENDS, {3}, 1) + ", " + cabinet}},
+         nullptr},
+        // Free on the right beside an open cabinet, with the next row free only on the left.
+        {"a free lane two lanes from the next one",
+         {{24, trap(BLOCKER, ENDS, {1}, 3) + ", " + trap(GLIDABLE, SLOW, {2})}, {36, trap(BLOCKER, ENDS, {2, 3})}},
+         "rows at 24 and 36 m, closer than 16.5 m"},
+    };
+    for (const auto& [layout, rows, problem] : cases) {
+        SCOPED_TRACE(layout);
+        std::vector<std::string> rowProblems;
+        for (const std::string& found : Checker({recordWithRows(rows)}).Check())
+            if (found.find("rows at") != std::string::npos)
+                rowProblems.push_back(found);
+        if (problem)
+            EXPECT_THAT(rowProblems, testing::Contains(testing::HasSubstr(problem)));
+        else
+            EXPECT_THAT(rowProblems, IsEmpty());
     }
 }
 

@@ -305,12 +305,12 @@ TEST(RoadObjects, AFastRunnerOnLongFramesMeetsTheBoxThatOneFrameWouldCarryItPast
     run.playtest.Quit();
 }
 
-/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else an hour. A good runner's runs last a few
-/// minutes and go deep into the chain, so the busiest stretch of road comes up in some runs only: the pools have grown
-/// to it after some forty minutes.
+/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else two hours. A good runner's runs last many
+/// minutes and go deep into the chain, so the busiest stretch of road comes up in some runs only: the decor's pool has
+/// grown to it after about an hour (470 instances at half an hour, 497 at an hour, 498 at two).
 double longRunSeconds() {
     const char* seconds = std::getenv("TARVO_LONG_RUN_SECONDS");
-    return seconds ? std::stod(seconds) : 3600;
+    return seconds ? std::stod(seconds) : 7200;
 }
 
 TEST(RoadObjects, RunAfterRunEveryObjectGoesBackToItsPoolAndThePoolsStopGrowing) {

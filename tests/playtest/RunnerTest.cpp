@@ -314,7 +314,8 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
     playtest.Run(std::string(START_RUN) + "wait 1");
     const auto citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
     ASSERT_TRUE(citizen && citizen->JumpBehaviour() && citizen->CorridorSwitchBehaviour());
-    EXPECT_NEAR(citizen->Speed(), 13, 0.1f);
+    // Its start, and the little that the first second's metres add.
+    EXPECT_NEAR(citizen->Speed(), 13, 0.2f);
 
     playtest.HitKey(Key::Up);
     const auto jumper = citizen->JumpBehaviour();
