@@ -8,7 +8,6 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
-#include "flow/api/ISceneFlowProvider.h"
 #include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -223,14 +222,12 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     ASSERT_GT(road->SegmentsCount(), 0);
     EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
 
-    // A win: the world shows the citizen cheering on into the exit for a while before the report, which chimes.
+    // A win: the citizen cheers as the report fades in, and the report chimes.
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
     const Handle<RunnerComponent> citizen = runners->GetRunnerComponent(RunnerType::CHARACTER);
     ASSERT_TRUE(citizen && !citizen->Animators.empty());
-    playtest.Run("wait 1");
+    playtest.Run("wait 0.2");
     EXPECT_EQ(citizen->Animators.front()->StateName(), "cheer");
-    EXPECT_TRUE(citizen->Owner().IsActive());
-    EXPECT_EQ(CoreGame::Instance()->GetGameActor<ISceneFlowProvider>()->CurrentStep(), SceneFlowStep::WORLD);
     playtest.Run("step GAME_OVER 30\nwait 1");
     playtest.Quit();
     const std::multiset<std::string> heard = soundsIn(folder.Path() / "trace.jsonl");

@@ -27,9 +27,7 @@ namespace {
 /// Seconds: the references that a challenge's time is scored against.
 constexpr float TIME_REFERENCE_MIN = 175;
 constexpr float TIME_REFERENCE_MAX = 125;
-/// Seconds that the world is still shown after an arrival, for its camera shot and the runner's cheer, and the fade
-/// through daylight that follows it, where a lost run's report fades in through grey.
-constexpr float ARRIVAL_SHOT_SECONDS = 2;
+/// A run that reached the exit fades into its report through daylight, where a lost one's fades through grey.
 constexpr TransitionSetting INTO_DAYLIGHT{
     .transitionEffect = TransitionEffect::FADE_TO_COLOR, .transitionDuration = 1, .color = Color::FromRgb(0xFFF4D6)};
 
@@ -163,20 +161,20 @@ void CmdEndGame::HandleEvent(std::string_view, IEventData* data) {
     const SceneFlowStep step = hasQuit ? SceneFlowStep::HUB : SceneFlowStep::GAME_OVER;
     const bool hasArrived = request && request->Reason == GameOverReason::CHALLENGE_ARRIVAL;
     if (flow->CurrentStep() != step)
-        stackRoutine(goToStep(step, hasArrived ? ARRIVAL_SHOT_SECONDS : 0));
+        stackRoutine(goToStep(step, hasArrived));
 }
 
-Routine CmdEndGame::goToStep(SceneFlowStep step, float hold) {
+Routine CmdEndGame::goToStep(SceneFlowStep step, bool hasArrived) {
     co_await NextFrame{};
-    if (hold > 0) {
-        co_await Seconds{hold};
+    if (hasArrived)
         flow->ShowNextChangeWith(INTO_DAYLIGHT);
-    }
     flow->GoToStep(step);
 }
 
 void CmdStartEndChallenge::HandleEvent(std::string_view, IEventData*) {
     if (CoreGameConfig::Instance()->IsKeshRunnerEnabled()) {
+        if (runners)
+            runners->SetCanAlignCameraOnMainRunner(false);
         if (cameras)
             cameras->HandleCameraEvent(GameCameraEventType::ENTER_CHALLENGE_ARRIVAL, GameCameraType::NONE, 0);
     }

@@ -64,8 +64,7 @@ private:
     bool hasGameEnded = false;
 };
 
-/// A frame later, goes to the game-over step, or to the hub when the player quit; after an arrival, once the world
-/// has shown it for a while.
+/// A frame later, goes to the game-over step, or to the hub when the player quit; an arrival fades in through daylight.
 class CmdEndGame final : public RoutineCommand {
 public:
     CmdEndGame(Handle<ISceneFlowManager> flow, Handle<IRoutiner> routiner) : RoutineCommand(routiner), flow(flow) {}
@@ -73,7 +72,7 @@ public:
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:
-    Routine goToStep(SceneFlowStep step, float hold);
+    Routine goToStep(SceneFlowStep step, bool hasArrived);
 
     Handle<ISceneFlowManager> flow;
 };

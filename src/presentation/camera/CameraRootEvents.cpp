@@ -41,10 +41,8 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
     case SHOW_ASSAILANTS_GAME_OVER_IMMINENT:
         pullBack(12, 1, -7, 1.5f);
         break;
-    // Low and close behind the runner, so that he cheers against the exit's light; higher, the view went over the
-    // walls and showed the void around the building.
     case ENTER_CHALLENGE_ARRIVAL:
-        pullBack(0, 1.5f, -18, 1.5f);
+        pullBack(12, 2, 12, 2);
         break;
     case SHOW_ASSAILANTS_DANGER_CHALLENGE:
         pullBack(3.5f, 1, -2.5f, 1);

@@ -377,8 +377,11 @@ void CmdOnDidGoToSegment::HandleEvent(std::string_view, IEventData* data) {
     }
     switch (type) {
     case SegmentContentType::CHALLENGE_ARRIVAL:
-        if (main)
+        // He cheers as he fades into the exit's light.
+        if (main) {
             main->Cheer();
+            main->LerpColor(Colors::WHITE, 1, 0.5f, true);
+        }
         if (const Handle<IRunnerGameplayManager> follower = runnersManager->MainFollowerGameplayMutable()) {
             follower->GoBackwards();
             follower->StopRun();

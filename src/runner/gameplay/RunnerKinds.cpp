@@ -211,15 +211,14 @@ void CharacterGameplayManager::startBump() {
         const Vec3 position = runnerTransform->Position();
         upBumpInterpolator->setTarget(position.y);
         upBumpInterpolator->setTarget(curvePosition.y, 0.1f, 0.2f, AnimatedInterpolationMode::EaseInOut);
-        // The hit is found with the citizen already some way into the obstacle: he is thrown out of it at once and
-        // slows as he lands, so that he is seen falling in front of it and not sinking into it.
-        static const Curve knockedBack{{{0, 0, 0, 2.5f}, {1, 1, 0, 0}}};
         forwardBumpInterpolator->setTarget(position);
-        forwardBumpInterpolator->setTarget(position - currentForward * bumpLength, bumpTime, 0, knockedBack);
+        forwardBumpInterpolator->setTarget(position - currentForward * bumpLength, 0.5f, 0,
+                                           AnimatedInterpolationMode::EaseInOut);
     }
-    // His shadow stays under him, so that he reads as on the floor.
-    if (runnerComponent)
+    if (runnerComponent) {
         setTrigger(collision_01_Hash);
+        runnerComponent->SetShadowActive(false);
+    }
     isBumping = true;
 }
 

@@ -25,9 +25,8 @@ public:
     static constexpr std::string_view slide_right_Hash = "slide_right";
     static constexpr std::string_view collision_01_Hash = "collision_01";
     static constexpr std::string_view cheer_Hash = "cheer";
-    /// Knock-back, metres and seconds.
-    static constexpr float bumpLength = 1.8f;
-    static constexpr float bumpTime = 0.4f;
+    /// Knock-back, metres.
+    static constexpr float bumpLength = 1;
     /// The capsule's centre height when standing and when rolling.
     static constexpr float colliderOrginialYCenter = 1.7f;
     static constexpr float ROLL_Y_CENTER = 0.7f;
