@@ -67,6 +67,19 @@ Strips repeated(float start, float length) {
     return strips;
 }
 
+/// The whole sprite along one side, without what is clear at either end, and with its opaque middle apart.
+Strips trimmed(float contentFrom, float contentTo, float solidFrom, float solidTo) {
+    Strips strips;
+    if (solidTo <= solidFrom) {
+        strips.add({contentFrom, contentTo, contentFrom, contentTo});
+        return strips;
+    }
+    strips.add({contentFrom, solidFrom, contentFrom, solidFrom});
+    strips.add({solidFrom, solidTo, solidFrom, solidTo});
+    strips.add({solidTo, contentTo, solidTo, contentTo});
+    return strips;
+}
+
 /// The whole area for a fill that is not straight.
 Rect filledPart(const Rect& area, FillDirection fill, float amount) {
     using enum FillDirection;
@@ -177,6 +190,10 @@ void Picture::build(Drawing& drawing, const Rect& area) {
     // A sliced bar is drawn shorter instead of being cut off, and so keeps its ends.
     const Rect whole = isSliced() ? filledPart(area, fill, shown) : spriteArea(area);
     const auto stripsAlong = [&](int side) {
+        // Clear pixels cost as much to draw as any, and opaque ones less when they are drawn apart.
+        if (!isSliced() && uv == WHOLE)
+            return trimmed(region.content.min[side], region.content.Max()[side], region.solid.min[side],
+                           region.solid.Max()[side]);
         if (!isSliced())
             return repeated(uv.min[side], uv.size[side]);
         return sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side],
