@@ -208,8 +208,9 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_GT(painter.vertices, 500u * 6);
     EXPECT_LE(painter.batches, 10);
-    // Each batch in a few calls: its pictures, with the opaque middles of large ones apart, then its glyphs.
-    EXPECT_LE(drawCalls, 3 * painter.batches);
+    // Each batch in a few calls: its pictures, in runs of the opaque middles of large ones and of the rest, then its
+    // glyphs.
+    EXPECT_LE(drawCalls, 4 * painter.batches);
 }
 
 TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
