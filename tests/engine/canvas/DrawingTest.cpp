@@ -213,6 +213,25 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
     EXPECT_LE(drawCalls, 4 * painter.batches);
 }
 
+TEST_F(DrawingTest, OnlyWhatBleedsIsDrawnBesideTheCanvas) {
+    // Two pixels to the unit: the window goes on 100 units to the left and right.
+    engine.screen = {900, 1600, 200, 0};
+    Show(R"({"name": "Bleeds", "components": {"UiRect": {"anchor": "LEFT", "pivot": [1, 0.5], "size": 40},
+                                              "Picture": {"bleeds": true}}},
+            {"name": "Cut", "components": {"UiRect": {"anchor": "RIGHT", "pivot": [0, 0.5], "size": 40}, "Picture": {}}})");
+    struct : OverlayPainter {
+        void Draw(const OverlayBatch& batch) override {
+            for (const OverlayVertex& vertex : batch.vertices)
+                (vertex.position.x < 0 ? left : right) += vertex.position.x < 0 || vertex.position.x > 900;
+        }
+        int left = 0;
+        int right = 0;
+    } painter;
+    The<Graphics>().overlay(painter);
+    EXPECT_GT(painter.left, 0);
+    EXPECT_EQ(painter.right, 0);
+}
+
 TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
     WriteSprite("whole", 64);
     WriteAsset("cut.png", The<Assets>().ReadFile("whole.png").substr(0, 40));
