@@ -232,6 +232,20 @@ TEST_F(DrawingTest, OnlyWhatBleedsIsDrawnBesideTheCanvas) {
     EXPECT_EQ(painter.right, 0);
 }
 
+TEST_F(DrawingTest, ASpriteMadeAgainLargerForOneCanvasStaysDrawnInAnotherThatShowedItBefore) {
+    WriteSprite("large_halves", 600);
+    // In a picture after frames that were not drawn, the second canvas has the sprite made again at its full size,
+    // after the first one's batch named the copy at half size.
+    Show(
+        R"({"name": "Small", "components": {"UiRect": {"at": [-100, 0], "size": 150}, "Picture": {"sprite": "large_halves"}}})");
+    const Handle<SceneObject> other =
+        Instantiate(R"({"name": "Other", "components": {"Canvas": {"order": 1}}, "children": [
+        {"name": "Large", "components": {"UiRect": {"at": [110, 0], "size": 300}, "Picture": {"sprite": "large_halves"}}}]})");
+    RunFrames(3);
+    EXPECT_EQ(ColorsAt({{-130, 0}, {-70, 0}, {60, 0}, {160, 0}}, 1), "RBRB");
+    other->Destroy();
+}
+
 TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {
     WriteSprite("whole", 64);
     WriteAsset("cut.png", The<Assets>().ReadFile("whole.png").substr(0, 40));

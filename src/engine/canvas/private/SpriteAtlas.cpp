@@ -219,6 +219,8 @@ void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Imag
     Sprite::Level& prepared = sprite.levels[level];
     if (!prepared.ownTexture)
         withOwnTexture.emplace_back(&sprite, level);
+    else
+        replaced.push_back(std::move(prepared.ownTexture));
     const SpriteRegion coverage = withCoverage({}, image, glm::ivec2(0));
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
@@ -247,6 +249,9 @@ SpriteRegion SpriteAtlas::White() {
 }
 
 void SpriteAtlas::BeginDrawing() {
+    // Each root canvas begins drawing, so a frame may begin more than once.
+    if (lastDrawnFrame != Time().frame)
+        replaced.clear();
     isDrawnEveryFrame = lastDrawnFrame == Time().frame - 1;
     lastDrawnFrame = Time().frame;
     // Due on a fixed frame, by which the decoder has almost always finished.
