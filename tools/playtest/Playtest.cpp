@@ -102,7 +102,7 @@ GameOptions Playtest::completeGameOptions(GameOptions complete) {
 void Playtest::start(GameOptions next) {
     surface = next.screen;
     const PixelRect picture = Letterbox(surface.width, surface.height);
-    next.screen = {picture.width, picture.height, picture.x, picture.y};
+    next.screen = ScreenOn(picture, surface.width, surface.height);
     game = std::make_unique<Game>(completeGameOptions(std::move(next)));
     game->engine.Get<BackgroundStepTiming>().landsOnNextPoll = true;
     meter.Follow(*game);
@@ -309,7 +309,7 @@ void Playtest::SetFocus(bool focused) {
 void Playtest::Resize(Screen screen) {
     surface = screen;
     const PixelRect picture = Letterbox(screen.width, screen.height);
-    game->engine.screen = {picture.width, picture.height, picture.x, picture.y};
+    game->engine.screen = ScreenOn(picture, screen.width, screen.height);
     if (context) {
         context->Resize(screen.width, screen.height);
         The<Graphics>().SetViewport(picture, glm::ivec2(screen.width, screen.height));

@@ -32,6 +32,7 @@ public:
     /// Whether it goes on past the canvas's edges, over the sides of a window wider than the canvas. Others are cut at
     /// the edges.
     bool Bleeds() const { return bleeds; }
+    void SetBleeds(bool value) { bleeds = value; }
 
     void SetAnimatedAlpha(float alpha) override;
     void Describe(Fields& fields) override;

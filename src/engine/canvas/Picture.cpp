@@ -18,13 +18,13 @@ struct Strip {
     float to;
     float spriteFrom;
     float spriteTo;
-
-    bool IsAtEdge() const { return from <= 0 || to >= 1; }
+    /// Of a sliced sprite, one of the borders rather than the middle.
+    bool isBorder = false;
 };
 
-/// The strips of one side, kept on the stack.
+/// The strips of one side, kept on the stack. Each repeat may be cut in three.
 struct Strips {
-    std::array<Strip, MAX_REPEATS> items;
+    std::array<Strip, 3 * MAX_REPEATS> items;
     size_t count = 0;
 
     void add(const Strip& strip) {
@@ -39,9 +39,9 @@ struct Strips {
 Strips sliced(float length, float spriteLength, float low, float high) {
     const float room = std::max(length, low + high);
     Strips strips;
-    strips.add({0, low / room, 0, low / spriteLength});
+    strips.add({0, low / room, 0, low / spriteLength, true});
     strips.add({low / room, 1 - high / room, low / spriteLength, 1 - high / spriteLength});
-    strips.add({1 - high / room, 1, 1 - high / spriteLength, 1});
+    strips.add({1 - high / room, 1, 1 - high / spriteLength, 1, true});
     return strips;
 }
 
@@ -65,6 +65,39 @@ Strips repeated(float start, float length) {
         strips.add({(from - start) / length, (to - start) / length, from - tile, to - tile});
     }
     return strips;
+}
+
+/// Leaves out of each strip what shows only clear pixels of the sprite, and cuts it where the sprite's opaque middle
+/// begins and ends: `content` and `solid` are that side of the region's.
+Strips cut(const Strips& strips, Vec2 content, Vec2 solid) {
+    Strips pieces;
+    for (const Strip& strip : strips.all()) {
+        const float low = std::min(strip.spriteFrom, strip.spriteTo);
+        const float high = std::max(strip.spriteFrom, strip.spriteTo);
+        if (high <= low) {
+            pieces.add(strip);
+            continue;
+        }
+        const float from = std::max(low, content.x);
+        const float to = std::min(high, content.y);
+        std::array<float, 4> points{from, Clamp(solid.x, from, to), Clamp(solid.y, from, to), to};
+        if (solid.y <= solid.x)
+            points[1] = points[2] = to;
+        const auto areaAt = [&](float at) {
+            return strip.from + (at - strip.spriteFrom) / (strip.spriteTo - strip.spriteFrom) * (strip.to - strip.from);
+        };
+        for (size_t i = 0; i + 1 < points.size(); ++i) {
+            if (points[i + 1] <= points[i])
+                continue;
+            Strip piece{areaAt(points[i]), areaAt(points[i + 1]), points[i], points[i + 1], strip.isBorder};
+            if (piece.from > piece.to) {
+                std::swap(piece.from, piece.to);
+                std::swap(piece.spriteFrom, piece.spriteTo);
+            }
+            pieces.add(piece);
+        }
+    }
+    return pieces;
 }
 
 /// The whole area for a fill that is not straight.
@@ -177,17 +210,19 @@ void Picture::build(Drawing& drawing, const Rect& area) {
     // A sliced bar is drawn shorter instead of being cut off, and so keeps its ends.
     const Rect whole = isSliced() ? filledPart(area, fill, shown) : spriteArea(area);
     const auto stripsAlong = [&](int side) {
-        if (!isSliced())
-            return repeated(uv.min[side], uv.size[side]);
-        return sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side],
-                      sprite->Borders().high[side]);
+        const Strips strips = isSliced() ? sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side],
+                                                  sprite->Borders().high[side])
+                                         : repeated(uv.min[side], uv.size[side]);
+        // Clear pixels cost as much to draw as any, and opaque ones less when they are drawn apart.
+        return cut(strips, {region.content.min[side], region.content.Max()[side]},
+                   {region.solid.min[side], region.solid.Max()[side]});
     };
     const auto part = [](const Rect& of, Vec2 from, Vec2 to) { return Rect{of.PointAt(from), of.size * (to - from)}; };
     const Strips columns = stripsAlong(0);
     const Strips rows = stripsAlong(1);
     for (const Strip& y : rows.all())
         for (const Strip& x : columns.all())
-            if (!isHollow || x.IsAtEdge() || y.IsAtEdge())
+            if (!isHollow || x.isBorder || y.isBorder)
                 AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
                            part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
 

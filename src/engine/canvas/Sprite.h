@@ -16,6 +16,11 @@ struct SpriteRegion {
     Texture* texture = nullptr;
     /// Its height is negative: textures count from the top.
     Rect uv;
+    /// In fractions of the sprite from its bottom left. Outside `content` a filtered read finds only clear pixels, so
+    /// a picture leaves that out; inside `solid` only opaque ones, so a picture draws that apart, and it is drawn
+    /// without blending. Empty when there is no opaque part large enough to be worth it.
+    Rect content{{0, 0}, {1, 1}};
+    Rect solid;
 
     bool operator==(const SpriteRegion&) const = default;
 };

@@ -198,6 +198,12 @@ Vec2 UiRect::Pivot() {
     return pivot;
 }
 
+void UiRect::SetReachesWindow(bool value) {
+    refresh();
+    reachesWindow = value;
+    refresh();
+}
+
 void UiRect::SetPivot(Vec2 fraction) {
     refresh();
     pivot = fraction;

@@ -37,11 +37,14 @@ public:
     Rect LocalRect();
 
     /// Fractions of the parent's rectangle. Along an axis on which they differ, the rectangle stretches with it.
+    const Anchor& Anchors() const { return anchor; }
     void SetAnchors(Vec2 min, Vec2 max);
     /// Covers the parent.
     void Stretch();
     Vec2 Pivot();
     void SetPivot(Vec2 fraction);
+    /// Whether it hangs from its parent's rectangle grown by as much as the window reaches beyond the canvas.
+    void SetReachesWindow(bool value);
     /// Whether it was last laid out mirrored, as its row, slider, fill and text alignment then are.
     bool IsMirrored() const { return mirrored; }
 

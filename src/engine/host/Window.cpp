@@ -230,7 +230,8 @@ void Window::handleFinger(const SDL_Event& event) {
 
 void Window::fitPicture() {
     const PixelRect picture = Picture();
-    Engine::Current().screen = {picture.width, picture.height, picture.x, picture.y};
+    const glm::ivec2 size = drawableSize(window.get());
+    Engine::Current().screen = ScreenOn(picture, size.x, size.y);
     The<Graphics>().SetViewport(picture, drawableSize(window.get()));
 }
 

@@ -8,4 +8,9 @@ PixelRect Letterbox(int width, int height) {
     return {(width - usedWidth) / 2, (height - usedHeight) / 2, usedWidth, usedHeight};
 }
 
+Screen ScreenOn(const PixelRect& picture, int width, int height) {
+    // The picture lies at whole pixels, so the surface may reach a pixel further on the right and at the top.
+    return {picture.width, picture.height, width - picture.x - picture.width, height - picture.y - picture.height};
+}
+
 } // namespace Tarvo

@@ -34,8 +34,8 @@ struct GameTime {
 struct Screen {
     int width = 540;
     int height = 960;
-    /// How far the window goes on beyond the picture on the left and right, and below and above. Only what is drawn
-    /// may follow it: the game keeps to the picture.
+    /// How far the window goes on beyond the picture on the right and above; on the left and below, as far or a pixel
+    /// less. Only what is drawn may follow it: the game keeps to the picture.
     int besideX = 0;
     int besideY = 0;
 

@@ -28,6 +28,12 @@ constexpr float PUNCH_SCALE = 1.2f;
 constexpr float SEE_THROUGH_ALPHA = 0.35f;
 constexpr float SEE_THROUGH_TEXT_ALPHA = 0.85f;
 constexpr float SEE_THROUGH_SECONDS = 0.15f;
+/// In canvas units, the room that the score and the bonus dial take beside the play column: a window that leaves as
+/// much on either side has them there, clear of the top of the play area, where aliens come in. Then they hang from
+/// the window's top left, and what the template puts in the top right corner goes to the window's.
+constexpr float READINGS_ROOM = 240;
+constexpr Vec2 PLATE_BESIDE{94, -29};
+constexpr Vec2 DIAL_BESIDE{50, -130};
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
 
@@ -237,7 +243,30 @@ bool UIHUD::Hides(Vec2 center, float radius) const {
     return false;
 }
 
+void UIHUD::placeReadings() {
+    const bool isBeside = Canvas::Beside().x >= READINGS_ROOM;
+    if (!readings || !scoreBg || !bonusContainer || isBeside == areReadingsBeside)
+        return;
+    areReadingsBeside = isBeside;
+    UiRect& plate = scoreBg->GetRect();
+    UiRect& dial = *UiRect::Of(*bonusContainer);
+    const auto placeOf = [](UiRect& rect) { return Place{rect.Anchors(), rect.AnchoredPosition()}; };
+    if (!readingsInColumn)
+        readingsInColumn = {placeOf(plate), placeOf(dial)};
+    const auto put = [](UiRect& rect, const Place& place) {
+        rect.SetAnchors(place.anchor.min, place.anchor.max);
+        rect.SetAnchoredPosition(place.at);
+    };
+    constexpr Anchor TOP_LEFT{{0, 1}, {0, 1}};
+    put(plate, isBeside ? Place{TOP_LEFT, PLATE_BESIDE} : readingsInColumn->first);
+    put(dial, isBeside ? Place{TOP_LEFT, DIAL_BESIDE} : readingsInColumn->second);
+    readings->GetRect().SetReachesWindow(isBeside);
+    for (const Handle<Graphic>& graphic : readings->Owner().GetAllInChildren<Graphic>(Search::All))
+        graphic->SetBleeds(isBeside);
+}
+
 void UIHUD::onFrame() {
+    placeReadings();
     if (readings) {
         const float target = isSeeThrough && isHUDActive ? 1 : 0;
         const float step = Time().realDelta / SEE_THROUGH_SECONDS;

@@ -63,6 +63,15 @@ public:
     void onFrame() override;
 
 private:
+    /// Where a reading hangs from the top of the play column, or of the window beside it.
+    struct Place {
+        Anchor anchor;
+        Vec2 at;
+    };
+
+    /// Moves the score and the bonus dial out of the play column when the window leaves room for them beside it.
+    void placeReadings();
+
     void onCoreGameReady() override;
     void activate(bool active, bool partnerLayout, bool animate);
     void stopListeningToScores();
@@ -82,6 +91,9 @@ private:
     /// The score and what stands beside it.
     Handle<AlphaGroup> readings;
     bool isSeeThrough = false;
+    bool areReadingsBeside = false;
+    /// As the template places the score plate and the bonus dial, in the play column.
+    std::optional<std::pair<Place, Place>> readingsInColumn;
     /// How far the readings have faded: 0 not at all, 1 fully.
     float seeThrough = 0;
     Handle<Picture> batchTimerRadial;

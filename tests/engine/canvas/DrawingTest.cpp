@@ -74,6 +74,40 @@ TEST_F(DrawingTest, PicturesFillRepeatFadeAndAreMasked) {
     EXPECT_EQ(ColorsAt({{0, 65}, {45, 45}, {-65, 0}, {0, -75}}), "R.R.");
 }
 
+TEST_F(DrawingTest, APictureLeavesOutWhatIsClearAndSetsApartWhatIsOpaque) {
+    // A tenth of the side clear all round, then a tenth half clear, then the halves opaque.
+    const auto write = [&](const std::string& name, int side) {
+        Image image = Image::Blank(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                const int inside = std::min({x, y, side - 1 - x, side - 1 - y}) * 10 / side;
+                std::uint8_t* pixel = &image.pixels[4 * (static_cast<size_t>(y) * side + x)];
+                pixel[x < side / 2 ? 0 : 2] = 255;
+                pixel[3] = inside == 0 ? 0 : inside == 1 ? 128 : 255;
+            }
+        }
+        image.SavePng(files.Path() / (name + ".png"));
+    };
+    write("framed", 200);
+    write("large_framed", 600);
+    for (const std::string name : {"framed", "large_framed"}) {
+        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": ")" + name + R"("}}})");
+        EXPECT_EQ(ColorsAt({{-49, 0}, {0, 49}, {-20, 0}, {20, 0}, {-20, 20}, {20, -20}}), "..RBRB") << name;
+        const SpriteRegion region = The<SpriteAtlas>().Use(*Find("A").Owner().Get<Picture>()->GetSprite(), 1);
+        // What is left out is clear, what is set apart is opaque to the filter, and it is most of the middle.
+        EXPECT_LT(region.content.min.x, 0.1f);
+        EXPECT_GT(region.content.Max().y, 0.9f);
+        EXPECT_GT(region.content.min.x, 0.05f);
+        EXPECT_GE(region.solid.min.x, 0.2f);
+        EXPECT_LE(region.solid.Max().y, 0.8f);
+        EXPECT_GT(region.solid.size.x, 0.5f);
+        const Vec2 corner = region.uv.PointAt(region.solid.min);
+        const Vec2 other = region.uv.PointAt(region.solid.Max());
+        EXPECT_TRUE(region.texture->IsOpaque(glm::min(corner, other), glm::max(corner, other))) << name;
+        root->Destroy();
+    }
+}
+
 TEST_F(DrawingTest, AMirroredCanvasFlipsOnlyDirectionalPicturesAndFillsFromTheOtherSide) {
     WriteSprite("halves", 64);
     // Top right, bottom right, bottom left, top left; left to right and then right to left.
@@ -174,8 +208,42 @@ TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesN
     EXPECT_EQ(allocations.Count(), 0u);
     EXPECT_GT(painter.vertices, 500u * 6);
     EXPECT_LE(painter.batches, 10);
-    // Each batch in two calls at most: its pictures, then its glyphs.
-    EXPECT_LE(drawCalls, 2 * painter.batches);
+    // Each batch in a few calls: its pictures, in runs of the opaque middles of large ones and of the rest, then its
+    // glyphs.
+    EXPECT_LE(drawCalls, 4 * painter.batches);
+}
+
+TEST_F(DrawingTest, OnlyWhatBleedsIsDrawnBesideTheCanvas) {
+    // Two pixels to the unit: the window goes on 100 units to the left and right.
+    engine.screen = {900, 1600, 200, 0};
+    Show(R"({"name": "Bleeds", "components": {"UiRect": {"anchor": "LEFT", "pivot": [1, 0.5], "size": 40},
+                                              "Picture": {"bleeds": true}}},
+            {"name": "Cut", "components": {"UiRect": {"anchor": "RIGHT", "pivot": [0, 0.5], "size": 40}, "Picture": {}}})");
+    struct : OverlayPainter {
+        void Draw(const OverlayBatch& batch) override {
+            for (const OverlayVertex& vertex : batch.vertices)
+                (vertex.position.x < 0 ? left : right) += vertex.position.x < 0 || vertex.position.x > 900;
+        }
+        int left = 0;
+        int right = 0;
+    } painter;
+    The<Graphics>().overlay(painter);
+    EXPECT_GT(painter.left, 0);
+    EXPECT_EQ(painter.right, 0);
+}
+
+TEST_F(DrawingTest, ASpriteMadeAgainLargerForOneCanvasStaysDrawnInAnotherThatShowedItBefore) {
+    WriteSprite("large_halves", 600);
+    // In a picture after frames that were not drawn, the second canvas has the sprite made again at its full size,
+    // after the first one's batch named the copy at half size.
+    Show(
+        R"({"name": "Small", "components": {"UiRect": {"at": [-100, 0], "size": 150}, "Picture": {"sprite": "large_halves"}}})");
+    const Handle<SceneObject> other =
+        Instantiate(R"({"name": "Other", "components": {"Canvas": {"order": 1}}, "children": [
+        {"name": "Large", "components": {"UiRect": {"at": [110, 0], "size": 300}, "Picture": {"sprite": "large_halves"}}}]})");
+    RunFrames(3);
+    EXPECT_EQ(ColorsAt({{-130, 0}, {-70, 0}, {60, 0}, {160, 0}}, 1), "RBRB");
+    other->Destroy();
 }
 
 TEST_F(DrawingTest, ADamagedPictureGivesOneErrorThatNamesIt) {

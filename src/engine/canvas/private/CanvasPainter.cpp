@@ -24,7 +24,9 @@ Vec2 CanvasPainter::Inherited::ToScreen(const Mat4& matrix, Vec2 local) const {
 void CanvasPainter::Draw(const SceneObject& root, OverlayPainter& overlay) {
     GlyphAtlas& glyphs = The<GlyphAtlas>();
     The<SpriteAtlas>().BeginDrawing();
-    screenSize = Engine::Current().screen.Size();
+    const Screen& screen = Engine::Current().screen;
+    screenSize = screen.Size();
+    windowBeside = Vec2(screen.besideX, screen.besideY);
     screenPlanes = PlanesOf(CornersOf({Vec2(0), screenSize}));
     // When the glyph atlas starts afresh on the way, the labels before that point need building again.
     for (int attempt = 0, generation = -1; attempt < 2 && generation != glyphs.Generation(); ++attempt) {
@@ -91,7 +93,10 @@ void CanvasPainter::addGraphic(Graphic& graphic, const Inherited& inherited) {
         low = glm::min(low, vertex.position);
         high = glm::max(high, vertex.position);
     }
-    if (!(low.x < screenSize.x && low.y < screenSize.y && high.x > 0 && high.y > 0))
+    // What bleeds may lie wholly beside the screen, over the rest of the window.
+    const Vec2 beside = graphic.Bleeds() ? windowBeside : Vec2();
+    if (!(low.x < screenSize.x + beside.x && low.y < screenSize.y + beside.y && high.x > -beside.x &&
+          high.y > -beside.y))
         return;
     Clip(onScreen, clipPlanes);
     if (!graphic.Bleeds() && !(low.x >= 0 && low.y >= 0 && high.x <= screenSize.x && high.y <= screenSize.y))

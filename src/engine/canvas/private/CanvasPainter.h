@@ -47,6 +47,8 @@ private:
     /// 0, 1, 2...
     std::vector<std::uint32_t> indices;
     Vec2 screenSize;
+    /// In pixels, how far the window goes on beyond the screen on each side.
+    Vec2 windowBeside;
 };
 
 } // namespace Tarvo

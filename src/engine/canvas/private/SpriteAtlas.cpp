@@ -35,6 +35,80 @@ Image framed(const Image& image) {
     return result;
 }
 
+/// In pixels of the image: a smaller opaque middle is not worth drawing apart.
+constexpr int MIN_SOLID_SIDE = 64;
+
+/// Of an RGBA image, from the top left.
+std::uint8_t alphaAt(const Image& image, int x, int y) {
+    return image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
+}
+
+/// The largest rectangle of opaque pixels that grows from the middle, as [least, most) from the top left.
+std::pair<glm::ivec2, glm::ivec2> opaqueMiddle(const Image& image) {
+    const auto isOpaque = [&](int x, int y) { return alphaAt(image, x, y) == 255; };
+    const glm::ivec2 middle(image.width / 2, image.height / 2);
+    if (image.width == 0 || image.height == 0 || !isOpaque(middle.x, middle.y))
+        return {middle, middle};
+    glm::ivec2 least = middle;
+    glm::ivec2 most = middle + 1;
+    const auto isRowOpaque = [&](int y) {
+        for (int x = least.x; x < most.x; ++x)
+            if (!isOpaque(x, y))
+                return false;
+        return true;
+    };
+    const auto isColumnOpaque = [&](int x) {
+        for (int y = least.y; y < most.y; ++y)
+            if (!isOpaque(x, y))
+                return false;
+        return true;
+    };
+    for (bool grew = true; grew;) {
+        grew = false;
+        if (least.x > 0 && isColumnOpaque(least.x - 1))
+            grew = (--least.x, true);
+        if (most.x < image.width && isColumnOpaque(most.x))
+            grew = (++most.x, true);
+        if (least.y > 0 && isRowOpaque(least.y - 1))
+            grew = (--least.y, true);
+        if (most.y < image.height && isRowOpaque(most.y))
+            grew = (++most.y, true);
+    }
+    return {least, most};
+}
+
+/// Sets the parts of a region that are clear and opaque, for the image as it lies in the region's texture from
+/// `origin`. The opaque part keeps to whole squares of those that the texture knows to be opaque, and a pixel inside
+/// their edges, so that the filter's reach stays within them.
+SpriteRegion withCoverage(SpriteRegion region, const Image& image, glm::ivec2 origin) {
+    glm::ivec2 least(image.width, image.height);
+    glm::ivec2 most(0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (alphaAt(image, x, y) > 0) {
+                least = glm::min(least, glm::ivec2(x, y));
+                most = glm::max(most, glm::ivec2(x + 1, y + 1));
+            }
+        }
+    }
+    const Vec2 size(image.width, image.height);
+    // From pixels counted from the top left to fractions counted from the bottom left.
+    const auto fractions = [&](glm::ivec2 from, glm::ivec2 to) {
+        return Rect{Vec2(from.x, image.height - to.y) / size, Vec2(to - from) / size};
+    };
+    // The filter reads a pixel beyond the last one that is not clear.
+    region.content = glm::all(glm::lessThan(least, most))
+                         ? fractions(glm::max(least - 1, 0), glm::min(most + 1, glm::ivec2(image.width, image.height)))
+                         : Rect{};
+    constexpr int SIDE = Texture::OPAQUE_SQUARE;
+    const auto [opaqueFrom, opaqueTo] = opaqueMiddle(image);
+    const glm::ivec2 from = (origin + opaqueFrom + SIDE - 1) / SIDE * SIDE + 1 - origin;
+    const glm::ivec2 to = (origin + opaqueTo) / SIDE * SIDE - 1 - origin;
+    region.solid =
+        glm::all(glm::greaterThanEqual(to - from, glm::ivec2(MIN_SOLID_SIDE))) ? fractions(from, to) : Rect{};
+    return region;
+}
+
 } // namespace
 
 SpriteAtlas::SpriteAtlas() {
@@ -145,9 +219,12 @@ void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Imag
     Sprite::Level& prepared = sprite.levels[level];
     if (!prepared.ownTexture)
         withOwnTexture.emplace_back(&sprite, level);
+    else
+        replaced.push_back(std::move(prepared.ownTexture));
+    const SpriteRegion coverage = withCoverage({}, image, glm::ivec2(0));
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
-    prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}};
+    prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}, coverage.content, coverage.solid};
     prepared.fraction = fraction;
 }
 
@@ -158,7 +235,9 @@ SpriteRegion SpriteAtlas::pack(const Image& image) {
         if (const auto place = page.packer.Place({cell.width, cell.height})) {
             page.texture.Update(place->x, place->y, cell);
             const Vec2 bottomLeft(place->x + 1, place->y + 1 + image.height);
-            return {&page.texture, {bottomLeft / Vec2(PAGE_SIDE), Vec2(image.width, -image.height) / Vec2(PAGE_SIDE)}};
+            return withCoverage(
+                {&page.texture, {bottomLeft / Vec2(PAGE_SIDE), Vec2(image.width, -image.height) / Vec2(PAGE_SIDE)}},
+                image, *place + 1);
         }
     }
 }
@@ -170,6 +249,9 @@ SpriteRegion SpriteAtlas::White() {
 }
 
 void SpriteAtlas::BeginDrawing() {
+    // Each root canvas begins drawing, so a frame may begin more than once.
+    if (lastDrawnFrame != Time().frame)
+        replaced.clear();
     isDrawnEveryFrame = lastDrawnFrame == Time().frame - 1;
     lastDrawnFrame = Time().frame;
     // Due on a fixed frame, by which the decoder has almost always finished.

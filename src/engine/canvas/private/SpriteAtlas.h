@@ -78,6 +78,9 @@ private:
     std::optional<SpriteRegion> white;
     std::vector<std::pair<Handle<Sprite>, int>> withOwnTexture;
     std::vector<Decoding> decodings;
+    /// Textures made again at another size, until the frame in which they were replaced has been drawn: what it drew
+    /// before may still name them.
+    std::vector<std::shared_ptr<Texture>> replaced;
     std::int64_t lastDrawnFrame = -1;
     bool isDrawnEveryFrame = false;
     ImageLoader loader;
