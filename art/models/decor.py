@@ -150,7 +150,8 @@ def emblem(radius):
 def bloc_casiers():
     """DE_1_3: a wall of lockers, 12 long and 4.4 high."""
     shape = merge(
-        cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1, flat_drawers=True).move(-5 + i * 2, 0, 0.5) for i in range(6))
+        cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1, flat_drawers=True).move(-5 + i * 2, 0, 0.5)
+        for i in range(6))
     shape += merge(carton(1.2, 0.7).move(x, 4.4, 0.5) for x in (-4, 1.5)) + stack_of_paper(1, 0.5, 0.7, 3).move(4, 4.4, 0.5)
     return decor("Lockers", shape)
 

@@ -62,8 +62,8 @@ def relief(x0, y0, z0, x1, y1, z1, colour):
 
 
 def drawer_front(width, height, colour, z, handle=BRASS, flat=False):
-    """A drawer's face at depth z, seen from -Z: a panel, a handle and a label. A flat panel is a card where the raised
-    one is a box: without an outline, the box's edges show only at a slant and cost five times the triangles."""
+    """A drawer's face at depth z, seen from -Z: a panel, a handle and a label. A flat panel is a card of two triangles
+    where the raised one is a box of twelve, whose edges show only at a slant unless an outline inks them."""
     inner = (-width / 2 + 0.03, -height / 2 + 0.03, width / 2 - 0.03, height / 2 - 0.03)
     if flat:
         panel = card(rectangle(*inner), colour, z - 0.03)
