@@ -25,7 +25,8 @@ def leg(x, trousers, shoe, sole=WHITE, sock=WHITE):
     ankle = lathe([(0.13, 0.2), (0.13, 0.34)], sock, 6).move(x, 0, 0)
     foot = ball((0.19, 0.15, 0.32), shoe, 7, 3).move(x, 0.17, -0.09)
     toe = ball((0.15, 0.09, 0.14), sole, 5, 2).move(x, 0.13, -0.33)
-    return thigh + ankle + foot + toe + block(x - 0.18, 0, -0.42, x + 0.18, 0.06, 0.22, sole, 0.02)
+    # A bevel on a sole 0.06 thick would be a pixel wide, and cost as many triangles as the rest of the foot.
+    return thigh + ankle + foot + toe + block(x - 0.18, 0, -0.42, x + 0.18, 0.06, 0.22, sole)
 
 
 def arm(x, sleeve, cuff=None, hand=SKIN):
@@ -106,7 +107,7 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
     vent = torso.decal(rectangle(-0.015, 1.1, 0.015, 1.5), suit_dark, side=(0, 180, 0))
     body = torso + shirt_front + tie_shape + knot + buttons + pocket + vent
 
-    head_shape = ball((0.47, 0.5, 0.45), SKIN, 12, 7).move(0, 2.82, 0)
+    head_shape = ball((0.47, 0.5, 0.45), SKIN, 10, 6).move(0, 2.82, 0)
     collar = lathe([(0.3, 2.28), (0.24, 2.4)], shirt, 8).scale(1, 1, 0.9)
     if woman:
         cap = lathe(arc(1, 1, 20, 90, 3), hair, 12, 60).scale(0.5, 0.54, 0.48).move(0, 2.84, 0.02)
@@ -136,12 +137,12 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
             face_of(head_shape, 2.92, 0.18, 0.1, SKIN_SHADE, 0.05, -12) + grin(head_shape, 2.54, 0.1, 0.06, ()))
 
     handle = lathe([(0, 0), (0.06, 0.02), (0.05, 0.2), (0.1, 0.3), (0.08, 0.38), (0, 0.4)], WOOD, 6)
-    stamp_base = block(-0.17, -0.1, -0.12, 0.17, 0.02, 0.12, INK, 0.02) + block(-0.15, -0.14, -0.1, 0.15, -0.1, 0.1, RED)
+    stamp_base = block(-0.17, -0.1, -0.12, 0.17, 0.02, 0.12, INK) + block(-0.15, -0.14, -0.1, 0.15, -0.1, 0.1, RED)
     stamp = (handle + stamp_base).move(-0.74, 1.12, -0.05)
     if woman:
         stamp = tube([(-0.74, 0.85, -0.1),
                       (-0.74, 1.65, 0.0)], 0.1, FORM, 6) + lathe([(0.105, 1.2), (0.105, 1.3)], RED, 6).move(-0.74, 0, -0.05)
-    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, folder_colour, 0.01) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
+    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, folder_colour) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
     return figure([
         Node("Body",
              body,

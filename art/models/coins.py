@@ -18,9 +18,11 @@ RADIUS = 0.5
 
 def token():
     """A thick gold token standing up, facing -Z and +Z, with the ministry's seal: a portico under a star."""
-    rim = lathe([(0, -0.09), (0.88, -0.09), (1, -0.05), (1, 0.05), (0.88, 0.09), (0, 0.09)],
-                [GOLD_DARK, GOLD, GOLD, GOLD, GOLD_DARK], 14, 40).turn(x=90)
-    seal = card(oval(0.72, sides=14), GOLD_DARK, -0.092) + card(oval(0.64, sides=14), GOLD, -0.094)
+    # Twelve sides and a rounded edge of two bands keep it round at the size it is seen, and the seal's field lies on
+    # the face's own dark gold.
+    rim = lathe([(0, -0.09), (0.88, -0.09), (1, 0), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD_DARK], 12,
+                40).turn(x=90)
+    seal = card(oval(0.64, sides=12), GOLD, -0.094)
     portico = (card(rectangle(-0.36, -0.34, 0.36, -0.26), GOLD_DARK, -0.097) +
                merge(card(rectangle(x - 0.05, -0.26, x + 0.05, 0.08), GOLD_DARK, -0.097) for x in (-0.24, 0, 0.24)) +
                card([(-0.42, 0.08), (0.42, 0.08),

@@ -150,7 +150,8 @@ def emblem(radius):
 def bloc_casiers():
     """DE_1_3: a wall of lockers, 12 long and 4.4 high."""
     shape = merge(
-        cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1).move(-5 + i * 2, 0, 0.5) for i in range(6))
+        cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1, flat_drawers=True).move(-5 + i * 2, 0, 0.5)
+        for i in range(6))
     shape += merge(carton(1.2, 0.7).move(x, 4.4, 0.5) for x in (-4, 1.5)) + stack_of_paper(1, 0.5, 0.7, 3).move(4, 4.4, 0.5)
     return decor("Lockers", shape)
 
@@ -303,8 +304,9 @@ def wall_simple_pattern():
         shape += block(x - 1.0, 3.2, -0.12, x + 1.0, 6.0, 0.02, BRASS)
         shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13)
         shape += card(star(0.5, 0.2, 4), BRASS, -0.14).move(x, 4.6, 0)
+    # The paper's small stars are a dozen pixels across at most: diamonds, of two triangles, read as the same.
     shape += merge(
-        card(star(0.12, 0.05, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
+        card(oval(0.07, 0.12, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
     return decor("Wall", shape)
 
 
@@ -387,7 +389,7 @@ def takif():
 def golden_pillar():
     """DE_1_21: a gilded column, 1.8 across and 10 high."""
     shaft = lathe([(0.9, 0), (0.9, 0.5), (0.7, 0.7), (0.62, 1), (0.55, 8.8), (0.75, 9.2), (0.9, 9.5), (0.9, 10)],
-                  [STONE, STONE, BRASS, "#FFD84D", BRASS, BRASS, STONE], 14, 40)
+                  [STONE, STONE, BRASS, "#FFD84D", BRASS, BRASS, STONE], 10, 40)
     flutes = merge(card(rectangle(-0.05, 1.2, 0.05, 8.6), "#E09A0B", -0.58).turn(y=a) for a in range(-60, 61, 30))
     return decor("Pillar", shaft + flutes)
 
@@ -467,8 +469,8 @@ def bloc_horizontal():
 @model(folder=FOLDER)
 def wall_drawers_shubek():
     """DE_1_28: a wall of drawers, 12 long and 5 high, with a service window in its middle."""
-    left = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4).move(-4, 0, 0.5)
-    right = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4).move(4, 0, 0.5)
+    left = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4, flat_drawers=True).move(-4, 0, 0.5)
+    right = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4, flat_drawers=True).move(4, 0, 0.5)
     middle = counter_window(4, 5, "#6F86A8")
     return decor("Wall", left + right + middle)
 
@@ -509,7 +511,7 @@ def module(kind, length=6, height=10):
     elif kind == 3:
         shape += door_shape(2.4, 4) + window_shape(1.6, 2, 6.2)
     else:
-        shape += cabinet(4.2, 3.8, 0.8, "#6F86A8", rows=4, columns=3).move(0, 0, -0.4) + merge(
+        shape += cabinet(4.2, 3.8, 0.8, "#6F86A8", rows=4, columns=3, flat_drawers=True).move(0, 0, -0.4) + merge(
             stack_of_paper(0.6, 0.4, 0.5, i).move(x, 3.8, -0.4) for i, x in enumerate((-1.4, 0.2, 1.5)))
     return shape
 
@@ -606,7 +608,7 @@ def casier():
     """DE_1_39: one locker, 1 wide and 2.6 high."""
     return decor(
         "Locker",
-        cabinet(1, 2.6, 0.7, LOCKER_COLOURS[0], rows=1).move(0, 0, 0.35) +
+        cabinet(1, 2.6, 0.7, LOCKER_COLOURS[0], rows=1, flat_drawers=True).move(0, 0, 0.35) +
         merge(card(rectangle(-0.3, y, 0.3, y + 0.04), INK, -0.01) for y in (2.1, 2.2, 2.3)))
 
 

@@ -5,7 +5,7 @@ The run is in metres. The road is 12 wide, with lanes at X = -4, 0 and +4, and r
 
 import numpy as np
 
-from kit import Node, box, card, lathe, merge, rectangle, slab, tube
+from kit import Mesh, Node, box, card, lathe, merge, rectangle, slab, tube
 from palette import INK, WHITE, mix
 
 MARBLE = "#F4ECDD"
@@ -54,15 +54,28 @@ def sheet_of_paper(width, height, colour=FORM, lines=3, z=0):
     return front + front.turn(y=180)
 
 
-def drawer_front(width, height, colour, z, handle=BRASS):
-    """A drawer's face at depth z, seen from -Z: a panel, a handle and a label."""
-    panel = block(-width / 2 + 0.03, -height / 2 + 0.03, z - 0.03, width / 2 - 0.03, height / 2 - 0.03, z, colour)
-    pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
+def relief(x0, y0, z0, x1, y1, z1, colour):
+    """A box from two corners that stands out of a surface at z1 towards -Z: it has no face against that surface."""
+    solid = block(x0, y0, z0, x1, y1, z1, colour)
+    shown = solid.normals[:, 0, 2] < 0.5
+    return Mesh(solid.points[shown], solid.normals[shown], solid.colours[shown])
+
+
+def drawer_front(width, height, colour, z, handle=BRASS, flat=False):
+    """A drawer's face at depth z, seen from -Z: a panel, a handle and a label. A flat panel is a card of two triangles
+    where the raised one is a box of twelve, whose edges show only at a slant unless an outline inks them."""
+    inner = (-width / 2 + 0.03, -height / 2 + 0.03, width / 2 - 0.03, height / 2 - 0.03)
+    if flat:
+        panel = card(rectangle(*inner), colour, z - 0.03)
+        pull = relief(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
+    else:
+        panel = block(inner[0], inner[1], z - 0.03, inner[2], inner[3], z, colour)
+        pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
     label = card(rectangle(-width * 0.15, height * 0.12, width * 0.15, height * 0.3), FORM, z - 0.032)
     return panel + pull + label
 
 
-def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False):
+def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False, flat_drawers=False):
     """A filing cabinet standing on Y = 0, centred, with its drawers towards -Z (and +Z too when both sides show)."""
     body = block(-width / 2, 0.05, -depth / 2, width / 2, height, depth / 2, colour, 0.04)
     plinth = block(-width / 2 + 0.05, 0, -depth / 2 + 0.05, width / 2 - 0.05, 0.1, depth / 2 - 0.05, INK)
@@ -72,7 +85,7 @@ def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False):
         for column in range(columns):
             x = -width / 2 + 0.05 + cell_w * (column + 0.5)
             y = 0.15 + cell_h * (row + 0.5)
-            drawers.append(drawer_front(cell_w, cell_h, mix_light(colour), -depth / 2).move(x, y))
+            drawers.append(drawer_front(cell_w, cell_h, mix_light(colour), -depth / 2, flat=flat_drawers).move(x, y))
     front = merge(drawers)
     shape = body + plinth + front
     return shape + front.turn(y=180) if both_sides else shape

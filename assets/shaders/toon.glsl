@@ -1,5 +1,9 @@
-// Two tones, a warm light and a cool shadow, with a rim on the lit side.
+// Two tones, a warm light and a cool shadow, with a rim on the lit side. Define FOG first to have things sink into the
+// global fog with their distance, as the unlit world shaders do.
 #include "surface.inc"
+#ifdef FOG
+#include "world_effects.inc"
+#endif
 #pragma default _OutlineWidth 0.025
 #pragma default _OutlineColor 0.169 0.133 0.2
 uniform float _OutlineWidth;
@@ -30,6 +34,9 @@ varying vec2 vLight;
 // The flash, glow and pulse, which a texture's alpha covers too; 1 in w outside the outline.
 varying vec4 vBrightness;
 varying vec2 vUv;
+#ifdef FOG
+varying float vFog;
+#endif
 #endif
 
 #ifdef VERTEX
@@ -53,8 +60,17 @@ void main() {
 #ifdef TEXTURED
     vBrightness = vec4((brightened(vec4(0.0, 0.0, 0.0, color.a)).rgb) * outside, outside);
     vUv = mainUv(aUv);
+#ifdef FOG
+    vFog = fogAt((uModel * vec4(aPosition, 1.0)).xyz);
+#endif
 #else
     vShadow.rgb += brightened(vec4(0.0, 0.0, 0.0, color.a)).rgb * outside;
+#ifdef FOG
+    // The colour is linear in the light, so fogging both of its ends fogs every pixel between them, rim and all.
+    float fog = fogAt((uModel * vec4(aPosition, 1.0)).xyz);
+    vShadow.rgb = mix(vShadow.rgb, _FogColor * vShadow.a, fog);
+    vToLight *= 1.0 - fog;
+#endif
 #endif
 }
 #else
@@ -64,6 +80,9 @@ void main() {
 #ifdef TEXTURED
     vec4 texel = mix(vec4(1.0), mainTexel(vUv), vBrightness.w);
     oColor = vec4(texel.rgb * lit + texel.a * (light.x * light.y * vToLight.a + vBrightness.rgb), texel.a * vShadow.a);
+#ifdef FOG
+    oColor = fogged(oColor, vFog);
+#endif
 #else
     oColor = vec4(lit + light.x * light.y * vToLight.a, vShadow.a);
 #endif

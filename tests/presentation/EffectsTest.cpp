@@ -43,6 +43,23 @@ TEST(WorldEffects, FogOscillatesOnceEnabledAndTheHolderFollowsTheBend) {
     EXPECT_EQ(global("_BendAttenuationZ"), 0.006f);
 }
 
+TEST(WorldEffects, ASteadyFogHoldsItsSettingsDistanceAndStrength) {
+    PresentationGame test;
+    auto settings = PresentationGame::MakeSettings<PropsGraphicsSettings>();
+    settings->fog.oscillateStrength = false;
+    settings->fog.oscillatefaceOutDistance = false;
+    settings->fog.strength = 0.9f;
+    settings->fog.defaultFadeOutDistance = 60;
+    test.config->defaultPropsGraphicsSetting = settings;
+    test.config->defaultFogHeightData = PresentationGame::MakeSettings<FogHeightData>();
+    GlobalEffectsManager& effects = *test.Boot().GetGameActor<GlobalEffectsManager>();
+    effects.EnableFogUpdate(true);
+    test.RunSeconds(4);
+    EXPECT_EQ(global("_FogStrength"), 0.9f);
+    EXPECT_EQ(global("_FadeDist"), 60);
+    EXPECT_EQ(effects.CurrentFogFadeOutDistance(), 60);
+}
+
 TEST(WorldEffects, WithoutSettingsFogStaysOff) {
     PresentationGame test;
     GlobalEffectsManager& effects = *test.Boot().GetGameActor<GlobalEffectsManager>();

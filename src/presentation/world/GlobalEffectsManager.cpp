@@ -143,10 +143,15 @@ void GlobalEffectsManager::SetFogReference(std::shared_ptr<const TarvoTransform>
 
 void GlobalEffectsManager::ForceRefreshFog() {
     ShaderProperties& globals = ShaderGlobals();
-    if (!IsOscillatingFogFadeDistance())
+    // A steady fog holds its settings' values.
+    if (!IsOscillatingFogFadeDistance()) {
+        currentFogFadeOutDistance = DefaultFadeOutDistance();
         globals.SetFloat(FADE_DIST, currentFogFadeOutDistance);
-    if (!IsOscillatingFogStrength())
+    }
+    if (!IsOscillatingFogStrength()) {
+        currentFogStrength = DefaultStrength();
         globals.SetFloat(FOG_STRENGTH, currentFogStrength);
+    }
     globals.SetColor(FOG_COLOR, FogColor());
     globals.SetColor(FAR_PLANE_COLOR, FogColor());
     if (!IsOscillatingFogHeight())

@@ -196,6 +196,28 @@ TEST_F(Drawing, FogAndBendDoNothingUntilTheirGlobalsAreSet) {
     EXPECT_THAT(pixel(50, 12), Looks(RED));
 }
 
+TEST_F(Drawing, FoggedToonShapesSinkIntoTheFogOutlineAndAllAndThePlainOnesDoNot) {
+    ShaderGlobals().SetColor("_FogColor", GREEN.ToColor());
+    ShaderGlobals().SetFloat("_FadeDist", 1);
+    // The shader, then the shape and its outline in a whole fog.
+    const std::tuple<const char*, Rgba, Rgba> cases[] = {{"toon_outlined_fogged", GREEN, GREEN},
+                                                         {"toon_outlined", WHITE, RED}};
+    for (const auto& [shader, body, outline] : cases) {
+        const auto shape = addShape(fmt::format(R"("mesh": "sphere", "material": {{"shader": "shaders/{}"}},
+            "properties": {{"_OutlineWidth": 0.2, "_OutlineColor": "#FF0000", "_Flash": "#FFFFFF"}})",
+                                                shader),
+                                    {0, 0, 5});
+        ShaderGlobals().SetFloat("_FogStrength", 1);
+        EXPECT_THAT(pixel(), Looks(body)) << shader;
+        EXPECT_THAT(pixel(80, 50), Looks(outline)) << shader;
+        ShaderGlobals().SetFloat("_FogStrength", 0);
+        EXPECT_THAT(pixel(), Looks(WHITE)) << shader;
+        EXPECT_THAT(pixel(80, 50), Looks(RED)) << shader;
+        shape->Owner().Destroy();
+        game.RunFrames();
+    }
+}
+
 TEST_F(Drawing, BlurAndSaturationWorkWhileEnabled) {
     addShape(R"("mesh": "quad")");
     const auto blur = camera->Owner().Add<BlurEffect>();

@@ -1,0 +1,3 @@
+// The toon look, sinking into the fog.
+#define FOG
+#include "toon.glsl"

@@ -1,0 +1,4 @@
+// The toon look with an ink line around it, both sinking into the fog.
+#pragma outline
+#define FOG
+#include "toon.glsl"
