@@ -1,13 +1,29 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/base/FilePages.h"
+#include "engine/base/Log.h"
 #include "engine/render/Compositor.h"
 #include "engine/scene/Engine.h"
 
 #include <GLES3/gl3.h>
 
+#include <chrono>
 #include <cstdlib>
 
 namespace Tarvo {
+
+namespace {
+
+/// The software driver's compiler library is the largest the game loads: loading it reads its relocation and symbol
+/// tables, and generating the shaders' code runs much of it, once. Its pages stay counted in the game's memory.
+void releaseDriverPages(std::string_view after) {
+    const auto start = std::chrono::steady_clock::now();
+    const long released = ReleaseFilePages();
+    Log::Debug("{}: {:.1f} MiB of mapped files released in {:.1f} ms", after, static_cast<double>(released) / (1 << 20),
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+} // namespace
 
 Graphics::Graphics() {
     Engine::Current().On(Phase::Draw).Add({this, &Graphics::Draw});
@@ -20,6 +36,10 @@ void Graphics::Attach() {
         throw std::runtime_error("there is no current OpenGL ES context");
     if (!compositor)
         compositor = std::make_unique<Compositor>();
+    // The driver's libraries are loaded with the first context and stay for the life of the process.
+    static bool isDriverLoaded = false;
+    if (!std::exchange(isDriverLoaded, true))
+        releaseDriverPages("the driver loaded");
 }
 
 PixelRect Graphics::Viewport() const {
@@ -37,8 +57,10 @@ PixelRect Graphics::Surface() const {
 }
 
 void Graphics::WarmUp() {
-    if (compositor)
-        compositor->WarmUp(Viewport(), Surface());
+    if (!compositor)
+        return;
+    compositor->WarmUp(Viewport(), Surface());
+    releaseDriverPages("the shaders' code generated");
 }
 
 bool Graphics::WarmUpSome(int looks) {
