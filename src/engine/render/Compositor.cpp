@@ -79,6 +79,13 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         device.stats.isSceneHidden = true;
     } else if (isInTransition) {
         drawTransition(*stage.transition);
+    } else if (main && main->resolutionScale < 1) {
+        // A view drawn smaller moves every frame, and is drawn whole. Meanwhile the six buffers of the surface's size
+        // that the scene and the still layer keep go back to the driver.
+        stillLayer.Release();
+        composed.Release();
+        scene.Release();
+        show(main, {});
     } else if (main) {
         if (!showFromStillLayer(*main))
             show(main, {});
@@ -98,10 +105,12 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     bindScene();
     scenePass.WarmUp();
     Texture& picture = *scene.GetTexture();
-    for (Texture* source : {&picture, &blur(picture, 0)})
+    Texture& blurred = blur(picture, 0);
+    for (Texture* source : {&picture, &blurred})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
-    smoothedSmall(picture);
+    // On a small picture, since the driver's code does not depend on the size and this target is kept.
+    smoothedSmall(blurred);
     // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
     // another kind than the scene, for which the driver makes code of its own.
     stillLayer.Resize({viewport.width, viewport.height});
@@ -160,8 +169,8 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         Texture& picture = *scene.GetTexture();
         Texture* source = way < 3 ? &picture : &blur(picture, 0);
         present(source, GRADES[way % 3], source == &picture);
-        if (way == 0)
-            smoothedSmall(picture);
+        if (way == 3)
+            smoothedSmall(*source);
         ++warmStage;
         break;
     }
@@ -255,8 +264,7 @@ void Compositor::showFrozen(const CameraTransition& transition, bool isFrozen, G
 
 bool Compositor::showFromStillLayer(const Camera& camera) {
     const auto* correction = enabledEffect<ColorCorrection>(camera);
-    // A view drawn smaller than the screen is one that moves every frame, and is drawn whole.
-    if (enabledEffect<BlurEffect>(camera) || (correction && correction->saturation != 1) || camera.resolutionScale < 1)
+    if (enabledEffect<BlurEffect>(camera) || (correction && correction->saturation != 1))
         return false;
     // Upside down, as the screen keeps its rows, so that the layer and the picture are copied as plain memory.
     scenePass.Collect(camera, true);

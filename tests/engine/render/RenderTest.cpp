@@ -237,11 +237,15 @@ TEST_F(Drawing, SlantingEdgesAreSmoothedAndStraightOnesAndThinLinesKeptSharp) {
 
 TEST_F(Drawing, ACameraDrawnSmallerIsSmoothedAndStretchedToTheScreen) {
     // A red quad over the left half, and a clear green one over the middle, which blends into the small picture too.
-    addShape(R"("mesh": "quad", "properties": {"_Color": "#FF0000"})", {-0.5f, 0, 0})->Owner().SetLocalScale({1, 2, 1});
+    const auto red = addShape(R"("mesh": "quad", "properties": {"_Color": "#FF0000"})", {-0.5f, 0, 0});
+    red->Owner().SetLocalScale({1, 2, 1});
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#00FF0080"})",
              {0, 0, -1})
         ->Owner()
         .SetLocalScale(Vec3(0.2f));
+    // Drawn first at the screen's size, long enough for the still layer to hold the quads.
+    game.RunFrames(40, true);
+    ASSERT_GT(graphics.Stats().heldItems, 0);
     camera->resolutionScale = 0.5f;
     graphics.Draw();
     const Image picture = graphics.ReadPicture();
@@ -254,6 +258,14 @@ TEST_F(Drawing, ACameraDrawnSmallerIsSmoothedAndStretchedToTheScreen) {
     for (int x = 0; x < SIZE; ++x)
         if (x < 49 || x > 51)
             EXPECT_THAT(picture.At(x, 20), Looks(x < 50 ? RED : BLUE)) << x;
+    // Back at the screen's size, the targets that it gave back meanwhile are made anew, the still layer's too.
+    game.RunFrames(3, true);
+    camera->resolutionScale = 1;
+    red->Owner().SetPosition({0.5f, 0, 0});
+    game.RunFrames(40, true);
+    EXPECT_THAT(graphics.ReadPicture().At(20, 20), Looks(BLUE));
+    EXPECT_THAT(graphics.ReadPicture().At(80, 20), Looks(RED));
+    EXPECT_GT(graphics.Stats().heldItems, 0);
 
     game.log.TakeErrors();
     for (const char* scale : {"0", "1.5", "-1"}) {
