@@ -81,12 +81,15 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         drawTransition(*stage.transition);
     } else if (main && main->resolutionScale < 1) {
         // A view drawn smaller moves every frame, and is drawn whole. Meanwhile the six buffers of the surface's size
-        // that the scene and the still layer keep go back to the driver.
+        // that the scene and the still layer keep go back to the driver, as the smaller ones do for a view of the
+        // screen's size: only a transition between the two holds both.
         stillLayer.Release();
         composed.Release();
         scene.Release();
         show(main, {});
     } else if (main) {
+        smallScene.Release();
+        smoothedSmallTarget.Release();
         if (!showFromStillLayer(*main))
             show(main, {});
     }
@@ -109,7 +112,7 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     for (Texture* source : {&picture, &blurred})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
-    // On a small picture, since the driver's code does not depend on the size and this target is kept.
+    // On a small picture: the driver's code does not depend on the size.
     smoothedSmall(blurred);
     // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
     // another kind than the scene, for which the driver makes code of its own.
