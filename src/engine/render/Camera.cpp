@@ -9,6 +9,13 @@
 
 namespace Tarvo {
 
+namespace {
+
+/// Below this, the picture is only a blur of blocks.
+constexpr float MIN_RESOLUTION_SCALE = 0.25f;
+
+} // namespace
+
 Handle<Camera> Camera::Main() {
     const std::vector<Camera*>& cameras = The<Stage>().cameras;
     const auto last =
@@ -34,6 +41,10 @@ void Camera::Describe(Fields& fields) {
     fields("joinsMeshes", joinsMeshes);
     fields("freezesWhenLeft", freezesWhenLeft);
     fields("smallestPixels", smallestPixels);
+    fields("resolutionScale", resolutionScale);
+    if (!(resolutionScale >= MIN_RESOLUTION_SCALE && resolutionScale <= 1))
+        throw ContentError(
+            fmt::format("resolutionScale is {}, and must be from {} to 1", resolutionScale, MIN_RESOLUTION_SCALE));
 
     std::vector<int> hiddenLayers;
     fields("hiddenLayers", hiddenLayers);

@@ -60,6 +60,10 @@ public:
     /// A transition away from it draws its picture once, when it first shows it together with the other camera's, and
     /// fades that picture as it stands: for a view too dear to draw twice a frame.
     bool freezesWhenLeft = false;
+    /// Of the screen's pixels along each side, how many it draws; what the screen shows then is smoothed and stretched
+    /// to its size. Less than 1 saves the rasteriser most of its work a pixel for a view that moves every frame, which
+    /// is drawn whole each frame anyway. The canvas stays at the screen's own sharpness.
+    float resolutionScale = 1;
     /// While this is set it draws into the texture, ahead of the main camera.
     Handle<Texture> targetTexture;
 

@@ -34,7 +34,7 @@ Mat4 widening(const PixelRect& picture, const PixelRect& surface) {
 
 bool seeTheSame(const Camera& a, const Camera& b) {
     return a.View() == b.View() && a.Projection() == b.Projection() && a.layerMask == b.layerMask &&
-           a.background == b.background;
+           a.background == b.background && a.resolutionScale == b.resolutionScale;
 }
 
 } // namespace
@@ -54,6 +54,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
     frame(area, surface);
     device.stats = {};
     drawnView = nullptr;
+    drawnScene = nullptr;
     const Stage& stage = The<Stage>();
     for (const Camera* camera : stage.cameras)
         if (camera->targetTexture)
@@ -78,7 +79,17 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         device.stats.isSceneHidden = true;
     } else if (isInTransition) {
         drawTransition(*stage.transition);
+    } else if (main && main->resolutionScale < 1) {
+        // A view drawn smaller moves every frame, and is drawn whole. Meanwhile the six buffers of the surface's size
+        // that the scene and the still layer keep go back to the driver, as the smaller ones do for a view of the
+        // screen's size: only a transition between the two holds both.
+        stillLayer.Release();
+        composed.Release();
+        scene.Release();
+        show(main, {});
     } else if (main) {
+        smallScene.Release();
+        smoothedSmallTarget.Release();
         if (!showFromStillLayer(*main))
             show(main, {});
     }
@@ -97,9 +108,12 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     bindScene();
     scenePass.WarmUp();
     Texture& picture = *scene.GetTexture();
-    for (Texture* source : {&picture, &blur(picture, 0)})
+    Texture& blurred = blur(picture, 0);
+    for (Texture* source : {&picture, &blurred})
         for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
             present(source, grade, source == &picture);
+    // On a small picture: the driver's code does not depend on the size.
+    smoothedSmall(blurred);
     // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
     // another kind than the scene, for which the driver makes code of its own.
     stillLayer.Resize({viewport.width, viewport.height});
@@ -158,6 +172,8 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         Texture& picture = *scene.GetTexture();
         Texture* source = way < 3 ? &picture : &blur(picture, 0);
         present(source, GRADES[way % 3], source == &picture);
+        if (way == 3)
+            smoothedSmall(*source);
         ++warmStage;
         break;
     }
@@ -216,11 +232,11 @@ void Compositor::show(const Camera* camera, Grade grade) {
 
     // The two cameras of a transition mostly differ only in their effects.
     if (!drawnView || !seeTheSame(*drawnView, *camera)) {
-        bindScene();
+        drawnScene = &bindScene(*camera);
         scenePass.Draw(*camera);
         drawnView = camera;
     }
-    showPicture(*camera, *scene.GetTexture(), grade);
+    showPicture(*camera, *drawnScene->GetTexture(), grade);
 }
 
 void Compositor::showPicture(const Camera& camera, Texture& picture, Grade grade) {
@@ -240,10 +256,12 @@ void Compositor::showFrozen(const CameraTransition& transition, bool isFrozen, G
         return;
     }
     show(&camera, grade);
-    frozen.Bind(device, viewport.width, viewport.height);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
-    glBlitFramebuffer(0, 0, viewport.width, viewport.height, 0, 0, viewport.width, viewport.height, GL_COLOR_BUFFER_BIT,
-                      GL_NEAREST);
+    const Texture& picture = *drawnScene->GetTexture();
+    const int width = picture.Width();
+    const int height = picture.Height();
+    frozen.Bind(device, width, height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, drawnScene->Framebuffer());
+    glBlitFramebuffer(0, 0, width, height, 0, 0, width, height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     frozenFor = {&transition, transition.startFrame};
 }
 
@@ -301,6 +319,17 @@ void Compositor::bindScene() {
     scene.Bind(device, viewport.width, viewport.height, 0, true);
 }
 
+RenderTarget& Compositor::bindScene(const Camera& camera) {
+    if (camera.resolutionScale == 1) {
+        bindScene();
+        return scene;
+    }
+    const glm::ivec2 size =
+        glm::max(glm::ivec2(glm::round(Vec2(viewport.width, viewport.height) * camera.resolutionScale)), glm::ivec2(1));
+    smallScene.Bind(device, size.x, size.y, 0, true);
+    return smallScene;
+}
+
 void Compositor::bindComposed() {
     composed.BindForScreen(device, viewport.width, viewport.height, &scene);
 }
@@ -320,7 +349,18 @@ Texture& Compositor::blur(Texture& picture, float radius) {
     return *source;
 }
 
+Texture& Compositor::smoothedSmall(Texture& picture) {
+    smoothedSmallTarget.Bind(device, picture.Width(), picture.Height());
+    cover(smoothShader, &picture);
+    return *smoothedSmallTarget.GetTexture();
+}
+
 void Compositor::present(Texture* picture, const Grade& grade, bool isSharp) {
+    // Smoothed where its pixels are, and then stretched by the filter, which softens the steps of the larger pixels.
+    if (isSharp && picture && (picture->Width() != viewport.width || picture->Height() != viewport.height)) {
+        picture = &smoothedSmall(*picture);
+        isSharp = false;
+    }
     bindScreen();
     properties.SetFloat("_Saturation", grade.saturation);
     properties.SetColor("_Veil", grade.veil);

@@ -45,11 +45,16 @@ private:
     /// Draws the main camera's picture onto the screen, starting from what holds still. False when it cannot.
     bool showFromStillLayer(const Camera& camera);
     void bindScene();
+    /// Binds the target that the camera's picture is drawn into: the scene, or one smaller by its resolution scale,
+    /// kept apart so that a transition between the two makes neither anew each frame.
+    RenderTarget& bindScene(const Camera& camera);
     /// The smoothed picture of the main camera, with the scene's depth, on its way to the screen.
     void bindComposed();
     /// Draws the items that are not solid into it, and copies it onto the screen.
     void showComposed();
     Texture& blur(Texture& picture, float radius);
+    /// A picture smaller than the screen, smoothed at its own size, to be stretched onto the screen.
+    Texture& smoothedSmall(Texture& picture);
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
@@ -77,8 +82,10 @@ private:
     PixelRect canvasArea;
     /// One sample a pixel: multisampling would cost a software rasteriser most of the frame.
     RenderTarget scene;
-    /// Whose picture `scene` holds, within one frame.
+    RenderTarget smallScene;
+    /// Whose picture is drawn, within one frame, and into which target.
     const Camera* drawnView = nullptr;
+    RenderTarget* drawnScene = nullptr;
     StillLayer stillLayer;
     /// What the still layer's frames and the rest are drawn into over the smoothed picture, upside down.
     RenderTarget composed;
@@ -90,6 +97,7 @@ private:
     std::pair<const CameraTransition*, std::int64_t> frozenFor{nullptr, 0};
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;
+    RenderTarget smoothedSmallTarget;
 };
 
 } // namespace Tarvo

@@ -70,6 +70,15 @@ void RenderTarget::BindForScreen(Device& device, int width, int height, const Re
     }
 }
 
+void RenderTarget::Release() {
+    framebuffer = {};
+    colorBuffer = {};
+    depthBuffer = {};
+    sharedDepth = 0;
+    texture.reset();
+    size = glm::ivec2(0);
+}
+
 void RenderTarget::makeScreenColor(Device& device, int width, int height) {
     const bool isBgra = canBeBgra();
     const GLenum format = isBgra ? BGRA : GL_RGBA;

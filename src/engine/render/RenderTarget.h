@@ -16,6 +16,8 @@ public:
     /// the copy is a plain copy of memory there: what is drawn into it must be drawn upside down. It has the depth of
     /// `depthOf`, a target of the same size bound with depth, if one is given.
     void BindForScreen(Device& device, int width, int height, const RenderTarget* depthOf = nullptr);
+    /// Gives its buffers back to the driver; the next Bind makes them anew.
+    void Release();
     /// Of a target bound by BindForScreen: all of it onto the screen's `area`, the right way up.
     void CopyOntoScreen(const PixelRect& area) const;
     /// Of a target bound by BindForScreen: all of its colour into another of the same size, which stays bound.

@@ -106,6 +106,12 @@ void StillLayer::Drop() {
     isStale = true;
 }
 
+void StillLayer::Release() {
+    Drop();
+    raw.Release();
+    smoothed.Release();
+}
+
 void StillLayer::BindRawTarget(Device& device) {
     raw.Bind(device, size.x, size.y, 0, true);
 }

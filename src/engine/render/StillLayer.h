@@ -42,6 +42,8 @@ public:
     std::span<const PixelRect> ChangedAreas();
     /// Forgets the layer, so that the next frame that can use it draws it anew.
     void Drop();
+    /// Drops it and gives its targets back to the driver.
+    void Release();
     /// Sets the size of its targets, as Plan does.
     void Resize(glm::ivec2 value) { size = value; }
 

@@ -257,6 +257,45 @@ TEST_F(Drawing, SlantingEdgesAreSmoothedAndStraightOnesAndThinLinesKeptSharp) {
     EXPECT_THAT(pixel(3, 50), Looks(BLUE));
 }
 
+TEST_F(Drawing, ACameraDrawnSmallerIsSmoothedAndStretchedToTheScreen) {
+    // A red quad over the left half, and a clear green one over the middle, which blends into the small picture too.
+    const auto red = addShape(R"("mesh": "quad", "properties": {"_Color": "#FF0000"})", {-0.5f, 0, 0});
+    red->Owner().SetLocalScale({1, 2, 1});
+    addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#00FF0080"})",
+             {0, 0, -1})
+        ->Owner()
+        .SetLocalScale(Vec3(0.2f));
+    // Drawn first at the screen's size, long enough for the still layer to hold the quads.
+    game.RunFrames(40, true);
+    ASSERT_GT(graphics.Stats().heldItems, 0);
+    camera->resolutionScale = 0.5f;
+    graphics.Draw();
+    const Image picture = graphics.ReadPicture();
+    EXPECT_THAT(picture.At(20, 20), Looks(RED));
+    EXPECT_THAT(picture.At(80, 20), Looks(BLUE));
+    EXPECT_THAT(picture.At(45, 50), Looks(Rgba{128, 128, 0}));
+    // The scene into its half-sized picture, which is smoothed there and stretched onto the screen.
+    EXPECT_EQ(graphics.Stats().drawCalls, 2 + 2);
+    // The straight edge stays where it was, within the pixel that the filter spreads it over.
+    for (int x = 0; x < SIZE; ++x)
+        if (x < 49 || x > 51)
+            EXPECT_THAT(picture.At(x, 20), Looks(x < 50 ? RED : BLUE)) << x;
+    // Back at the screen's size, the targets that it gave back meanwhile are made anew, the still layer's too.
+    game.RunFrames(3, true);
+    camera->resolutionScale = 1;
+    red->Owner().SetPosition({0.5f, 0, 0});
+    game.RunFrames(40, true);
+    EXPECT_THAT(graphics.ReadPicture().At(20, 20), Looks(BLUE));
+    EXPECT_THAT(graphics.ReadPicture().At(80, 20), Looks(RED));
+    EXPECT_GT(graphics.Stats().heldItems, 0);
+
+    game.log.TakeErrors();
+    for (const char* scale : {"0", "1.5", "-1"}) {
+        game.Instantiate(fmt::format(R"({{"components": {{"Camera": {{"resolutionScale": {}}}}}}})", scale));
+        EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("resolutionScale"))) << scale;
+    }
+}
+
 TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     // Frames of a view that has held still begin from a copy of what has not moved for a while. A view that differs
     // from the layer's draws everything, and so gives the picture to compare with: here it sees one more layer, where
@@ -378,13 +417,14 @@ TEST_F(Drawing, ACameraThatFreezesWhenLeftIsDrawnOnceByATransitionThatShowsItWit
     const auto shape = addShape(R"("mesh": "quad", "properties": {"_Color": "#00FF00"})");
     shape->Owner().SetLayer(1);
     camera->layerMask = 2;
-    for (const bool freezes : {false, true}) {
+    for (const auto& [freezes, scale] : {std::pair(false, 1.0f), std::pair(true, 1.0f), std::pair(true, 0.5f)}) {
         camera->freezesWhenLeft = freezes;
+        camera->resolutionScale = scale;
         shape->SetEnabled(true);
         transition->Play(TransitionEffect::CROSS_FADE, camera, target, 1);
         game.RunFrames(20, true);
-        // Each picture's way to the screen, and the quad unless its picture is frozen.
-        EXPECT_EQ(graphics.Stats().drawCalls, freezes ? 2 : 3);
+        // Each picture's way to the screen, and the quad unless its picture is frozen; a smaller one is smoothed first.
+        EXPECT_EQ(graphics.Stats().drawCalls, (freezes ? 2 : 3) + (scale < 1 ? 1 : 0)) << scale;
         // What the left camera sees changes; a frozen picture keeps it as it was.
         shape->SetEnabled(false);
         game.RunFrames(10, true);
