@@ -1,4 +1,5 @@
-// Flat colour over the screen. Define PICTURE, GLYPHS or both first to read those textures.
+// Flat colour over the screen. Define PICTURE, GLYPHS or both first to read those textures, and GROUND to blend it
+// here over a flat colour that lies under it, so that it is written over what is there.
 #include "common.inc"
 #pragma alpha_blend
 #pragma two_sided
@@ -6,6 +7,9 @@
 uniform vec4 _ToClip;
 uniform sampler2D _MainTex;
 uniform sampler2D _Glyphs;
+#ifdef GROUND
+uniform vec4 _Ground; // multiplied by its alpha
+#endif
 
 varying vec4 vColor;
 varying vec2 vUv;
@@ -31,6 +35,11 @@ void main() {
     oColor *= texture(_MainTex, vUv);
 #elif defined(GLYPHS)
     oColor *= texture(_Glyphs, vUv).r;
+#endif
+#ifdef GROUND
+    // In whole levels, as the blender of a screen of bytes takes them, so that the pixels come out the same.
+    vec4 levels = floor(oColor * 255.0 + 0.5);
+    oColor = (levels + floor(_Ground * (255.0 - levels.a) + 0.5)) / 255.0;
 #endif
 }
 #endif

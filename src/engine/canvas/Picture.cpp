@@ -20,6 +20,8 @@ struct Strip {
     float spriteTo;
     /// Of a sliced sprite, one of the borders rather than the middle.
     bool isBorder = false;
+    /// Within the sprite's clear middle.
+    bool isClear = false;
 };
 
 /// The strips of one side, kept on the stack. Each repeat may be cut in three.
@@ -68,8 +70,8 @@ Strips repeated(float start, float length) {
 }
 
 /// Leaves out of each strip what shows only clear pixels of the sprite, and cuts it where the sprite's opaque middle
-/// begins and ends: `content` and `solid` are that side of the region's.
-Strips cut(const Strips& strips, Vec2 content, Vec2 solid) {
+/// and its clear one begin and end: `content`, `solid` and `hollow` are that side of the region's.
+Strips cut(const Strips& strips, Vec2 content, Vec2 solid, Vec2 hollow) {
     Strips pieces;
     for (const Strip& strip : strips.all()) {
         const float low = std::min(strip.spriteFrom, strip.spriteTo);
@@ -80,16 +82,20 @@ Strips cut(const Strips& strips, Vec2 content, Vec2 solid) {
         }
         const float from = std::max(low, content.x);
         const float to = std::min(high, content.y);
-        std::array<float, 4> points{from, Clamp(solid.x, from, to), Clamp(solid.y, from, to), to};
-        if (solid.y <= solid.x)
-            points[1] = points[2] = to;
+        std::array<float, 6> points{from, to, to, to, to, to};
+        if (solid.y > solid.x)
+            points[2] = Clamp(solid.x, from, to), points[3] = Clamp(solid.y, from, to);
+        if (hollow.y > hollow.x)
+            points[4] = Clamp(hollow.x, from, to), points[5] = Clamp(hollow.y, from, to);
+        std::ranges::sort(points);
         const auto areaAt = [&](float at) {
             return strip.from + (at - strip.spriteFrom) / (strip.spriteTo - strip.spriteFrom) * (strip.to - strip.from);
         };
         for (size_t i = 0; i + 1 < points.size(); ++i) {
             if (points[i + 1] <= points[i])
                 continue;
-            Strip piece{areaAt(points[i]), areaAt(points[i + 1]), points[i], points[i + 1], strip.isBorder};
+            Strip piece{areaAt(points[i]), areaAt(points[i + 1]), points[i],
+                        points[i + 1],     strip.isBorder,        hollow.x <= points[i] && points[i + 1] <= hollow.y};
             if (piece.from > piece.to) {
                 std::swap(piece.from, piece.to);
                 std::swap(piece.spriteFrom, piece.spriteTo);
@@ -215,14 +221,15 @@ void Picture::build(Drawing& drawing, const Rect& area) {
                                          : repeated(uv.min[side], uv.size[side]);
         // Clear pixels cost as much to draw as any, and opaque ones less when they are drawn apart.
         return cut(strips, {region.content.min[side], region.content.Max()[side]},
-                   {region.solid.min[side], region.solid.Max()[side]});
+                   {region.solid.min[side], region.solid.Max()[side]},
+                   {region.hollow.min[side], region.hollow.Max()[side]});
     };
     const auto part = [](const Rect& of, Vec2 from, Vec2 to) { return Rect{of.PointAt(from), of.size * (to - from)}; };
     const Strips columns = stripsAlong(0);
     const Strips rows = stripsAlong(1);
     for (const Strip& y : rows.all())
         for (const Strip& x : columns.all())
-            if (!isHollow || x.isBorder || y.isBorder)
+            if ((!isHollow || x.isBorder || y.isBorder) && !(x.isClear && y.isClear))
                 AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
                            part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
 

@@ -18,9 +18,11 @@ struct SpriteRegion {
     Rect uv;
     /// In fractions of the sprite from its bottom left. Outside `content` a filtered read finds only clear pixels, so
     /// a picture leaves that out; inside `solid` only opaque ones, so a picture draws that apart, and it is drawn
-    /// without blending. Empty when there is no opaque part large enough to be worth it.
+    /// without blending. Empty when there is no opaque part large enough to be worth it. Inside `hollow`, as in a
+    /// frame's middle, a filtered read finds only clear pixels again, and a picture leaves that out too.
     Rect content{{0, 0}, {1, 1}};
     Rect solid;
+    Rect hollow;
 
     bool operator==(const SpriteRegion&) const = default;
 };

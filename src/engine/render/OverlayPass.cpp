@@ -27,8 +27,8 @@ bool coversLargely(const OverlayBatch& batch, std::span<const std::uint32_t> tri
            batch.picture->IsOpaque(glm::min(a.uv, glm::min(b.uv, c.uv)), glm::max(a.uv, glm::max(b.uv, c.uv)));
 }
 
-/// Whether two opaque triangles make a rectangle that holds the area from the origin to `size`.
-bool cover(const OverlayBatch& batch, std::span<const std::uint32_t> corners, Vec2 size) {
+/// Whether two opaque triangles make a rectangle that holds the pixels from `from` to `to`.
+bool cover(const OverlayBatch& batch, std::span<const std::uint32_t> corners, Vec2 from, Vec2 to) {
     if (!coversLargely(batch, corners.first(3)) || !coversLargely(batch, corners.last(3)))
         return false;
     Vec2 least = batch.vertices[corners[0]].position;
@@ -37,7 +37,8 @@ bool cover(const OverlayBatch& batch, std::span<const std::uint32_t> corners, Ve
         least = glm::min(least, batch.vertices[corner].position);
         most = glm::max(most, batch.vertices[corner].position);
     }
-    if (!glm::all(glm::lessThanEqual(least, Vec2(0))) || !glm::all(glm::greaterThanEqual(most, size)))
+    // A pixel is drawn when its middle is inside, and the canvas places corners within a rounding of whole pixels.
+    if (!glm::all(glm::lessThan(least, from + 0.5f)) || !glm::all(glm::greaterThan(most, to - 0.5f)))
         return false;
     // Each triangle has three corners of the rectangle, and they lack opposite ones.
     std::array<glm::ivec2, 2> lacking{};
@@ -56,6 +57,30 @@ bool cover(const OverlayBatch& batch, std::span<const std::uint32_t> corners, Ve
     return lacking[0].x != lacking[1].x && lacking[0].y != lacking[1].y;
 }
 
+/// Whether the corners are two triangles that share a side and lie on either side of it, and so share no pixel.
+bool isQuad(const OverlayBatch& batch, std::span<const std::uint32_t> corners) {
+    if (corners.size() != 6)
+        return false;
+    const auto at = [&](size_t corner) { return batch.vertices[corners[corner]].position; };
+    const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
+        const Vec2 along = to - from;
+        const Vec2 off = point - from;
+        return along.x * off.y - along.y * off.x;
+    };
+    for (size_t first = 0; first < 3; ++first) {
+        const Vec2 from = at(first);
+        const Vec2 to = at((first + 1) % 3);
+        const Vec2 across = at((first + 2) % 3);
+        const auto shares = [&](Vec2 point) { return point == from || point == to; };
+        const size_t shared = std::ranges::count_if(std::array{at(3), at(4), at(5)}, shares);
+        if (shared != 2)
+            continue;
+        const Vec2 other = !shares(at(3)) ? at(3) : !shares(at(4)) ? at(4) : at(5);
+        return side(from, to, across) * side(from, to, other) < 0;
+    }
+    return false;
+}
+
 } // namespace
 
 OverlayPass::OverlayPass(Device& device)
@@ -66,7 +91,8 @@ OverlayPass::OverlayPass(Device& device)
                {Attribute::Color, 4, offsetof(OverlayVertex, color), AttributeLayout::Type::UnsignedByte},
                {Attribute::SecondUv, 1, offsetof(OverlayVertex, glyph)}}),
       shaders{Shader::Find("screen/overlay"), Shader::Find("screen/overlay_picture"),
-              Shader::Find("screen/overlay_glyphs"), Shader::Find("screen/overlay_mixed")} {}
+              Shader::Find("screen/overlay_glyphs"), Shader::Find("screen/overlay_mixed"),
+              Shader::Find("screen/overlay_grounded")} {}
 
 void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface) {
     viewport = area;
@@ -75,11 +101,15 @@ void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface) {
     const Vec2 scale = 2.0f / Vec2(surface.width, surface.height);
     const Vec2 shift = Vec2(area.x - surface.x, area.y - surface.y) * scale - 1.0f;
     properties.SetVector("_ToClip", Vec4(scale, shift));
+    surfaceLeast = Vec2(surface.x - area.x, surface.y - area.y);
+    surfaceMost = surfaceLeast + Vec2(surface.width, surface.height);
+    ground.reset();
 }
 
 void OverlayPass::Draw(const OverlayBatch& batch) {
     if (batch.indices.empty() || (batch.scissor && std::min(batch.scissor->width, batch.scissor->height) <= 0))
         return;
+    const std::optional<Vec4> under = std::exchange(ground, std::nullopt);
     const auto [first, last] = std::ranges::minmax(batch.indices);
     if (last >= batch.vertices.size())
         throw std::invalid_argument("an overlay index names no vertex");
@@ -118,11 +148,41 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
         for (const std::uint32_t index : batch.indices)
             indices.push_back(index - first);
         drawPart(batch, PICTURE | GLYPHS, vertices, indices);
+    } else if (under && glyphIndices.empty() && isQuad(batch, batch.indices)) {
+        properties.SetVector("_Ground", *under);
+        drawPart(batch, GROUNDED, vertices, pictureIndices, true);
     } else {
         drawPictures(batch, vertices, pictureIndices, first);
         drawPart(batch, GLYPHS, vertices, glyphIndices);
+        ground = glyphIndices.empty() ? groundLeft(batch) : std::nullopt;
     }
     glDisable(GL_SCISSOR_TEST);
+}
+
+std::optional<Vec4> OverlayPass::groundLeft(const OverlayBatch& batch) const {
+    const size_t count = batch.indices.size() / 3 * 3;
+    if (batch.scissor || count < 6)
+        return std::nullopt;
+    const std::span corners = batch.indices.first(count).last(6);
+    if (!cover(batch, corners, surfaceLeast, surfaceMost))
+        return std::nullopt;
+    const OverlayVertex& corner = batch.vertices[corners[0]];
+    Vec2 least = corner.uv;
+    Vec2 most = least;
+    for (const std::uint32_t index : corners) {
+        const OverlayVertex& other = batch.vertices[index];
+        if (other.color != corner.color)
+            return std::nullopt;
+        least = glm::min(least, other.uv);
+        most = glm::max(most, other.uv);
+    }
+    const std::optional<Rgba> picture = batch.picture ? batch.picture->FlatColor(least, most) : Rgba{};
+    if (!picture)
+        return std::nullopt;
+    // As the screen holds it: the picture times the colour, in whole levels.
+    const auto level = [](std::uint8_t a, std::uint8_t b) { return std::round(a * b / 255.0f) / 255; };
+    return Vec4(level(picture->r, corner.color.r), level(picture->g, corner.color.g), level(picture->b, corner.color.b),
+                1);
 }
 
 void OverlayPass::drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
@@ -175,6 +235,8 @@ void OverlayPass::WarmUp() {
         Draw({vertices, GLYPH_TRIANGLE, picture, &glyphs});
         Draw({vertices, BOTH, picture, &glyphs});
     }
+    drawPart({vertices, PICTURE_TRIANGLE, &atlas}, GROUNDED,
+             std::as_bytes(std::span(vertices)).first(sizeof(OverlayVertex)), PICTURE_TRIANGLE, true);
 }
 
 void OverlayRecording::Clear() {
@@ -201,7 +263,7 @@ bool OverlayRecording::CoversScreen(Vec2 size) {
             std::ranges::any_of(kept.indices, [&](std::uint32_t corner) { return corner >= kept.vertices.size(); }))
             continue;
         for (size_t corner = kept.indices.size() / 3 * 3; corner >= 6; corner -= 3) {
-            if (cover(batch, std::span(kept.indices).subspan(corner - 6, 6), size)) {
+            if (cover(batch, std::span(kept.indices).subspan(corner - 6, 6), Vec2(0), size)) {
                 firstBatch = index;
                 firstCorner = corner - 6;
                 return true;

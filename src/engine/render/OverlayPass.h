@@ -17,6 +17,8 @@ public:
 private:
     /// What a batch reads. Software pays for every texture that a shader names, so each case has its own.
     enum Source { PICTURE = 1, GLYPHS = 2 };
+    /// A picture that is blended in its shader over `ground`, and written over what is there.
+    static constexpr int GROUNDED = 4;
 
     struct Bounds {
         Vec2 least;
@@ -30,16 +32,25 @@ private:
     /// over what is there, without blending.
     void drawPart(const OverlayBatch& batch, int sources, std::span<const std::byte> vertices,
                   std::span<const std::uint32_t> part, bool isOpaque = false);
+    /// The flat colour that the batch leaves over the whole surface, if it ends with a rectangle of one.
+    std::optional<Vec4> groundLeft(const OverlayBatch& batch) const;
     /// The pictures of `part`, in runs of large opaque triangles and of the others.
     void drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
                       std::span<const std::uint32_t> part, std::uint32_t first);
 
     Device& device;
     StreamBuffers buffers;
-    /// By combination of sources.
-    std::array<Handle<Shader>, 4> shaders;
+    /// By combination of sources, and GROUNDED.
+    std::array<Handle<Shader>, 5> shaders;
     ShaderProperties properties;
     PixelRect viewport;
+    /// The surface, in the screen's pixels.
+    Vec2 surfaceLeast;
+    Vec2 surfaceMost;
+    /// The colour of every pixel of the surface, when the last batch left one, multiplied by its alpha. A picture of
+    /// two triangles over it is then blended in the shader, so that the rasteriser writes it over what is there and
+    /// leaves out what it hides: a blended pixel costs far more. The pictures are the same but for rounding.
+    std::optional<Vec4> ground;
     std::vector<std::uint32_t> indices;
     std::vector<std::uint32_t> pictureIndices;
     std::vector<std::uint32_t> glyphIndices;

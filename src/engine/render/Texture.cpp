@@ -97,17 +97,21 @@ void Texture::noteOpacity(const PixelRect& area, std::span<const std::uint8_t> p
     for (int y = area.y / SIDE; y * SIDE < area.y + area.height; ++y)
         for (int x = area.x / SIDE; x * SIDE < area.x + area.width; ++x)
             opaqueSquares[static_cast<size_t>(y) * columns + x] = 0;
-    const auto meets = [&](const PixelRect& speck) {
-        return speck.x < area.x + area.width && area.x < speck.x + speck.width && speck.y < area.y + area.height &&
-               area.y < speck.y + speck.height;
+    const auto meets = [&](const Speck& speck) {
+        return speck.area.x < area.x + area.width && area.x < speck.area.x + speck.area.width &&
+               speck.area.y < area.y + area.height && area.y < speck.area.y + speck.area.height;
     };
     std::erase_if(opaqueSpecks, meets);
     if (area.width < SIDE && area.height < SIDE) {
         bool isOpaque = true;
-        for (size_t alpha = 3; isOpaque && alpha < pixels.size(); alpha += 4)
-            isOpaque = pixels[alpha] == 255;
-        if (isOpaque)
-            opaqueSpecks.push_back(area);
+        bool isFlat = true;
+        for (size_t pixel = 0; isOpaque && pixel + 3 < pixels.size(); pixel += 4) {
+            isOpaque = pixels[pixel + 3] == 255;
+            isFlat = isFlat && std::equal(pixels.begin() + pixel, pixels.begin() + pixel + 4, pixels.begin());
+        }
+        if (isOpaque && !pixels.empty())
+            opaqueSpecks.push_back(
+                {area, isFlat ? std::optional<Rgba>({pixels[0], pixels[1], pixels[2], 255}) : std::nullopt});
         return;
     }
     for (int y = fromY; y < toY; ++y) {
@@ -124,20 +128,25 @@ void Texture::noteOpacity(const PixelRect& area, std::span<const std::uint8_t> p
     }
 }
 
-bool Texture::IsOpaque(Vec2 least, Vec2 most) const {
+std::optional<Texture::Reach> Texture::reach(Vec2 least, Vec2 most) const {
     if (opaqueSquares.empty() || repeats || least.x < 0 || least.y < 0 || most.x > 1 || most.y > 1)
-        return false;
-    // The pixels that a filtered read may reach: those whose middles are within a pixel. The edge is drawn out.
+        return std::nullopt;
+    // Those whose middles are within a pixel. The edge is drawn out.
     const auto pixelAt = [](float uv, int size, int next) {
         return Clamp(static_cast<int>(std::floor(uv * static_cast<float>(size) - 0.5f)) + next, 0, size - 1);
     };
-    const glm::ivec2 from(pixelAt(least.x, Width(), 0), pixelAt(least.y, Height(), 0));
-    const glm::ivec2 to(pixelAt(most.x, Width(), 1), pixelAt(most.y, Height(), 1));
-    const auto holds = [&](const PixelRect& speck) {
-        return speck.x <= from.x && to.x < speck.x + speck.width && speck.y <= from.y && to.y < speck.y + speck.height;
-    };
-    if (std::ranges::any_of(opaqueSpecks, holds))
+    return Reach{{pixelAt(least.x, Width(), 0), pixelAt(least.y, Height(), 0)},
+                 {pixelAt(most.x, Width(), 1), pixelAt(most.y, Height(), 1)}};
+}
+
+bool Texture::IsOpaque(Vec2 least, Vec2 most) const {
+    const std::optional<Reach> pixels = reach(least, most);
+    if (!pixels)
+        return false;
+    if (std::ranges::any_of(opaqueSpecks, [&](const Speck& speck) { return speck.Holds(*pixels); }))
         return true;
+    const glm::ivec2 from = pixels->from;
+    const glm::ivec2 to = pixels->to;
     constexpr int SIDE = OPAQUE_SQUARE;
     const int columns = (Width() + SIDE - 1) / SIDE;
     const int rows = static_cast<int>(opaqueSquares.size()) / columns;
@@ -150,6 +159,14 @@ bool Texture::IsOpaque(Vec2 least, Vec2 most) const {
             if (!opaqueSquares[static_cast<size_t>(y) * columns + x])
                 return false;
     return true;
+}
+
+std::optional<Rgba> Texture::FlatColor(Vec2 least, Vec2 most) const {
+    const std::optional<Reach> pixels = reach(least, most);
+    if (!pixels)
+        return std::nullopt;
+    const auto speck = std::ranges::find_if(opaqueSpecks, [&](const Speck& speck) { return speck.Holds(*pixels); });
+    return speck == opaqueSpecks.end() ? std::nullopt : speck->color;
 }
 
 unsigned Texture::Upload(Device& device) {

@@ -5,6 +5,7 @@
 #include "engine/render/Image.h"
 #include "engine/render/Revision.h"
 
+#include <optional>
 #include <span>
 
 namespace Tarvo {
@@ -46,10 +47,19 @@ public:
     /// once uploaded, unless it has smaller copies, and from updates, by squares of OPAQUE_SQUARE; never when it
     /// repeats or has been drawn into.
     bool IsOpaque(Vec2 least, Vec2 most) const;
+    /// The one colour of every pixel that linear filtering reads between these coordinates, if it is known: only of
+    /// small updates of one opaque colour, such as a white pixel that is stretched, and as IsOpaque knows them.
+    std::optional<Rgba> FlatColor(Vec2 least, Vec2 most) const;
 
     static constexpr int OPAQUE_SQUARE = 8;
 
 private:
+    /// The pixels that a filtered read between these coordinates may reach, from the top left, inclusive.
+    struct Reach {
+        glm::ivec2 from;
+        glm::ivec2 to;
+    };
+
     struct Patch {
         PixelRect area;
         std::vector<std::uint8_t> pixels;
@@ -59,6 +69,8 @@ private:
     void uploadPatch(Patch patch);
     /// Learns which squares of the area are wholly opaque, from its pixels.
     void noteOpacity(const PixelRect& area, std::span<const std::uint8_t> pixels);
+    /// None when nothing is known of its pixels there.
+    std::optional<Reach> reach(Vec2 least, Vec2 most) const;
 
     /// Has no pixels once they are uploaded, nor if it was made without any.
     Image image;
@@ -75,7 +87,16 @@ private:
     /// A square of OPAQUE_SQUARE pixels a byte, by rows from the top left: 1 where all of them are opaque.
     std::vector<std::uint8_t> opaqueSquares;
     /// Updates too small to fill a square that were wholly opaque, such as a white pixel that is stretched.
-    std::vector<PixelRect> opaqueSpecks;
+    struct Speck {
+        PixelRect area;
+        /// When all of its pixels are one.
+        std::optional<Rgba> color;
+        bool Holds(const Reach& pixels) const {
+            return area.x <= pixels.from.x && pixels.to.x < area.x + area.width && area.y <= pixels.from.y &&
+                   pixels.to.y < area.y + area.height;
+        }
+    };
+    std::vector<Speck> opaqueSpecks;
 };
 
 } // namespace Tarvo

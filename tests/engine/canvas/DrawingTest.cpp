@@ -104,8 +104,29 @@ TEST_F(DrawingTest, APictureLeavesOutWhatIsClearAndSetsApartWhatIsOpaque) {
         const Vec2 corner = region.uv.PointAt(region.solid.min);
         const Vec2 other = region.uv.PointAt(region.solid.Max());
         EXPECT_TRUE(region.texture->IsOpaque(glm::min(corner, other), glm::max(corner, other))) << name;
+        EXPECT_EQ(region.hollow.size.x, 0) << name;
         root->Destroy();
     }
+
+    // A frame, in bands of a twelfth: clear, half clear, opaque, half clear again, and a clear middle of a third.
+    constexpr int SIDE = 240;
+    Image frame = Image::Blank(SIDE, SIDE);
+    for (int y = 0; y < SIDE; ++y) {
+        for (int x = 0; x < SIDE; ++x) {
+            const int band = std::min({x, y, SIDE - 1 - x, SIDE - 1 - y}) / (SIDE / 12);
+            std::uint8_t* pixel = &frame.pixels[4 * (static_cast<size_t>(y) * SIDE + x)];
+            pixel[x < SIDE / 2 ? 0 : 2] = 255;
+            pixel[3] = band == 1 || band == 3 ? 128 : band == 2 ? 255 : 0;
+        }
+    }
+    frame.SavePng(files.Path() / "frame.png");
+    Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": "frame"}}})");
+    // Across the rings to the middle, and up where the ring is cut across the clear middle's columns.
+    EXPECT_EQ(ColorsAt({{-30, 0}, {-21, 0}, {-5, 0}, {0, 0}, {5, 30}}), "R?..B");
+    const SpriteRegion region = The<SpriteAtlas>().Use(*Find("A").Owner().Get<Picture>()->GetSprite(), 1);
+    EXPECT_GE(region.hollow.min.x, 1 / 3.0f);
+    EXPECT_LE(region.hollow.Max().y, 2 / 3.0f);
+    EXPECT_GT(region.hollow.size.x, 0.3f);
 }
 
 TEST_F(DrawingTest, AMirroredCanvasFlipsOnlyDirectionalPicturesAndFillsFromTheOtherSide) {

@@ -519,6 +519,14 @@ TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoB
     EXPECT_THAT(pixel(15, 85), Looks(WHITE));
     EXPECT_TRUE(graphics.Stats().isSceneHidden);
     EXPECT_EQ(graphics.Stats().drawCalls, 1);
+    // Corners that the canvas placed a rounding off the screen's edge still cover every pixel's middle; half a pixel
+    // off, they do not.
+    for (const auto [bottom, isHidden] : {std::pair(3e-5f, true), std::pair(0.6f, false)}) {
+        vertices[3].position.y = vertices[6].position.y = bottom;
+        EXPECT_THAT(pixel(15, 85), Looks(WHITE));
+        EXPECT_EQ(graphics.Stats().isSceneHidden, isHidden) << bottom;
+    }
+    vertices[3].position.y = vertices[6].position.y = 0;
 
     // Half of it, all of it a little faded, or the screen in a wider window, leaves the scene to be drawn.
     indices.resize(6);
@@ -535,6 +543,52 @@ TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoB
     graphics.SetViewport({0, 10, SIZE, SIZE - 20});
     pixel();
     EXPECT_FALSE(graphics.Stats().isSceneHidden);
+}
+
+TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt) {
+    // Clear, faded and opaque pixels of three colours, filtered between them.
+    Texture picture(Image{2, 2, PixelFormat::Rgba, {255, 255, 255, 0, 255, 0, 0, 128, 0, 0, 255, 64, 0, 255, 0, 255}});
+    const Rgba ground{40, 90, 200, 255};
+    const Rgba tint{255, 200, 255, 180};
+    std::vector<OverlayVertex> screen{
+        {{0, 0}, {}, ground}, {{0, SIZE}, {}, ground}, {{SIZE, SIZE}, {}, ground}, {{SIZE, 0}, {}, ground}};
+    // A square turned a little, which reaches past the screen; a red dot that lies between them or not.
+    const std::vector<OverlayVertex> turned{
+        {{-20, 10}, {0, 1}, tint}, {{10, 120}, {0, 0}, tint}, {{120, 90}, {1, 0}, tint}, {{90, -20}, {1, 1}, tint}};
+    const std::vector<OverlayVertex> dot{{{40, 40}, {}, RED}, {{40, 60}, {}, RED}, {{60, 60}, {}, RED}};
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> twice{0, 1, 2, 0, 2, 3, 0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    struct Case {
+        const char* what;
+        std::span<const std::uint32_t> indices;
+        bool hasDotBetween;
+    };
+    const Case* drawn = nullptr;
+    bool isGroundKnown = true;
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({screen, quad});
+                              // Nothing that shows, but the overlay no longer knows what lies under the picture.
+                              if (!isGroundKnown)
+                                  painter.Draw({dot, triangle, nullptr, nullptr, PixelRect{0, 0, 1, 1}});
+                              if (drawn->hasDotBetween)
+                                  painter.Draw({dot, triangle});
+                              painter.Draw({turned, drawn->indices, &picture});
+                          }});
+    const Case cases[] = {{"once", quad, false}, {"twice over itself", twice, false}, {"over a dot", quad, true}};
+    for (const Case& test : cases) {
+        drawn = &test;
+        for (const float bottom : {0.0f, 3e-5f}) {
+            screen[0].position.y = screen[3].position.y = bottom;
+            isGroundKnown = true;
+            graphics.Draw();
+            const Image known = graphics.ReadPicture();
+            isGroundKnown = false;
+            graphics.Draw();
+            EXPECT_EQ(known.pixels, graphics.ReadPicture().pixels) << test.what << ", from " << bottom;
+            EXPECT_NE(known.At(50, 50), known.At(1, 1)) << test.what;
+        }
+    }
 }
 
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {

@@ -35,7 +35,7 @@ Image framed(const Image& image) {
     return result;
 }
 
-/// In pixels of the image: a smaller opaque middle is not worth drawing apart.
+/// In pixels of the image: a smaller opaque middle is not worth drawing apart, nor a smaller clear one leaving out.
 constexpr int MIN_SOLID_SIDE = 64;
 
 /// Of an RGBA image, from the top left.
@@ -43,9 +43,9 @@ std::uint8_t alphaAt(const Image& image, int x, int y) {
     return image.pixels[(static_cast<size_t>(y) * image.width + x) * 4 + 3];
 }
 
-/// The largest rectangle of opaque pixels that grows from the middle, as [least, most) from the top left.
-std::pair<glm::ivec2, glm::ivec2> opaqueMiddle(const Image& image) {
-    const auto isOpaque = [&](int x, int y) { return alphaAt(image, x, y) == 255; };
+/// The largest rectangle of pixels of that alpha that grows from the middle, as [least, most) from the top left.
+std::pair<glm::ivec2, glm::ivec2> middleOf(const Image& image, std::uint8_t alpha) {
+    const auto isOpaque = [&](int x, int y) { return alphaAt(image, x, y) == alpha; };
     const glm::ivec2 middle(image.width / 2, image.height / 2);
     if (image.width == 0 || image.height == 0 || !isOpaque(middle.x, middle.y))
         return {middle, middle};
@@ -101,11 +101,16 @@ SpriteRegion withCoverage(SpriteRegion region, const Image& image, glm::ivec2 or
                          ? fractions(glm::max(least - 1, 0), glm::min(most + 1, glm::ivec2(image.width, image.height)))
                          : Rect{};
     constexpr int SIDE = Texture::OPAQUE_SQUARE;
-    const auto [opaqueFrom, opaqueTo] = opaqueMiddle(image);
+    const auto [opaqueFrom, opaqueTo] = middleOf(image, 255);
     const glm::ivec2 from = (origin + opaqueFrom + SIDE - 1) / SIDE * SIDE + 1 - origin;
     const glm::ivec2 to = (origin + opaqueTo) / SIDE * SIDE - 1 - origin;
-    region.solid =
-        glm::all(glm::greaterThanEqual(to - from, glm::ivec2(MIN_SOLID_SIDE))) ? fractions(from, to) : Rect{};
+    const auto isLarge = [](glm::ivec2 from, glm::ivec2 to) {
+        return glm::all(glm::greaterThanEqual(to - from, glm::ivec2(MIN_SOLID_SIDE)));
+    };
+    region.solid = isLarge(from, to) ? fractions(from, to) : Rect{};
+    // The filter reads a pixel beyond the edge.
+    const auto [clearFrom, clearTo] = middleOf(image, 0);
+    region.hollow = isLarge(clearFrom + 1, clearTo - 1) ? fractions(clearFrom + 1, clearTo - 1) : Rect{};
     return region;
 }
 
@@ -224,7 +229,7 @@ void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Imag
     const SpriteRegion coverage = withCoverage({}, image, glm::ivec2(0));
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
-    prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}, coverage.content, coverage.solid};
+    prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}, coverage.content, coverage.solid, coverage.hollow};
     prepared.fraction = fraction;
 }
 

@@ -1,0 +1,3 @@
+#define PICTURE
+#define GROUND
+#include "screen/overlay.glsl"
