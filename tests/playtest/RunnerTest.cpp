@@ -267,11 +267,13 @@ TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) 
         scores->IncrementCountInMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS);
     playtest.Wait(0.1f);
     EXPECT_EQ(hudText("CoinTimes"), "x2");
+    // The bar's caption warns only while the clerks close in.
+    const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
+    EXPECT_EQ(hudShows("ChaseCaption"), tension->CurrentTensionPhase() != TensionPhase::NONE);
 
     // The crowd closes in behind the citizen, and the bar's clerks with it.
     const Handle<RunnerComponent> crowd = runners->GetRunnerComponent(RunnerType::ASSAILANTS_GROUP);
     ASSERT_TRUE(crowd && crowd->backAndForthTransform);
-    const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
     // Entering some stretches or catching a coffee closes the danger: it is opened again until the clerks are in.
     playtest.WaitUntil(
         [&] {
@@ -288,6 +290,7 @@ TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) 
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
+    EXPECT_TRUE(hudShows("ChaseCaption"));
 
     // The endless run shows none of it, and its best again.
     playtest.Run("hub");

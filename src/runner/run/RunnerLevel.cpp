@@ -77,6 +77,7 @@ void RunnerLevel::resetLevel() {
     multiplierText = nullptr;
     multiplierStep = nullptr;
     chaseBar = nullptr;
+    chaseCaption = nullptr;
     distanceLabel = nullptr;
 }
 
@@ -162,6 +163,9 @@ void RunnerLevel::showChase() {
     const bool danger = tension && tension->CurrentTensionPhase() != TensionPhase::NONE;
     if (bar->pursuersSprite)
         bar->pursuersSprite->SetColor(danger ? bar->dangerColor : Color{1, 1, 1, 1});
+    if (!chaseCaption)
+        chaseCaption = bar->Owner().FindDescendant("ChaseCaption");
+    SetShown(chaseCaption.Get(), danger);
 }
 
 void RunnerLevel::onFrame() {

@@ -71,6 +71,8 @@ private:
     Handle<Label> multiplierText;
     Handle<UIProgress> multiplierStep;
     Handle<UITensionBar> chaseBar;
+    /// Under the bar, shown only while the clerks are closing in.
+    Handle<SceneObject> chaseCaption;
     Handle<Label> distanceLabel;
     /// The HUD's score, which shows a challenge's distance, and its best, which a challenge hides.
     std::string distanceLabelName = "Score";
