@@ -22,6 +22,9 @@
 
 #include <sys/resource.h>
 
+#include <fstream>
+#include <string>
+
 namespace Tarvo {
 namespace {
 
@@ -50,7 +53,14 @@ Handle<Service> findService() {
     return game ? game->GetGameActor<Service>() : nullptr;
 }
 
+/// The most that this program has held. The system's count for a process (`ru_maxrss`) keeps what its parent held when
+/// it forked: started from a script that held 300 MiB, the hub's first second counted 313 where it held 36. The peak
+/// of this program's own memory starts afresh with it.
 std::int64_t peakMebibytes() {
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.starts_with("VmHWM:"))
+            return std::stoll(line.substr(6)) / 1024;
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_maxrss / 1024;
