@@ -29,38 +29,40 @@ build() {
 }
 
 # build_quietly PRESET TARGET...: the same, saying nothing when all is up to date and one line while it builds. What
-# the tools said is in build/PRESET/last-build.log, and shown when they fail.
+# the tools said is in build/PRESET/last-build.log, and shown when they fail. The build always runs: a dry run stops at
+# the check of the source folders for new files, which runs every time, and so never tells that nothing changed.
 build_quietly() {
     local preset=$1 folder=$root/build/$1 log=$root/build/$1/last-build.log line
     shift
     install_packages $(sed 's/#.*//' "$root/tools/packages.txt")
-    if [[ -f $folder/build.ninja ]] && ninja -C "$folder" -n "$@" 2>/dev/null | grep -q '^ninja: no work to do'; then
-        return 0
-    fi
     mkdir -p "$folder"
-    local tty=false
+    local tty=false said=false
     [[ -t 2 ]] && tty=true
-    $tty || echo "Building $* in build/$preset..." >&2
     {
         [[ -f $folder/build.ninja ]] || cmake -S "$root" --preset "$preset"
         NINJA_STATUS='[%f/%t] ' cmake --build "$folder" --target "$@"
     } >"$log" 2>&1 &
     local builder=$!
-    if $tty; then
-        # The step counter of the build, on one line.
-        while kill -0 "$builder" 2>/dev/null; do
-            line=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" 2>/dev/null | tail -1)
-            printf '\rBuilding %s in build/%s... %s ' "$*" "$preset" "${line//[][]/}" >&2
-            sleep 0.5
-        done
-    fi
+    while kill -0 "$builder" 2>/dev/null; do
+        # Only compiling, linking or configuring is worth a word; the step counter of the build, on one line.
+        if $said || grep -q -E '^\[[0-9]+/[0-9]+\] (Building|Linking)|^-- Configuring' "$log" 2>/dev/null; then
+            if $tty; then
+                line=$(grep -o '^\[[0-9]*/[0-9]*\]' "$log" 2>/dev/null | tail -1)
+                printf '\rBuilding %s in build/%s... %s ' "$*" "$preset" "${line//[][]/}" >&2
+            elif ! $said; then
+                echo "Building $* in build/$preset..." >&2
+            fi
+            said=true
+        fi
+        sleep 0.1
+    done
     if ! wait "$builder"; then
-        $tty && echo >&2
+        $said && $tty && echo >&2
         grep -E -A3 'error|FAILED' "$log" | head -40 >&2
         echo "The build failed: see $log" >&2
         return 1
     fi
-    $tty && printf '\rBuilding %s in build/%s... done\033[K\n' "$*" "$preset" >&2
+    $said && $tty && printf '\rBuilding %s in build/%s... done\033[K\n' "$*" "$preset" >&2
     return 0
 }
 
