@@ -7,6 +7,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "playtest/ShootingRange.h"
+#include "slingshot/SlingshotGameplayRoot.h"
 #include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
@@ -132,10 +133,49 @@ TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileItHidesAnAlienThatCanBeHit) {
     EXPECT_TRUE(hud->Hides(Vec2(camera->WorldToScreen(alien->Owner().Position())), 1));
     EXPECT_LT(wood->FadeAlpha(), 0.5f);
     EXPECT_GT(figures->FadeAlpha(), 0.8f);
-    range.ShootAndWait();
+    range.ShootAt(alien->Owner());
+    range.playtest.WaitUntil([&] { return alien->IsExploding() || alien->IsBeingExpulsed(); }, 3, "the hit");
     range.playtest.Wait(0.5f);
     EXPECT_EQ(wood->FadeAlpha(), 1);
     EXPECT_EQ(figures->FadeAlpha(), 1);
+}
+
+TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
+    // Each piece with what hangs from it: they move as one.
+    constexpr std::array PIECES{"Readings/ScorePlate", "Readings/Bonus", "Readings/ScoreBonus", "PauseButton"};
+    for (const Screen screen :
+         {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        PlaytestOptions options;
+        options.game.screen = screen;
+        ShootingRange range(std::move(options));
+        range.root->startBonus(BonusType::MACHINE_GUN, 20);
+        range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
+        range.playtest.Wait(0.5f);
+        const Screen& column = Engine::Current().screen;
+        const Rect window{-Vec2(column.besideX, column.besideY),
+                          column.Size() + 2.0f * Vec2(column.besideX, column.besideY)};
+        const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
+        std::vector<Rect> boxes;
+        for (const char* piece : PIECES) {
+            Vec2 low(std::numeric_limits<float>::max());
+            Vec2 high = -low;
+            for (const Handle<Graphic>& graphic : hud->Owner().FindChild(piece)->GetAllInChildren<Graphic>()) {
+                UiRect& rect = graphic->GetRect();
+                for (const Vec2& corner : CornersOf(rect.LocalRect())) {
+                    low = glm::min(low, rect.LocalToScreen(corner));
+                    high = glm::max(high, rect.LocalToScreen(corner));
+                }
+            }
+            ASSERT_LT(low.x, high.x) << piece << " is not shown";
+            EXPECT_TRUE(window.Contains(low) && window.Contains(high)) << piece << " leaves the window";
+            for (size_t other = 0; other < boxes.size(); ++other)
+                EXPECT_FALSE(low.x < boxes[other].Max().x && boxes[other].min.x < high.x &&
+                             low.y < boxes[other].Max().y && boxes[other].min.y < high.y)
+                    << piece << " covers " << PIECES[other];
+            boxes.push_back({low, high - low});
+        }
+    }
 }
 
 TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {

@@ -40,11 +40,16 @@ SDL_Window* createWindow(const WindowOptions& options) {
         SDL_GL_SetAttribute(channel, 8);
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
 
-    const glm::ivec2 size = options.size.value_or(defaultSize());
+    // Full screen, the window opens as large as the display and on it: with no window manager to grow it, the library
+    // would draw the display's whole picture into a window of the first size, which would show only a corner of it.
+    SDL_Rect place{};
+    if (!options.fullscreen || SDL_GetDisplayBounds(0, &place) != 0) {
+        const glm::ivec2 size = options.size.value_or(defaultSize());
+        place = {SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y};
+    }
     const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
-    SDL_Window* window =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), place.x, place.y, place.w, place.h, flags);
     if (!window)
         fail("Cannot open a window with OpenGL ES 3.0");
     SDL_SetWindowMinimumSize(window, SMALLEST_SIZE.x, SMALLEST_SIZE.y);

@@ -33,6 +33,7 @@ constexpr float SEE_THROUGH_SECONDS = 0.15f;
 /// the window's top left, and what the template puts in the top right corner goes to the window's.
 constexpr float READINGS_ROOM = 240;
 constexpr Vec2 PLATE_BESIDE{94, -29};
+constexpr float PLATE_SCALE_BESIDE = 0.82f;
 constexpr Vec2 DIAL_BESIDE{50, -130};
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
@@ -250,16 +251,19 @@ void UIHUD::placeReadings() {
     areReadingsBeside = isBeside;
     UiRect& plate = scoreBg->GetRect();
     UiRect& dial = *UiRect::Of(*bonusContainer);
-    const auto placeOf = [](UiRect& rect) { return Place{rect.Anchors(), rect.AnchoredPosition()}; };
+    const auto placeOf = [](UiRect& rect) {
+        return Place{rect.Anchors(), rect.AnchoredPosition(), rect.Owner().LocalScale().x};
+    };
     if (!readingsInColumn)
         readingsInColumn = {placeOf(plate), placeOf(dial)};
     const auto put = [](UiRect& rect, const Place& place) {
         rect.SetAnchors(place.anchor.min, place.anchor.max);
         rect.SetAnchoredPosition(place.at);
+        rect.Owner().SetLocalScale(Vec3(place.scale));
     };
     constexpr Anchor TOP_LEFT{{0, 1}, {0, 1}};
-    put(plate, isBeside ? Place{TOP_LEFT, PLATE_BESIDE} : readingsInColumn->first);
-    put(dial, isBeside ? Place{TOP_LEFT, DIAL_BESIDE} : readingsInColumn->second);
+    put(plate, isBeside ? Place{TOP_LEFT, PLATE_BESIDE, PLATE_SCALE_BESIDE} : readingsInColumn->first);
+    put(dial, isBeside ? Place{TOP_LEFT, DIAL_BESIDE, 1} : readingsInColumn->second);
     readings->GetRect().SetReachesWindow(isBeside);
     for (const Handle<Graphic>& graphic : readings->Owner().GetAllInChildren<Graphic>(Search::All))
         graphic->SetBleeds(isBeside);

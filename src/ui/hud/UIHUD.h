@@ -63,13 +63,15 @@ public:
     void onFrame() override;
 
 private:
-    /// Where a reading hangs from the top of the play column, or of the window beside it.
+    /// Where a reading hangs from the top of the play column, or of the window beside it, and how large it is.
     struct Place {
         Anchor anchor;
         Vec2 at;
+        float scale;
     };
 
-    /// Moves the score and the bonus dial out of the play column when the window leaves room for them beside it.
+    /// Moves the score and the bonus dial out of the play column, at their full size, when the window leaves room for
+    /// them beside it. In the column they keep small to its top left corner, where aliens pass least.
     void placeReadings();
 
     void onCoreGameReady() override;
