@@ -14,6 +14,8 @@
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/hud/UIHUD.h"
 
+#include <algorithm>
+
 namespace Tarvo {
 namespace {
 
@@ -175,6 +177,10 @@ TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
                     << piece << " covers " << PIECES[other];
             boxes.push_back({low, high - low});
         }
+        const std::vector<ReachableControl> reachable = The<CanvasSystem>().ReachableControls();
+        EXPECT_TRUE(std::ranges::any_of(reachable, [](const ReachableControl& found) {
+            return found.name == "PauseButton";
+        })) << "the pause button cannot be touched";
     }
 }
 

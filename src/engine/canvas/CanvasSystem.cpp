@@ -109,14 +109,17 @@ std::vector<ReachableControl> CanvasSystem::ReachableControls() const {
 std::optional<Vec2> CanvasSystem::reachablePoint(Control& control) const {
     if (!control.IsLive() || !control.IsInteractable())
         return std::nullopt;
-    const Rect screen{{}, Engine::Current().screen.Size()};
+    // A control may hang beside the picture in a wide window, where a touch still reaches it.
+    const Screen& screen = Engine::Current().screen;
+    const Vec2 beside(screen.besideX, screen.besideY);
+    const Rect window{-beside, screen.Size() + 2.0f * beside};
     for (const Handle<Graphic>& own : control.Owner().GetAllInChildren<Graphic>()) {
         if (TouchRouter::ControlOf(own) != &control || !isVisible(*own))
             continue;
         for (const float y : PROBES) {
             for (const float x : PROBES) {
                 const Vec2 point(own->Owner().PointToWorld({own->GetRect().Area().PointAt({x, y}), 0}));
-                if (screen.Contains(point) && TouchRouter::ControlOf(GraphicAt(point)) == &control)
+                if (window.Contains(point) && TouchRouter::ControlOf(GraphicAt(point)) == &control)
                     return point;
             }
         }

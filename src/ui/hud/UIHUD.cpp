@@ -264,9 +264,15 @@ void UIHUD::placeReadings() {
     constexpr Anchor TOP_LEFT{{0, 1}, {0, 1}};
     put(plate, isBeside ? Place{TOP_LEFT, PLATE_BESIDE, PLATE_SCALE_BESIDE} : readingsInColumn->first);
     put(dial, isBeside ? Place{TOP_LEFT, DIAL_BESIDE, 1} : readingsInColumn->second);
-    readings->GetRect().SetReachesWindow(isBeside);
-    for (const Handle<Graphic>& graphic : readings->Owner().GetAllInChildren<Graphic>(Search::All))
-        graphic->SetBleeds(isBeside);
+    // The pause button keeps to the window's top right, across from the score.
+    std::vector<SceneObject*> corners{&readings->Owner()};
+    if (pauseButton)
+        corners.push_back(&pauseButton->Owner());
+    for (SceneObject* corner : corners) {
+        UiRect::Of(*corner)->SetReachesWindow(isBeside);
+        for (const Handle<Graphic>& graphic : corner->GetAllInChildren<Graphic>(Search::All))
+            graphic->SetBleeds(isBeside);
+    }
 }
 
 void UIHUD::onFrame() {
