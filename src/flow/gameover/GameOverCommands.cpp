@@ -54,9 +54,9 @@ void CmdStartGameOver::HandleEvent(std::string_view, IEventData* data) {
     if (!request || flow->CurrentStep() != SceneFlowStep::WORLD || std::exchange(hasGameEnded, true))
         return;
     playerStats->IncrementStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
+    scores->SetLastScoreEnding(request->Reason, request->TrapId);
     runnerScore(*request);
     slingshotScore(*request);
-    scores->SetLastScoreReachedEnd(request->Reason == GameOverReason::CHALLENGE_ARRIVAL);
     backup->SaveBackupNow();
 
     AnalyticsEvent event(AnalyticsCustomEvent::EVENT_GAME_OVER);
@@ -98,6 +98,9 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
         if (main)
             main->StartBump();
         stopRunners();
+        // After the runners' effects are stopped, so that the blow's own plays out.
+        if (main)
+            main->ShowHit();
         break;
     case GameOverReason::CHALLENGE_ARRIVAL:
         if (mode == TarvoGameMode::CHALLENGE && main) {

@@ -174,11 +174,16 @@ void RunnerLevel::onFrame() {
     const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay();
     if (!main)
         return;
-    // The exit is a win, shown in the world before the report: the readings leave at once, and the run is cheered.
-    if (main->GameOverReason() == GameOverReason::CHALLENGE_ARRIVAL) {
+    // The run's end is heard as it happens, not when the report comes. The exit is a win, shown in the world before
+    // the report: the readings leave at once, and the run is cheered.
+    if (const GameOverReason ending = main->GameOverReason(); ending == GameOverReason::CHALLENGE_ARRIVAL) {
         if (const Handle<UIHUD> shown = hud())
             shown->Disappear(true);
         disableGameplay();
+        return;
+    } else if (ending != GameOverReason::NONE) {
+        isPlaying = false;
+        stopSounds();
         return;
     }
     if (!coinsLabel && findCoinsLabel())
