@@ -27,9 +27,12 @@ namespace {
 /// Seconds: the references that a challenge's time is scored against.
 constexpr float TIME_REFERENCE_MIN = 175;
 constexpr float TIME_REFERENCE_MAX = 125;
-/// A run that reached the exit fades into its report through daylight, where a lost one's fades through grey.
-constexpr TransitionSetting INTO_DAYLIGHT{
-    .transitionEffect = TransitionEffect::FADE_TO_COLOR, .transitionDuration = 1, .color = Color::FromRgb(0xFFF4D6)};
+/// A run that reached the exit fades into its report through daylight, where a lost one's fades through grey. The
+/// fade waits for the cheer to be seen in the world, under its confetti, as the citizen runs into the light.
+constexpr TransitionSetting INTO_DAYLIGHT{.transitionEffect = TransitionEffect::FADE_TO_COLOR,
+                                          .transitionDuration = 1,
+                                          .transitionDelay = 1,
+                                          .color = Color::FromRgb(0xFFF4D6)};
 
 constexpr std::string_view EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT =
     SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT;
