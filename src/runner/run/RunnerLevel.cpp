@@ -2,8 +2,10 @@
 
 #include "content/api/ISegmentCoinsProvider.h"
 #include "core/game/CoreGame.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/math/Math.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/world/CoreWorldScript.h"
@@ -28,6 +30,8 @@ void RunnerLevel::Describe(Fields& fields) {
     fields("multiplierTextName", multiplierTextName);
     fields("multiplierStepName", multiplierStepName);
     fields("chaseBarName", chaseBarName);
+    fields("chaseCaptionName", chaseCaptionName);
+    fields("chaseClosingColor", chaseClosingColor);
     fields("distanceLabelName", distanceLabelName);
     fields("bestName", bestName);
 }
@@ -78,6 +82,11 @@ void RunnerLevel::resetLevel() {
     multiplierStep = nullptr;
     chaseBar = nullptr;
     chaseCaption = nullptr;
+    chaseText = nullptr;
+    chasePlate = nullptr;
+    chasePulse = nullptr;
+    shownMetresBehind = -1;
+    wasChaseClosing = false;
     distanceLabel = nullptr;
 }
 
@@ -143,15 +152,26 @@ void RunnerLevel::showMultiplier() {
                               : multiplier->CurrentStepRatio());
 }
 
+Handle<RunnerComponent> RunnerLevel::crowdInChallenge() const {
+    return runners && isChallenge() ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
+}
+
 float RunnerLevel::crowdCloseness() const {
-    const Handle<RunnerComponent> crowd =
-        runners && isChallenge() ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
+    const Handle<RunnerComponent> crowd = crowdInChallenge();
     // The crowd comes on by sliding its clerks from far behind to just behind the citizen.
     if (!crowd || !crowd->backAndForthTransform || !crowd->backAndForthTransform->IsActiveSelf() ||
         crowd->backAndForthFrontZ == crowd->backAndForthBackZ)
         return 0;
     return Clamp01((crowd->backAndForthTransform->LocalPosition().z - crowd->backAndForthBackZ) /
                    (crowd->backAndForthFrontZ - crowd->backAndForthBackZ));
+}
+
+float RunnerLevel::crowdMetresBehind() const {
+    const Handle<RunnerComponent> crowd = crowdInChallenge();
+    // The crowd runs beside the citizen, so its clerks are as far behind him as they are behind it.
+    if (!crowd || !crowd->backAndForthTransform)
+        return 0;
+    return -Lerp(crowd->backAndForthBackZ, crowd->backAndForthFrontZ, crowdCloseness());
 }
 
 void RunnerLevel::showChase() {
@@ -163,9 +183,33 @@ void RunnerLevel::showChase() {
     const bool danger = tension && tension->CurrentTensionPhase() != TensionPhase::NONE;
     if (bar->pursuersSprite)
         bar->pursuersSprite->SetColor(danger ? bar->dangerColor : Color{1, 1, 1, 1});
-    if (!chaseCaption)
-        chaseCaption = bar->Owner().FindDescendant("ChaseCaption");
-    SetShown(chaseCaption.Get(), danger);
+    showChaseCaption(*bar, danger);
+}
+
+void RunnerLevel::showChaseCaption(const UITensionBar& bar, bool isClosing) {
+    if (!chaseCaption) {
+        chaseCaption = bar.Owner().FindDescendant(chaseCaptionName);
+        if (!chaseCaption)
+            return;
+        chasePlate = chaseCaption->Get<Picture>();
+        chasePulse = chaseCaption->Get<Animator>();
+        const Handle<SceneObject> text = chaseCaption->FindDescendant("Text");
+        chaseText = text ? text->Get<Label>() : nullptr;
+        if (chasePlate)
+            chaseCalmColor = chasePlate->GetColor();
+    }
+    SetShown(chaseCaption.Get(), true);
+    const int metres = static_cast<int>(std::lround(crowdMetresBehind()));
+    if (chaseText && (metres != shownMetresBehind || isClosing != wasChaseClosing)) {
+        chaseText->SetKey(isClosing ? "LABEL_RUN_CLERKS" : "LABEL_RUN_CLERKS_BEHIND");
+        chaseText->SetParameter("METRES", std::to_string(metres));
+        // Each metre that they gain is felt.
+        if (isClosing && metres < shownMetresBehind && chasePulse)
+            chasePulse->SetTrigger("Gain");
+    }
+    shownMetresBehind = metres;
+    if (std::exchange(wasChaseClosing, isClosing) != isClosing && chasePlate)
+        chasePlate->SetColor(isClosing ? chaseClosingColor : chaseCalmColor);
 }
 
 void RunnerLevel::onFrame() {
