@@ -7,8 +7,10 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/world/CoreWorldScript.h"
+#include "presentation/world/GlobalEffectsManager.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
 #include "runner/api/ITensionManager.h"
@@ -63,6 +65,8 @@ void RunnerLevel::disableGameplay() {
     isPlaying = false;
     showCoins(false);
     stopSounds();
+    if (const Handle<UIHUD> shown = hud())
+        shown->SetSeeThrough(false);
 }
 
 void RunnerLevel::stopSounds() {
@@ -212,6 +216,19 @@ void RunnerLevel::showChaseCaption(const UITensionBar& bar, bool isClosing) {
         chasePlate->SetColor(isClosing ? chaseClosingColor : chaseCalmColor);
 }
 
+void RunnerLevel::revealCitizen(const IRunnerGameplayProvider& main) {
+    // His middle, and half his height about it.
+    constexpr float HALF_HEIGHT = 1.7f;
+    const Handle<UIHUD> shown = hud();
+    const Handle<Camera> camera = Camera::Main();
+    if (!shown || !camera)
+        return;
+    const Vec3 middle = main.CurrentPosition() + Vec3{0, HALF_HEIGHT, 0};
+    const Vec2 center(camera->WorldToScreen(GlobalEffectsManager::DrawnPosition(middle)));
+    const Vec2 top(camera->WorldToScreen(GlobalEffectsManager::DrawnPosition(middle + Vec3{0, HALF_HEIGHT, 0})));
+    shown->SetSeeThrough(shown->Hides(center, glm::distance(center, top)));
+}
+
 void RunnerLevel::onFrame() {
     if (!isPlaying || !runners)
         return;
@@ -241,6 +258,7 @@ void RunnerLevel::onFrame() {
         showChase();
     }
     sounds.Update(*main, coins ? coins->RunningCoinsCount() : 0, crowdCloseness() > 0.5f);
+    revealCitizen(*main);
     const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
     if (distance == shownDistance)
         return;

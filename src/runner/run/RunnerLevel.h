@@ -6,6 +6,7 @@
 namespace Tarvo {
 
 class IGameModeProvider;
+class IRunnerGameplayProvider;
 class ISegmentCoinsProvider;
 class IRunnersProvider;
 class IScoreManager;
@@ -57,6 +58,8 @@ private:
     Handle<RunnerComponent> crowdInChallenge() const;
     void showChaseCaption(const UITensionBar& bar, bool isClosing);
     void stopSounds();
+    /// The readings fade while the citizen is behind them, as he is at the top of a jump on a rise.
+    void revealCitizen(const IRunnerGameplayProvider& main);
 
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
