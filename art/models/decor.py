@@ -94,6 +94,10 @@ def counter_window(width, height, colour, trim=BRASS):
     glass = card(rectangle(-width / 2 + 0.65, 1.5, width / 2 - 0.65, height - 1.15), GLASS, -0.09)
     opening = card(np.vstack([[(-0.6, 1.46), (0.6, 1.46)], arc(0.6, 0.4, 0, 180, 6, (0, 1.46))]), "#3A3450", -0.1)
     clerk = card(oval(0.35, 0.42, 10, (0.7, 2.3)), "#E0A27E", -0.092) + card(rectangle(0.3, 1.5, 1.1, 2.0), "#8A7F62", -0.092)
+    # Read through the glass at the run's distances: hair, two dots of eyes and a bored line of a mouth.
+    clerk += (card(arc(0.36, 0.43, 10, 170, 6, (0.7, 2.3)), "#5A3A28", -0.094) +
+              merge(card(oval(0.055, sides=6, at=(x, 2.33)), INK, -0.094) for x in (0.57, 0.83)) +
+              card(rectangle(0.6, 2.13, 0.8, 2.17), INK, -0.094))
     sign = block(-0.9, height - 0.85, -0.2, 0.9, height - 0.2, 0.02, INK) + card(
         rectangle(-0.8, height - 0.78, 0.8, height - 0.27), trim, -0.21)
     number = card(oval(0.2, sides=10, at=(0, height - 0.52)), INK, -0.22)
