@@ -94,6 +94,10 @@ def counter_window(width, height, colour, trim=BRASS):
     glass = card(rectangle(-width / 2 + 0.65, 1.5, width / 2 - 0.65, height - 1.15), GLASS, -0.09)
     opening = card(np.vstack([[(-0.6, 1.46), (0.6, 1.46)], arc(0.6, 0.4, 0, 180, 6, (0, 1.46))]), "#3A3450", -0.1)
     clerk = card(oval(0.35, 0.42, 10, (0.7, 2.3)), "#E0A27E", -0.092) + card(rectangle(0.3, 1.5, 1.1, 2.0), "#8A7F62", -0.092)
+    # Read through the glass at the run's distances: hair, two dots of eyes and a bored line of a mouth.
+    clerk += (card(arc(0.36, 0.43, 10, 170, 6, (0.7, 2.3)), "#5A3A28", -0.094) +
+              merge(card(oval(0.055, sides=6, at=(x, 2.33)), INK, -0.094) for x in (0.57, 0.83)) +
+              card(rectangle(0.6, 2.13, 0.8, 2.17), INK, -0.094))
     sign = block(-0.9, height - 0.85, -0.2, 0.9, height - 0.2, 0.02, INK) + card(
         rectangle(-0.8, height - 0.78, 0.8, height - 0.27), trim, -0.21)
     number = card(oval(0.2, sides=10, at=(0, height - 0.52)), INK, -0.22)
@@ -633,6 +637,13 @@ def start_floor(z):
     return START_FLOORS[-1][1]
 
 
+def floor_band(x0, x1, z0, z1, low, high, colour):
+    """A band along a wall of the start, from `low` to `high` over the floor, sloping as the floor does."""
+    f0, f1 = start_floor(z0), start_floor(z1)
+    outline = [(z0, f0 + low), (z1, f1 + low), (z1, f1 + high), (z0, f0 + high)]
+    return slab(outline, abs(x1 - x0), colour).turn(y=-90).move((x0 + x1) / 2, 0, 0)
+
+
 @model(folder=FOLDER)
 def start_hall():
     """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it: walls on both sides
@@ -647,10 +658,9 @@ def start_hall():
             x0, x1 = sorted((side * 7, side * 8.2))
             parts.append(block(x0, -23, z0, x1, top, z0 + step, PLASTER))
             inner = side * 7
-            a, b = sorted((inner, inner - side * 0.06))
-            parts.append(block(a, floor - 1, z0, b, floor + 1.5, z0 + step, WAINSCOT))
-            a, b = sorted((inner, inner - side * 0.12))
-            parts.append(block(a, floor + 1.5, z0, b, floor + 1.65, z0 + step, BRASS))
+            # The wainscot and its rail follow the floor down its falls, where flat ones stepped and showed seams.
+            parts.append(floor_band(inner, inner - side * 0.06, z0, z0 + step, -1, 1.5, WAINSCOT))
+            parts.append(floor_band(inner, inner - side * 0.12, z0, z0 + step, 1.5, 1.65, BRASS))
             a, b = sorted((inner, inner - side * 0.3))
             parts.append(block(a, top - 0.6, z0, b, top - 0.2, z0 + step, mix(PLASTER, WHITE, 0.4)))
             a, b = sorted((inner, inner - side * 0.45))

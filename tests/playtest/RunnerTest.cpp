@@ -267,9 +267,15 @@ TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) 
         scores->IncrementCountInMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS);
     playtest.Wait(0.1f);
     EXPECT_EQ(hudText("CoinTimes"), "x2");
-    // The bar's caption warns only while the clerks close in.
+    // The bar's caption says how far behind the clerks are, and warns while they close in.
     const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
-    EXPECT_EQ(hudShows("ChaseCaption"), tension->CurrentTensionPhase() != TensionPhase::NONE);
+    const auto chaseCaption = [] {
+        const Handle<SceneObject> caption = The<Scenes>().FindObject("ChaseCaption");
+        const Handle<SceneObject> text = caption && caption->IsActive() ? caption->FindDescendant("Text") : nullptr;
+        return text && text->Get<Label>() ? text->Get<Label>()->Text() : "(none)";
+    };
+    if (tension->CurrentTensionPhase() == TensionPhase::NONE)
+        EXPECT_EQ(chaseCaption(), "Clerks 8 m behind");
 
     // The crowd closes in behind the citizen, and the bar's clerks with it.
     const Handle<RunnerComponent> crowd = runners->GetRunnerComponent(RunnerType::ASSAILANTS_GROUP);
@@ -290,7 +296,7 @@ TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) 
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
-    EXPECT_TRUE(hudShows("ChaseCaption"));
+    EXPECT_EQ(chaseCaption(), "Clerks closing in: 3 m");
 
     // The endless run shows none of it, and its best again.
     playtest.Run("hub");

@@ -72,6 +72,31 @@ TEST_F(RunnerBody, AColourBlendRunsItsTimeEndsAtOneAndHidesTheBodyAFrameLater) {
     EXPECT_TRUE(runner->Owner().IsActiveSelf());
 }
 
+TEST_F(RunnerBody, AFlashStartsWholeFadesBackAndGivesTheShadersBackAndABlendCutsItShort) {
+    const Handle<RunnerComponent> runner = Build();
+    ASSERT_TRUE(runner);
+    const Handle<Shader> regular = ShaderOf(runner, 0);
+    const Handle<Shader> blend = Shader::Find(RunnerComponent::LERP_COLOR_SHADER);
+
+    runner->Flash(Colors::WHITE, 0.4f);
+    RunFrames(1);
+    EXPECT_EQ(ShaderOf(runner, 1), blend);
+    EXPECT_GT(Blend(runner, 1), 0.9f);
+    RunSeconds(0.2f);
+    EXPECT_GT(Blend(runner, 0), 0.3f);
+    EXPECT_LT(Blend(runner, 0), 0.7f);
+    RunSeconds(0.3f);
+    EXPECT_EQ(ShaderOf(runner, 0), regular);
+    EXPECT_EQ(ShaderOf(runner, 1), regular);
+    EXPECT_TRUE(runner->Owner().IsActiveSelf());
+
+    // The exit's blend, which comes after a flash, runs to its end.
+    runner->Flash(Colors::WHITE, 0.4f);
+    runner->LerpColor(Colors::WHITE, 0.5f, 0, true);
+    RunSeconds(0.7f);
+    EXPECT_FALSE(runner->Owner().IsActiveSelf());
+}
+
 TEST_F(RunnerBody, WithoutRenderersABlendEndsAtOnceAndChangesNothing) {
     const Handle<RunnerComponent> runner = Build("[]");
     ASSERT_TRUE(runner);

@@ -2,10 +2,13 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/Translations.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowProvider.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
+#include "support/TestEngine.h"
+#include "tables/Level1TemplateTables.h"
 
 #include <fmt/format.h>
 
@@ -53,8 +56,9 @@ void closeToasts(Playtest& playtest) {
         playtest.Run("tap Popup/SkipButton\nwait 1");
 }
 
-void endRun(Playtest& playtest, GameOverReason reason = GameOverReason::COLLIDE_OBSTACLE) {
+void endRun(Playtest& playtest, GameOverReason reason = GameOverReason::COLLIDE_OBSTACLE, std::string trapId = {}) {
     GameOverEvent request(reason);
+    request.TrapId = std::move(trapId);
     CoreGame::Instance()->CoreGameCommandDispatcher()->DispatchEvent(GameOverEvent::EVT_CTR_START_GAME_OVER, request);
     for (int second = 0; second < 30 && currentStep() != SceneFlowStep::GAME_OVER; ++second) {
         closeToasts(playtest);
@@ -101,10 +105,25 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_TRUE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
     EXPECT_EQ(reported("CoinCount"), "0");
+    // A trap that the texts do not name is an obstacle.
+    EXPECT_EQ(reported("Cause"), "You ran into an obstacle.");
 
-    playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10");
-    playtest.Run("wait 1");
-    endRun(playtest);
+    // The report names what ended each run.
+    const struct {
+        GameOverReason reason;
+        std::string trapId;
+        std::string_view cause;
+    } endings[] = {
+        {GameOverReason::COLLIDE_OBSTACLE, "BLOCKER_GAMEOVER_1_1_4", "You ran into a filing cabinet."},
+        {GameOverReason::FALL_IN_GAP, "", "You fell through a hole in the floor."},
+        {GameOverReason::ASSAILANTS_REACH, "", "The clerks caught you."},
+    };
+    for (const auto& [reason, trapId, cause] : endings) {
+        playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10");
+        playtest.Run("wait 1");
+        endRun(playtest, reason, trapId);
+        EXPECT_EQ(reported("Cause"), cause) << NameOf(reason);
+    }
     playtest.Run("tap QuitButton\nstep HUB 30");
     EXPECT_EQ(currentMode(), NORMAL);
     playtest.Quit();
@@ -124,14 +143,23 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     ASSERT_EQ(currentMode(), CHALLENGE);
     endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
     EXPECT_EQ(reported("Title"), "You made it out!");
+    EXPECT_FALSE(isShownOnReport("Cause"));
     const Handle<Sprite> cheering = reportedRunner();
 
     playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 1");
     endRun(playtest);
     EXPECT_EQ(reported("Title"), "Game over");
+    EXPECT_TRUE(isShownOnReport("Cause"));
     EXPECT_NE(reportedRunner(), nullptr);
     EXPECT_NE(reportedRunner(), cheering);
     playtest.Quit();
+}
+
+TEST(MinistryScreens, EveryLethalTrapOfTheMinistryHasItsOwnCauseOnTheReport) {
+    TestEngine game;
+    for (const auto& [trap, fullId] : ENUM_ENTRIES<LEVEL_1_FULLID_TEMPLATES_rowIds>)
+        if (fullId.find("_GAMEOVER_") != std::string_view::npos)
+            EXPECT_TRUE(The<Translations>().Find(fmt::format("LABEL_RUN_HIT_{}", fullId))) << fullId;
 }
 
 } // namespace

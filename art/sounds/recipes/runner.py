@@ -101,6 +101,20 @@ def run_slow_down(take):
     return hall(mix(steps, (0.2, thud), (0.21, 0.5 * grunt), (0.26, 0.3 * papers)), 0.8, 0.2)
 
 
+@effect(0.7, takes=2, voices=1)
+def run_hit(take):
+    """Running into something that does not give: a body slamming a steel cabinet, which rings and rattles, a
+    cartoon bonk over it, a grunt knocked out, and forms falling from the top."""
+    slam = drive(mix(thump(140 + 15 * take, 42, 0.4), burst(0.12, 120, 2500)), 2.6)
+    cabinet = mix(strike(196 + 22 * take, 0.9, METAL), 0.5 * strike(311 + 30 * take, 0.6, METAL))
+    rattle = scatter(0.35, 7, lambda at: strike(uniform(900, 1800), 0.07, METAL) * (1 - 0.8 * at))
+    bonk = decay(sine((880 + 60 * take, 330), 0.28))
+    grunt = oof((240 + 20 * take, 150, 110), 0.3, "uo" if take else "ao", 1.0)
+    papers = scatter(0.6, 12, lambda at: shape(noise(0.05, 2500, 9000), 0, 1, 0.3, 0) * (1 - 0.7 * at))
+    return hall(mix(slam, (0.005, 0.55 * cabinet), (0.03, 0.35 * rattle), (0.01, 0.45 * bonk), (0.06, 0.55 * grunt),
+                    (0.2, 0.3 * papers)), 0.9, 0.22)
+
+
 @effect(0.6, voices=1)
 def run_fall():
     """Down a gap: a whistle that sinks, air rushing up past, and a thump far below."""

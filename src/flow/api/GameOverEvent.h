@@ -10,6 +10,12 @@ namespace Tarvo {
 TARVO_ENUM(GameOverReason, NONE, FALL_IN_GAP, COLLIDE_OBSTACLE, INTERSECTION, ASSAILANTS_REACH, CHALLENGE_ARRIVAL,
            QUIT);
 
+/// The run ended against something: a trap, the crowd, or the wall of a turn that was missed.
+constexpr bool IsHit(GameOverReason reason) {
+    return reason == GameOverReason::COLLIDE_OBSTACLE || reason == GameOverReason::ASSAILANTS_REACH ||
+           reason == GameOverReason::INTERSECTION;
+}
+
 /// The requests that end a game.
 struct GameOverEvent : IEventData {
     static constexpr std::string_view EVT_CTR_START_GAME_OVER = "EVT_CTR_START_GAME_OVER";

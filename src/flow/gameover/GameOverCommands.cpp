@@ -27,9 +27,12 @@ namespace {
 /// Seconds: the references that a challenge's time is scored against.
 constexpr float TIME_REFERENCE_MIN = 175;
 constexpr float TIME_REFERENCE_MAX = 125;
-/// A run that reached the exit fades into its report through daylight, where a lost one's fades through grey.
-constexpr TransitionSetting INTO_DAYLIGHT{
-    .transitionEffect = TransitionEffect::FADE_TO_COLOR, .transitionDuration = 1, .color = Color::FromRgb(0xFFF4D6)};
+/// A run that reached the exit fades into its report through daylight, where a lost one's fades through grey. The
+/// fade waits for the cheer to be seen in the world, under its confetti, as the citizen runs into the light.
+constexpr TransitionSetting INTO_DAYLIGHT{.transitionEffect = TransitionEffect::FADE_TO_COLOR,
+                                          .transitionDuration = 1,
+                                          .transitionDelay = 1,
+                                          .color = Color::FromRgb(0xFFF4D6)};
 
 constexpr std::string_view EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT =
     SegmentContentEvent::EVT_CTR_STOP_PLACING_CONTENT_ON_SEGMENT;
@@ -54,9 +57,9 @@ void CmdStartGameOver::HandleEvent(std::string_view, IEventData* data) {
     if (!request || flow->CurrentStep() != SceneFlowStep::WORLD || std::exchange(hasGameEnded, true))
         return;
     playerStats->IncrementStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
+    scores->SetLastScoreEnding(request->Reason, request->TrapId);
     runnerScore(*request);
     slingshotScore(*request);
-    scores->SetLastScoreReachedEnd(request->Reason == GameOverReason::CHALLENGE_ARRIVAL);
     backup->SaveBackupNow();
 
     AnalyticsEvent event(AnalyticsCustomEvent::EVENT_GAME_OVER);
@@ -98,6 +101,9 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
         if (main)
             main->StartBump();
         stopRunners();
+        // After the runners' effects are stopped, so that the blow's own plays out.
+        if (main)
+            main->ShowHit();
         break;
     case GameOverReason::CHALLENGE_ARRIVAL:
         if (mode == TarvoGameMode::CHALLENGE && main) {

@@ -4,6 +4,8 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/text/Translations.h"
+#include "flow/api/GameOverEvent.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
 #include "services/api/IGameModeProvider.h"
@@ -15,6 +17,8 @@
 #include "ui/framework/UITemplates.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 
+#include <fmt/format.h>
+
 namespace Tarvo {
 namespace {
 
@@ -24,6 +28,27 @@ constexpr float DISAPPEAR_SECONDS = 1;
 constexpr float PARTNER_SCORE_SECONDS = 2;
 constexpr std::string_view TITLE_GAME_OVER = "TITLE_GAME_OVER";
 constexpr std::string_view TITLE_MISSION_REPORT = "TITLE_MISSION_REPORT";
+/// A run's end as the report words it. Each lethal trap has a line of its own, after its id, and one that the texts
+/// do not name is an obstacle.
+constexpr std::string_view LABEL_RUN_HIT = "LABEL_RUN_HIT";
+
+std::string causeKey(GameOverReason reason, std::string_view trapId) {
+    switch (reason) {
+    case GameOverReason::COLLIDE_OBSTACLE:
+        if (std::string named = fmt::format("{}_{}", LABEL_RUN_HIT, trapId);
+            !trapId.empty() && The<Translations>().Find(named))
+            return named;
+        return std::string(LABEL_RUN_HIT);
+    case GameOverReason::FALL_IN_GAP:
+        return "LABEL_RUN_FELL";
+    case GameOverReason::ASSAILANTS_REACH:
+        return "LABEL_RUN_CAUGHT";
+    case GameOverReason::INTERSECTION:
+        return "LABEL_RUN_MISSED_TURN";
+    default:
+        return {};
+    }
+}
 
 void showNumber(const Handle<Label>& label, int number) {
     if (label)
@@ -66,6 +91,7 @@ void UIGameOver::Describe(Fields& fields) {
     fields("runnerPicture", runnerPicture);
     fields("arrivalSprite", arrivalSprite);
     fields("arrivalStamp", arrivalStamp);
+    fields("causeLabel", causeLabel);
     fields.Handler("OnTouchPlayButton", {this, &UIGameOver::OnTouchPlayButton});
     fields.Handler("OnTouchQuitButton", {this, &UIGameOver::OnTouchQuitButton});
     fields.Handler("OnTouchLeaderboardButton", {this, &UIGameOver::OnTouchLeaderboardButton});
@@ -134,6 +160,16 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     if (arrivalStamp)
         arrivalStamp->SetActive(reachedExit);
     showTitle();
+    showCause(*data);
+}
+
+void UIGameOver::showCause(const ILastScoreData& data) {
+    if (!causeLabel)
+        return;
+    const std::string key = isPartnerGame() ? "" : causeKey(data.Ending(), data.EndingTrapId());
+    causeLabel->Owner().SetActive(!key.empty());
+    if (!key.empty())
+        causeLabel->SetKey(key);
 }
 
 void UIGameOver::Appear(bool animate) {

@@ -49,6 +49,7 @@ private:
     void onCoreGameReady() override;
     bool isPartnerGame() const;
     void showTitle();
+    void showCause(const ILastScoreData& data);
     void checkLeaderboardButonWithMode();
     void activateScoreUIWithMode();
     Routine appearAnimated();
@@ -82,6 +83,8 @@ private:
     Handle<SceneObject> arrivalStamp;
     Handle<Sprite> runnerSprite;
     bool reachedExit = false;
+    /// The ministry run's report only: what ended a lost run, the trap it ran into or the hole it fell through.
+    Handle<Label> causeLabel;
 
     Handle<UIPopupBase> popupLeaderboard;
     RoutineHandle appearRoutine;

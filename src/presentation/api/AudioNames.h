@@ -77,6 +77,7 @@ constexpr std::string_view RUN_COIN = "RUN_COIN";
 constexpr std::string_view RUN_SPEEDER = "RUN_SPEEDER";
 constexpr std::string_view RUN_SLOW_DOWN = "RUN_SLOW_DOWN";
 constexpr std::string_view RUN_FALL = "RUN_FALL";
+constexpr std::string_view RUN_HIT = "RUN_HIT";
 constexpr std::string_view RUN_CROWD_LOOP = "RUN_CROWD_LOOP";
 constexpr std::string_view RUN_CROWD_SHOUT = "RUN_CROWD_SHOUT";
 constexpr std::string_view RUN_GAME_OVER = "RUN_GAME_OVER";

@@ -94,6 +94,8 @@ public:
     /// At the exit: the runner raises its arms as it runs the last metres.
     virtual void Cheer() = 0;
     virtual void FallInVoid() = 0;
+    /// Where a hit ended the run: the body flashes, and a burst of light, stars and forms flies off the blow.
+    virtual void ShowHit() = 0;
     virtual void SetRunnerSceneObjectActive(bool active) = 0;
     /// Seconds; the scene object is deactivated at the end when asked.
     virtual void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) = 0;

@@ -114,12 +114,7 @@ Routine RunnerComponent::lerpColor(Color destColor, float time, float delay, boo
     lerpTime = Clamp(time, 0.0f, MAX_LERP_TIME);
     currentLerpTime = 0;
     isLerpingColor = true;
-    for (const Handle<Material>& material : *mats) {
-        if (material) {
-            material->SetShader(lerpColorShader);
-            material->SetColor(LERP_COLOR, destColor);
-        }
-    }
+    startBlend(destColor);
     while (true) {
         if (!isLerpingColor) {
             currentLerpRoutine = {};
@@ -133,12 +128,42 @@ Routine RunnerComponent::lerpColor(Color destColor, float time, float delay, boo
             isLerpingColor = false;
         }
         // A blend of no time blends nothing.
-        const float amount = lerpTime > 0 ? currentLerpTime / lerpTime : 0;
-        for (const Handle<Material>& material : *mats)
-            if (material)
-                material->SetFloat(LERP_COLOR_PARAM, amount);
+        setBlend(lerpTime > 0 ? currentLerpTime / lerpTime : 0);
         co_await NextFrame{};
     }
+}
+
+void RunnerComponent::Flash(Color color, float time) {
+    CancelLerpColor();
+    if (time > 0 && startBlend(color))
+        currentLerpRoutine = StartRoutine(flash(time));
+}
+
+Routine RunnerComponent::flash(float time) {
+    for (float left = time; left > 0; left -= Time().delta) {
+        setBlend(left / time);
+        co_await NextFrame{};
+    }
+    currentLerpRoutine = {};
+    CancelLerpColor();
+}
+
+bool RunnerComponent::startBlend(Color color) {
+    if (!lerpColorShader || !mats)
+        return false;
+    for (const Handle<Material>& material : *mats) {
+        if (material) {
+            material->SetShader(lerpColorShader);
+            material->SetColor(LERP_COLOR, color);
+        }
+    }
+    return true;
+}
+
+void RunnerComponent::setBlend(float amount) {
+    for (const Handle<Material>& material : *mats)
+        if (material)
+            material->SetFloat(LERP_COLOR_PARAM, amount);
 }
 
 void RunnerComponent::CancelLerpColor() {

@@ -46,6 +46,9 @@ public:
     void LerpColor(Color destColor, float time, float delay, bool deactivateGameObject);
     /// Gives every material back the shader it had at wake.
     void CancelLerpColor();
+    /// Seconds. The body turns to the colour at once and fades back to its own over that time: a hit's flash. It
+    /// cancels a running blend, as a blend cancels it.
+    void Flash(Color color, float time);
     void SetShadowActive(bool active);
     void SetRenderQ(int renderQ);
 
@@ -80,6 +83,10 @@ public:
 
 private:
     Routine lerpColor(Color destColor, float time, float delay, bool deactivateGameObject);
+    Routine flash(float time);
+    /// Gives the materials the blend's shader and colour; false without them.
+    bool startBlend(Color color);
+    void setBlend(float amount);
     void slideTo(float targetZ);
     void setLocalZ(float z);
 

@@ -423,6 +423,20 @@ void RunnerGameplayManager::LerpColor(Color color, float time, float delay, bool
         runnerComponent->LerpColor(color, time, delay, deactivateAtEnd);
 }
 
+void RunnerGameplayManager::ShowHit() {
+    // Between the body and what it ran into, at chest height, and brief: the flash fades before the bump lands.
+    constexpr float FLASH_SECONDS = 0.35f;
+    constexpr float BURST_AHEAD = 1.2f;
+    constexpr float BURST_HEIGHT = 2.2f;
+    constexpr float BURST_SECONDS = 1.6f;
+    if (runnerComponent)
+        runnerComponent->Flash(Colors::WHITE, FLASH_SECONDS);
+    if (runnerTransform)
+        SpawnParticle("PARTICLES_onHit",
+                      runnerTransform->Position() + currentForward * BURST_AHEAD + Vec3{0, BURST_HEIGHT, 0},
+                      BURST_SECONDS, false);
+}
+
 void RunnerGameplayManager::GoBackwards() {
     if (runnerComponent)
         runnerComponent->GoBackwards();

@@ -139,6 +139,7 @@ public:
     void StartBump() override { startBump(); }
     void Cheer() override { cheer(); }
     void FallInVoid() override { fallInTheVoid(); }
+    void ShowHit() override;
     void SetRunnerSceneObjectActive(bool active) override;
     void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) override;
     void GoBackwards() override;

@@ -223,8 +223,16 @@ void CharacterGameplayManager::startBump() {
 }
 
 void CharacterGameplayManager::cheer() {
+    // Confetti bursts over the way ahead, and he runs out through it.
+    constexpr float CONFETTI_AHEAD = 7;
+    constexpr float CONFETTI_HEIGHT = 4;
+    constexpr float CONFETTI_SECONDS = 4;
     if (runnerComponent)
         setTrigger(cheer_Hash);
+    if (runnerTransform)
+        SpawnParticle("PARTICLES_onArrival",
+                      runnerTransform->Position() + currentForward * CONFETTI_AHEAD + Vec3{0, CONFETTI_HEIGHT, 0},
+                      CONFETTI_SECONDS, false);
 }
 
 void CharacterGameplayManager::fallInTheVoid() {

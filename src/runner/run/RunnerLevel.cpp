@@ -2,11 +2,15 @@
 
 #include "content/api/ISegmentCoinsProvider.h"
 #include "core/game/CoreGame.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
 #include "engine/math/Math.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
 #include "flow/world/CoreWorldScript.h"
+#include "presentation/world/GlobalEffectsManager.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
 #include "runner/api/ITensionManager.h"
@@ -28,6 +32,8 @@ void RunnerLevel::Describe(Fields& fields) {
     fields("multiplierTextName", multiplierTextName);
     fields("multiplierStepName", multiplierStepName);
     fields("chaseBarName", chaseBarName);
+    fields("chaseCaptionName", chaseCaptionName);
+    fields("chaseClosingColor", chaseClosingColor);
     fields("distanceLabelName", distanceLabelName);
     fields("bestName", bestName);
 }
@@ -59,6 +65,8 @@ void RunnerLevel::disableGameplay() {
     isPlaying = false;
     showCoins(false);
     stopSounds();
+    if (const Handle<UIHUD> shown = hud())
+        shown->SetSeeThrough(false);
 }
 
 void RunnerLevel::stopSounds() {
@@ -78,6 +86,11 @@ void RunnerLevel::resetLevel() {
     multiplierStep = nullptr;
     chaseBar = nullptr;
     chaseCaption = nullptr;
+    chaseText = nullptr;
+    chasePlate = nullptr;
+    chasePulse = nullptr;
+    shownMetresBehind = -1;
+    wasChaseClosing = false;
     distanceLabel = nullptr;
 }
 
@@ -143,15 +156,26 @@ void RunnerLevel::showMultiplier() {
                               : multiplier->CurrentStepRatio());
 }
 
+Handle<RunnerComponent> RunnerLevel::crowdInChallenge() const {
+    return runners && isChallenge() ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
+}
+
 float RunnerLevel::crowdCloseness() const {
-    const Handle<RunnerComponent> crowd =
-        runners && isChallenge() ? runners->GetRunnerComponent(runners->MainFollowerRunnerType()) : nullptr;
+    const Handle<RunnerComponent> crowd = crowdInChallenge();
     // The crowd comes on by sliding its clerks from far behind to just behind the citizen.
     if (!crowd || !crowd->backAndForthTransform || !crowd->backAndForthTransform->IsActiveSelf() ||
         crowd->backAndForthFrontZ == crowd->backAndForthBackZ)
         return 0;
     return Clamp01((crowd->backAndForthTransform->LocalPosition().z - crowd->backAndForthBackZ) /
                    (crowd->backAndForthFrontZ - crowd->backAndForthBackZ));
+}
+
+float RunnerLevel::crowdMetresBehind() const {
+    const Handle<RunnerComponent> crowd = crowdInChallenge();
+    // The crowd runs beside the citizen, so its clerks are as far behind him as they are behind it.
+    if (!crowd || !crowd->backAndForthTransform)
+        return 0;
+    return -Lerp(crowd->backAndForthBackZ, crowd->backAndForthFrontZ, crowdCloseness());
 }
 
 void RunnerLevel::showChase() {
@@ -163,9 +187,46 @@ void RunnerLevel::showChase() {
     const bool danger = tension && tension->CurrentTensionPhase() != TensionPhase::NONE;
     if (bar->pursuersSprite)
         bar->pursuersSprite->SetColor(danger ? bar->dangerColor : Color{1, 1, 1, 1});
-    if (!chaseCaption)
-        chaseCaption = bar->Owner().FindDescendant("ChaseCaption");
-    SetShown(chaseCaption.Get(), danger);
+    showChaseCaption(*bar, danger);
+}
+
+void RunnerLevel::showChaseCaption(const UITensionBar& bar, bool isClosing) {
+    if (!chaseCaption) {
+        chaseCaption = bar.Owner().FindDescendant(chaseCaptionName);
+        if (!chaseCaption)
+            return;
+        chasePlate = chaseCaption->Get<Picture>();
+        chasePulse = chaseCaption->Get<Animator>();
+        const Handle<SceneObject> text = chaseCaption->FindDescendant("Text");
+        chaseText = text ? text->Get<Label>() : nullptr;
+        if (chasePlate)
+            chaseCalmColor = chasePlate->GetColor();
+    }
+    SetShown(chaseCaption.Get(), true);
+    const int metres = static_cast<int>(std::lround(crowdMetresBehind()));
+    if (chaseText && (metres != shownMetresBehind || isClosing != wasChaseClosing)) {
+        chaseText->SetKey(isClosing ? "LABEL_RUN_CLERKS" : "LABEL_RUN_CLERKS_BEHIND");
+        chaseText->SetParameter("METRES", std::to_string(metres));
+        // Each metre that they gain is felt.
+        if (isClosing && metres < shownMetresBehind && chasePulse)
+            chasePulse->SetTrigger("Gain");
+    }
+    shownMetresBehind = metres;
+    if (std::exchange(wasChaseClosing, isClosing) != isClosing && chasePlate)
+        chasePlate->SetColor(isClosing ? chaseClosingColor : chaseCalmColor);
+}
+
+void RunnerLevel::revealCitizen(const IRunnerGameplayProvider& main) {
+    // His middle, and half his height about it.
+    constexpr float HALF_HEIGHT = 1.7f;
+    const Handle<UIHUD> shown = hud();
+    const Handle<Camera> camera = Camera::Main();
+    if (!shown || !camera)
+        return;
+    const Vec3 middle = main.CurrentPosition() + Vec3{0, HALF_HEIGHT, 0};
+    const Vec2 center(camera->WorldToScreen(GlobalEffectsManager::DrawnPosition(middle)));
+    const Vec2 top(camera->WorldToScreen(GlobalEffectsManager::DrawnPosition(middle + Vec3{0, HALF_HEIGHT, 0})));
+    shown->SetSeeThrough(shown->Hides(center, glm::distance(center, top)));
 }
 
 void RunnerLevel::onFrame() {
@@ -174,11 +235,16 @@ void RunnerLevel::onFrame() {
     const Handle<IRunnerGameplayProvider> main = runners->MainRunnerGameplay();
     if (!main)
         return;
-    // The exit is a win, shown in the world before the report: the readings leave at once, and the run is cheered.
-    if (main->GameOverReason() == GameOverReason::CHALLENGE_ARRIVAL) {
+    // The run's end is heard as it happens, not when the report comes. The exit is a win, shown in the world before
+    // the report: the readings leave at once, and the run is cheered.
+    if (const GameOverReason ending = main->GameOverReason(); ending == GameOverReason::CHALLENGE_ARRIVAL) {
         if (const Handle<UIHUD> shown = hud())
             shown->Disappear(true);
         disableGameplay();
+        return;
+    } else if (ending != GameOverReason::NONE) {
+        isPlaying = false;
+        stopSounds();
         return;
     }
     if (!coinsLabel && findCoinsLabel())
@@ -192,6 +258,7 @@ void RunnerLevel::onFrame() {
         showChase();
     }
     sounds.Update(*main, coins ? coins->RunningCoinsCount() : 0, crowdCloseness() > 0.5f);
+    revealCitizen(*main);
     const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
     if (distance == shownDistance)
         return;

@@ -6,11 +6,15 @@
 namespace Tarvo {
 
 class IGameModeProvider;
+class IRunnerGameplayProvider;
 class ISegmentCoinsProvider;
 class IRunnersProvider;
 class IScoreManager;
 class ITensionProvider;
+class Animator;
 class Label;
+class Picture;
+class RunnerComponent;
 class UIHUD;
 class UIProgress;
 class UITensionBar;
@@ -49,7 +53,13 @@ private:
     void showChase();
     /// In CHALLENGE, from 0 while the crowd's clerks are far behind to 1 once they are just behind the citizen.
     float crowdCloseness() const;
+    /// In CHALLENGE, the metres from the citizen back to the crowd's clerks; 0 without them.
+    float crowdMetresBehind() const;
+    Handle<RunnerComponent> crowdInChallenge() const;
+    void showChaseCaption(const UITensionBar& bar, bool isClosing);
     void stopSounds();
+    /// The readings fade while the citizen is behind them, as he is at the top of a jump on a rise.
+    void revealCitizen(const IRunnerGameplayProvider& main);
 
     Handle<IScoreManager> scores;
     Handle<IGameModeProvider> gameModes;
@@ -71,8 +81,17 @@ private:
     Handle<Label> multiplierText;
     Handle<UIProgress> multiplierStep;
     Handle<UITensionBar> chaseBar;
-    /// Under the bar, shown only while the clerks are closing in.
+    /// Under the bar, how far behind the clerks are; it pulses in red while they close in.
     Handle<SceneObject> chaseCaption;
+    Handle<Label> chaseText;
+    Handle<Picture> chasePlate;
+    Handle<Animator> chasePulse;
+    std::string chaseCaptionName = "ChaseCaption";
+    /// The plate's colour while the clerks close in; its own, from the template, while they keep their distance.
+    Color chaseClosingColor = Color::FromRgb(0xD6402F);
+    Color chaseCalmColor;
+    int shownMetresBehind = -1;
+    bool wasChaseClosing = false;
     Handle<Label> distanceLabel;
     /// The HUD's score, which shows a challenge's distance, and its best, which a challenge hides.
     std::string distanceLabelName = "Score";

@@ -80,6 +80,8 @@ void RunnerSounds::Stop(GameOverReason ending) {
     AudioManager& audio = *AudioManager::Instance();
     if (hasStarted && ending == GameOverReason::FALL_IN_GAP)
         audio.PlaySound(AudioGroups::RUN_FALL);
+    if (hasStarted && IsHit(ending))
+        audio.PlaySound(AudioGroups::RUN_HIT);
     if (hasStarted && ending == GameOverReason::CHALLENGE_ARRIVAL) {
         audio.PlaySound(AudioGroups::SUCCESS_MOTHERSHIP);
         audio.PlaySound(AudioGroups::CLAP);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/events/IEventDispatcher.h"
+#include "flow/api/GameOverEvent.h"
 #include "services/api/TarvoGameMode.h"
 
 namespace Tarvo {
@@ -36,8 +37,11 @@ public:
     virtual int PreviousHighScore() const = 0;
     virtual bool HasPreviousHighScore() const = 0;
     virtual bool HasBet() const = 0;
+    /// How the game ended, and the trap that ended it, if one did.
+    virtual GameOverReason Ending() const = 0;
+    virtual const std::string& EndingTrapId() const = 0;
     /// The run got to the end of its course: the exit of a run to the exit.
-    virtual bool ReachedEnd() const = 0;
+    bool ReachedEnd() const { return Ending() == GameOverReason::CHALLENGE_ARRIVAL; }
 };
 
 /// Turns a measured value into points.
@@ -89,7 +93,7 @@ public:
     virtual void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
                                   bool hasPreviousHighScore, bool hasBet) = 0;
     /// Kept apart from the rest of the last score's data, which a later SetLastScoreData leaves as it is.
-    virtual void SetLastScoreReachedEnd(bool reached) = 0;
+    virtual void SetLastScoreEnding(GameOverReason reason, std::string trapId) = 0;
 };
 
 } // namespace Tarvo

@@ -13,9 +13,13 @@ public:
     }
     void ClearData() {
         values = {};
-        reachedEnd = false;
+        ending = GameOverReason::NONE;
+        endingTrapId.clear();
     }
-    void SetReachedEnd(bool reached) { reachedEnd = reached; }
+    void SetEnding(GameOverReason reason, std::string trapId) {
+        ending = reason;
+        endingTrapId = std::move(trapId);
+    }
 
     int Score() const override { return values.coins; }
     int Distance() const override { return values.distance; }
@@ -24,7 +28,8 @@ public:
     int PreviousHighScore() const override { return values.previousHighScore; }
     bool HasPreviousHighScore() const override { return values.hasPreviousHighScore; }
     bool HasBet() const override { return values.hasBet; }
-    bool ReachedEnd() const override { return reachedEnd; }
+    GameOverReason Ending() const override { return ending; }
+    const std::string& EndingTrapId() const override { return endingTrapId; }
 
 private:
     struct {
@@ -36,7 +41,8 @@ private:
         bool hasPreviousHighScore;
         bool hasBet;
     } values{};
-    bool reachedEnd = false;
+    GameOverReason ending = GameOverReason::NONE;
+    std::string endingTrapId;
 };
 
 } // namespace Tarvo

@@ -136,10 +136,10 @@ void ScoreManager::SetLastScoreData(int coins, int time, int distance, std::stri
                            hasBet);
 }
 
-void ScoreManager::SetLastScoreReachedEnd(bool reached) {
+void ScoreManager::SetLastScoreEnding(GameOverReason reason, std::string trapId) {
     if (!lastScoreData)
         lastScoreData.emplace();
-    lastScoreData->SetReachedEnd(reached);
+    lastScoreData->SetEnding(reason, std::move(trapId));
 }
 
 int ScoreManager::EvaluateScore(TarvoGameMode id, ScoreComponentType type, float value, float referenceMin,
