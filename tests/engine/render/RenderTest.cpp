@@ -591,6 +591,77 @@ TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt)
     }
 }
 
+TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIfDrawnWhole) {
+    // Over the scene, a band of an opaque picture over more than half of the screen, a faded square over the band and
+    // the scene, which moves, and a faded glyph of its own; under the band and beside it, a disc that moves.
+    Image opaque{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+    for (size_t at = 0; at < opaque.pixels.size(); at += 8)
+        opaque.pixels[at] = 0;
+    Texture picture(opaque);
+    Texture glyphs(Image{1, 1, PixelFormat::Coverage, {160}});
+    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {0, 0, -1});
+    mover->Owner().SetLocalScale(Vec3(0.3f));
+    addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", {0.6f, 0.6f, 1})
+        ->Owner()
+        .SetLocalScale(Vec3(0.5f));
+    const Rgba faded{255, 0, 0, 120};
+    const Rgba text{255, 255, 255, 200};
+    std::vector<OverlayVertex> band{{{0, 0}, {0, 1}}, {{0, 60}, {0, 0}}, {{SIZE, 60}, {1, 0}}, {{SIZE, 0}, {1, 1}}};
+    std::vector<OverlayVertex> square(4);
+    const std::vector<OverlayVertex> glyph{{{70, 70}, {}, text, 1}, {{70, 90}, {}, text, 1}, {{90, 90}, {}, text, 1}};
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    // A clear batch over the whole screen changes no pixel, but has the frame drawn whole.
+    const std::vector<OverlayVertex> clear{
+        {{0, 0}, {}, {0, 0, 0, 0}}, {{0, 200}, {}, {0, 0, 0, 0}}, {{200, 0}, {}, {0, 0, 0, 0}}};
+    bool isWhole = false;
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({band, quad, &picture});
+                              painter.Draw({square, quad});
+                              painter.Draw({glyph, triangle, nullptr, &glyphs});
+                              if (isWhole)
+                                  painter.Draw({clear, triangle});
+                          }});
+    const auto placeSquare = [&](Vec2 at) {
+        square = {
+            {at, {}, faded}, {at + Vec2(0, 20), {}, faded}, {at + Vec2(20), {}, faded}, {at + Vec2(20, 0), {}, faded}};
+    };
+    placeSquare({10, 50});
+    game.RunFrames(40, true);
+    const auto drawnWhole = [&] {
+        isWhole = true;
+        graphics.Draw();
+        isWhole = false;
+        EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE);
+        return graphics.ReadPicture();
+    };
+    // The disc under the band, beside it, and under the square; the square over the band and over the scene; and
+    // nothing at all.
+    struct Case {
+        const char* what;
+        Vec3 disc;
+        Vec2 square;
+    };
+    const Case cases[] = {{"the disc moves under the band", {-0.5f, -0.6f, -1}, {10, 50}},
+                          {"and beside it", {-0.5f, 0.5f, -1}, {10, 50}},
+                          {"and under the square", {-0.6f, -0.2f, -1}, {10, 50}},
+                          {"the square moves over the band", {-0.6f, -0.2f, -1}, {40, 20}},
+                          {"and over the scene", {-0.6f, -0.2f, -1}, {45, 70}},
+                          {"nothing moves", {-0.6f, -0.2f, -1}, {45, 70}}};
+    for (const Case& test : cases) {
+        graphics.Draw();
+        mover->Owner().SetPosition(test.disc);
+        placeSquare(test.square);
+        graphics.Draw();
+        const Image kept = graphics.ReadPicture();
+        EXPECT_LT(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE / 2) << test.what;
+        EXPECT_EQ(kept.pixels, drawnWhole().pixels) << test.what;
+    }
+    graphics.Draw();
+    graphics.Draw();
+    EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, 0) << "what holds still was drawn again";
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
     for (int i = 0; i < 20; ++i)
         addShape(R"("mesh": "disc")", {0, 0, i});

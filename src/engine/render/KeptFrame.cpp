@@ -1,0 +1,142 @@
+#include "engine/render/KeptFrame.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+namespace Tarvo {
+
+namespace {
+
+/// The side of the squares that are compared, in pixels.
+constexpr int TILE = 8;
+/// The overlay is drawn once for each area, so the changes are gathered into no more than this many, and fewer while
+/// the batches drawn in them add up to more than half as many again as the overlay has.
+constexpr size_t MOST_AREAS = 8;
+/// Past this share of the surface, the frame is drawn whole.
+constexpr float WHOLE_SHARE = 0.6f;
+/// Of the extension GL_EXT_read_format_bgra, as a software driver reads a target of the screen's kind.
+constexpr GLenum BGRA = 0x80E1;
+
+int areaOf(const PixelRect& rect) {
+    return rect.width * rect.height;
+}
+
+PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
+    const glm::ivec2 from = glm::min(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
+    const glm::ivec2 to =
+        glm::max(glm::ivec2(a.x + a.width, a.y + a.height), glm::ivec2(b.x + b.width, b.y + b.height));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+/// Joins the two areas whose union adds the fewest pixels, until there are no more than `most`.
+void gather(std::vector<PixelRect>& areas, size_t most) {
+    while (areas.size() > most) {
+        std::pair<size_t, size_t> best{0, 1};
+        int bestCost = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const int cost = areaOf(unionOf(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = {i, j};
+                }
+            }
+        areas[best.first] = unionOf(areas[best.first], areas[best.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+}
+
+} // namespace
+
+std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecording& overlay,
+                                                             const OverlayRecording& before, const RenderTarget* scene,
+                                                             const PixelRect& canvas, const PixelRect& surface) {
+    const bool isWhole = !std::exchange(isKept, false) || canvas != keptCanvas || surface != keptSurface ||
+                         (scene != nullptr) != hadScene;
+    keptCanvas = canvas;
+    keptSurface = surface;
+    hadScene = scene != nullptr;
+    const glm::ivec2 offset(canvas.x - surface.x, canvas.y - surface.y);
+    changed.Reset({surface.width, surface.height}, TILE);
+    // Read even for a frame drawn whole, for the next to compare with.
+    if (scene) {
+        covered.Reset({surface.width, surface.height}, TILE);
+        overlay.MarkCovered(covered, offset);
+        compareScene(*scene);
+    }
+    if (isWhole)
+        return std::nullopt;
+
+    overlay.MarkChanges(before, changed, offset);
+    const std::span<const PixelRect> marked = changed.Areas();
+    areas.assign(marked.begin(), marked.end());
+    gather(areas, MOST_AREAS);
+    // The overlay is drawn once for each area, and a draw call has a cost of its own.
+    const auto drawnBatches = [&] {
+        size_t batches = 0;
+        for (const PixelRect& area : areas)
+            batches += overlay.BatchesMeeting(area, offset);
+        return batches;
+    };
+    while (areas.size() > 1 && 2 * drawnBatches() > 3 * overlay.BatchCount())
+        gather(areas, areas.size() - 1);
+    int pixels = 0;
+    for (const PixelRect& area : areas)
+        pixels += areaOf(area);
+    if (static_cast<float>(pixels) > WHOLE_SHARE * static_cast<float>(areaOf(surface)))
+        return std::nullopt;
+    return areas;
+}
+
+void KeptFrame::compareScene(const RenderTarget& scene) {
+    const int width = keptSurface.width;
+    const int height = keptSurface.height;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::swap(scenePixels, lastScenePixels);
+    const bool isNewSize = lastScenePixels.size() != rowBytes * height;
+    scenePixels.resize(rowBytes * height);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
+    // In the target's own order, if the driver says so, which it copies as it is.
+    GLint format = GL_RGBA;
+    GLint type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
+        format = GL_RGBA;
+        type = GL_UNSIGNED_BYTE;
+    }
+    glReadPixels(0, 0, width, height, static_cast<GLenum>(format), static_cast<GLenum>(type), scenePixels.data());
+    if (isNewSize) {
+        changed.MarkAll();
+        return;
+    }
+
+    const size_t tileBytes = TILE * 4;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* now = scenePixels.data() + rowBytes * row;
+        const std::uint8_t* then = lastScenePixels.data() + rowBytes * row;
+        if (std::memcmp(now, then, rowBytes) == 0)
+            continue;
+        // The first row is the top.
+        const int y = height - 1 - row;
+        for (size_t at = 0; at < rowBytes; at += tileBytes) {
+            const glm::ivec2 pixel(static_cast<int>(at / 4), y);
+            if (!covered.IsMarkedAt(pixel) && std::memcmp(now + at, then + at, std::min(tileBytes, rowBytes - at)) != 0)
+                changed.Mark({pixel.x, pixel.y, TILE, 1});
+        }
+    }
+}
+
+void KeptFrame::Restore() const {
+    picture.CopyOntoScreen(keptSurface);
+}
+
+void KeptFrame::Keep(Device& device) {
+    picture.BindForScreen(device, keptSurface.width, keptSurface.height);
+    picture.CopyFromScreen(keptSurface);
+    isKept = true;
+}
+
+} // namespace Tarvo
