@@ -113,17 +113,30 @@ void KeptFrame::compareScene(const RenderTarget& scene) {
         return;
     }
 
+    // Most rows differ somewhere, so the squares of each are compared a word at a time.
+    const auto differs = [](const std::uint8_t* a, const std::uint8_t* b, size_t bytes) {
+        std::uint64_t difference = 0;
+        for (size_t at = 0; at + 8 <= bytes; at += 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a + at, 8);
+            std::memcpy(&y, b + at, 8);
+            difference |= x ^ y;
+        }
+        for (size_t at = bytes / 8 * 8; at < bytes; ++at)
+            difference |= a[at] ^ b[at];
+        return difference != 0;
+    };
     const size_t tileBytes = TILE * 4;
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* now = scenePixels.data() + rowBytes * row;
         const std::uint8_t* then = lastScenePixels.data() + rowBytes * row;
-        if (std::memcmp(now, then, rowBytes) == 0)
-            continue;
         // The first row is the top.
         const int y = height - 1 - row;
         for (size_t at = 0; at < rowBytes; at += tileBytes) {
             const glm::ivec2 pixel(static_cast<int>(at / 4), y);
-            if (!covered.IsMarkedAt(pixel) && std::memcmp(now + at, then + at, std::min(tileBytes, rowBytes - at)) != 0)
+            if (!covered.IsMarkedAt(pixel) && !changed.IsMarkedAt(pixel) &&
+                differs(now + at, then + at, std::min(tileBytes, rowBytes - at)))
                 changed.Mark({pixel.x, pixel.y, TILE, 1});
         }
     }
