@@ -100,6 +100,13 @@ PixelRect boundsOf(std::span<const OverlayVertex> vertices, glm::ivec2 offset) {
     return {from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
 }
 
+/// Whether a triangle within these bounds, moved by `offset`, may hold the middle of a pixel of the area.
+bool meets(Vec2 least, Vec2 most, const PixelRect& area, glm::ivec2 offset) {
+    const Vec2 from = Vec2(area.x - offset.x, area.y - offset.y);
+    const Vec2 to = from + Vec2(area.width, area.height);
+    return glm::all(glm::lessThan(least, to)) && glm::all(glm::greaterThan(most, from));
+}
+
 PixelRect commonOf(const PixelRect& a, const PixelRect& b) {
     const glm::ivec2 from = glm::max(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
     const glm::ivec2 to =
@@ -145,15 +152,16 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
         scissor = PixelRect{viewport.x + batch.scissor->x, viewport.y + batch.scissor->y, batch.scissor->width,
                             batch.scissor->height};
     if (clip) {
-        // A batch that lies outside it is left out, as is the ground that it would have hidden.
-        const PixelRect bounds = boundsOf(batch.vertices.subspan(first, last - first + 1), {viewport.x, viewport.y});
-        scissor = commonOf(scissor ? commonOf(*scissor, *clip) : *clip, bounds);
+        scissor = scissor ? commonOf(*scissor, *clip) : *clip;
         if (scissor->width <= 0 || scissor->height <= 0)
             return;
     }
 
     // A shader that may read both textures reads both at every pixel. So the pictures are drawn first and the glyphs
-    // after them, each with a shader that reads one, unless a glyph lies under a picture that comes after it.
+    // after them, each with a shader that reads one, unless a glyph lies under a picture that comes after it. Within
+    // a clip, the triangles that lie outside it are left out, and a batch with none inside, as is the ground that it
+    // would have hidden.
+    indices.clear();
     pictureIndices.clear();
     glyphIndices.clear();
     glyphBounds.clear();
@@ -165,15 +173,21 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
             bounds.least = glm::min(bounds.least, batch.vertices[index].position);
             bounds.most = glm::max(bounds.most, batch.vertices[index].position);
         }
+        if (clip && !meets(bounds.least, bounds.most, *clip, {viewport.x, viewport.y}))
+            continue;
         // As the shaders take it, from the last corner.
         const bool isGlyph = batch.vertices[triangle[2]].glyph > 0;
         if (isGlyph)
             glyphBounds.push_back(bounds);
         else if (keepsOrder)
             keepsOrder = std::ranges::none_of(glyphBounds, [&](const Bounds& glyph) { return glyph.Meets(bounds); });
-        for (const std::uint32_t index : triangle)
+        for (const std::uint32_t index : triangle) {
             (isGlyph ? glyphIndices : pictureIndices).push_back(index - first);
+            indices.push_back(index - first);
+        }
     }
+    if (indices.empty())
+        return;
 
     if (scissor) {
         glEnable(GL_SCISSOR_TEST);
@@ -181,9 +195,6 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
     }
     const auto vertices = std::as_bytes(batch.vertices.subspan(first, last - first + 1));
     if (!pictureIndices.empty() && !glyphIndices.empty() && !keepsOrder) {
-        indices.clear();
-        for (const std::uint32_t index : batch.indices)
-            indices.push_back(index - first);
         drawPart(batch, PICTURE | GLYPHS, vertices, indices);
     } else if (under && glyphIndices.empty() && quadOf(batch, batch.indices)) {
         properties.SetVector("_Ground", *under);
@@ -387,8 +398,20 @@ void OverlayRecording::MarkChanges(const OverlayRecording& before, TileMask& mas
 
 size_t OverlayRecording::BatchesMeeting(const PixelRect& area, glm::ivec2 offset) const {
     return std::ranges::count_if(std::span(batches).first(count), [&](const Batch& batch) {
-        const PixelRect common = commonOf(boundsOf(batch.vertices, offset), area);
-        return common.width > 0 && common.height > 0;
+        for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+            const std::span triangle = std::span(batch.indices).subspan(corner, 3);
+            if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return index >= batch.vertices.size(); }))
+                return false;
+            Vec2 least = batch.vertices[triangle[0]].position;
+            Vec2 most = least;
+            for (const std::uint32_t index : triangle) {
+                least = glm::min(least, batch.vertices[index].position);
+                most = glm::max(most, batch.vertices[index].position);
+            }
+            if (meets(least, most, area, offset))
+                return true;
+        }
+        return false;
     });
 }
 
