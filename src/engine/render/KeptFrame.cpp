@@ -11,7 +11,7 @@ namespace {
 /// The side of the squares that are compared, in pixels.
 constexpr int TILE = 8;
 /// The overlay is drawn once for each area, so the changes are gathered into no more than this many, and fewer while
-/// the batches drawn in them add up to more than half as many again as the overlay has.
+/// the batches drawn in them add up to more than twice as many as the overlay has.
 constexpr size_t MOST_AREAS = 8;
 /// Past this share of the surface, the frame is drawn whole.
 constexpr float WHOLE_SHARE = 0.6f;
@@ -79,7 +79,7 @@ std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecord
             batches += overlay.BatchesMeeting(area, offset);
         return batches;
     };
-    while (areas.size() > 1 && 2 * drawnBatches() > 3 * overlay.BatchCount())
+    while (areas.size() > 1 && drawnBatches() > 2 * overlay.BatchCount())
         gather(areas, areas.size() - 1);
     int pixels = 0;
     for (const PixelRect& area : areas)
