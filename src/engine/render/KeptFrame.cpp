@@ -15,6 +15,9 @@ constexpr int TILE = 8;
 constexpr size_t MOST_AREAS = 8;
 /// Past this share of the surface, the frame is drawn whole.
 constexpr float WHOLE_SHARE = 0.6f;
+/// After a frame that changed that much, as every frame of a screen that turns does, so many are drawn whole and not
+/// kept before the next is compared again.
+constexpr int RESTING_FRAMES = 30;
 /// Of the extension GL_EXT_read_format_bgra, as a software driver reads a target of the screen's kind.
 constexpr GLenum BGRA = 0x80E1;
 
@@ -52,6 +55,11 @@ void gather(std::vector<PixelRect>& areas, size_t most) {
 std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecording& overlay,
                                                              const OverlayRecording& before, const RenderTarget* scene,
                                                              const PixelRect& canvas, const PixelRect& surface) {
+    if (restingFrames > 0) {
+        --restingFrames;
+        Forget();
+        return std::nullopt;
+    }
     const bool isWhole = !std::exchange(isKept, false) || canvas != keptCanvas || surface != keptSurface ||
                          (scene != nullptr) != hadScene;
     keptCanvas = canvas;
@@ -84,8 +92,10 @@ std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecord
     int pixels = 0;
     for (const PixelRect& area : areas)
         pixels += areaOf(area);
-    if (static_cast<float>(pixels) > WHOLE_SHARE * static_cast<float>(areaOf(surface)))
+    if (static_cast<float>(pixels) > WHOLE_SHARE * static_cast<float>(areaOf(surface))) {
+        restingFrames = RESTING_FRAMES;
         return std::nullopt;
+    }
     return areas;
 }
 
@@ -147,6 +157,8 @@ void KeptFrame::Restore() const {
 }
 
 void KeptFrame::Keep(Device& device) {
+    if (restingFrames > 0)
+        return;
     picture.BindForScreen(device, keptSurface.width, keptSurface.height);
     picture.CopyFromScreen(keptSurface);
     isKept = true;

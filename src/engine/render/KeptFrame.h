@@ -35,6 +35,8 @@ private:
 
     RenderTarget picture;
     bool isKept = false;
+    /// While above 0, frames are neither compared nor kept.
+    int restingFrames = 0;
     PixelRect keptCanvas;
     PixelRect keptSurface;
     bool hadScene = false;

@@ -611,16 +611,10 @@ TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIf
     const std::vector<OverlayVertex> glyph{{{70, 70}, {}, text, 1}, {{70, 90}, {}, text, 1}, {{90, 90}, {}, text, 1}};
     const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
     const std::vector<std::uint32_t> triangle{0, 1, 2};
-    // A clear batch over the whole screen changes no pixel, but has the frame drawn whole.
-    const std::vector<OverlayVertex> clear{
-        {{0, 0}, {}, {0, 0, 0, 0}}, {{0, 200}, {}, {0, 0, 0, 0}}, {{200, 0}, {}, {0, 0, 0, 0}}};
-    bool isWhole = false;
     graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
                               painter.Draw({band, quad, &picture});
                               painter.Draw({square, quad});
                               painter.Draw({glyph, triangle, nullptr, &glyphs});
-                              if (isWhole)
-                                  painter.Draw({clear, triangle});
                           }});
     const auto placeSquare = [&](Vec2 at) {
         square = {
@@ -628,10 +622,10 @@ TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIf
     };
     placeSquare({10, 50});
     game.RunFrames(40, true);
+    // Once warmed up, the next frame is drawn whole.
     const auto drawnWhole = [&] {
-        isWhole = true;
+        graphics.WarmUp();
         graphics.Draw();
-        isWhole = false;
         EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE);
         return graphics.ReadPicture();
     };
