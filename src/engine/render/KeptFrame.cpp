@@ -55,6 +55,7 @@ void gather(std::vector<PixelRect>& areas, size_t most) {
 std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecording& overlay,
                                                              const OverlayRecording& before, const RenderTarget* scene,
                                                              const PixelRect& canvas, const PixelRect& surface) {
+    isDrawnInAreas = false;
     if (restingFrames > 0) {
         --restingFrames;
         Forget();
@@ -96,6 +97,7 @@ std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecord
         restingFrames = RESTING_FRAMES;
         return std::nullopt;
     }
+    isDrawnInAreas = true;
     return areas;
 }
 
@@ -160,7 +162,12 @@ void KeptFrame::Keep(Device& device) {
     if (restingFrames > 0)
         return;
     picture.BindForScreen(device, keptSurface.width, keptSurface.height);
-    picture.CopyFromScreen(keptSurface);
+    // What lies outside the areas is as it was kept.
+    if (isDrawnInAreas)
+        for (const PixelRect& area : areas)
+            picture.CopyFromScreen(keptSurface, area);
+    else
+        picture.CopyFromScreen(keptSurface);
     isKept = true;
 }
 

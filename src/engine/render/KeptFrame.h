@@ -37,6 +37,8 @@ private:
     bool isKept = false;
     /// While above 0, frames are neither compared nor kept.
     int restingFrames = 0;
+    /// Whether this frame is drawn anew only in `areas`.
+    bool isDrawnInAreas = false;
     PixelRect keptCanvas;
     PixelRect keptSurface;
     bool hadScene = false;

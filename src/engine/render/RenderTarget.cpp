@@ -101,11 +101,13 @@ void RenderTarget::CopyOntoScreen(const PixelRect& area, const std::optional<Pix
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void RenderTarget::CopyFromScreen(const PixelRect& area) const {
+void RenderTarget::CopyFromScreen(const PixelRect& area, const std::optional<PixelRect>& part) const {
+    const PixelRect copied = part.value_or(PixelRect{0, 0, size.x, size.y});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
-    glBlitFramebuffer(area.x, area.y, area.x + area.width, area.y + area.height, 0, size.y, size.x, 0,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(area.x + copied.x, area.y + copied.y, area.x + copied.x + copied.width,
+                      area.y + copied.y + copied.height, copied.x, size.y - copied.y, copied.x + copied.width,
+                      size.y - copied.y - copied.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
 }
 

@@ -642,18 +642,22 @@ TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIf
                           {"the square moves over the band", {-0.6f, -0.2f, -1}, {40, 20}},
                           {"and over the scene", {-0.6f, -0.2f, -1}, {45, 70}},
                           {"nothing moves", {-0.6f, -0.2f, -1}, {45, 70}}};
+    // Each frame starts from the one before it, and is then drawn again whole to compare.
+    graphics.Draw();
+    std::vector<Image> kept;
     for (const Case& test : cases) {
-        graphics.Draw();
         mover->Owner().SetPosition(test.disc);
         placeSquare(test.square);
         graphics.Draw();
-        const Image kept = graphics.ReadPicture();
+        kept.push_back(graphics.ReadPicture());
         EXPECT_LT(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE / 2) << test.what;
-        EXPECT_EQ(kept.pixels, drawnWhole().pixels) << test.what;
     }
-    graphics.Draw();
-    graphics.Draw();
     EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, 0) << "what holds still was drawn again";
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        mover->Owner().SetPosition(cases[index].disc);
+        placeSquare(cases[index].square);
+        EXPECT_EQ(kept[index].pixels, drawnWhole().pixels) << cases[index].what;
+    }
 }
 
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
