@@ -56,20 +56,17 @@ std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecord
                                                              const OverlayRecording& before, const RenderTarget* scene,
                                                              const PixelRect& canvas, const PixelRect& surface) {
     isDrawnInAreas = false;
-    if (restingFrames > 0) {
-        --restingFrames;
-        Forget();
-        return std::nullopt;
-    }
-    const bool isWhole = !std::exchange(isKept, false) || canvas != keptCanvas || surface != keptSurface ||
+    const bool isResting = restingFrames > 0;
+    restingFrames -= isResting ? 1 : 0;
+    const bool isWhole = !std::exchange(isKept, false) || isResting || canvas != keptCanvas || surface != keptSurface ||
                          (scene != nullptr) != hadScene;
     keptCanvas = canvas;
     keptSurface = surface;
     hadScene = scene != nullptr;
     const glm::ivec2 offset(canvas.x - surface.x, canvas.y - surface.y);
     changed.Reset({surface.width, surface.height}, TILE);
-    // Read even for a frame drawn whole, for the next to compare with.
-    if (scene) {
+    // Read even for a frame drawn whole, if it is kept, for the next to compare with.
+    if (scene && restingFrames == 0) {
         covered.Reset({surface.width, surface.height}, TILE);
         overlay.MarkCovered(covered, offset);
         compareScene(*scene);

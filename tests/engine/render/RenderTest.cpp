@@ -658,6 +658,33 @@ TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIf
         placeSquare(cases[index].square);
         EXPECT_EQ(kept[index].pixels, drawnWhole().pixels) << cases[index].what;
     }
+
+    // The band moves over most of the screen, so frames are drawn whole for a while, and the disc goes to and fro below
+    // it from a third place: the frames kept after that start from the last one drawn whole.
+    const std::array<Vec3, 3> places{Vec3(-0.6f, -0.6f, -1), Vec3(0.6f, -0.6f, -1), Vec3(0, -0.6f, -1)};
+    const auto moveBand = [&](float by) {
+        for (OverlayVertex& corner : band)
+            corner.position.y += by;
+    };
+    moveBand(40);
+    std::array<Image, 2> wanted;
+    for (size_t place = 0; place < wanted.size(); ++place) {
+        mover->Owner().SetPosition(places[place]);
+        wanted[place] = drawnWhole();
+    }
+    moveBand(-40);
+    mover->Owner().SetPosition(places[2]);
+    graphics.Draw();
+    graphics.Draw();
+    moveBand(40);
+    bool wasKept = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        mover->Owner().SetPosition(places[frame % 2]);
+        graphics.Draw();
+        wasKept = wasKept || graphics.Stats().redrawnOverlayPixels < SIZE * SIZE;
+        EXPECT_EQ(graphics.ReadPicture().pixels, wanted[frame % 2].pixels) << "frame " << frame;
+    }
+    EXPECT_TRUE(wasKept);
 }
 
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
