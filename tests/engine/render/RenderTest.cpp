@@ -680,7 +680,13 @@ TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIf
     bool wasKept = false;
     for (int frame = 0; frame < 60; ++frame) {
         mover->Owner().SetPosition(places[frame % 2]);
+        const AllocationCounter allocations;
         graphics.Draw();
+#if !__has_feature(address_sanitizer) // There the driver's own malloc is counted too.
+        // Once frames are kept again, and have found room for what they note.
+        if (wasKept)
+            EXPECT_EQ(allocations.Count(), 0u) << "frame " << frame;
+#endif
         wasKept = wasKept || graphics.Stats().redrawnOverlayPixels < SIZE * SIZE;
         EXPECT_EQ(graphics.ReadPicture().pixels, wanted[frame % 2].pixels) << "frame " << frame;
     }
