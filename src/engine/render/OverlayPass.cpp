@@ -159,13 +159,13 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
 
     // A shader that may read both textures reads both at every pixel. So the pictures are drawn first and the glyphs
     // after them, each with a shader that reads one, unless a glyph lies under a picture that comes after it. Within
-    // a clip, the triangles that lie outside it are left out, and a batch with none inside, as is the ground that it
-    // would have hidden.
+    // a clip, a batch none of whose triangles meets it is left out, as is the ground that it would have hidden.
     indices.clear();
     pictureIndices.clear();
     glyphIndices.clear();
     glyphBounds.clear();
     bool keepsOrder = true;
+    bool isMet = false;
     for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
         const std::span triangle = batch.indices.subspan(corner, 3);
         Bounds bounds{batch.vertices[triangle[0]].position, batch.vertices[triangle[0]].position};
@@ -173,20 +173,19 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
             bounds.least = glm::min(bounds.least, batch.vertices[index].position);
             bounds.most = glm::max(bounds.most, batch.vertices[index].position);
         }
-        if (clip && !meets(bounds.least, bounds.most, *clip, {viewport.x, viewport.y}))
-            continue;
         // As the shaders take it, from the last corner.
         const bool isGlyph = batch.vertices[triangle[2]].glyph > 0;
         if (isGlyph)
             glyphBounds.push_back(bounds);
         else if (keepsOrder)
             keepsOrder = std::ranges::none_of(glyphBounds, [&](const Bounds& glyph) { return glyph.Meets(bounds); });
+        isMet = isMet || !clip || meets(bounds.least, bounds.most, *clip, {viewport.x, viewport.y});
         for (const std::uint32_t index : triangle) {
             (isGlyph ? glyphIndices : pictureIndices).push_back(index - first);
             indices.push_back(index - first);
         }
     }
-    if (indices.empty())
+    if (!isMet)
         return;
 
     if (scissor) {
