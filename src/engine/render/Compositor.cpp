@@ -15,6 +15,9 @@ namespace {
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
 constexpr int LAST_WARM_STAGE = 8;
+/// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
+/// (KeptFrame), since drawing it costs more than finding where it changed.
+constexpr float KEPT_OVERLAY_SHARE = 0.5f;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -55,6 +58,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
     device.stats = {};
     drawnView = nullptr;
     drawnScene = nullptr;
+    isComposed = false;
     const Stage& stage = The<Stage>();
     for (const Camera* camera : stage.cameras)
         if (camera->targetTexture)
@@ -62,6 +66,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
 
     // The overlay is known first: a picture of it that covers the whole canvas hides the scene, which then costs
     // nothing. Where the surface is wider than the canvas, the scene shows beside it.
+    std::swap(overlayRecording, lastOverlayRecording);
     overlayRecording.Clear();
     overlay.CallGuarded(overlayRecording);
     const bool isHidden =
@@ -93,14 +98,46 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         if (!showFromStillLayer(*main))
             show(main, {});
     }
+    drawOverlay(isComposed ? &composed : nullptr, isHidden);
+}
 
-    bindScreen();
-    overlayPass.Begin(canvasArea, viewport);
-    overlayRecording.DrawInto(overlayPass);
+void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
+    const float surfacePixels = static_cast<float>(viewport.width) * static_cast<float>(viewport.height);
+    const bool isKeepable =
+        (picture || isSceneHidden) && overlayRecording.Pixels() >= KEPT_OVERLAY_SHARE * surfacePixels;
+    std::optional<std::span<const PixelRect>> changes;
+    if (isKeepable)
+        changes = keptFrame.Changes(overlayRecording, lastOverlayRecording, picture, canvasArea, viewport);
+    else
+        keptFrame.Forget();
+
+    if (changes) {
+        keptFrame.Restore();
+        // Areas may overlap, so each is drawn from the scene up.
+        for (const PixelRect& area : *changes) {
+            if (picture)
+                picture->CopyOntoScreen(viewport, area);
+            bindScreen();
+            overlayPass.Begin(canvasArea, viewport,
+                              PixelRect{viewport.x + area.x, viewport.y + area.y, area.width, area.height});
+            overlayRecording.DrawInto(overlayPass);
+            device.stats.redrawnOverlayPixels += area.width * area.height;
+        }
+    } else {
+        if (picture)
+            picture->CopyOntoScreen(viewport);
+        bindScreen();
+        overlayPass.Begin(canvasArea, viewport);
+        overlayRecording.DrawInto(overlayPass);
+        device.stats.redrawnOverlayPixels = canvasArea.width * canvasArea.height;
+    }
+    if (isKeepable)
+        keptFrame.Keep(device);
 }
 
 void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     frame(area, surface);
+    keptFrame.Forget();
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
             texture->Upload(device);
@@ -145,6 +182,7 @@ float Compositor::WarmedShare() const {
 
 bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks) {
     frame(area, surface);
+    keptFrame.Forget();
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
             texture->Upload(device);
@@ -312,7 +350,7 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
 void Compositor::showComposed() {
     // What blends or comes after it goes over the smoothed picture, since its soft edges need no smoothing.
     scenePass.DrawItems([&](const ScenePass::Item& item) { return !scenePass.IsSolid(item); });
-    composed.CopyOntoScreen(viewport);
+    isComposed = true;
 }
 
 void Compositor::bindScene() {

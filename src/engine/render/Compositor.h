@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/KeptFrame.h"
 #include "engine/render/OverlayPass.h"
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScenePass.h"
@@ -50,8 +51,10 @@ private:
     RenderTarget& bindScene(const Camera& camera);
     /// The smoothed picture of the main camera, with the scene's depth, on its way to the screen.
     void bindComposed();
-    /// Draws the items that are not solid into it, and copies it onto the screen.
+    /// Draws the items that are not solid into it, which the overlay's drawing then copies onto the screen.
     void showComposed();
+    /// The overlay over the scene's picture, if that is still to be copied onto the screen.
+    void drawOverlay(const RenderTarget* picture, bool isSceneHidden);
     Texture& blur(Texture& picture, float radius);
     /// A picture smaller than the screen, smoothed at its own size, to be stretched onto the screen.
     Texture& smoothedSmall(Texture& picture);
@@ -69,6 +72,8 @@ private:
     bool isWarm = false;
     OverlayPass overlayPass{device};
     OverlayRecording overlayRecording;
+    OverlayRecording lastOverlayRecording;
+    KeptFrame keptFrame;
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
@@ -89,6 +94,8 @@ private:
     StillLayer stillLayer;
     /// What the still layer's frames and the rest are drawn into over the smoothed picture, upside down.
     RenderTarget composed;
+    /// Whether this frame's picture is in `composed`, to be copied onto the screen.
+    bool isComposed = false;
     std::vector<Vec2> areaCorners;
     std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;

@@ -21,6 +21,9 @@ struct FrameStats {
     int resmoothedPixels = 0;
     /// The overlay covered the whole screen with an opaque picture, so the main camera was not drawn.
     bool isSceneHidden = false;
+    /// Pixels of the surface over which the overlay was drawn: the canvas, or only where it or the scene under it
+    /// changed since the frame before.
+    int redrawnOverlayPixels = 0;
 };
 
 /// The system that draws: `The<Graphics>()`. In each frame that is drawn it paints the cameras and then the overlay

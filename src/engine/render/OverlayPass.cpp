@@ -5,6 +5,9 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+#include <ranges>
+
 namespace Tarvo {
 
 namespace {
@@ -57,10 +60,11 @@ bool cover(const OverlayBatch& batch, std::span<const std::uint32_t> corners, Ve
     return lacking[0].x != lacking[1].x && lacking[0].y != lacking[1].y;
 }
 
-/// Whether the corners are two triangles that share a side and lie on either side of it, and so share no pixel.
-bool isQuad(const OverlayBatch& batch, std::span<const std::uint32_t> corners) {
+/// Of two triangles that share a side and lie on either side of it, and so share no pixel, the corners in order
+/// around: a corner of that side, the first triangle's other corner, the side's other corner, and the second's.
+std::optional<std::array<Vec2, 4>> quadOf(const OverlayBatch& batch, std::span<const std::uint32_t> corners) {
     if (corners.size() != 6)
-        return false;
+        return std::nullopt;
     const auto at = [&](size_t corner) { return batch.vertices[corners[corner]].position; };
     const auto side = [](Vec2 from, Vec2 to, Vec2 point) {
         const Vec2 along = to - from;
@@ -76,9 +80,38 @@ bool isQuad(const OverlayBatch& batch, std::span<const std::uint32_t> corners) {
         if (shared != 2)
             continue;
         const Vec2 other = !shares(at(3)) ? at(3) : !shares(at(4)) ? at(4) : at(5);
-        return side(from, to, across) * side(from, to, other) < 0;
+        if (side(from, to, across) * side(from, to, other) >= 0)
+            return std::nullopt;
+        return std::array{from, across, to, other};
     }
-    return false;
+    return std::nullopt;
+}
+
+/// The pixels whose middles the vertices' triangles may hold, moved by `offset`.
+PixelRect boundsOf(std::span<const OverlayVertex> vertices, glm::ivec2 offset) {
+    Vec2 least(std::numeric_limits<float>::max());
+    Vec2 most(std::numeric_limits<float>::lowest());
+    for (const OverlayVertex& vertex : vertices) {
+        least = glm::min(least, vertex.position);
+        most = glm::max(most, vertex.position);
+    }
+    const glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset;
+    const glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset;
+    return {from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
+}
+
+/// Whether a triangle within these bounds, moved by `offset`, may hold the middle of a pixel of the area.
+bool meets(Vec2 least, Vec2 most, const PixelRect& area, glm::ivec2 offset) {
+    const Vec2 from = Vec2(area.x - offset.x, area.y - offset.y);
+    const Vec2 to = from + Vec2(area.width, area.height);
+    return glm::all(glm::lessThan(least, to)) && glm::all(glm::greaterThan(most, from));
+}
+
+PixelRect commonOf(const PixelRect& a, const PixelRect& b) {
+    const glm::ivec2 from = glm::max(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
+    const glm::ivec2 to =
+        glm::min(glm::ivec2(a.x + a.width, a.y + a.height), glm::ivec2(b.x + b.width, b.y + b.height));
+    return {from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
 }
 
 } // namespace
@@ -94,8 +127,9 @@ OverlayPass::OverlayPass(Device& device)
               Shader::Find("screen/overlay_glyphs"), Shader::Find("screen/overlay_mixed"),
               Shader::Find("screen/overlay_grounded")} {}
 
-void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface) {
+void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface, std::optional<PixelRect> within) {
     viewport = area;
+    clip = within;
     glViewport(surface.x, surface.y, surface.width, surface.height);
     // From the screen's pixels to the surface's clip space.
     const Vec2 scale = 2.0f / Vec2(surface.width, surface.height);
@@ -113,13 +147,25 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
     const auto [first, last] = std::ranges::minmax(batch.indices);
     if (last >= batch.vertices.size())
         throw std::invalid_argument("an overlay index names no vertex");
+    std::optional<PixelRect> scissor;
+    if (batch.scissor)
+        scissor = PixelRect{viewport.x + batch.scissor->x, viewport.y + batch.scissor->y, batch.scissor->width,
+                            batch.scissor->height};
+    if (clip) {
+        scissor = scissor ? commonOf(*scissor, *clip) : *clip;
+        if (scissor->width <= 0 || scissor->height <= 0)
+            return;
+    }
 
     // A shader that may read both textures reads both at every pixel. So the pictures are drawn first and the glyphs
-    // after them, each with a shader that reads one, unless a glyph lies under a picture that comes after it.
+    // after them, each with a shader that reads one, unless a glyph lies under a picture that comes after it. Within
+    // a clip, a batch none of whose triangles meets it is left out, as is the ground that it would have hidden.
+    indices.clear();
     pictureIndices.clear();
     glyphIndices.clear();
     glyphBounds.clear();
     bool keepsOrder = true;
+    bool isMet = false;
     for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
         const std::span triangle = batch.indices.subspan(corner, 3);
         Bounds bounds{batch.vertices[triangle[0]].position, batch.vertices[triangle[0]].position};
@@ -133,22 +179,23 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
             glyphBounds.push_back(bounds);
         else if (keepsOrder)
             keepsOrder = std::ranges::none_of(glyphBounds, [&](const Bounds& glyph) { return glyph.Meets(bounds); });
-        for (const std::uint32_t index : triangle)
+        isMet = isMet || !clip || meets(bounds.least, bounds.most, *clip, {viewport.x, viewport.y});
+        for (const std::uint32_t index : triangle) {
             (isGlyph ? glyphIndices : pictureIndices).push_back(index - first);
+            indices.push_back(index - first);
+        }
     }
+    if (!isMet)
+        return;
 
-    if (batch.scissor) {
+    if (scissor) {
         glEnable(GL_SCISSOR_TEST);
-        glScissor(viewport.x + batch.scissor->x, viewport.y + batch.scissor->y, batch.scissor->width,
-                  batch.scissor->height);
+        glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
     }
     const auto vertices = std::as_bytes(batch.vertices.subspan(first, last - first + 1));
     if (!pictureIndices.empty() && !glyphIndices.empty() && !keepsOrder) {
-        indices.clear();
-        for (const std::uint32_t index : batch.indices)
-            indices.push_back(index - first);
         drawPart(batch, PICTURE | GLYPHS, vertices, indices);
-    } else if (under && glyphIndices.empty() && isQuad(batch, batch.indices)) {
+    } else if (under && glyphIndices.empty() && quadOf(batch, batch.indices)) {
         properties.SetVector("_Ground", *under);
         drawPart(batch, GROUNDED, vertices, pictureIndices, true);
     } else {
@@ -252,6 +299,8 @@ void OverlayRecording::Draw(const OverlayBatch& batch) {
     kept.indices.assign(batch.indices.begin(), batch.indices.end());
     kept.picture = batch.picture;
     kept.glyphs = batch.glyphs;
+    kept.pictureRevision = batch.picture ? batch.picture->Revision() : 0;
+    kept.glyphsRevision = batch.glyphs ? batch.glyphs->Revision() : 0;
     kept.scissor = batch.scissor;
 }
 
@@ -278,6 +327,152 @@ void OverlayRecording::DrawInto(OverlayPainter& painter) const {
         const Batch& kept = batches[index];
         const size_t from = index == firstBatch ? firstCorner : 0;
         painter.Draw({kept.vertices, std::span(kept.indices).subspan(from), kept.picture, kept.glyphs, kept.scissor});
+    }
+}
+
+float OverlayRecording::Pixels() const {
+    float pixels = 0;
+    for (const Batch& batch : std::span(batches).first(count))
+        for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+            const std::span triangle = std::span(batch.indices).subspan(corner, 3);
+            if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return index >= batch.vertices.size(); }))
+                continue;
+            const Vec2 a = batch.vertices[triangle[0]].position;
+            const Vec2 ab = batch.vertices[triangle[1]].position - a;
+            const Vec2 ac = batch.vertices[triangle[2]].position - a;
+            pixels += std::abs(ab.x * ac.y - ab.y * ac.x) / 2;
+        }
+    return pixels;
+}
+
+void OverlayRecording::MarkChanges(const OverlayRecording& before, TileMask& mask, glm::ivec2 offset) const {
+    const auto mark = [&](const Batch& batch, size_t corner) {
+        const std::span triangle = std::span(batch.indices).subspan(corner, 3);
+        std::array<OverlayVertex, 3> corners;
+        for (size_t i = 0; i < 3; ++i) {
+            // Such a batch is not drawn at all.
+            if (triangle[i] >= batch.vertices.size())
+                return;
+            corners[i] = batch.vertices[triangle[i]];
+        }
+        PixelRect bounds = boundsOf(corners, offset);
+        if (batch.scissor)
+            bounds = commonOf(bounds, {offset.x + batch.scissor->x, offset.y + batch.scissor->y, batch.scissor->width,
+                                       batch.scissor->height});
+        mask.Mark(bounds);
+    };
+    const auto markAll = [&](const Batch& batch) {
+        for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3)
+            mark(batch, corner);
+    };
+    const auto sameVertex = [](const Batch& a, const Batch& b, std::uint32_t index) {
+        return index < a.vertices.size() && index < b.vertices.size() &&
+               std::memcmp(&a.vertices[index], &b.vertices[index], sizeof(OverlayVertex)) == 0;
+    };
+    for (size_t index = 0; index < std::max(count, before.count); ++index) {
+        const Batch* now = index < count ? &batches[index] : nullptr;
+        const Batch* then = index < before.count ? &before.batches[index] : nullptr;
+        const bool isAlike = now && then && now->picture == then->picture && now->glyphs == then->glyphs &&
+                             now->pictureRevision == then->pictureRevision &&
+                             now->glyphsRevision == then->glyphsRevision && now->scissor == then->scissor &&
+                             now->indices.size() == then->indices.size();
+        if (!isAlike) {
+            for (const Batch* batch : {now, then})
+                if (batch)
+                    markAll(*batch);
+            continue;
+        }
+        // Each pixel is the outcome of the triangles over it, in order.
+        for (size_t corner = 0; corner + 2 < now->indices.size(); corner += 3) {
+            const bool isSame = std::ranges::all_of(std::views::iota(corner, corner + 3), [&](size_t at) {
+                return now->indices[at] == then->indices[at] && sameVertex(*now, *then, now->indices[at]);
+            });
+            if (!isSame) {
+                mark(*now, corner);
+                mark(*then, corner);
+            }
+        }
+    }
+}
+
+size_t OverlayRecording::BatchesMeeting(const PixelRect& area, glm::ivec2 offset) const {
+    return std::ranges::count_if(std::span(batches).first(count), [&](const Batch& batch) {
+        for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
+            const std::span triangle = std::span(batch.indices).subspan(corner, 3);
+            if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return index >= batch.vertices.size(); }))
+                return false;
+            Vec2 least = batch.vertices[triangle[0]].position;
+            Vec2 most = least;
+            for (const std::uint32_t index : triangle) {
+                least = glm::min(least, batch.vertices[index].position);
+                most = glm::max(most, batch.vertices[index].position);
+            }
+            if (meets(least, most, area, offset))
+                return true;
+        }
+        return false;
+    });
+}
+
+void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
+    // The middle of every pixel lies inside by a margin, which the rasteriser's rounding of the corners cannot take.
+    constexpr float MARGIN = 0.01f;
+    // Of a polygon that does not cross itself: whether the middles of the square's pixels lie inside every edge, as
+    // of the corner pixels, which holds them all.
+    const auto holds = [](std::span<const Vec2> polygon, const PixelRect& tile) {
+        const std::array<Vec2, 4> middles{Vec2(tile.x + 0.5f, tile.y + 0.5f),
+                                          Vec2(tile.x + tile.width - 0.5f, tile.y + 0.5f),
+                                          Vec2(tile.x + tile.width - 0.5f, tile.y + tile.height - 0.5f),
+                                          Vec2(tile.x + 0.5f, tile.y + tile.height - 0.5f)};
+        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+        float area = 0;
+        for (size_t edge = 0; edge < polygon.size(); ++edge)
+            area += cross(polygon[edge], polygon[(edge + 1) % polygon.size()]);
+        for (size_t edge = 0; edge < polygon.size(); ++edge) {
+            const Vec2 from = polygon[edge];
+            const Vec2 along = polygon[(edge + 1) % polygon.size()] - from;
+            const float least = MARGIN * glm::length(along);
+            for (const Vec2& middle : middles)
+                if (cross(along, middle - from) * (area > 0 ? 1.0f : -1.0f) <= least)
+                    return false;
+        }
+        return true;
+    };
+    const auto markInside = [&](std::span<const Vec2> polygon) {
+        Vec2 least = polygon[0];
+        Vec2 most = least;
+        for (const Vec2& corner : polygon) {
+            least = glm::min(least, corner);
+            most = glm::max(most, corner);
+        }
+        const glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset;
+        const glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset;
+        mask.MarkIf({from.x, from.y, to.x - from.x, to.y - from.y}, [&](PixelRect tile) {
+            tile.x -= offset.x;
+            tile.y -= offset.y;
+            return holds(polygon, tile);
+        });
+    };
+    for (const Batch& kept : std::span(batches).first(count)) {
+        const OverlayBatch batch{kept.vertices, kept.indices, kept.picture, kept.glyphs, kept.scissor};
+        if (kept.scissor ||
+            std::ranges::any_of(kept.indices, [&](std::uint32_t corner) { return corner >= kept.vertices.size(); }))
+            continue;
+        const std::span indices = std::span(kept.indices).first(kept.indices.size() / 3 * 3);
+        for (size_t corner = 0; corner < indices.size(); corner += 3) {
+            if (!coversLargely(batch, indices.subspan(corner, 3)))
+                continue;
+            // The two halves of a picture cover the squares along the line between them too.
+            if (corner + 6 <= indices.size() && coversLargely(batch, indices.subspan(corner + 3, 3))) {
+                if (const std::optional<std::array<Vec2, 4>> quad = quadOf(batch, indices.subspan(corner, 6))) {
+                    markInside(*quad);
+                    corner += 3;
+                    continue;
+                }
+            }
+            const auto at = [&](size_t index) { return kept.vertices[indices[corner + index]].position; };
+            markInside(std::array{at(0), at(1), at(2)});
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Device.h"
+#include "engine/render/TileMask.h"
 
 namespace Tarvo {
 
@@ -9,8 +10,9 @@ class OverlayPass final : public OverlayPainter {
 public:
     explicit OverlayPass(Device& device);
 
-    /// The screen is `area` of the bound framebuffer, whose whole is `surface`.
-    void Begin(const PixelRect& area, const PixelRect& surface);
+    /// The screen is `area` of the bound framebuffer, whose whole is `surface`. With a `clip`, in the framebuffer's
+    /// pixels, only what lies within it is drawn, as it would be drawn whole.
+    void Begin(const PixelRect& area, const PixelRect& surface, std::optional<PixelRect> clip = {});
     void Draw(const OverlayBatch& batch) override;
     void WarmUp();
 
@@ -44,6 +46,7 @@ private:
     std::array<Handle<Shader>, 5> shaders;
     ShaderProperties properties;
     PixelRect viewport;
+    std::optional<PixelRect> clip;
     /// The surface, in the screen's pixels.
     Vec2 surfaceLeast;
     Vec2 surfaceMost;
@@ -68,6 +71,16 @@ public:
     bool CoversScreen(Vec2 size);
     /// From the last picture that covers the screen, if any.
     void DrawInto(OverlayPainter& painter) const;
+    /// How many pixels its triangles cover, counted once for each triangle.
+    float Pixels() const;
+    /// Marks what may be drawn otherwise than `before` drew it: where a triangle, its picture or its scissor differs,
+    /// as it lies now and as it lay then. `offset` takes the screen's pixels to the mask's.
+    void MarkChanges(const OverlayRecording& before, TileMask& mask, glm::ivec2 offset) const;
+    /// How many of its batches lie partly in `area`, which `offset` takes the screen's pixels to.
+    size_t BatchesMeeting(const PixelRect& area, glm::ivec2 offset) const;
+    size_t BatchCount() const { return count; }
+    /// Marks the squares that an opaque triangle, or an opaque quad of two, covers whole: nothing under them shows.
+    void MarkCovered(TileMask& mask, glm::ivec2 offset) const;
 
 private:
     struct Batch {
@@ -75,6 +88,9 @@ private:
         std::vector<std::uint32_t> indices;
         Texture* picture = nullptr;
         Texture* glyphs = nullptr;
+        /// Of the textures as they were drawn: one that changes, or another at the same address, has another.
+        std::uint64_t pictureRevision = 0;
+        std::uint64_t glyphsRevision = 0;
         std::optional<PixelRect> scissor;
     };
 

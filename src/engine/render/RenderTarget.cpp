@@ -90,13 +90,25 @@ void RenderTarget::makeScreenColor(Device& device, int width, int height) {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colorBuffer.Name(), 0);
 }
 
-void RenderTarget::CopyOntoScreen(const PixelRect& area) const {
+void RenderTarget::CopyOntoScreen(const PixelRect& area, const std::optional<PixelRect>& part) const {
+    const PixelRect copied = part.value_or(PixelRect{0, 0, size.x, size.y});
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     // Both turned over: the target, and the screen as the driver sees it.
-    glBlitFramebuffer(0, size.y, size.x, 0, area.x, area.y, area.x + area.width, area.y + area.height,
-                      GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBlitFramebuffer(copied.x, size.y - copied.y, copied.x + copied.width, size.y - copied.y - copied.height,
+                      area.x + copied.x, area.y + copied.y, area.x + copied.x + copied.width,
+                      area.y + copied.y + copied.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void RenderTarget::CopyFromScreen(const PixelRect& area, const std::optional<PixelRect>& part) const {
+    const PixelRect copied = part.value_or(PixelRect{0, 0, size.x, size.y});
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer.Name());
+    glBlitFramebuffer(area.x + copied.x, area.y + copied.y, area.x + copied.x + copied.width,
+                      area.y + copied.y + copied.height, copied.x, size.y - copied.y, copied.x + copied.width,
+                      size.y - copied.y - copied.height, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer.Name());
 }
 
 void RenderTarget::CopyInto(const RenderTarget& other) const {

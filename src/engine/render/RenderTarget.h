@@ -18,8 +18,12 @@ public:
     void BindForScreen(Device& device, int width, int height, const RenderTarget* depthOf = nullptr);
     /// Gives its buffers back to the driver; the next Bind makes them anew.
     void Release();
-    /// Of a target bound by BindForScreen: all of it onto the screen's `area`, the right way up.
-    void CopyOntoScreen(const PixelRect& area) const;
+    /// Of a target bound by BindForScreen: all of it onto the screen's `area`, the right way up; or only its `part`,
+    /// in the area's pixels from its bottom left.
+    void CopyOntoScreen(const PixelRect& area, const std::optional<PixelRect>& part = {}) const;
+    /// Of a target bound by BindForScreen: all of it from the screen's `area`, or only its `part`, as CopyOntoScreen
+    /// takes it. It stays bound.
+    void CopyFromScreen(const PixelRect& area, const std::optional<PixelRect>& part = {}) const;
     /// Of a target bound by BindForScreen: all of its colour into another of the same size, which stays bound.
     void CopyInto(const RenderTarget& other) const;
 

@@ -129,58 +129,9 @@ void StillLayer::CopyRawInto(unsigned framebuffer) const {
 }
 
 void StillLayer::FindChanges(const ScenePass& pass) {
-    tiles = (size + TILE - 1) / TILE;
-    changedTiles.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
-    for (const PixelRect& area : pass.Footprints()) {
-        if (area.width <= 0 || area.height <= 0)
-            continue;
-        for (int y = area.y / TILE; y <= (area.y + area.height - 1) / TILE; ++y)
-            for (int x = area.x / TILE; x <= (area.x + area.width - 1) / TILE; ++x)
-                changedTiles[static_cast<size_t>(y) * tiles.x + x] = true;
-    }
-}
-
-std::span<const PixelRect> StillLayer::ChangedAreas() {
-    const auto isWanted = [&](int x, int y) { return changedTiles[static_cast<size_t>(y) * tiles.x + x]; };
-
-    // Runs of wanted tiles along each row, and a run below one of the same width joins it.
-    areas.clear();
-    std::vector<PixelRect>& above = openRuns;
-    above.clear();
-    for (int y = 0; y < tiles.y; ++y) {
-        std::vector<PixelRect>& row = rowRuns;
-        row.clear();
-        for (int x = 0; x < tiles.x; ++x) {
-            if (!isWanted(x, y))
-                continue;
-            int end = x;
-            while (end < tiles.x && isWanted(end, y))
-                ++end;
-            row.push_back({x, y, end - x, 1});
-            x = end;
-        }
-        // What is left above has ended; a run joins the one above it of the same width.
-        for (PixelRect& run : row) {
-            const auto same =
-                std::ranges::find_if(above, [&](const PixelRect& r) { return r.x == run.x && r.width == run.width; });
-            if (same != above.end()) {
-                run.y = same->y;
-                run.height = same->height + 1;
-                same->width = 0;
-            }
-        }
-        for (const PixelRect& ended : above)
-            if (ended.width > 0)
-                areas.push_back(ended);
-        std::swap(above, row);
-    }
-    areas.insert(areas.end(), above.begin(), above.end());
-    for (PixelRect& area : areas) {
-        area = {area.x * TILE, area.y * TILE, area.width * TILE, area.height * TILE};
-        area.width = std::min(area.width, size.x - area.x);
-        area.height = std::min(area.height, size.y - area.y);
-    }
-    return areas;
+    changedTiles.Reset(size, TILE);
+    for (const PixelRect& area : pass.Footprints())
+        changedTiles.Mark(area);
 }
 
 } // namespace Tarvo

@@ -2,6 +2,7 @@
 
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScenePass.h"
+#include "engine/render/TileMask.h"
 
 #include <span>
 
@@ -39,7 +40,7 @@ public:
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
     void FindChanges(const ScenePass& pass);
     /// Since FindChanges: the squares that may have changed, in few rectangles.
-    std::span<const PixelRect> ChangedAreas();
+    std::span<const PixelRect> ChangedAreas() { return changedTiles.Areas(); }
     /// Forgets the layer, so that the next frame that can use it draws it anew.
     void Drop();
     /// Drops it and gives its targets back to the driver.
@@ -102,17 +103,12 @@ private:
     ByRenderer<Stillness> stillness;
     ByRenderer<Stillness> nextStillness;
     ByRenderer<Stamp> held;
-    std::vector<bool> changedTiles;
-    std::vector<PixelRect> areas;
-    std::vector<PixelRect> rowRuns;
-    std::vector<PixelRect> openRuns;
+    TileMask changedTiles;
     bool isStale = false;
     int framesSinceDrawn = 0;
     RenderTarget raw;
     RenderTarget smoothed;
     glm::ivec2 size{0};
-    /// Across and up, of TILE pixels.
-    glm::ivec2 tiles{0};
 };
 
 } // namespace Tarvo

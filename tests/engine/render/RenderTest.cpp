@@ -591,6 +591,108 @@ TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt)
     }
 }
 
+TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIfDrawnWhole) {
+    // Over the scene, a band of an opaque picture over more than half of the screen, a faded square over the band and
+    // the scene, which moves, and a faded glyph of its own; under the band and beside it, a disc that moves.
+    Image opaque{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+    for (size_t at = 0; at < opaque.pixels.size(); at += 8)
+        opaque.pixels[at] = 0;
+    Texture picture(opaque);
+    Texture glyphs(Image{1, 1, PixelFormat::Coverage, {160}});
+    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {0, 0, -1});
+    mover->Owner().SetLocalScale(Vec3(0.3f));
+    addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", {0.6f, 0.6f, 1})
+        ->Owner()
+        .SetLocalScale(Vec3(0.5f));
+    const Rgba faded{255, 0, 0, 120};
+    const Rgba text{255, 255, 255, 200};
+    std::vector<OverlayVertex> band{{{0, 0}, {0, 1}}, {{0, 60}, {0, 0}}, {{SIZE, 60}, {1, 0}}, {{SIZE, 0}, {1, 1}}};
+    std::vector<OverlayVertex> square(4);
+    const std::vector<OverlayVertex> glyph{{{70, 70}, {}, text, 1}, {{70, 90}, {}, text, 1}, {{90, 90}, {}, text, 1}};
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({band, quad, &picture});
+                              painter.Draw({square, quad});
+                              painter.Draw({glyph, triangle, nullptr, &glyphs});
+                          }});
+    const auto placeSquare = [&](Vec2 at) {
+        square = {
+            {at, {}, faded}, {at + Vec2(0, 20), {}, faded}, {at + Vec2(20), {}, faded}, {at + Vec2(20, 0), {}, faded}};
+    };
+    placeSquare({10, 50});
+    game.RunFrames(40, true);
+    // Once warmed up, the next frame is drawn whole.
+    const auto drawnWhole = [&] {
+        graphics.WarmUp();
+        graphics.Draw();
+        EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE);
+        return graphics.ReadPicture();
+    };
+    // The disc under the band, beside it, and under the square; the square over the band and over the scene; and
+    // nothing at all.
+    struct Case {
+        const char* what;
+        Vec3 disc;
+        Vec2 square;
+    };
+    const Case cases[] = {{"the disc moves under the band", {-0.5f, -0.6f, -1}, {10, 50}},
+                          {"and beside it", {-0.5f, 0.5f, -1}, {10, 50}},
+                          {"and under the square", {-0.6f, -0.2f, -1}, {10, 50}},
+                          {"the square moves over the band", {-0.6f, -0.2f, -1}, {40, 20}},
+                          {"and over the scene", {-0.6f, -0.2f, -1}, {45, 70}},
+                          {"nothing moves", {-0.6f, -0.2f, -1}, {45, 70}}};
+    // Each frame starts from the one before it, and is then drawn again whole to compare.
+    graphics.Draw();
+    std::vector<Image> kept;
+    for (const Case& test : cases) {
+        mover->Owner().SetPosition(test.disc);
+        placeSquare(test.square);
+        graphics.Draw();
+        kept.push_back(graphics.ReadPicture());
+        EXPECT_LT(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE / 2) << test.what;
+    }
+    EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, 0) << "what holds still was drawn again";
+    for (size_t index = 0; index < std::size(cases); ++index) {
+        mover->Owner().SetPosition(cases[index].disc);
+        placeSquare(cases[index].square);
+        EXPECT_EQ(kept[index].pixels, drawnWhole().pixels) << cases[index].what;
+    }
+
+    // The band moves over most of the screen, so frames are drawn whole for a while, and the disc goes to and fro below
+    // it from a third place: the frames kept after that start from the last one drawn whole.
+    const std::array<Vec3, 3> places{Vec3(-0.6f, -0.6f, -1), Vec3(0.6f, -0.6f, -1), Vec3(0, -0.6f, -1)};
+    const auto moveBand = [&](float by) {
+        for (OverlayVertex& corner : band)
+            corner.position.y += by;
+    };
+    moveBand(40);
+    std::array<Image, 2> wanted;
+    for (size_t place = 0; place < wanted.size(); ++place) {
+        mover->Owner().SetPosition(places[place]);
+        wanted[place] = drawnWhole();
+    }
+    moveBand(-40);
+    mover->Owner().SetPosition(places[2]);
+    graphics.Draw();
+    graphics.Draw();
+    moveBand(40);
+    bool wasKept = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        mover->Owner().SetPosition(places[frame % 2]);
+        const AllocationCounter allocations;
+        graphics.Draw();
+#if !__has_feature(address_sanitizer) // There the driver's own malloc is counted too.
+        // Once frames are kept again, and have found room for what they note.
+        if (wasKept)
+            EXPECT_EQ(allocations.Count(), 0u) << "frame " << frame;
+#endif
+        wasKept = wasKept || graphics.Stats().redrawnOverlayPixels < SIZE * SIZE;
+        EXPECT_EQ(graphics.ReadPicture().pixels, wanted[frame % 2].pixels) << "frame " << frame;
+    }
+    EXPECT_TRUE(wasKept);
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
     for (int i = 0; i < 20; ++i)
         addShape(R"("mesh": "disc")", {0, 0, i});

@@ -1,0 +1,171 @@
+#include "engine/render/KeptFrame.h"
+
+#include <GLES3/gl3.h>
+
+#include <cstring>
+
+namespace Tarvo {
+
+namespace {
+
+/// The side of the squares that are compared, in pixels.
+constexpr int TILE = 8;
+/// The overlay is drawn once for each area, so the changes are gathered into no more than this many, and fewer while
+/// the batches drawn in them add up to more than twice as many as the overlay has.
+constexpr size_t MOST_AREAS = 8;
+/// Past this share of the surface, the frame is drawn whole.
+constexpr float WHOLE_SHARE = 0.6f;
+/// After a frame that changed that much, as every frame of a screen that turns does, so many are drawn whole and not
+/// kept before the next is compared again.
+constexpr int RESTING_FRAMES = 30;
+/// Of the extension GL_EXT_read_format_bgra, as a software driver reads a target of the screen's kind.
+constexpr GLenum BGRA = 0x80E1;
+
+int areaOf(const PixelRect& rect) {
+    return rect.width * rect.height;
+}
+
+PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
+    const glm::ivec2 from = glm::min(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
+    const glm::ivec2 to =
+        glm::max(glm::ivec2(a.x + a.width, a.y + a.height), glm::ivec2(b.x + b.width, b.y + b.height));
+    return {from.x, from.y, to.x - from.x, to.y - from.y};
+}
+
+/// Joins the two areas whose union adds the fewest pixels, until there are no more than `most`.
+void gather(std::vector<PixelRect>& areas, size_t most) {
+    while (areas.size() > most) {
+        std::pair<size_t, size_t> best{0, 1};
+        int bestCost = std::numeric_limits<int>::max();
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j) {
+                const int cost = areaOf(unionOf(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+                if (cost < bestCost) {
+                    bestCost = cost;
+                    best = {i, j};
+                }
+            }
+        areas[best.first] = unionOf(areas[best.first], areas[best.second]);
+        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
+    }
+}
+
+} // namespace
+
+std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecording& overlay,
+                                                             const OverlayRecording& before, const RenderTarget* scene,
+                                                             const PixelRect& canvas, const PixelRect& surface) {
+    isDrawnInAreas = false;
+    const bool isResting = restingFrames > 0;
+    restingFrames -= isResting ? 1 : 0;
+    const bool isWhole = !std::exchange(isKept, false) || isResting || canvas != keptCanvas || surface != keptSurface ||
+                         (scene != nullptr) != hadScene;
+    keptCanvas = canvas;
+    keptSurface = surface;
+    hadScene = scene != nullptr;
+    const glm::ivec2 offset(canvas.x - surface.x, canvas.y - surface.y);
+    changed.Reset({surface.width, surface.height}, TILE);
+    // Read even for a frame drawn whole, if it is kept, for the next to compare with.
+    if (scene && restingFrames == 0) {
+        covered.Reset({surface.width, surface.height}, TILE);
+        overlay.MarkCovered(covered, offset);
+        compareScene(*scene);
+    }
+    if (isWhole)
+        return std::nullopt;
+
+    overlay.MarkChanges(before, changed, offset);
+    const std::span<const PixelRect> marked = changed.Areas();
+    areas.assign(marked.begin(), marked.end());
+    gather(areas, MOST_AREAS);
+    // The overlay is drawn once for each area, and a draw call has a cost of its own.
+    const auto drawnBatches = [&] {
+        size_t batches = 0;
+        for (const PixelRect& area : areas)
+            batches += overlay.BatchesMeeting(area, offset);
+        return batches;
+    };
+    while (areas.size() > 1 && drawnBatches() > 2 * overlay.BatchCount())
+        gather(areas, areas.size() - 1);
+    int pixels = 0;
+    for (const PixelRect& area : areas)
+        pixels += areaOf(area);
+    if (static_cast<float>(pixels) > WHOLE_SHARE * static_cast<float>(areaOf(surface))) {
+        restingFrames = RESTING_FRAMES;
+        return std::nullopt;
+    }
+    isDrawnInAreas = true;
+    return areas;
+}
+
+void KeptFrame::compareScene(const RenderTarget& scene) {
+    const int width = keptSurface.width;
+    const int height = keptSurface.height;
+    const size_t rowBytes = static_cast<size_t>(width) * 4;
+    std::swap(scenePixels, lastScenePixels);
+    const bool isNewSize = lastScenePixels.size() != rowBytes * height;
+    scenePixels.resize(rowBytes * height);
+
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
+    // In the target's own order, if the driver says so, which it copies as it is.
+    GLint format = GL_RGBA;
+    GLint type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
+        format = GL_RGBA;
+        type = GL_UNSIGNED_BYTE;
+    }
+    glReadPixels(0, 0, width, height, static_cast<GLenum>(format), static_cast<GLenum>(type), scenePixels.data());
+    if (isNewSize) {
+        changed.MarkAll();
+        return;
+    }
+
+    // Most rows differ somewhere, so the squares of each are compared a word at a time.
+    const auto differs = [](const std::uint8_t* a, const std::uint8_t* b, size_t bytes) {
+        std::uint64_t difference = 0;
+        for (size_t at = 0; at + 8 <= bytes; at += 8) {
+            std::uint64_t x = 0;
+            std::uint64_t y = 0;
+            std::memcpy(&x, a + at, 8);
+            std::memcpy(&y, b + at, 8);
+            difference |= x ^ y;
+        }
+        for (size_t at = bytes / 8 * 8; at < bytes; ++at)
+            difference |= a[at] ^ b[at];
+        return difference != 0;
+    };
+    const size_t tileBytes = TILE * 4;
+    for (int row = 0; row < height; ++row) {
+        const std::uint8_t* now = scenePixels.data() + rowBytes * row;
+        const std::uint8_t* then = lastScenePixels.data() + rowBytes * row;
+        // The first row is the top.
+        const int y = height - 1 - row;
+        for (size_t at = 0; at < rowBytes; at += tileBytes) {
+            const glm::ivec2 pixel(static_cast<int>(at / 4), y);
+            if (!covered.IsMarkedAt(pixel) && !changed.IsMarkedAt(pixel) &&
+                differs(now + at, then + at, std::min(tileBytes, rowBytes - at)))
+                changed.Mark({pixel.x, pixel.y, TILE, 1});
+        }
+    }
+}
+
+void KeptFrame::Restore() const {
+    picture.CopyOntoScreen(keptSurface);
+}
+
+void KeptFrame::Keep(Device& device) {
+    if (restingFrames > 0)
+        return;
+    picture.BindForScreen(device, keptSurface.width, keptSurface.height);
+    // What lies outside the areas is as it was kept.
+    if (isDrawnInAreas)
+        for (const PixelRect& area : areas)
+            picture.CopyFromScreen(keptSurface, area);
+    else
+        picture.CopyFromScreen(keptSurface);
+    isKept = true;
+}
+
+} // namespace Tarvo

@@ -1,0 +1,73 @@
+#include "engine/render/TileMask.h"
+
+#include <algorithm>
+
+namespace Tarvo {
+
+void TileMask::Reset(glm::ivec2 pictureSize, int tileSide) {
+    size = pictureSize;
+    side = tileSide;
+    tiles = (size + side - 1) / side;
+    marked.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+}
+
+void TileMask::Mark(const PixelRect& area) {
+    const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y), glm::ivec2(0));
+    const glm::ivec2 to = glm::min(glm::ivec2(area.x + area.width, area.y + area.height), size) - 1;
+    if (glm::any(glm::lessThan(to, from)))
+        return;
+    for (int y = from.y / side; y <= to.y / side; ++y)
+        for (int x = from.x / side; x <= to.x / side; ++x)
+            marked[static_cast<size_t>(y) * tiles.x + x] = true;
+}
+
+void TileMask::MarkAll() {
+    marked.assign(marked.size(), true);
+}
+
+bool TileMask::IsEmpty() const {
+    return std::ranges::none_of(marked, [](bool isMarked) { return isMarked; });
+}
+
+std::span<const PixelRect> TileMask::Areas() {
+    // Runs of marked squares along each row, and a run below one of the same width joins it.
+    areas.clear();
+    std::vector<PixelRect>& above = openRuns;
+    above.clear();
+    for (int y = 0; y < tiles.y; ++y) {
+        std::vector<PixelRect>& row = rowRuns;
+        row.clear();
+        for (int x = 0; x < tiles.x; ++x) {
+            if (!isMarked(x, y))
+                continue;
+            int end = x;
+            while (end < tiles.x && isMarked(end, y))
+                ++end;
+            row.push_back({x, y, end - x, 1});
+            x = end;
+        }
+        // What is left above has ended; a run joins the one above it of the same width.
+        for (PixelRect& run : row) {
+            const auto same =
+                std::ranges::find_if(above, [&](const PixelRect& r) { return r.x == run.x && r.width == run.width; });
+            if (same != above.end()) {
+                run.y = same->y;
+                run.height = same->height + 1;
+                same->width = 0;
+            }
+        }
+        for (const PixelRect& ended : above)
+            if (ended.width > 0)
+                areas.push_back(ended);
+        std::swap(above, row);
+    }
+    areas.insert(areas.end(), above.begin(), above.end());
+    for (PixelRect& area : areas) {
+        area = {area.x * side, area.y * side, area.width * side, area.height * side};
+        area.width = std::min(area.width, size.x - area.x);
+        area.height = std::min(area.height, size.y - area.y);
+    }
+    return areas;
+}
+
+} // namespace Tarvo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/render/Image.h"
+
+#include <span>
+#include <vector>
+
+namespace Tarvo {
+
+/// Squares of a picture that are marked, as where it changed, and gathered into few rectangles.
+class TileMask {
+public:
+    /// Unmarks every square of a picture of that size.
+    void Reset(glm::ivec2 pictureSize, int tileSide);
+    /// The squares that hold any of these pixels, from the bottom left; what lies outside the picture is left out.
+    void Mark(const PixelRect& area);
+    void MarkAll();
+    /// Marks the squares that lie within `area` and whose pixels, as they keep to the picture, `holds` says are to be.
+    template <class Test>
+    void MarkIf(const PixelRect& area, Test holds);
+    bool IsEmpty() const;
+    /// Whether the square that holds this pixel is marked.
+    bool IsMarkedAt(glm::ivec2 pixel) const { return isMarked(pixel.x / side, pixel.y / side); }
+    /// The marked squares, in few rectangles of pixels that keep to the picture.
+    std::span<const PixelRect> Areas();
+
+private:
+    bool isMarked(int x, int y) const { return marked[static_cast<size_t>(y) * tiles.x + x]; }
+
+    glm::ivec2 size{0};
+    int side = 1;
+    /// Across and up.
+    glm::ivec2 tiles{0};
+    std::vector<bool> marked;
+    std::vector<PixelRect> areas;
+    std::vector<PixelRect> rowRuns;
+    std::vector<PixelRect> openRuns;
+};
+
+template <class Test>
+void TileMask::MarkIf(const PixelRect& area, Test holds) {
+    const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y), glm::ivec2(0)) / side;
+    const glm::ivec2 to = (glm::min(glm::ivec2(area.x + area.width, area.y + area.height), size) - 1) / side;
+    for (int y = from.y; y <= to.y; ++y)
+        for (int x = from.x; x <= to.x; ++x) {
+            const glm::ivec2 least = glm::ivec2(x, y) * side;
+            const glm::ivec2 most = glm::min(least + side, size);
+            if (holds(PixelRect{least.x, least.y, most.x - least.x, most.y - least.y}))
+                marked[static_cast<size_t>(y) * tiles.x + x] = true;
+        }
+}
+
+} // namespace Tarvo
