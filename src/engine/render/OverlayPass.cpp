@@ -30,16 +30,23 @@ bool coversLargely(const OverlayBatch& batch, std::span<const std::uint32_t> tri
            batch.picture->IsOpaque(glm::min(a.uv, glm::min(b.uv, c.uv)), glm::max(a.uv, glm::max(b.uv, c.uv)));
 }
 
+/// The least and the greatest corner of the box around the vertices at `corners`, which must not be empty.
+template <typename Vertices>
+std::pair<Vec2, Vec2> boundsOf(const Vertices& vertices, std::span<const std::uint32_t> corners) {
+    Vec2 least = vertices[corners[0]].position;
+    Vec2 most = least;
+    for (const std::uint32_t corner : corners) {
+        least = glm::min(least, vertices[corner].position);
+        most = glm::max(most, vertices[corner].position);
+    }
+    return {least, most};
+}
+
 /// Whether two opaque triangles make a rectangle that holds the pixels from `from` to `to`.
 bool cover(const OverlayBatch& batch, std::span<const std::uint32_t> corners, Vec2 from, Vec2 to) {
     if (!coversLargely(batch, corners.first(3)) || !coversLargely(batch, corners.last(3)))
         return false;
-    Vec2 least = batch.vertices[corners[0]].position;
-    Vec2 most = least;
-    for (const std::uint32_t corner : corners) {
-        least = glm::min(least, batch.vertices[corner].position);
-        most = glm::max(most, batch.vertices[corner].position);
-    }
+    const auto [least, most] = boundsOf(batch.vertices, corners);
     // A pixel is drawn when its middle is inside, and the canvas places corners within a rounding of whole pixels.
     if (!glm::all(glm::lessThan(least, from + 0.5f)) || !glm::all(glm::greaterThan(most, to - 0.5f)))
         return false;
@@ -401,12 +408,7 @@ size_t OverlayRecording::BatchesMeeting(const PixelRect& area, glm::ivec2 offset
             const std::span triangle = std::span(batch.indices).subspan(corner, 3);
             if (std::ranges::any_of(triangle, [&](std::uint32_t index) { return index >= batch.vertices.size(); }))
                 return false;
-            Vec2 least = batch.vertices[triangle[0]].position;
-            Vec2 most = least;
-            for (const std::uint32_t index : triangle) {
-                least = glm::min(least, batch.vertices[index].position);
-                most = glm::max(most, batch.vertices[index].position);
-            }
+            const auto [least, most] = boundsOf(batch.vertices, triangle);
             if (meets(least, most, area, offset))
                 return true;
         }
