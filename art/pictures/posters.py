@@ -51,10 +51,9 @@ def _foreground():
 
 def _surround(name, subject, *parts):
     """A painting's surround in a window wider than the column: the painting without its characters, blurred, and small
-    since it is shown stretched to the window. Mirrored copies on both sides keep its edges from fading into the blur."""
-    padded = (at(0, 0, *parts, flip=True), *parts, at(2 * SCREEN_WIDTH, 0, *parts, flip=True))
+    since it is shown stretched to the window."""
     picture(name, SCREEN_WIDTH // 4, SCREEN_HEIGHT // 4, f'{subject}, blurred, stretched across a wide window behind it.',
-            at(0, 0, blur(14, *padded), s=.25))
+            at(0, 0, solid_blur(14, *parts), s=.25))
 
 
 def _day():
