@@ -230,6 +230,12 @@ def blur(radius, *parts):
     return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', parts)
 
 
+def solid_blur(radius, *parts):
+    """A blur that stays opaque up to the picture's edges, where a plain one fades: what lies beyond them is not drawn, and
+    the blur of the opaque parts is divided by its own coverage, which giving it full alpha does."""
+    return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/><feComponentTransfer><feFuncA type="linear" slope="0" intercept="1"/></feComponentTransfer>', parts)
+
+
 def shadow(d, radius=3, drop=4, opacity=.4):
     return at(drop * .3, drop, blur(radius, flat(d, INK, opacity)))
 

@@ -49,31 +49,58 @@ def _foreground():
     return at(-20, 836, scenery.tall_grass(), s=1.6)
 
 
+def _surround(name, subject, *parts):
+    """A painting's surround in a window wider than the column: the painting without its characters, blurred, and small
+    since it is shown stretched to the window."""
+    picture(name, SCREEN_WIDTH // 4, SCREEN_HEIGHT // 4, f'{subject}, blurred, stretched across a wide window behind it.',
+            at(0, 0, solid_blur(14, *parts), s=.25))
+
+
+def _day():
+    return (flat(box(0, 0, 500, 640), scenery.DAY), rays(250, 520, 700, 18, WHITE, .16), scenery.cloud(60, 440, 1.1), scenery.cloud(450, 400, .9),
+            scenery.cloud(400, 90, 1.2), scenery.cloud(70, 60, .8), at(0, 600, scenery.farm()))
+
+
+def _night(moon=True):
+    """Without the moon for the surround, where it would be stretched into a lamp."""
+    return (flat(box(0, 0, 500, 720), scenery.NIGHT), scenery.stars(500, 600, 150, 4), scenery.moon(396, 440, 44) if moon else '',
+            scenery.cloud(60, 540, 1.1, '#6A4FA8'), at(0, 680, lit(scenery.MOONLIGHT, scenery.farm())))
+
+
 def _splashes():
     purpose = 'Loading splash; the bar goes 310 below the centre.'
-    picture('splash/day', SCREEN_WIDTH, SCREEN_HEIGHT, purpose, flat(box(0, 0, 500, 640), scenery.DAY), rays(250, 520, 700, 18, WHITE, .16),
-            scenery.cloud(60, 440, 1.1), scenery.cloud(450, 400, .9), scenery.cloud(400, 90, 1.2), scenery.cloud(70, 60, .8), at(0, 600, scenery.farm()),
+    picture('splash/day', SCREEN_WIDTH, SCREEN_HEIGHT, purpose, *_day(),
             at(98, 398, cast.commando(), s=.5, r=-16), at(404, 392, cast.saucer(), s=.46, r=16), at(250, 256, emblems.logo(), s=.9),
             scenery.ground_shadow(250, 752, 190), at(404, 700, cast.cow(), s=.72), at(244, 480, contour(4, CREAM, brannock.figure('proud', 'salute')), s=.92),
             *(icons.pumpkin(x, y, r, 2.6) for x, y, r in ((108, 712, 24), (82, 742, 26), (134, 746, 22))), _foreground())
-    picture('splash/night', SCREEN_WIDTH, SCREEN_HEIGHT, purpose, flat(box(0, 0, 500, 720), scenery.NIGHT), scenery.stars(500, 600, 150, 4), scenery.moon(396, 440, 44),
-            scenery.cloud(60, 540, 1.1, '#6A4FA8'), at(0, 680, lit(scenery.MOONLIGHT, scenery.farm())), at(256, 450, scenery.beam(30, 140, 310)),
+    picture('splash/night', SCREEN_WIDTH, SCREEN_HEIGHT, purpose, *_night(), at(256, 450, scenery.beam(30, 140, 310)),
             at(256, 428, cast.saucer(at(0, -31, cast.abductor_head('laughing'), s=1.08)), s=1, r=-5), at(268, 612, cast.cow(True), s=1.05, r=-14),
             scenery.flying_pumpkin(128, 500, 21, 40), at(250, 236, emblems.logo(), s=.9), lit(scenery.MOONLIGHT, _foreground()))
+    picture('surround/edge', 16, 4, "The shadow that a painting in the column casts on its surround, to the right; flipped for the left.",
+            flat(box(0, 0, 16, 4), linear((0, INK, .55), (.35, INK, .22), (1, INK, 0), across=True)))
+    _surround('surround/day', 'The day splash', *_day(), _foreground())
+    _surround('surround/night', 'The night splash', *_night(moon=False), lit(scenery.MOONLIGHT, _foreground()))
+
+
+_MILK = 'M-10 700Q20 620 44 668Q60 700 90 690Q130 740 250 720Q370 740 410 684Q440 700 452 650Q480 610 510 690V990H-10Z'
+
+
+def _advert_back():
+    return flat(SCREEN, radial(NOTE, ORANGE)), rays(250, 520, 720, 18, WHITE, .22), halftone(0, 0, 500, 260, STAMP, .3, 12, True)
 
 
 def _advert():
     glass = 'M-34-170H34V-136C34-104 78-92 78-40V130Q78 156 52 156H-52Q-78 156-78 130V-40C-78-92-34-104-34-136Z'
     label = shape('M-90-36Q0-20 90-36V100Q0 116-90 100Z', RED, line('M-90-26Q0-10 90-26M-90 90Q0 106 90 90', 3, CREAM), shape(oval(0, 40, 52), SKY, shade=0, edge=CREAM), at(0, 46, cast.cow_head(), s=.72), shade=0)
     bottle = shape(glass, WHITE, label, gleam('M-62-40L-62 120', 8, .5), ink=4, shade=14) + shape(box(-42, -190, 84, 28, 9), GOLD, line('M-24-184V-168M-8-184V-168M8-184V-168M24-184V-168', 2, dark(dark(GOLD))), ink=3.4)
-    milk = 'M-10 700Q20 620 44 668Q60 700 90 690Q130 740 250 720Q370 740 410 684Q440 700 452 650Q480 610 510 690V990H-10Z'
     ripples = brush('M60 724Q130 764 230 746M290 748Q380 756 440 716M10 700Q22 660 34 684M120 850Q250 876 380 850', 7, '#CFE4F2')
     drops = ''.join(shape(oval(x, y, r), WHITE, shade=r * .3) for x, y, r in ((40, 604, 10), (72, 640, 6), (462, 590, 11), (432, 622, 6)))
     sparkles = flat(''.join(twinkle(*spot) for spot in ((96, 330, 20), (424, 330, 14), (60, 420, 10), (446, 470, 18), (220, 344, 11))), WHITE)
     picture('advert/milk', SCREEN_WIDTH, SCREEN_HEIGHT, "The house advert: the farm's own milk. A slogan fits 290 below the centre.",
-            flat(SCREEN, radial(NOTE, ORANGE)), rays(250, 520, 720, 18, WHITE, .22), halftone(0, 0, 500, 260, STAMP, .3, 12, True), sparkles, at(250, 228, emblems.logo(), s=.74),
+            *_advert_back(), sparkles, at(250, 228, emblems.logo(), s=.74),
             at(334, 548, contour(4, CREAM, bottle), at(52, -96, icons.medal(), s=.9, r=-14), s=1.1, r=7), at(160, 500, contour(4, CREAM, brannock.figure('proud', 'cheer')), s=.82, r=-4, flip=True),
-            shape(milk, WHITE, ripples, ink=3.4, shade=0), drops, at(0, 890, scenery.tall_grass()))
+            shape(_MILK, WHITE, ripples, ink=3.4, shade=0), drops, at(0, 890, scenery.tall_grass()))
+    _surround('surround/milk', 'The house advert', *_advert_back(), shape(_MILK, WHITE, ink=3.4, shade=0), at(0, 890, scenery.tall_grass()))
 
 
 def draw():

@@ -19,6 +19,7 @@
 #include "ui/leaderboard/UILeaderboard.h"
 #include "ui/leaderboard/UIPopupLeaderboard.h"
 #include "ui/overlay/UIAchievementsView.h"
+#include "ui/popups/UIPopupMedals.h"
 #include "ui/popups/UIPopupMessage.h"
 #include "ui/popups/UIPopupRateThisApp.h"
 
@@ -322,6 +323,23 @@ TEST_F(HubPopups, TheRewardedAdMustBeWatchedAndTheOtherCanBeSkipped) {
     run("tap SkipButton 2\nwait 0.2");
     EXPECT_EQ(result, AdResult::Skipped);
     EXPECT_THAT(DumpScreen(), Not(HasSubstr("Advertisement")));
+}
+
+TEST_F(HubPopups, TheMedalsPopupSaysWhatItAddsOrTakes) {
+    for (const auto& [start, target, change] : {std::tuple{3, 4, "\"+1\""}, {12, 2, "\"-10\""}, {5, 5, ""}}) {
+        const Handle<UIPopupMedals> popup = OpenUI<UIPopupMedals>("UIPopupMedals");
+        popup->SetValues(start, target, target > start);
+        popup->Appear(true);
+        run("wait 0.5");
+        const std::string screen = DumpScreen();
+        EXPECT_THAT(screen, HasSubstr("\"" + std::to_string(start) + "\"")) << start << " to " << target;
+        if (*change)
+            EXPECT_THAT(screen, HasSubstr(change));
+        else
+            EXPECT_THAT(screen, Not(HasSubstr("\"+"))) << "no change, no tag";
+        run("wait 4");
+        EXPECT_FALSE(popup) << "it closes once it has counted";
+    }
 }
 
 TEST_F(HubPopups, TheCreditsFollowTheSettingsAndLeadBackToTheHub) {

@@ -48,8 +48,8 @@ void UIPopupBase::onWake() {
     if (!popupTransform)
         popupTransform = Owner().FindChild(POPUP);
     findCloseButton();
-    if (const Handle<SceneObject> child = Owner().FindChild(BACKGROUND); child && !background)
-        background = child->Get<Picture>();
+    if (!background)
+        background = Owner().FindChild(BACKGROUND);
     fadeBackground(0, 0);
     findAnimators();
     Owner().SetAsLastSibling();
@@ -103,8 +103,11 @@ void UIPopupBase::requestMemoryCleanUp() {
 }
 
 void UIPopupBase::fadeBackground(float alpha, float seconds) {
-    if (background)
-        background->CrossFadeAlpha(alpha, seconds, ignoreTimeScale ? FadeClock::Real : FadeClock::Scaled);
+    if (!background)
+        return;
+    // A painting behind a popup comes with the surround that carries it to a wide window's sides: they fade as one.
+    for (const Handle<Picture>& picture : background->GetAllInChildren<Picture>(Search::All))
+        picture->CrossFadeAlpha(alpha, seconds, ignoreTimeScale ? FadeClock::Real : FadeClock::Scaled);
 }
 
 Wait UIPopupBase::wait(float seconds) const {
@@ -115,7 +118,7 @@ void UIPopupBase::Appear(bool /*animate*/) {
     didAppear = false;
     isDisappearing = closing.IsRunning();
     if (background)
-        background->Owner().SetActive(true);
+        background->SetActive(true);
     if (const Handle<UIMainCanvas> canvas = UIMainCanvas::Instance())
         canvas->RegisterPopup(this);
     Owner().SetActive(true);
@@ -169,7 +172,7 @@ Routine UIPopupBase::disappearSequence() {
     onPopupWillDisappear();
     co_await RealSeconds{CLOSE_TIME};
     if (background)
-        background->Owner().SetActive(false);
+        background->SetActive(false);
     DispatchEvent(UIEvent::EVT_DID_DISAPPEAR);
     if (destroyOnDisappear)
         Owner().Destroy();

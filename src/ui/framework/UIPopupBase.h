@@ -51,7 +51,7 @@ protected:
     void sendRequest(std::string_view type, IEventData* data = nullptr);
     void requestMemoryCleanUp();
 
-    Handle<Picture> background;
+    Handle<SceneObject> background;
     Handle<SceneObject> closeButtonContainer;
     Handle<SceneObject> popupTransform;
     Handle<IEventDispatcher> commandDispatcher;

@@ -25,6 +25,7 @@ constexpr float SLOWING_STEPS = 30;
 void UIPopupMedals::Describe(Fields& fields) {
     UIPopupBase::Describe(fields);
     fields("medalsCount", medalsCount);
+    fields("changeTag", changeTag);
     fields("labelAnimator", labelAnimator);
     fields.Handler("OnTouchBackground", {this, &UIPopupMedals::OnTouchBackground});
 }
@@ -50,6 +51,12 @@ void UIPopupMedals::SetValues(int start, int target, bool countUp) {
     targetValue = target;
     increment = countUp;
     showCurrentValue();
+    if (changeTag) {
+        const int change = target - start;
+        changeTag->SetActive(change != 0);
+        if (const Handle<Label> text = changeTag->GetInChildren<Label>(Search::All))
+            text->SetText(change > 0 ? "+" + std::to_string(change) : std::to_string(change));
+    }
 }
 
 void UIPopupMedals::Appear(bool animate) {
