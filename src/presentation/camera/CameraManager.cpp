@@ -80,8 +80,8 @@ void CameraManager::StartTransition(GameCameraType to, float time, float delay, 
     StartRoutine(runTransition(from, ClampTransitionTime(time), delay, effect, color, hold));
 }
 
-Routine CameraManager::runTransition(GameCameraType from, float time, float delay, TransitionEffect effect,
-                                     Color color, float hold) {
+Routine CameraManager::runTransition(GameCameraType from, float time, float delay, TransitionEffect effect, Color color,
+                                     float hold) {
     if (delay > 0)
         co_await Seconds{delay};
     const Handle<CameraRootComponent> source = GetCamera(from);
