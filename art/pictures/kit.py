@@ -236,6 +236,17 @@ def solid_blur(radius, *parts):
     return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/><feComponentTransfer><feFuncA type="linear" slope="0" intercept="1"/></feComponentTransfer>', parts)
 
 
+# The column's size in canvas units, which a full-screen painting covers.
+SCREEN_WIDTH, SCREEN_HEIGHT = 500, 976
+
+
+def surround(name, subject, *parts):
+    """A painting's surround in a window wider than the column: the painting without its characters, blurred, and small
+    since it is shown stretched to the window."""
+    picture(name, SCREEN_WIDTH // 4, SCREEN_HEIGHT // 4, f'{subject}, blurred, stretched across a wide window behind it.',
+            at(0, 0, solid_blur(14, *parts), s=.25))
+
+
 def shadow(d, radius=3, drop=4, opacity=.4):
     return at(drop * .3, drop, blur(radius, flat(d, INK, opacity)))
 

@@ -185,17 +185,20 @@ def _hall():
 
 
 def _splash():
-    """The run's loading screen: its title over the endless corridors, with the crowd on the citizen's heels."""
+    """The run's loading screen: its title over the endless corridors, with the crowd on the citizen's heels; the
+    corridors, and then the title."""
     scale = 500 / CARD_WIDTH
     card = at(0, 396, clip(CARD, *_endless()), s=scale)
     frame = shape(box(-6, 390, 512, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
-    return (flat(box(0, 0, 500, 976), '#33495E'), rays(250, 220, 700, 16, WHITE, .08), frame, card, at(250, 214, title(), s=1.05))
+    return (flat(box(0, 0, 500, 976), '#33495E'), rays(250, 220, 700, 16, WHITE, .08), frame, card), at(250, 214, title(), s=1.05)
 
 
 def draw():
     cards = (at(i * CARD_WIDTH, 0, clip(CARD, *card())) for i, card in enumerate((_endless, _to_the_exit)))
     picture('ministry/modes', 2 * CARD_WIDTH, CARD_HEIGHT, "The ministry's carousel strip, to repeat sideways: the endless corridors at u = 0, the way to the exit at 1/2.", *cards)
-    picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *_splash())
+    corridors, name = _splash()
+    picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *corridors, name)
+    surround('surround/ministry', "The ministry's splash", *corridors)
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
     picture('ministry/hall', 300, 300, "The ministry's hall, out of focus, behind the run's hub and report; shown larger than it is "
             'drawn to cover any window, which its blur allows.', *_hall())

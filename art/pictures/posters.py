@@ -10,7 +10,6 @@ from kit import *
 
 CARD_WIDTH, CARD_HEIGHT = 300, 220
 CARD = box(0, 0, CARD_WIDTH, CARD_HEIGHT)
-SCREEN_WIDTH, SCREEN_HEIGHT = 500, 976
 SCREEN = box(0, 0, SCREEN_WIDTH, SCREEN_HEIGHT)
 
 
@@ -49,13 +48,6 @@ def _foreground():
     return at(-20, 836, scenery.tall_grass(), s=1.6)
 
 
-def _surround(name, subject, *parts):
-    """A painting's surround in a window wider than the column: the painting without its characters, blurred, and small
-    since it is shown stretched to the window."""
-    picture(name, SCREEN_WIDTH // 4, SCREEN_HEIGHT // 4, f'{subject}, blurred, stretched across a wide window behind it.',
-            at(0, 0, solid_blur(14, *parts), s=.25))
-
-
 def _day():
     return (flat(box(0, 0, 500, 640), scenery.DAY), rays(250, 520, 700, 18, WHITE, .16), scenery.cloud(60, 440, 1.1), scenery.cloud(450, 400, .9),
             scenery.cloud(400, 90, 1.2), scenery.cloud(70, 60, .8), at(0, 600, scenery.farm()))
@@ -78,8 +70,8 @@ def _splashes():
             scenery.flying_pumpkin(128, 500, 21, 40), at(250, 236, emblems.logo(), s=.9), lit(scenery.MOONLIGHT, _foreground()))
     picture('surround/edge', 16, 4, "The shadow that a painting in the column casts on its surround, to the right; flipped for the left.",
             flat(box(0, 0, 16, 4), linear((0, INK, .55), (.35, INK, .22), (1, INK, 0), across=True)))
-    _surround('surround/day', 'The day splash', *_day(), _foreground())
-    _surround('surround/night', 'The night splash', *_night(moon=False), lit(scenery.MOONLIGHT, _foreground()))
+    surround('surround/day', 'The day splash', *_day(), _foreground())
+    surround('surround/night', 'The night splash', *_night(moon=False), lit(scenery.MOONLIGHT, _foreground()))
 
 
 _MILK = 'M-10 700Q20 620 44 668Q60 700 90 690Q130 740 250 720Q370 740 410 684Q440 700 452 650Q480 610 510 690V990H-10Z'
@@ -100,7 +92,7 @@ def _advert():
             *_advert_back(), sparkles, at(250, 228, emblems.logo(), s=.74),
             at(334, 548, contour(4, CREAM, bottle), at(52, -96, icons.medal(), s=.9, r=-14), s=1.1, r=7), at(160, 500, contour(4, CREAM, brannock.figure('proud', 'cheer')), s=.82, r=-4, flip=True),
             shape(_MILK, WHITE, ripples, ink=3.4, shade=0), drops, at(0, 890, scenery.tall_grass()))
-    _surround('surround/milk', 'The house advert', *_advert_back(), shape(_MILK, WHITE, ink=3.4, shade=0), at(0, 890, scenery.tall_grass()))
+    surround('surround/milk', 'The house advert', *_advert_back(), shape(_MILK, WHITE, ink=3.4, shade=0), at(0, 890, scenery.tall_grass()))
 
 
 def draw():

@@ -6,12 +6,13 @@
 namespace Tarvo {
 
 void CameraTransition::Play(TransitionEffect newEffect, Handle<Camera> source, Handle<Camera> target, float seconds,
-                            const Color& through) {
+                            const Color& through, float heldFor) {
     effect = newEffect;
     from = std::move(source);
     to = std::move(target);
     color = through;
     duration = seconds;
+    hold = heldFor;
     elapsed = 0;
     startFrame = Time().frame;
     isRunning = true;

@@ -13,6 +13,8 @@ struct TransitionSetting {
     /// Scaled seconds, as is the delay.
     float transitionDuration = 1;
     float transitionDelay = 0;
+    /// The first seconds of the duration through which the step left behind is still seen as it was.
+    float transitionHold = 0;
     bool unloadPreviousStepMainScenes = true;
     Color color;
 
@@ -21,6 +23,7 @@ struct TransitionSetting {
         fields("transitionEffect", transitionEffect);
         fields("transitionDuration", transitionDuration);
         fields("transitionDelay", transitionDelay);
+        fields("transitionHold", transitionHold);
         fields("unloadPreviousStepMainScenes", unloadPreviousStepMainScenes);
         fields("color", color);
     }

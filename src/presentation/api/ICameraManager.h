@@ -16,9 +16,10 @@ public:
     /// Destroys the role's root.
     virtual bool UnregisterCamera(GameCameraType type) = 0;
     /// Ends with EVT_TRANSITION_OVER, at once when no camera is active. Dropped without a notice when `to` is active
-    /// already or has no root, and while another transition runs. The time is clamped to 0.1..10 scaled seconds.
+    /// already or has no root, and while another transition runs. The time is clamped to 0.1..10 scaled seconds; the
+    /// first `hold` seconds of it still show the camera left (CameraTransition::Play).
     virtual void StartTransition(GameCameraType to, float time, float delay, TransitionEffect effect,
-                                 Color color = Colors::BLACK) = 0;
+                                 Color color = Colors::BLACK, float hold = 0) = 0;
     /// Goes to the active camera unless `overrideType` names another.
     virtual void HandleCameraEvent(GameCameraEventType event, GameCameraType overrideType = GameCameraType::NONE,
                                    float ratio = 0) = 0;

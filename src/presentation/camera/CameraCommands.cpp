@@ -51,7 +51,7 @@ void CmdUnregisterCamera::handle(const CameraEvent& event, ICameraManager& camer
 void CmdDoCameraTransition::handle(const CameraEvent& event, ICameraManager& cameras) {
     const TransitionSetting setting = event.Transition.value_or(TransitionSetting{.transitionDuration = 0});
     cameras.StartTransition(event.CameraType, setting.transitionDuration, setting.transitionDelay,
-                            setting.transitionEffect, setting.color);
+                            setting.transitionEffect, setting.color, setting.transitionHold);
 }
 
 } // namespace Tarvo

@@ -59,7 +59,8 @@ bool CameraManager::SwitchToCamera(GameCameraType type) {
     return true;
 }
 
-void CameraManager::StartTransition(GameCameraType to, float time, float delay, TransitionEffect effect, Color color) {
+void CameraManager::StartTransition(GameCameraType to, float time, float delay, TransitionEffect effect, Color color,
+                                    float hold) {
     if (activeCameraType == GameCameraType::NONE) {
         if (SwitchToCamera(to))
             DispatchEvent(CameraEvent::EVT_TRANSITION_OVER);
@@ -76,17 +77,17 @@ void CameraManager::StartTransition(GameCameraType to, float time, float delay, 
 
     nextCameraType = to;
     const GameCameraType from = std::exchange(activeCameraType, GameCameraType::TRANSITION);
-    StartRoutine(runTransition(from, ClampTransitionTime(time), delay, effect, color));
+    StartRoutine(runTransition(from, ClampTransitionTime(time), delay, effect, color, hold));
 }
 
-Routine CameraManager::runTransition(GameCameraType from, float time, float delay, TransitionEffect effect,
-                                     Color color) {
+Routine CameraManager::runTransition(GameCameraType from, float time, float delay, TransitionEffect effect, Color color,
+                                     float hold) {
     if (delay > 0)
         co_await Seconds{delay};
     const Handle<CameraRootComponent> source = GetCamera(from);
     const Handle<CameraRootComponent> target = GetCamera(nextCameraType);
     if (source && target && activeCameraType == GameCameraType::TRANSITION) {
-        transitionCmpt->Play(effect, source->EngineCamera(), target->EngineCamera(), time, color);
+        transitionCmpt->Play(effect, source->EngineCamera(), target->EngineCamera(), time, color, hold);
         transitionCmpt->ended.Add({this, &CameraManager::onDidEndTransition});
     } else {
         onDidEndTransition(effect);

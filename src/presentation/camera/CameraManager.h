@@ -18,7 +18,7 @@ public:
     bool RegisterCamera(Handle<CameraRootComponent> root, SceneObject* parent, bool setActive) override;
     bool UnregisterCamera(GameCameraType type) override;
     void StartTransition(GameCameraType to, float time, float delay, TransitionEffect effect,
-                         Color color = Colors::BLACK) override;
+                         Color color = Colors::BLACK, float hold = 0) override;
     void HandleCameraEvent(GameCameraEventType event, GameCameraType overrideType = GameCameraType::NONE,
                            float ratio = 0) override;
     bool SwitchToCamera(GameCameraType type) override;
@@ -37,7 +37,8 @@ public:
     void EnableBlackAndWhite(GameCameraType type, bool enable) override;
 
 private:
-    Routine runTransition(GameCameraType from, float time, float delay, TransitionEffect effect, Color color);
+    Routine runTransition(GameCameraType from, float time, float delay, TransitionEffect effect, Color color,
+                          float hold);
     void onDidEndTransition(TransitionEffect effect);
 
     std::map<GameCameraType, Handle<CameraRootComponent>> registeredCameras;

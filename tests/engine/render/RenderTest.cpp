@@ -392,15 +392,17 @@ TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
     transition->ended.Add({transition, [&](TransitionEffect) { ++ends; }});
     Time().scale = 0.5f;
 
-    const std::pair<TransitionEffect, Rgba> cases[] = {{TransitionEffect::CROSS_FADE, {128, 0, 128}},
-                                                       {TransitionEffect::FADE_TO_GRAYSCALE, {53, 53, 53}},
-                                                       {TransitionEffect::FADE_TO_COLOR, GREEN}};
-    for (const auto& [effect, halfway] : cases) {
+    // A hold of half the time keeps the first picture whole until halfway, and the transition ends no later.
+    const std::tuple<TransitionEffect, float, Rgba> cases[] = {{TransitionEffect::CROSS_FADE, 0, {128, 0, 128}},
+                                                               {TransitionEffect::FADE_TO_GRAYSCALE, 0, {53, 53, 53}},
+                                                               {TransitionEffect::FADE_TO_GRAYSCALE, 0.5f, BLUE},
+                                                               {TransitionEffect::FADE_TO_COLOR, 0, GREEN}};
+    for (const auto& [effect, hold, halfway] : cases) {
         ends = 0;
-        transition->Play(effect, camera, target, 1, GREEN.ToColor());
+        transition->Play(effect, camera, target, 1, GREEN.ToColor(), hold);
         EXPECT_THAT(pixel(), Looks(BLUE));
         game.RunFrames(60);
-        EXPECT_THAT(pixel(), Looks(halfway)) << NameOf(effect);
+        EXPECT_THAT(pixel(), Looks(halfway)) << NameOf(effect) << " held " << hold;
         game.RunFrames(58);
         EXPECT_THAT(pixel(), Looks(RED));
         EXPECT_EQ(ends, 0);
