@@ -45,6 +45,7 @@ public:
     void SetPivot(Vec2 fraction);
     /// Whether it hangs from its parent's rectangle grown by as much as the window reaches beyond the canvas.
     void SetReachesWindow(bool value);
+    bool ReachesWindow() const { return reachesWindow; }
     /// Whether it was last laid out mirrored, as its row, slider, fill and text alignment then are.
     bool IsMirrored() const { return mirrored; }
 

@@ -248,6 +248,9 @@ void UIHUD::placeReadings() {
     const bool isBeside = Canvas::Beside().x >= READINGS_ROOM;
     if (!readings || !scoreBg || !bonusContainer || isBeside == areReadingsBeside)
         return;
+    // A template that hangs its readings from the window already, as the run's does, lays them out for every shape.
+    if (!readingsInColumn && readings->GetRect().ReachesWindow())
+        return;
     areReadingsBeside = isBeside;
     UiRect& plate = scoreBg->GetRect();
     UiRect& dial = *UiRect::Of(*bonusContainer);
