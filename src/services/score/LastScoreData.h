@@ -15,11 +15,14 @@ public:
         values = {};
         ending = GameOverReason::NONE;
         endingTrapId.clear();
+        medalsWon = 0;
     }
     void SetEnding(GameOverReason reason, std::string trapId) {
         ending = reason;
         endingTrapId = std::move(trapId);
+        medalsWon = 0;
     }
+    void SetMedalsWon(int medals) { medalsWon = medals; }
 
     int Score() const override { return values.coins; }
     int Distance() const override { return values.distance; }
@@ -30,6 +33,7 @@ public:
     bool HasBet() const override { return values.hasBet; }
     GameOverReason Ending() const override { return ending; }
     const std::string& EndingTrapId() const override { return endingTrapId; }
+    int MedalsWon() const override { return medalsWon; }
 
 private:
     struct {
@@ -43,6 +47,7 @@ private:
     } values{};
     GameOverReason ending = GameOverReason::NONE;
     std::string endingTrapId;
+    int medalsWon = 0;
 };
 
 } // namespace Tarvo
