@@ -658,15 +658,15 @@ def floor_band(x0, x1, z0, z1, low, high, colour):
 # start by `on_wall`.
 
 
-def on_wall(mesh, side, z, lift=0.0):
+def on_wall(mesh, side, z):
     """A piece built facing -Z, its back on Z = 0, turned to face the road from the wall on `side` (-1 left, 1 right) at
     z, on the floor there."""
-    return mesh.turn(y=90 * side).move(side * 7, start_floor(z) + lift, z)
+    return mesh.turn(y=90 * side).move(side * 7, start_floor(z), z)
 
 
 def bench(length=3.2):
     """A slatted wooden bench on iron legs, its seat at 0.9, its back up to 1.8."""
-    seat = merge(block(-length / 2, 0.84 + 0.0, z0, length / 2, 0.94, z0 + 0.2, WOOD) for z0 in (-0.8, -0.55, -0.3))
+    seat = merge(block(-length / 2, 0.84, z0, length / 2, 0.94, z0 + 0.2, WOOD) for z0 in (-0.8, -0.55, -0.3))
     back = merge(block(-length / 2, y, -0.14, length / 2, y + 0.22, -0.06, WOOD) for y in (1.2, 1.52))
     legs = merge(
         block(x - 0.07, 0, -0.78, x + 0.07, 0.84, -0.64, INK) + block(x - 0.07, 0, -0.2, x + 0.07, 1.8, -0.06, INK)
@@ -688,7 +688,7 @@ def potted_plant(height=2.6, seed=0):
 
 
 def notice_board(width=3.4, height=2.2, seed=0):
-    """A cork board in a wooden frame, its foot 2 over the floor, pinned with forms, notes and a poster."""
+    """A cork board in a wooden frame, its foot 2 over the floor, with forms and notes pinned on it."""
     rng = np.random.default_rng(seed)
     frame = block(-width / 2, 2, -0.12, width / 2, 2 + height, 0.02, DARK_WOOD)
     cork = card(rectangle(-width / 2 + 0.12, 2.12, width / 2 - 0.12, 1.88 + height), "#C98B64", -0.13)
@@ -713,8 +713,8 @@ def queue_rope(length, posts=4):
 
 
 def blade_sign(colour, glyph, width=1.6, height=1.1):
-    """A sign that stands out of the wall on a brass bracket, 4.8 over the floor, so that it faces whoever comes down
-    the hall; `glyph` is drawn on both its faces, centred, in the board's plane."""
+    """A sign that stands out of the wall on a brass bracket, its middle 5.4 over the floor, so that it faces whoever
+    comes down the hall; `glyph` is drawn on both its faces, centred, in the board's plane."""
     board = slab(rounded(rectangle(-width / 2, -height / 2, width / 2, height / 2), 1), 0.1, colour, WHITE)
     mark = glyph.move(0, 0, -0.06)
     face = (board + mark + mark.turn(y=180)).turn(y=90).move(0, 5.4, -0.3 - width / 2)
@@ -736,7 +736,7 @@ def queue_glyph():
         for x in (-0.45, 0, 0.45))
 
 
-SEGMENTS = {
+DIGIT_BARS = {
     "a": (-0.25, 0.44, 0.25, 0.52), "b": (0.2, 0.04, 0.28, 0.48), "c": (0.2, -0.48, 0.28, -0.04),
     "d": (-0.25, -0.52, 0.25, -0.44), "e": (-0.28, -0.48, -0.2, -0.04), "f": (-0.28, 0.04, -0.2, 0.48),
     "g": (-0.25, -0.04, 0.25, 0.04)}
@@ -746,7 +746,7 @@ DIGITS = ("abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "a
 def ticket_glyph(text):
     """The queue's number in lit segments, as the hall's display shows it."""
     return merge(
-        card(rectangle(*SEGMENTS[s]), HAZARD).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
+        card(rectangle(*DIGIT_BARS[s]), HAZARD).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
         for s in DIGITS[int(digit)])
 
 
@@ -767,7 +767,6 @@ def entrance_furniture():
     """What makes the start's stairwell the ministry's entrance hall: an information desk and a service window with its
     queue and number, benches, bay trees and notice boards along its two landings, and signs over them, all clear of
     the wall's panels. Past the second landing the road's first record stands in the hall with walls of its own."""
-    service = counter_window(4, 4.6, "#3D8BE0").move(0, 0, -0.04)
     pieces = [
         # The first landing: the information desk on the left; a bench, trees and the notices on the right.
         (-1, 8, counter_window(4, 4.6, "#3D8BE0").move(0, 0, -0.04)),
@@ -777,8 +776,8 @@ def entrance_furniture():
         (1, 8.4, notice_board(seed=2)),
         (1, 8.4, bench(2.6)),
         (1, 11, potted_plant(seed=3)),
-        # The second, which a tall window sees from the start: the notices and the waiting benches on the left, the
-        # queue to a window under its number on the right.
+        # The second, in sight from the start: the notices and the waiting benches on the left, the queue to a window
+        # under its number on the right.
         (-1, 28.4, bench()),
         (-1, 31, potted_plant(seed=4)),
         (-1, 33.6, notice_board(seed=5)),
@@ -799,7 +798,8 @@ def entrance_furniture():
 def start_hall():
     """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it: walls on both sides
     from Z = -12 to 60, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
-    over the road every 12, each on two pilasters. Place it at the road's origin."""
+    over the road every 12, each on two pilasters; furnished as the ministry's entrance hall, and with the dressing of
+    the front that closes it. Place it at the road's origin."""
     parts = []
     step = 12
     for z0 in range(-12, 54, step):
