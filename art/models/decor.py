@@ -786,7 +786,7 @@ def entrance_furniture():
         (1, 33.4, counter_window(4, 4.6, "#3E9A5A").move(0, 0, -0.04)),
         (1, 28.2, queue_rope(5.2)),
         (1, 25.8, blade_sign(HAZARD, queue_glyph())),
-        (1, 30.8, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
+        (1, 33.4, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
     ]
     # High windows light every bay, and the ministry's posters hang on the walls of the falls.
     pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in (0, 12, 24, 36) for side in (-1, 1)]
