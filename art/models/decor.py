@@ -681,7 +681,7 @@ def potted_plant(height=2.6, seed=0):
                                                                                  "#8A4A2E"], 8).move(0, 0, -0.6)
     trunk = tube([(0, 0.9, -0.6), (0.05, height * 0.6, -0.6)], 0.07, DARK_WOOD, 5)
     leaves = merge(
-        ball(r, colour, 7, 4).move(dx, height * y, -0.6 + dz)
+        ball(r, colour, 6, 3).move(dx, height * y, -0.6 + dz)
         for (r, y, colour), (dx, dz) in zip(((0.62, 0.78, GREEN), (0.45, 0.62, "#3E8A3A"), (0.4, 0.93, "#7CC242")),
                                            rng.uniform(-0.25, 0.25, (3, 2))))
     return pot + trunk + leaves
@@ -707,7 +707,7 @@ def notice_board(width=3.4, height=2.2, seed=0):
 def queue_rope(length, posts=4):
     """Brass stanchions along the wall, 0.7 out from it, with a red rope sagging between them: the queue's lane."""
     zs = np.linspace(-length / 2, length / 2, posts)
-    stands = merge(post(1.6, 0.07, BRASS).move(x, 0, -0.7) + ball(0.11, BRASS, 6, 3).move(x, 1.62, -0.7) for x in zs)
+    stands = merge(post(1.6, 0.07, BRASS).move(x, 0, -0.7) + ball(0.11, BRASS, 5, 2).move(x, 1.62, -0.7) for x in zs)
     ropes = merge(rope((a, 1.5, -0.7), (b, 1.5, -0.7), 0.35, 0.06, CARPET, 6) for a, b in zip(zs, zs[1:]))
     return stands + ropes
 
