@@ -7,7 +7,6 @@
 #include "flow/api/ISceneFlowProvider.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
-#include "services/api/IWalletProvider.h"
 #include "support/TestEngine.h"
 #include "tables/Level1TemplateTables.h"
 
@@ -153,48 +152,6 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     EXPECT_TRUE(isShownOnReport("Cause"));
     EXPECT_NE(reportedRunner(), nullptr);
     EXPECT_NE(reportedRunner(), cheering);
-    playtest.Quit();
-}
-
-int medals() {
-    return CoreGame::Instance()->GetGameActor<IWalletProvider>()->GetPlayerBalance(0);
-}
-
-/// From the report back to the hub: the change that the medals popup said while it counted, if it came.
-std::string medalsCountedOnTheWayBack(Playtest& playtest) {
-    playtest.Run("tap QuitButton\nstep HUB 30");
-    std::string said;
-    for (int tick = 0; tick < 60; ++tick) {
-        const Handle<SceneObject> popup = The<Scenes>().FindObject("UIPopupMedals");
-        const Handle<SceneObject> change = popup && popup->IsActive() ? popup->FindDescendant("Change") : nullptr;
-        if (const Handle<Label> text =
-                change && change->IsActive() ? change->GetInChildren<Label>(Search::All) : nullptr)
-            said = text->Text();
-        playtest.Run("wait 0.1");
-    }
-    return said;
-}
-
-TEST(MinistryScreens, OnlyARunThatReachesTheExitEarnsAMedalWhichTheHubCountsUpOnTheWayBackFromTheReport) {
-    Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
-    playtest.Run("include " TARVO_PLAYTEST_PARTS
-                 "/reach_ministry_hub.play\ntap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 3\nwait 2.5");
-    const int before = medals();
-    const std::string_view play = "tap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 1";
-
-    playtest.Run(play);
-    endRun(playtest);
-    EXPECT_EQ(medalsCountedOnTheWayBack(playtest), "");
-    EXPECT_EQ(medals(), before);
-
-    playtest.Run(play);
-    endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
-    EXPECT_EQ(medals(), before + 1);
-    EXPECT_EQ(medalsCountedOnTheWayBack(playtest), "+1");
-    const Handle<SceneObject> count = The<Scenes>().FindObject("MedalCount");
-    ASSERT_TRUE(count && count->Get<Label>());
-    EXPECT_EQ(count->Get<Label>()->Text(), std::to_string(before + 1));
-    EXPECT_EQ(currentStep(), SceneFlowStep::HUB);
     playtest.Quit();
 }
 

@@ -53,7 +53,6 @@
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
-#include "services/api/IWalletProvider.h"
 #include "services/difficulty/DifficultyManager.h"
 #include "services/score/ScoreManager.h"
 
@@ -163,8 +162,8 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdStartEndChallenge, ICameraManager, IRunnersManager>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
     table.Bind<CmdStartGameOver, ISceneFlowProvider, IScoreManager, IGameModeProvider, IPlayerStatsProvider,
                IBackupManager, IWagerlyProvider, IAnalyticsProvider, ICameraManager, IRunnersManager,
-               ISegmentContentManager, IRunLogicManager, IRunnerChallengeManager, INaturalRoadsProvider, IDateProvider,
-               IWalletProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
+               ISegmentContentManager, IRunLogicManager, IRunnerChallengeManager, INaturalRoadsProvider, IDateProvider>(
+        {GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Game modes
     table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(

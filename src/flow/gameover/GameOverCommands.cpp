@@ -20,8 +20,6 @@
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
-#include "services/api/IWalletProvider.h"
-#include "services/api/Transaction.h"
 
 namespace Tarvo {
 namespace {
@@ -29,8 +27,6 @@ namespace {
 /// Seconds: the references that a challenge's time is scored against.
 constexpr float TIME_REFERENCE_MIN = 175;
 constexpr float TIME_REFERENCE_MAX = 125;
-/// Getting out of the ministry earns a medal, which the hub counts up when the player comes back to it.
-constexpr int ARRIVAL_MEDALS = 1;
 /// A run that reached the exit fades into its report through daylight, where a lost one's fades through grey. The
 /// fade waits for the cheer to be seen in the world, under its confetti, as the citizen runs into the light.
 constexpr TransitionSetting INTO_DAYLIGHT{.transitionEffect = TransitionEffect::FADE_TO_COLOR,
@@ -49,10 +45,9 @@ CmdStartGameOver::CmdStartGameOver(Handle<ISceneFlowProvider> flow, Handle<IScor
                                    Handle<IAnalyticsProvider> analytics, Handle<ICameraManager> cameras,
                                    Handle<IRunnersManager> runners, Handle<ISegmentContentManager> content,
                                    Handle<IRunLogicManager> runLogic, Handle<IRunnerChallengeManager> challenge,
-                                   Handle<INaturalRoadsProvider> roadLogic, Handle<IDateProvider> dates,
-                                   Handle<IWalletProvider> wallet)
+                                   Handle<INaturalRoadsProvider> roadLogic, Handle<IDateProvider> dates)
     : flow(flow), scores(scores), gameModes(gameModes), playerStats(playerStats), backup(backup), wagerly(wagerly),
-      analytics(analytics), runner{cameras, runners, content, runLogic, challenge, roadLogic, dates}, wallet(wallet) {
+      analytics(analytics), runner{cameras, runners, content, runLogic, challenge, roadLogic, dates} {
     flow->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
                            &CmdStartGameOver::onDidGoToStep);
 }
@@ -118,7 +113,6 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
                 timeText = runner.dates->GetTimeSpanToLocalizedShortString(
                     std::chrono::seconds(static_cast<std::int64_t>(main->RunTime())));
         }
-        awardArrival();
         break;
     case GameOverReason::QUIT:
         if (main)
@@ -140,15 +134,6 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
     scores->SetLastScore(TarvoGameMode::CHALLENGE, distanceScore + timeScore + coins, true, true);
     scores->SetLastScoreData(coins, timeScore, distanceScore, timeText, scores->GetHighScore(TarvoGameMode::CHALLENGE),
                              true, false);
-}
-
-void CmdStartGameOver::awardArrival() {
-    if (!wallet)
-        return;
-    Transaction medals;
-    medals.InitGameElement(CurrencyIds::MEDALS, 0, ARRIVAL_MEDALS);
-    wallet->DoTransaction(&medals, false);
-    scores->SetLastScoreMedalsWon(ARRIVAL_MEDALS);
 }
 
 void CmdStartGameOver::stopRunners() {

@@ -20,7 +20,6 @@ class ISceneFlowManager;
 class ISceneFlowProvider;
 class IScoreManager;
 class IWagerlyProvider;
-class IWalletProvider;
 struct GameOverEvent;
 
 /// The runner framework's services that a game over stops and scores; all empty with the runner off.
@@ -44,14 +43,12 @@ public:
                      Handle<ICameraManager> cameras = nullptr, Handle<IRunnersManager> runners = nullptr,
                      Handle<ISegmentContentManager> content = nullptr, Handle<IRunLogicManager> runLogic = nullptr,
                      Handle<IRunnerChallengeManager> challenge = nullptr,
-                     Handle<INaturalRoadsProvider> roadLogic = nullptr, Handle<IDateProvider> dates = nullptr,
-                     Handle<IWalletProvider> wallet = nullptr);
+                     Handle<INaturalRoadsProvider> roadLogic = nullptr, Handle<IDateProvider> dates = nullptr);
 
     void HandleEvent(std::string_view type, IEventData* data) override;
 
 private:
     void runnerScore(GameOverEvent& request);
-    void awardArrival();
     void stopRunners();
     void slingshotScore(const GameOverEvent& request);
     void onDidGoToStep() { hasGameEnded = false; }
@@ -64,7 +61,6 @@ private:
     Handle<IWagerlyProvider> wagerly;
     Handle<IAnalyticsProvider> analytics;
     RunnerGameOverServices runner;
-    Handle<IWalletProvider> wallet;
     bool hasGameEnded = false;
 };
 

@@ -1,7 +1,6 @@
 #include "flow/hub/CoreHubScript.h"
 
 #include "core/game/CoreGame.h"
-#include "flow/api/ISceneFlowProvider.h"
 #include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
 #include "presentation/api/AudioNames.h"
@@ -11,7 +10,6 @@
 #include "services/api/IBackupProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
-#include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "ui/api/UIEvent.h"
 #include "ui/framework/UITemplates.h"
@@ -27,8 +25,6 @@ void CoreHubScript::getCoreGameManagers() {
     MenuStepLogic::getCoreGameManagers();
     playerStatsProvider = CoreGame::Instance()->GetGameActor<IPlayerStatsProvider>();
     backupProvider = CoreGame::Instance()->GetGameActor<IBackupProvider>();
-    scoreProvider = CoreGame::Instance()->GetGameActor<IScoreProvider>();
-    flowProvider = CoreGame::Instance()->GetGameActor<ISceneFlowProvider>();
 }
 
 void CoreHubScript::init() {
@@ -51,7 +47,6 @@ void CoreHubScript::OnDidGoToSceneFlowStep() {
     if (gameModeProvider)
         gameModeProvider->AddEventListener(GameModeEvent::EVT_DID_SWITCH_GAME_MODE, this,
                                            &CoreHubScript::onGameModeChanged);
-    medalsToCount = medalsWonByLastGame();
     Appear(true);
 }
 
@@ -114,15 +109,7 @@ void CoreHubScript::onUIDidAppear() {
     } else if (needsGameModesExplained()) {
         backupProvider->SaveDataToBackup(true, UserBackupTags::USER_DID_SEE_POPUP_GAME_MODES, PROFILE);
         uiShop->ShowPopupGameModes();
-    } else if (medalsToCount > 0) {
-        uiShop->ShowMedalsWon(std::exchange(medalsToCount, 0));
     }
-}
-
-int CoreHubScript::medalsWonByLastGame() const {
-    const ILastScoreData* last = scoreProvider ? scoreProvider->LastScoreData() : nullptr;
-    const bool fromReport = flowProvider && flowProvider->PreviousStep() == SceneFlowStep::GAME_OVER;
-    return last && fromReport ? last->MedalsWon() : 0;
 }
 
 bool CoreHubScript::needsGameModesExplained() const {

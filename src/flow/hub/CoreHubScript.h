@@ -6,8 +6,6 @@ namespace Tarvo {
 
 class IBackupProvider;
 class IPlayerStatsProvider;
-class IScoreProvider;
-class ISceneFlowProvider;
 class UIHub;
 
 /// The hub step: shows the main menu, offers the popups that come unasked, and starts a game on Play.
@@ -32,16 +30,11 @@ private:
     void onGameModeChanged() {}
     /// After a first game, to a player who has not found the other modes alone.
     bool needsGameModesExplained() const;
-    /// What the game that the player comes back from, through its report, won in medals.
-    int medalsWonByLastGame() const;
 
     Handle<UIHub> uiShop;
     Handle<IPlayerStatsProvider> playerStatsProvider;
     Handle<IBackupProvider> backupProvider;
-    Handle<IScoreProvider> scoreProvider;
-    Handle<ISceneFlowProvider> flowProvider;
     bool needRateThisApp = true;
-    int medalsToCount = 0;
 };
 
 } // namespace Tarvo

@@ -44,8 +44,6 @@ public:
     void ShowPopupPrivacy();
     void ShowPopupRateThisApp();
     void ShowPopupGameModes();
-    /// Steps aside for the medals' count up by `amount`, which the wallet holds already.
-    void ShowMedalsWon(int amount);
 
     void OnTouchPlayButton();
     void OnTouchLeaderboardButton();

@@ -34,13 +34,6 @@ void UIHub::ShowPopupGameModes() {
         openPopup(popupGameModes, "UIPopupGameModes");
 }
 
-void UIHub::ShowMedalsWon(int amount) {
-    if (!isShown())
-        return;
-    Disappear(true);
-    showMedals(amount);
-}
-
 void UIHub::OnTouchSettingsButton() {
     if (takesTouchOf(*settingsButton))
         openPopup(popupSettings, "UIPopupSettings");

@@ -40,8 +40,6 @@ public:
     /// How the game ended, and the trap that ended it, if one did.
     virtual GameOverReason Ending() const = 0;
     virtual const std::string& EndingTrapId() const = 0;
-    /// The medals that the game's ending earned, which the hub counts up when the player comes back from the report.
-    virtual int MedalsWon() const = 0;
     /// The run got to the end of its course: the exit of a run to the exit.
     bool ReachedEnd() const { return Ending() == GameOverReason::CHALLENGE_ARRIVAL; }
 };
@@ -95,9 +93,7 @@ public:
     virtual void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
                                   bool hasPreviousHighScore, bool hasBet) = 0;
     /// Kept apart from the rest of the last score's data, which a later SetLastScoreData leaves as it is.
-    /// It also clears the medals that the last ending won.
     virtual void SetLastScoreEnding(GameOverReason reason, std::string trapId) = 0;
-    virtual void SetLastScoreMedalsWon(int medals) = 0;
 };
 
 } // namespace Tarvo

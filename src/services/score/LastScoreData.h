@@ -15,14 +15,11 @@ public:
         values = {};
         ending = GameOverReason::NONE;
         endingTrapId.clear();
-        medalsWon = 0;
     }
     void SetEnding(GameOverReason reason, std::string trapId) {
         ending = reason;
         endingTrapId = std::move(trapId);
-        medalsWon = 0;
     }
-    void SetMedalsWon(int medals) { medalsWon = medals; }
 
     int Score() const override { return values.coins; }
     int Distance() const override { return values.distance; }
@@ -33,7 +30,6 @@ public:
     bool HasBet() const override { return values.hasBet; }
     GameOverReason Ending() const override { return ending; }
     const std::string& EndingTrapId() const override { return endingTrapId; }
-    int MedalsWon() const override { return medalsWon; }
 
 private:
     struct {
@@ -47,7 +43,6 @@ private:
     } values{};
     GameOverReason ending = GameOverReason::NONE;
     std::string endingTrapId;
-    int medalsWon = 0;
 };
 
 } // namespace Tarvo

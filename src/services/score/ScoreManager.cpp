@@ -142,12 +142,6 @@ void ScoreManager::SetLastScoreEnding(GameOverReason reason, std::string trapId)
     lastScoreData->SetEnding(reason, std::move(trapId));
 }
 
-void ScoreManager::SetLastScoreMedalsWon(int medals) {
-    if (!lastScoreData)
-        lastScoreData.emplace();
-    lastScoreData->SetMedalsWon(medals);
-}
-
 int ScoreManager::EvaluateScore(TarvoGameMode id, ScoreComponentType type, float value, float referenceMin,
                                 float referenceMax) {
     Mode& mode = of(id);

@@ -40,7 +40,6 @@ public:
     void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
                           bool hasPreviousHighScore, bool hasBet) override;
     void SetLastScoreEnding(GameOverReason reason, std::string trapId) override;
-    void SetLastScoreMedalsWon(int medals) override;
 
     int EvaluateScore(TarvoGameMode mode, ScoreComponentType type, float value, float referenceMin,
                       float referenceMax) override;
