@@ -8,7 +8,7 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import Node, arc, ball, card, lathe, merge, model, oval, rectangle, skin, slab, star, tube
+from kit import Node, arc, ball, card, lathe, merge, model, oval, rectangle, rounded, skin, slab, star, tube
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
@@ -337,10 +337,8 @@ def carpets():
     return decor("Carpets", rail + rugs)
 
 
-@model(folder=FOLDER)
-def poster01():
-    """DE_1_17: a poster of the ministry, 2 wide and 2.8 high, its foot 1.5 above the floor: a clerk points, a stamp
-    says yes."""
+def poster():
+    """The ministry's poster, 2 wide and 2.8 high, its foot 1.5 above the floor: a clerk points, a stamp says yes."""
     paper = block(-1, 1.5, -0.04, 1, 4.3, 0, "#FFF3D6")
     band = card(rectangle(-0.9, 3.6, 0.9, 4.2), RED, -0.05)
     figure = card(oval(0.35, 0.4, 10, (-0.3, 2.95)), "#E0A27E", -0.05) + card(rectangle(-0.8, 1.6, 0.2, 2.6), "#8A7F62", -0.05)
@@ -352,7 +350,14 @@ def poster01():
     tape = merge(
         card(rectangle(-0.2, -0.08, 0.2, 0.08), "#F3DC9C", -0.08).turn(z=t).move(x, y, 0)
         for x, y, t in ((-0.95, 4.25, 30), (0.95, 4.25, -30)))
-    return decor("Poster", paper + band + figure + arm + visor + stamp + tape)
+    return paper + band + figure + arm + visor + stamp + tape
+
+
+@model(folder=FOLDER)
+def poster01():
+    """DE_1_17: a poster of the ministry, 2 wide and 2.8 high, its foot 1.5 above the floor: a clerk points, a stamp
+    says yes."""
+    return decor("Poster", poster())
 
 
 @model(folder=FOLDER)
@@ -376,17 +381,22 @@ def pipe_vertical():
     return decor("Pipe", pipe + gauge + needle + tube([(0.3, 3.5, -0.45), (0.45, 3.5, -0.45)], 0.06, INK, 4))
 
 
-@model(folder=FOLDER)
-def takif():
-    """DE_1_20: the great clock of the waiting hall, 2.4 across, its centre 6 above the floor."""
+def clock():
+    """A wall clock 2.4 across, centred on its origin: a brass case, a dial of twelve marks and the hands at ten to two."""
     case = lathe([(0, 0), (1.2, 0), (1.2, 0.25), (1.05, 0.3), (0, 0.3)], [BRASS, BRASS, DARK_WOOD, DARK_WOOD], 20).turn(x=-90)
     dial = card(oval(1.0, sides=20), "#FFFBF0", -0.31)
     marks = merge(card(rectangle(-0.03, 0.78, 0.03, 0.93), INK, -0.32).turn(z=a) for a in range(0, 360, 30))
     hands = card(rectangle(-0.04, -0.05, 0.04, 0.7), INK, -0.33).turn(z=-60) + card(rectangle(-0.05, -0.05, 0.05, 0.5), INK,
                                                                                     -0.34).turn(z=100)
     hands += card(oval(0.08, sides=8), RED, -0.35)
+    return case + dial + marks + hands
+
+
+@model(folder=FOLDER)
+def takif():
+    """DE_1_20: the great clock of the waiting hall, 2.4 across, its centre 6 above the floor."""
     bracket = block(-0.15, 1.1, -0.1, 0.15, 2.5, 0.02, BRASS)
-    return decor("Clock", (case + dial + marks + hands).move(0, 6, 0) + bracket.move(0, 6, 0))
+    return decor("Clock", (clock() + bracket).move(0, 6, 0))
 
 
 @model(folder=FOLDER)
@@ -644,11 +654,152 @@ def floor_band(x0, x1, z0, z1, low, high, colour):
     return slab(outline, abs(x1 - x0), colour).turn(y=-90).move((x0 + x1) / 2, 0, 0)
 
 
+# The entrance hall's furniture, built facing -Z with its back on Z = 0 as the decor is, and set against a wall of the
+# start by `on_wall`.
+
+
+def on_wall(mesh, side, z):
+    """A piece built facing -Z, its back on Z = 0, turned to face the road from the wall on `side` (-1 left, 1 right) at
+    z, on the floor there."""
+    return mesh.turn(y=90 * side).move(side * 7, start_floor(z), z)
+
+
+def bench(length=3.2):
+    """A slatted wooden bench on iron legs, its seat at 0.9, its back up to 1.8."""
+    seat = merge(block(-length / 2, 0.84, z0, length / 2, 0.94, z0 + 0.2, WOOD) for z0 in (-0.8, -0.55, -0.3))
+    back = merge(block(-length / 2, y, -0.14, length / 2, y + 0.22, -0.06, WOOD) for y in (1.2, 1.52))
+    legs = merge(
+        block(x - 0.07, 0, -0.78, x + 0.07, 0.84, -0.64, INK) + block(x - 0.07, 0, -0.2, x + 0.07, 1.8, -0.06, INK)
+        for x in (-length / 2 + 0.3, length / 2 - 0.3))
+    return seat + back + legs
+
+
+def potted_plant(height=2.6, seed=0):
+    """A bay tree in a terracotta pot: three balls of leaves of two greens on a trunk, chunky as the rest."""
+    rng = np.random.default_rng(seed)
+    pot = lathe([(0.32, 0), (0.45, 0.75), (0.52, 0.8), (0.52, 0.95), (0.4, 0.95)], ["#C8683A", "#C8683A", "#E08A4E",
+                                                                                 "#8A4A2E"], 8).move(0, 0, -0.6)
+    trunk = tube([(0, 0.9, -0.6), (0.05, height * 0.6, -0.6)], 0.07, DARK_WOOD, 5)
+    leaves = merge(
+        ball(r, colour, 6, 3).move(dx, height * y, -0.6 + dz)
+        for (r, y, colour), (dx, dz) in zip(((0.62, 0.78, GREEN), (0.45, 0.62, "#3E8A3A"), (0.4, 0.93, "#7CC242")),
+                                           rng.uniform(-0.25, 0.25, (3, 2))))
+    return pot + trunk + leaves
+
+
+def notice_board(width=3.4, height=2.2, seed=0):
+    """A cork board in a wooden frame, its foot 2 over the floor, with forms and notes pinned on it."""
+    rng = np.random.default_rng(seed)
+    frame = block(-width / 2, 2, -0.12, width / 2, 2 + height, 0.02, DARK_WOOD)
+    cork = card(rectangle(-width / 2 + 0.12, 2.12, width / 2 - 0.12, 1.88 + height), "#C98B64", -0.13)
+    notes = []
+    for i, x in enumerate(np.linspace(-width / 2 + 0.5, width / 2 - 0.5, 4)):
+        y = 2.2 + height * (0.5 + 0.16 * (i % 2 * 2 - 1))
+        colour = (FORM, "#FFD84D", FORM, "#9FD8F0")[i]
+        sheet = card(rectangle(-0.3, -0.4, 0.3, 0.4), colour, -0.14) + merge(
+            card(rectangle(-0.22, y0, 0.18 - 0.1 * (k % 2), y0 + 0.04), "#8C8CA8", -0.145)
+            for k, y0 in enumerate((0.2, 0.05, -0.1)))
+        pin = card(oval(0.05, sides=6, at=(0, 0.32)), (RED, BLUE, GREEN, RED)[i], -0.15)
+        notes.append((sheet + pin).turn(z=rng.uniform(-8, 8)).move(x, y, 0))
+    return frame + cork + merge(notes)
+
+
+def queue_rope(length, posts=4):
+    """Brass stanchions along the wall, 0.7 out from it, with a red rope sagging between them: the queue's lane."""
+    zs = np.linspace(-length / 2, length / 2, posts)
+    stands = merge(post(1.6, 0.07, BRASS).move(x, 0, -0.7) + ball(0.11, BRASS, 5, 2).move(x, 1.62, -0.7) for x in zs)
+    ropes = merge(rope((a, 1.5, -0.7), (b, 1.5, -0.7), 0.35, 0.06, CARPET, 6) for a, b in zip(zs, zs[1:]))
+    return stands + ropes
+
+
+def blade_sign(colour, glyph, width=1.6, height=1.1):
+    """A sign that stands out of the wall on a brass bracket, its middle 5.4 over the floor, so that it faces whoever
+    comes down the hall; `glyph` is drawn on both its faces, centred, in the board's plane."""
+    board = slab(rounded(rectangle(-width / 2, -height / 2, width / 2, height / 2), 1), 0.1, colour, WHITE)
+    mark = glyph.move(0, 0, -0.06)
+    face = (board + mark + mark.turn(y=180)).turn(y=90).move(0, 5.4, -0.3 - width / 2)
+    bracket = block(-0.05, 5.4 + height / 2, -0.4 - width, 0.05, 5.4 + height / 2 + 0.1, 0.02, BRASS)
+    return face + bracket
+
+
+def info_glyph():
+    """The white "i" of the information desk, in a ring."""
+    ring = card(oval(0.45, sides=14), WHITE) + card(oval(0.37, sides=14), BLUE, -0.002)
+    return ring + card(rectangle(-0.06, -0.28, 0.06, 0.1), WHITE, -0.004) + card(oval(0.07, sides=8, at=(0, 0.2)), WHITE,
+                                                                                 -0.004)
+
+
+def queue_glyph():
+    """Three people in a row: the queue."""
+    return merge(
+        card(oval(0.11, sides=8, at=(x, 0.12)), INK) + card(rounded(rectangle(x - 0.17, -0.4, x + 0.17, -0.02), 1), INK)
+        for x in (-0.45, 0, 0.45))
+
+
+DIGIT_BARS = {
+    "a": (-0.25, 0.44, 0.25, 0.52), "b": (0.2, 0.04, 0.28, 0.48), "c": (0.2, -0.48, 0.28, -0.04),
+    "d": (-0.25, -0.52, 0.25, -0.44), "e": (-0.28, -0.48, -0.2, -0.04), "f": (-0.28, 0.04, -0.2, 0.48),
+    "g": (-0.25, -0.04, 0.25, 0.04)}
+DIGITS = ("abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg")
+
+
+def ticket_glyph(text):
+    """The queue's number in lit segments, as the hall's display shows it."""
+    return merge(
+        card(rectangle(*DIGIT_BARS[s]), HAZARD).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
+        for s in DIGITS[int(digit)])
+
+
+def facade_dressing():
+    """The ministry's front at the end of the hall, as the scene raises it, its face on Z = 60.6: its great clock over
+    the middle window, and a red banner with the seal on each of the pilasters beside it."""
+    face = clock().scale(1.6).move(0, 9.4, -0.5)
+    for x in (-4.05, 4.05):
+        cloth = slab(rectangle(-1.1, 9, 1.1, 19.6), 0.06, CARPET, BRASS) + slab([(-1.1, 9.02), (0, 7.9), (1.1, 9.02)], 0.06,
+                                                                                CARPET, BRASS)
+        bands = merge(card(rectangle(-0.95, y, 0.95, y + 0.12), BRASS, -0.04) for y in (10, 18.9))
+        rod = block(-1.4, 19.6, -0.12, 1.4, 19.8, 0.06, BRASS)
+        face += (cloth + bands + emblem(0.75).move(0, 14.6, -0.1) + rod).move(x, 0, -0.5)
+    return face.move(0, 0, 60.6)
+
+
+def entrance_furniture():
+    """What makes the start's stairwell the ministry's entrance hall: an information desk and a service window with its
+    queue and number, benches, bay trees and notice boards along its two landings, and signs over them, all clear of
+    the wall's panels. Past the second landing the road's first record stands in the hall with walls of its own."""
+    pieces = [
+        # The first landing: the information desk on the left; a bench, trees and the notices on the right.
+        (-1, 8, counter_window(4, 4.6, "#3D8BE0").move(0, 0, -0.04)),
+        (-1, 4.8, blade_sign(BLUE, info_glyph())),
+        (1, 3, bench()),
+        (1, 5.6, potted_plant(seed=1)),
+        (1, 8.4, notice_board(seed=2)),
+        (1, 8.4, bench(2.6)),
+        (1, 11, potted_plant(seed=3)),
+        # The second, in sight from the start: the notices and the waiting benches on the left, the queue to a window
+        # under its number on the right.
+        (-1, 28.4, bench()),
+        (-1, 31, potted_plant(seed=4)),
+        (-1, 33.6, notice_board(seed=5)),
+        (-1, 33.6, bench(2.6)),
+        (-1, 35.4, potted_plant(seed=6)),
+        (1, 33.4, counter_window(4, 4.6, "#3E9A5A").move(0, 0, -0.04)),
+        (1, 28.2, queue_rope(5.2)),
+        (1, 25.8, blade_sign(HAZARD, queue_glyph())),
+        (1, 33.4, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
+    ]
+    # High windows light every bay, and the ministry's posters hang on the walls of the falls.
+    pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in (0, 12, 24, 36) for side in (-1, 1)]
+    pieces += [(side, z0 + 8, poster().move(0, 0.6, 0)) for z0 in (12, 36) for side in (-1, 1)]
+    return merge(on_wall(piece, side, z) for side, z, piece in pieces)
+
+
 @model(folder=FOLDER)
 def start_hall():
     """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it: walls on both sides
     from Z = -12 to 60, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
-    over the road every 12, each on two pilasters. Place it at the road's origin."""
+    over the road every 12, each on two pilasters; furnished as the ministry's entrance hall, and with the dressing of
+    the front that closes it. Place it at the road's origin."""
     parts = []
     step = 12
     for z0 in range(-12, 54, step):
@@ -677,4 +828,5 @@ def start_hall():
             beam_top = start_floor(z0 - 12) + 9
             parts.append(block(-7, beam_top - 0.7, z0 - 0.35, 7, beam_top, z0 + 0.35, STONE))
             parts.append(block(-7, beam_top - 0.82, z0 - 0.4, 7, beam_top - 0.7, z0 + 0.4, BRASS))
+    parts += [entrance_furniture(), facade_dressing()]
     return [Node("Hall", merge(parts), "toon")]

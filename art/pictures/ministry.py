@@ -62,31 +62,40 @@ def _legs(stride, colour, shoe=INK):
 
 
 def citizen(facing=True, happy=False):
-    """The runner, about 110 tall with the feet at y = 0: towards the viewer in a panic (or cheering, both arms up, once
-    out), or seen from behind."""
-    arms = at(-20, -66, tube('M0 0Q-14 14-10 30', 9, SHIRT, 2), r=30) + at(20, -66, tube('M0 0Q14-10 16-28', 9, SHIRT, 2), r=-10)
-    hands = flat('', INK) + shape(oval(-28, -40, 6), SKIN, ink=1.8, shade=1) + shape(oval(34, -98, 6), SKIN, ink=1.8, shade=1)
-    body = shape('M-20-74Q0-82 20-74L18-34H-18Z', SHIRT, shade=4)
+    """The runner, about 110 tall with the feet at y = 0, dressed as his model is: a yellow sweater with a red band
+    across the chest and red cuffs, blue trousers, red shoes and a green satchel. Towards the viewer in a panic (or
+    cheering, both arms up, once out), or seen from behind."""
+    def arm(x, path, r):
+        return at(x, -66, tube(path, 9, SHIRT, 2), r=r)
+
+    def hand(x, y, raised):
+        cuff = box(x - 6, y + 3 if raised else y - 8, 12, 5, 2)
+        return shape(cuff, CARPET, ink=1.4, shade=0) + shape(oval(x, y, 6), SKIN, ink=1.8, shade=1)
+
+    arms = arm(-20, 'M0 0Q-14 14-10 30', 30) + arm(20, 'M0 0Q14-10 16-28', -10)
+    hands = hand(-28, -40, False) + hand(34, -98, True)
+    body = shape('M-20-74Q0-82 20-74L18-34H-18Z', SHIRT, flat(box(-22, -62, 44, 8), CARPET), shade=4)
     hair = 'M-20-104C-24-136 24-138 20-104Q14-118 4-112Q-6-122-20-104Z'
+    legs = lambda stride: at(0, -36, _legs(stride, JEANS, CARPET))
     if happy:
-        arms = at(-20, -66, tube('M0 0Q-14-10-16-28', 9, SHIRT, 2), r=10) + at(20, -66, tube('M0 0Q14-10 16-28', 9, SHIRT, 2), r=-10)
-        hands = shape(oval(-34, -98, 6), SKIN, ink=1.8, shade=1) + shape(oval(34, -98, 6), SKIN, ink=1.8, shade=1)
+        arms = arm(-20, 'M0 0Q-14-10-16-28', 10) + arm(20, 'M0 0Q14-10 16-28', -10)
+        hands = hand(-34, -98, True) + hand(34, -98, True)
         face = (shape(oval(0, -106, 20, 22), SKIN, ink=2.4, shade=3) + shape(hair, HAIR, ink=2.2, shade=2)
                 + brush('M-12-108Q-8-113-4-108M4-108Q8-113 12-108', 2.4)
                 + shape('M-10-96Q0-92 10-96Q8-84 0-84Q-8-84-10-96Z', cast_throat(), ink=1.8, shade=0)
                 + brush('M-14-120Q-8-123-2-121M2-121Q8-123 14-120', 2.4) + flat(oval(-13, -99, 3.5, 2.2) + oval(13, -99, 3.5, 2.2), '#F08A7A', .6))
         straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
-        return at(0, -36, _legs(12, JEANS)) + arms + body + straps + hands + face
+        return legs(12) + arms + body + straps + hands + face
     if facing:
         face = (shape(oval(0, -106, 20, 22), SKIN, ink=2.4, shade=3) + shape(hair, HAIR, ink=2.2, shade=2)
                 + eye(-8, -106, 6.5, (0, .2), .36) + eye(8, -106, 6.5, (0, .2), .36)
                 + shape(oval(0, -92, 6, 5), cast_throat(), ink=1.8, shade=0) + brush('M-14-120Q-8-124-2-120M2-120Q8-124 14-120', 2.4)
                 + flat(oval(-22, -116, 3, 5), '#7FD0F0'))
         straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
-        return at(0, -36, _legs(22, JEANS)) + arms + body + straps + hands + face
-    pack = shape(box(-17, -78, 34, 38, 8), PACK, flat(box(-11, -58, 22, 12, 4), dark(PACK)), ink=2.4, shade=3)
+        return legs(22) + arms + body + straps + hands + face
+    pack = shape(box(-17, -78, 34, 38, 8), PACK, flat(box(-17, -78, 34, 14, 6), dark(PACK)), flat(box(-3, -66, 6, 6, 1), BRASS), ink=2.4, shade=3)
     head = shape(oval(0, -106, 20, 22), HAIR, ink=2.4, shade=3) + shape(oval(-20, -104, 4, 6), SKIN, ink=1.6, shade=0) + shape(oval(20, -104, 4, 6), SKIN, ink=1.6, shade=0)
-    return at(0, -36, _legs(18, JEANS)) + arms + body + pack + hands + head
+    return legs(18) + arms + body + pack + hands + head
 
 
 def cast_throat():
@@ -98,15 +107,33 @@ def eye(x, y, r, look=(0, 0), pupil=.42):
     return shape(oval(x, y, r, r * 1.12), WHITE, flat(oval(px, py, p), INK), flat(oval(px - p * .35, py - p * .4, p * .34), WHITE), ink=1.8, shade=0, shine=0)
 
 
-def clerk(form=True, tie=CARPET):
-    """A chasing clerk, about 110 tall with the feet at y = 0: glasses, a tie and a form held high."""
-    body = shape('M-22-74Q0-82 22-74L20-32H-20Z', SUIT, flat('M-6-78L0-56L6-78Z', WHITE), flat('M-3-72L3-72L4-50L0-44L-4-50Z', tie), shade=4)
+# The crowd's four looks, as their models wear them: suit, tie, hair, and the visor of a man or the bun of a woman.
+CLERKS = (('#8A7F62', RED, '#6B6B7A', '#3FAF6A'), ('#3F8F8A', BRASS, '#5A3A2A', None),
+          ('#4A5C8C', BRASS, '#3A2E28', STAMP), ('#8E4A66', CREAM, '#D9A441', None))
+
+
+def clerk(look=CLERKS[0], form=True):
+    """A chasing clerk, about 110 tall with the feet at y = 0: round glasses, a white shirt and a tie, and a form held
+    high; a man is bald under a green or red visor, with a moustache, and a woman wears her hair in a bun."""
+    suit, tie, hair, visor = look
+    body = shape('M-22-74Q0-82 22-74L20-32H-20Z', suit, flat('M-6-78L0-56L6-78Z', WHITE), flat('M-3-72L3-72L4-50L0-44L-4-50Z', tie), shade=4)
     paper = at(28, -112, shape(box(-10, -13, 20, 26, 1), CREAM, line('M-6-6H6M-6 0H6M-6 6H2', 1.4, SLATE), ink=1.6, shade=0), r=12) if form else ''
-    arms = at(-20, -68, tube('M0 0Q-16 10-14 28', 9, SUIT, 2), r=10) + tube('M18-72Q30-86 28-100', 9, SUIT, 2)
-    head = (shape(oval(0, -102, 19, 21), SKIN, ink=2.4, shade=3) + shape('M-19-104Q-20-124 0-124Q20-124 19-104Q10-114 0-114Q-10-114-19-104Z', '#9A9AA6', ink=2, shade=2)
-            + line(oval(-8, -102, 6) + oval(8, -102, 6) + 'M-2-102H2', 2.2) + flat(oval(-8, -101, 2.2) + oval(8, -101, 2.2), INK)
-            + shape('M-9-88Q0-82 9-88Q8-78 0-78Q-8-78-9-88Z', cast_throat(), ink=1.6, shade=0) + brush('M-14-113L-3-109M14-113L3-109', 2.6))
-    return at(0, -34, _legs(16, dark(SUIT))) + arms + body + paper + head
+    arms = at(-20, -68, tube('M0 0Q-16 10-14 28', 9, suit, 2), r=10) + tube('M18-72Q30-86 28-100', 9, suit, 2)
+    mouth = shape('M-9-88Q0-82 9-88Q8-78 0-78Q-8-78-9-88Z', cast_throat(), ink=1.6, shade=0)
+    if visor:
+        hairdo = (shape(oval(-18, -99, 3.5, 5.5), hair, ink=1.4, shade=1) + shape(oval(18, -99, 3.5, 5.5), hair, ink=1.4, shade=1)
+                  + shape('M-19-110Q0-120 19-110L19-106Q0-115-19-106Z', visor, ink=1.6, shade=0)
+                  + shape('M-23-109Q0-121 23-109Q20-103 12-104Q0-110-12-104Q-20-103-23-109Z', visor, ink=1.6, shade=0)
+                  + shape('M-6-85Q0-82 6-85Q5-79 0-79Q-5-79-6-85Z', cast_throat(), ink=1.4, shade=0)
+                  + shape('M-10-90Q-5-94 0-90.5Q5-94 10-90Q6-87 0-88.5Q-6-87-10-90Z', hair, ink=1.2, shade=0))
+    else:
+        hairdo = (shape('M-19-104Q-20-124 0-124Q20-124 19-104Q10-114 0-114Q-10-114-19-104Z', hair, ink=2, shade=2)
+                  + shape(oval(0, -127, 10, 8), hair, ink=1.8, shade=1) + line('M-10-132L12-124', 2.2, '#FFD23F')
+                  + mouth + flat('M-7-87Q0-84 7-87', RED))
+    head = (shape(oval(0, -102, 19, 21), SKIN, ink=2.4, shade=3) + hairdo
+            + line(oval(-8, -100, 6) + oval(8, -100, 6) + 'M-2-100H2', 2.2) + flat(oval(-8, -99, 2.2) + oval(8, -99, 2.2), INK)
+            + brush('M-14-111L-3-107M14-111L3-107', 2.6))
+    return at(0, -34, _legs(16, dark(suit))) + arms + body + paper + head
 
 
 def _flying_forms(seed, count, area):
@@ -117,8 +144,8 @@ def _flying_forms(seed, count, area):
 
 
 def _endless():
-    crowd = ''.join(at(x, y, clerk(tie=tie), s=s, flip=flip) for x, y, s, flip, tie in
-                    ((104, 124, .34, False, BLUE), (196, 126, .32, True, CARPET), (150, 118, .28, False, GRASS), (72, 142, .42, True, CARPET), (232, 146, .44, False, BLUE)))
+    crowd = ''.join(at(x, y, clerk(CLERKS[look]), s=s, flip=flip) for x, y, s, flip, look in
+                    ((104, 124, .34, False, 1), (196, 126, .32, True, 3), (150, 118, .28, False, 2), (72, 142, .42, True, 0), (232, 146, .44, False, 2)))
     speed = brush('M30 170Q60 168 80 172M224 176Q248 172 276 176M40 196Q66 194 90 198', 3, WHITE, .8)
     return (corridor(), _flying_forms(5, 7, (40, 60, 260, 150)), crowd, speed, flat(oval(150, 204, 34, 6), INK, .25), at(150, 204, citizen(), s=.74))
 
