@@ -9,6 +9,7 @@
 #include "ui/devtools/UILogPanel.h"
 #include "ui/devtools/UILogPanelSelectionToggle.h"
 #include "ui/devtools/UILogSegmentQueueElement.h"
+#include "ui/framework/UIBesideColumn.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIFitHeight.h"
 #include "ui/framework/UIFullScreenLoader.h"
@@ -52,7 +53,7 @@ namespace Tarvo {
 
 void RegisterUIComponents(Registry& registry) {
     // Framework
-    registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader, UIFitHeight>();
+    registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader, UIFitHeight, UIBesideColumn>();
     registry.Add<UIStamp, UIStampZone, UIShadowOutline, UIShinyNeonText, UILoading, UIFullScreenLoader>();
     registry.Add<UIToast, UIFloatingLocalizedMessage, UIPopupMessage>();
 

@@ -288,6 +288,47 @@ TEST_F(HubPopups, ALongBoardIsBuiltOverFramesFromACopyAndScrollsToThePlayer) {
     EXPECT_NEAR(scrolled(), 0, 2);
 }
 
+TEST_F(HubPopups, TheBoardsSheetIsAsLongAsItsRowsWithItsButtonsOnItsEdge) {
+    open("LeaderboardButton");
+    UIPopupLeaderboard& popup = *UIPopupLeaderboard::Instance();
+    const auto onScreen = [](UiRect& rect) {
+        const Rect local = rect.LocalRect();
+        const Vec2 min = rect.LocalToScreen(local.min);
+        return Rect{min, rect.LocalToScreen(local.Max()) - min};
+    };
+    const auto sheet = [&] { return onScreen(*popup.Owner().Get<UiRect>()); };
+    const float empty = sheet().size.y;
+    std::array<LeaderboardDataEntry, 50> entries;
+    for (int i = 0; i < 50; ++i)
+        entries[i].InitGameElement(i + 1, fmt::format("Cadet {}", i), std::to_string(9000 - i), i == 0, "FR");
+    float previous = 0;
+    for (const int count : {1, 3, 50}) {
+        SCOPED_TRACE(count);
+        std::vector<Handle<LeaderboardDataEntry>> handles;
+        for (int i = 0; i < count; ++i)
+            handles.emplace_back(&entries[i]);
+        popup.SetLeaderboardData(handles);
+        run("until EVT_DID_REFRESH_LEADERBOARD_CELLS 1\nwait 1");
+        const Rect page = sheet();
+        EXPECT_GT(page.size.y, previous);
+        previous = page.size.y;
+        EXPECT_EQ(page.size.y < empty, count < 5);
+        // The tray holds the rows that it has room for, and the buttons stand on the sheet's bottom edge.
+        const Rect tray = onScreen(*The<Scenes>().FindObject("Tray")->Get<UiRect>());
+        const Handle<SceneObject> rows = The<Scenes>().FindObject("Rows");
+        const Rect lastRow = onScreen(*rows->Child(std::min(count, 9) - 1)->Get<UiRect>());
+        EXPECT_GE(lastRow.min.y, tray.min.y);
+        const auto centreOf = [](std::string_view name) {
+            return The<Scenes>().FindObject(name)->Get<UiRect>()->ScreenCenter().y;
+        };
+        EXPECT_NEAR(centreOf("BackButton"), page.min.y, 4);
+        EXPECT_LT(centreOf("TopButton"), tray.min.y);
+        EXPECT_GT(centreOf("TopButton"), centreOf("BackButton"));
+    }
+    // A full board has the template's sheet.
+    EXPECT_NEAR(previous, 640 * Engine::Current().screen.height / 800.0f, 1);
+}
+
 TEST_F(HubPopups, RatingEarnsABadgeThatTheAchievementsViewCounts) {
     for (const std::string answer : {"LaterButton", "RateButton"}) {
         const Handle<UIPopupRateThisApp> request = OpenUI<UIPopupRateThisApp>("UIPopupRateThisApp");

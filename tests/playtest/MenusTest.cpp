@@ -134,6 +134,40 @@ TEST(Menus, AReturningPlayersHubArrivesWholeAndItsAdPanelStandsByUntilAnAdIsRead
     EXPECT_TRUE(isShown("Connected"));
 }
 
+TEST(Menus, InAWindowTheHubLabelsItsSideButtonsAndLetsTheFarmShowAndAPhoneGetsItsLayoutBack) {
+    Playtest playtest;
+    playtest.Run(TO_HUB);
+    const auto tagOf = [](std::string_view button) { return The<Scenes>().FindObject(button)->FindChild("Tag"); };
+    const auto onScreen = [](UiRect& rect) {
+        const Rect local = rect.LocalRect();
+        const Vec2 min = rect.LocalToScreen(local.min);
+        return Rect{min, rect.LocalToScreen(local.Max()) - min};
+    };
+    const Vec2 onPhone = find<UiRect>("IntroButton").ScreenCenter();
+    for (const std::string size : {"1280x720", "540x960", "1920x1080", "444x960", "540x960"}) {
+        SCOPED_TRACE(size);
+        playtest.Run("resize " + size + "\nwait 0.2");
+        const bool isWindow = size.ends_with("x720") || size.ends_with("x1080");
+        const Rect folder = onScreen(find<UiRect>("Folder"));
+        EXPECT_EQ(folder.size.x < 0.9f * Engine::Current().screen.width * 330 / 450, isWindow);
+        for (const std::string button : {"AchievementsButton", "IntroButton"}) {
+            const Handle<SceneObject> tag = tagOf(button);
+            ASSERT_TRUE(tag);
+            EXPECT_EQ(tag->IsActive(), isWindow) << button;
+            if (!isWindow)
+                continue;
+            // Under its button, inside the column, clear of the folder, and above the lower button's tag.
+            const Rect area = onScreen(*UiRect::Of(*tag));
+            EXPECT_GE(area.min.x, 0) << button;
+            EXPECT_LE(area.Max().x, folder.min.x) << button;
+            EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
+            if (button == "AchievementsButton")
+                EXPECT_GT(area.min.y, onScreen(find<UiRect>("IntroButton")).Max().y);
+        }
+    }
+    EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
+}
+
 TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
     const struct {
         const char* name;

@@ -10,7 +10,8 @@ constexpr std::string_view SPACE = "\u00a0";
 
 TEST(Localizer, TimeSpansAndTheBackendsDefaultNameAreWrittenInEachLanguage) {
     TestEngine game;
-    const auto french = [](std::string text) {
+    // The spaces of a time span are no-break ones, written here as underscores.
+    const auto spaced = [](std::string text) {
         for (size_t at = text.find('_'); at != std::string::npos; at = text.find('_', at))
             text.replace(at, 1, SPACE);
         return text;
@@ -19,12 +20,13 @@ TEST(Localizer, TimeSpansAndTheBackendsDefaultNameAreWrittenInEachLanguage) {
         std::string_view language, given;
         std::string expected;
     } CASES[]{
-        {"en", "1d4h12m", "1d4h12m"},
+        {"en", "1d4h12m", spaced("1d_4h_12m")},
+        {"en", "11h57m38s", spaced("11h_57m_38s")},
         {"en", "Recruit 12", "Recruit 12"},
-        {"fr", "1d4h12m", french("1_j_4_h_12_min")},
-        {"fr", "3h5m9s", french("3_h_5_min_9_s")},
-        {"fr", "12m30s", french("12_min_30_s")},
-        {"fr", "45s", french("45_s")},
+        {"fr", "1d4h12m", spaced("1_j_4_h_12_min")},
+        {"fr", "3h5m9s", spaced("3_h_5_min_9_s")},
+        {"fr", "12m30s", spaced("12_min_30_s")},
+        {"fr", "45s", spaced("45_s")},
         {"fr", "Recruit 12", "Recrue 12"},
         {"ar", "11h57m39s", "11 س 57 د 39 ث"},
         {"ar", "2d0h5m", "2 ي 0 س 5 د"},

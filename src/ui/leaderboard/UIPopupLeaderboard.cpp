@@ -15,6 +15,9 @@
 #include "ui/framework/UIButton.h"
 #include "ui/leaderboard/UILeaderboard.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace Tarvo {
 
 Handle<UIPopupLeaderboard> UIPopupLeaderboard::Instance() {
@@ -40,6 +43,10 @@ void UIPopupLeaderboard::Describe(Fields& fields) {
     fields("emptyContainer", emptyContainer);
     fields("noAnswerContainer", noAnswerContainer);
     fields("answerPatience", answerPatience);
+    fields("listArea", listArea);
+    fields("listRows", listRows);
+    fields("emptyListHeight", emptyListHeight);
+    fields("accountSheetHeight", accountSheetHeight);
     fields("refreshRate", refreshRate);
     fields.Handler("OnTouchBack", {this, &UIPopupLeaderboard::OnTouchBack});
     fields.Handler("OnTouchBackground", {this, &UIPopupLeaderboard::OnTouchBackground});
@@ -51,6 +58,8 @@ void UIPopupLeaderboard::onWake() {
     destroyOnDisappear = false;
     activeContainer->SetActive(false);
     inactive->Owner().SetActive(false);
+    fullSheetHeight = rectTransform()->Size().y;
+    fullListHeight = listArea->Size().y;
     UIPopupBase::onWake();
 }
 
@@ -97,6 +106,24 @@ void UIPopupLeaderboard::onFrame() {
     activeLoaderContainer->SetActive(isEmpty && isWaitingForAnswer && !isOverdue);
     noAnswerContainer->SetActive(isEmpty && isOverdue);
     emptyContainer->SetActive(isEmpty && !isWaitingForAnswer);
+    fitSheet();
+}
+
+void UIPopupLeaderboard::fitSheet() {
+    // The rows' column follows its rows, each of which may still be on its way in: the sheet eases to its new height.
+    constexpr float EASE_PER_SECOND = 10;
+    constexpr float ROWS_MARGIN = 12;
+    const float aroundList = fullSheetHeight - fullListHeight;
+    float wanted = accountSheetHeight;
+    if (activeContainer->IsActiveSelf() && uiLeaderboard && uiLeaderboard->HasData())
+        wanted = aroundList + std::min(listRows->LocalRect().size.y + ROWS_MARGIN, fullListHeight);
+    else if (activeContainer->IsActiveSelf())
+        wanted = aroundList + emptyListHeight;
+    const Vec2 sheet = rectTransform()->Size();
+    const float eased = std::lerp(sheet.y, wanted, std::min(1.0f, Time().realDelta * EASE_PER_SECOND));
+    const float height = std::abs(eased - wanted) < 0.5f ? wanted : eased;
+    rectTransform()->SetSize({sheet.x, height});
+    listArea->SetSize({listArea->Size().x, height - aroundList});
 }
 
 void UIPopupLeaderboard::Disappear(bool animate) {

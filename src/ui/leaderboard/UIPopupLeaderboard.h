@@ -64,6 +64,7 @@ private:
     void onDidRefreshLeaderboardCells();
     void onTomorrowCountdownStarted();
     void onCounterAttackCountdownTick(Countdown& countdown);
+    void fitSheet();
 
     Handle<UILeaderboard> uiLeaderboard;
     Handle<SceneObject> activeContainer;
@@ -84,6 +85,14 @@ private:
     Handle<SceneObject> noAnswerContainer;
     /// Seconds after which the spinner gives way to an apology.
     float answerPatience = 10;
+    /// The tray with the list and what stands in for it, as tall as the rows, up to its height in the template, and
+    /// the rows' column. The sheet grows and shrinks with the tray, so that a short board is a short page.
+    Handle<UiRect> listArea;
+    Handle<UiRect> listRows;
+    /// The tray's height while there are no rows, for the loader and the messages that take their place.
+    float emptyListHeight = 250;
+    /// The sheet's height while the account panel stands in for the board.
+    float accountSheetHeight = 570;
 
     Handle<ILeaderboardProvider> scoreProvider;
     Handle<IAuthenticationProvider> authProvider;
@@ -98,6 +107,9 @@ private:
     bool didRequestData = false;
     bool isWaitingForAnswer = true;
     float secondsWaited = 0;
+    /// The heights of the sheet and of the tray in the template, which a list of full length has.
+    float fullSheetHeight = 0;
+    float fullListHeight = 0;
 };
 
 } // namespace Tarvo

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/canvas/Canvas.h"
+#include "ui/framework/UIAbstractBehaviour.h"
+
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace Tarvo {
+
+/// Lays its object out otherwise in a window that leaves room beside the play column, as a desktop's does. There the
+/// world shows all round the column and a pointer needs no large targets, so the object may take less room (`scale`,
+/// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves) and show what a
+/// phone has no room for (`extras`, which are hidden otherwise).
+class UIBesideColumn final : public UIAbstractBehaviour {
+public:
+    void Appear(bool) override {}
+    void Disappear(bool) override {}
+
+    /// In canvas units on either side of the column.
+    float room = 60;
+    float scale = 1;
+    std::optional<Vec2> at;
+    std::vector<Handle<SceneObject>> extras;
+
+    void Describe(Fields& fields) override {
+        fields("room", room);
+        fields("scale", scale);
+        fields("at", at);
+        fields("extras", extras);
+    }
+    void onWake() override {
+        inColumn = rectTransform()->AnchoredPosition();
+        fit();
+    }
+    void onLateFrame() override { fit(); }
+
+private:
+    Vec2 inColumn;
+    std::optional<bool> wasBeside;
+
+    void fit() {
+        const bool isBeside = Canvas::Beside().x >= room;
+        if (std::exchange(wasBeside, isBeside) == isBeside)
+            return;
+        Owner().SetLocalScale(Vec3(isBeside ? scale : 1));
+        if (at)
+            rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
+        for (const Handle<SceneObject>& extra : extras)
+            extra->SetActive(isBeside);
+    }
+};
+
+} // namespace Tarvo
