@@ -94,7 +94,6 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         show(main, {});
     } else if (main) {
         smallScene.Release();
-        smoothedSmallTarget.Release();
         if (!showFromStillLayer(*main))
             show(main, {});
     }
@@ -147,10 +146,12 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     Texture& picture = *scene.GetTexture();
     Texture& blurred = blur(picture, 0);
     for (Texture* source : {&picture, &blurred})
-        for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}})
+        for (const Grade& grade : {Grade{}, Grade{.saturation = 0}, Grade{.opacity = 0}}) {
             present(source, grade, source == &picture);
-    // On a small picture: the driver's code does not depend on the size.
-    smoothedSmall(blurred);
+            // A smaller picture stretched as a sharp one: the driver's code does not depend on the size.
+            if (source == &blurred)
+                present(source, grade, true);
+        }
     // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
     // another kind than the scene, for which the driver makes code of its own.
     stillLayer.Resize({viewport.width, viewport.height});
@@ -210,8 +211,8 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         Texture& picture = *scene.GetTexture();
         Texture* source = way < 3 ? &picture : &blur(picture, 0);
         present(source, GRADES[way % 3], source == &picture);
-        if (way == 3)
-            smoothedSmall(*source);
+        if (source != &picture)
+            present(source, GRADES[way % 3], true);
         ++warmStage;
         break;
     }
@@ -387,24 +388,18 @@ Texture& Compositor::blur(Texture& picture, float radius) {
     return *source;
 }
 
-Texture& Compositor::smoothedSmall(Texture& picture) {
-    smoothedSmallTarget.Bind(device, picture.Width(), picture.Height());
-    cover(smoothShader, &picture);
-    return *smoothedSmallTarget.GetTexture();
-}
-
 void Compositor::present(Texture* picture, const Grade& grade, bool isSharp) {
-    // Smoothed where its pixels are, and then stretched by the filter, which softens the steps of the larger pixels.
-    if (isSharp && picture && (picture->Width() != viewport.width || picture->Height() != viewport.height)) {
-        picture = &smoothedSmall(*picture);
-        isSharp = false;
-    }
     bindScreen();
     properties.SetFloat("_Saturation", grade.saturation);
     properties.SetColor("_Veil", grade.veil);
     properties.SetFloat(Property::ALPHA, grade.opacity);
     const bool isPlain = grade == Grade{};
-    Shader* shader = isSharp ? (isPlain ? smoothShader : smoothGradeShader) : (isPlain ? copyShader : gradeShader);
+    // A sharp picture smaller than the screen is stretched and smoothed in one pass, which softens the steps of its
+    // larger pixels.
+    const bool isSmall = picture && (picture->Width() != viewport.width || picture->Height() != viewport.height);
+    Shader* shader = !isSharp  ? (isPlain ? copyShader : gradeShader)
+                     : isSmall ? (isPlain ? stretchShader : stretchGradeShader)
+                               : (isPlain ? smoothShader : smoothGradeShader);
     cover(shader, picture, grade.opacity < 1);
 }
 

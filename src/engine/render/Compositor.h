@@ -56,9 +56,7 @@ private:
     /// The overlay over the scene's picture, if that is still to be copied onto the screen.
     void drawOverlay(const RenderTarget* picture, bool isSceneHidden);
     Texture& blur(Texture& picture, float radius);
-    /// A picture smaller than the screen, smoothed at its own size, to be stretched onto the screen.
-    Texture& smoothedSmall(Texture& picture);
-    /// A sharp picture, as the scene is drawn, has its edges smoothed on the way.
+    /// A sharp picture, as the scene is drawn, has its edges smoothed on the way, and is stretched if it is smaller.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
     /// Covers only these areas of the bound target, in its pixels.
@@ -79,6 +77,8 @@ private:
     Handle<Shader> gradeShader = Shader::Find("screen/grade");
     Handle<Shader> smoothShader = Shader::Find("screen/smooth");
     Handle<Shader> smoothGradeShader = Shader::Find("screen/smooth_grade");
+    Handle<Shader> stretchShader = Shader::Find("screen/stretch");
+    Handle<Shader> stretchGradeShader = Shader::Find("screen/stretch_grade");
     Handle<Shader> blurShader = Shader::Find("screen/blur");
     ShaderProperties properties;
 
@@ -104,7 +104,6 @@ private:
     std::pair<const CameraTransition*, std::int64_t> frozenFor{nullptr, 0};
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;
-    RenderTarget smoothedSmallTarget;
 };
 
 } // namespace Tarvo

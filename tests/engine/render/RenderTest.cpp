@@ -274,8 +274,8 @@ TEST_F(Drawing, ACameraDrawnSmallerIsSmoothedAndStretchedToTheScreen) {
     EXPECT_THAT(picture.At(20, 20), Looks(RED));
     EXPECT_THAT(picture.At(80, 20), Looks(BLUE));
     EXPECT_THAT(picture.At(45, 50), Looks(Rgba{128, 128, 0}));
-    // The scene into its half-sized picture, which is smoothed there and stretched onto the screen.
-    EXPECT_EQ(graphics.Stats().drawCalls, 2 + 2);
+    // The scene into its half-sized picture, which is stretched onto the screen and smoothed on the way.
+    EXPECT_EQ(graphics.Stats().drawCalls, 2 + 1);
     // The straight edge stays where it was, within the pixel that the filter spreads it over.
     for (int x = 0; x < SIZE; ++x)
         if (x < 49 || x > 51)
@@ -425,8 +425,8 @@ TEST_F(Drawing, ACameraThatFreezesWhenLeftIsDrawnOnceByATransitionThatShowsItWit
         shape->SetEnabled(true);
         transition->Play(TransitionEffect::CROSS_FADE, camera, target, 1);
         game.RunFrames(20, true);
-        // Each picture's way to the screen, and the quad unless its picture is frozen; a smaller one is smoothed first.
-        EXPECT_EQ(graphics.Stats().drawCalls, (freezes ? 2 : 3) + (scale < 1 ? 1 : 0)) << scale;
+        // Each picture's way to the screen, and the quad unless its picture is frozen.
+        EXPECT_EQ(graphics.Stats().drawCalls, freezes ? 2 : 3) << scale;
         // What the left camera sees changes; a frozen picture keeps it as it was.
         shape->SetEnabled(false);
         game.RunFrames(10, true);

@@ -1,0 +1,2 @@
+#define STRETCH
+#include "screen/grade.glsl"
