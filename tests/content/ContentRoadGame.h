@@ -55,6 +55,7 @@ struct ChallengeStandIn final : Service, IRunnerChallengeManager, IChallengeData
     float MaxSpeedIncreaseDistanceRatio() const override { return 0; }
     float MaxSpeedLengthReach() const override { return 0; }
     float CurrentQueueTotalLength() const override { return 0; }
+    float LengthBeforeArrival() const override { return 0; }
     int QueueRemainingCount() const override { return static_cast<int>(queue.size()); }
     int TotalSegmentCount() const override { return 0; }
 

@@ -23,8 +23,8 @@
 #include "services/api/IPlayerStatsProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
-#include "ui/hud/UIHUD.h"
 #include "support/TestEngine.h"
+#include "ui/hud/UIHUD.h"
 
 #include <fstream>
 #include <set>
@@ -205,6 +205,17 @@ std::multiset<std::string> soundsIn(const fs::path& trace) {
     return heard;
 }
 
+std::string hudText(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    const Handle<Label> label = found ? found->Get<Label>() : nullptr;
+    return label ? label->Text() : "(none)";
+}
+
+bool hudShows(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    return found && found->IsActive();
+}
+
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     const TemporaryFolder folder;
     PlaytestOptions options = InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY});
@@ -217,9 +228,24 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
         GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
         [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
-    playtest.Run(
-        "wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nuntil EVT_CTR_START_END_CHALLENGE 120");
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+    // The HUD counts the metres down to the exit, where the run ends.
+    EXPECT_TRUE(hudShows("ToExit"));
+    std::vector<int> metresLeft;
+    playtest.WaitUntil(
+        [&] {
+            if (!reasons.empty())
+                return true;
+            const std::string shown = hudText("Score");
+            if (metresLeft.empty() || shown != std::to_string(metresLeft.back()))
+                metresLeft.push_back(std::stoi(shown));
+            return false;
+        },
+        120, "the arrival");
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::CHALLENGE_ARRIVAL));
+    ASSERT_GT(metresLeft.size(), 100u);
+    EXPECT_TRUE(std::ranges::is_sorted(metresLeft, std::greater{}));
+    EXPECT_LE(metresLeft.back(), 1);
     const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
     ASSERT_GT(road->SegmentsCount(), 0);
     EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
@@ -238,27 +264,13 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     EXPECT_FALSE(heard.contains("RUN_GAME_OVER")) << "the sigh of a lost run";
 }
 
-std::string hudText(std::string_view name) {
-    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
-    const Handle<Label> label = found ? found->Get<Label>() : nullptr;
-    return label ? label->Text() : "(none)";
-}
-
-bool hudShows(std::string_view name) {
-    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
-    return found && found->IsActive();
-}
-
-TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) {
+TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
     playtest.Run("hub");
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
     playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
     ASSERT_TRUE(runners->MainRunnerGameplay());
-    const int metres = static_cast<int>(runners->MainRunnerGameplay()->RunDistance());
-    EXPECT_GT(metres, 8);
-    EXPECT_EQ(hudText("Score"), std::to_string(metres)) << "a challenge's score waits for its end";
     EXPECT_FALSE(hudShows("Best"));
     EXPECT_TRUE(hudShows("CoinMultiplier"));
     EXPECT_TRUE(hudShows("ChaseBar"));
@@ -305,6 +317,7 @@ TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) 
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
     playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
     EXPECT_TRUE(hudShows("Best"));
+    EXPECT_FALSE(hudShows("ToExit"));
     EXPECT_FALSE(hudShows("CoinMultiplier"));
     EXPECT_FALSE(hudShows("ChaseBar"));
     playtest.Quit();
