@@ -433,10 +433,11 @@ void RunnerGameplayManager::LerpColor(Color color, float time, float delay, bool
 }
 
 void RunnerGameplayManager::ShowHit() {
-    // Between the body and what it ran into, at chest height, and brief: the flash fades before the bump lands.
+    // Over the blow, at the top of his head, small and brief, so that what he ran into is seen under it: a burst as
+    // big as the trap at chest height hid it. The flash fades before the bump lands.
     constexpr float FLASH_SECONDS = 0.35f;
-    constexpr float BURST_AHEAD = 1.2f;
-    constexpr float BURST_HEIGHT = 2.2f;
+    constexpr float BURST_AHEAD = 0.6f;
+    constexpr float BURST_HEIGHT = 3.8f;
     constexpr float BURST_SECONDS = 1.6f;
     if (runnerComponent)
         runnerComponent->Flash(Colors::WHITE, FLASH_SECONDS);
