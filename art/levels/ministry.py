@@ -293,11 +293,13 @@ NORMAL_RECORDS = [
                  (40, [("signs", "C"), ("low_cabinet", "R")]), (56, [("mango_stall", "CR")])],
            coins=[line("R", 2, 8), line("L", 30, 52)], next_id="courtyard_gap", chance=100),
     gap("courtyard_gap", 6.5, "complaints_desk"),
+    # A roll under the carpets lasts until 40 m at 20 m/s: the boxes after them leave the room for a jump or a move to
+    # the free lane once it is over. At 42 m they left none, and every good run of the bot ended on them.
     record("complaints_desk", 8, "service_right", 40,
            rows=[(14, [("lockers", "R"), ("mop", "L")]), (28, [("carpets_hung", "LCR")]),
-                 (42, [("cartons_wide", "CR")]), (56, [("shelves", "L"), ("signs", "R")]),
-                 (70, [("floor_chunks", "R")]), (84, [("partition", "CR")])],
-           coins=[line("C", 2, 8), line("R", 16, 24), line("L", 62, 88)], speeders=[(34, "L", "medium")],
+                 (52, [("cartons_wide", "CR")]), (64, [("shelves", "L"), ("signs", "R")]),
+                 (76, [("floor_chunks", "R")]), (88, [("partition", "CR")])],
+           coins=[line("C", 2, 8), line("R", 16, 24), line("L", 66, 90)], speeders=[(34, "L", "medium")],
            next_id="coffee_break", chance=80),
     # Its boosts wear off before the next record's first row: the strong coffee's three seconds carried the citizen
     # into the filing maze at 28 m/s, faster than any row is laid out for.
@@ -438,12 +440,14 @@ CHALLENGE_RECORDS = [
            rows=[(12, [("lockers", "L"), ("paper_stack", "C"), ("lockers", "R")]), (24, [("mango_stall", "CR")]),
                  (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
                  (60, [("junk_pile", "L"), ("shelves", "R")]), (72, [("partition", "CR")])],
-           coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_arrival", chance=100),
-    # The way out: no traps, coins to the door, the ministry's exit over the road.
-    record("challenge_arrival", 4, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
-           coins=[line("C", 4, 40, "triple", 6)],
-           extra_decor=[(40, "ministry_exit", 0, 0), (28, "logo_ministry", -(WALL - 0.2), 6),
-                        (28, "logo_ministry", WALL - 0.2, 6)]),
+           coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_way_out", chance=100),
+    # The way out: no traps, coins to the door, and the ministry's exit over the road a few metres into the arrival,
+    # where the run ends, so that he cheers as he reaches it and runs out into its light.
+    record("challenge_way_out", 2, "way_out", 0, mirror=False, coins=[line("C", 4, 24, "triple", 6)],
+           extra_decor=[(16, "logo_ministry", -(WALL - 0.2), 6), (16, "logo_ministry", WALL - 0.2, 6)],
+           next_id="challenge_arrival", chance=100),
+    record("challenge_arrival", 2, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
+           coins=[line("C", 2, 8, "triple", 3)], extra_decor=[(8, "ministry_exit", 0, 0)]),
 ]
 
 

@@ -55,6 +55,7 @@ struct ChallengeStandIn final : Service, IRunnerChallengeManager, IChallengeData
     float MaxSpeedIncreaseDistanceRatio() const override { return 0; }
     float MaxSpeedLengthReach() const override { return 0; }
     float CurrentQueueTotalLength() const override { return 0; }
+    float LengthBeforeArrival() const override { return 0; }
     int QueueRemainingCount() const override { return static_cast<int>(queue.size()); }
     int TotalSegmentCount() const override { return 0; }
 
@@ -104,7 +105,7 @@ struct ContentRoadGame {
         };
         boot.bindMore = [](CommandTable& table) {
             table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
-                       ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+                       IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
             table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
                 {RoadEvent::EVT_CTR_INIT_ROAD});
             table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>(

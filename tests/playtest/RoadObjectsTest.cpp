@@ -305,12 +305,13 @@ TEST(RoadObjects, AFastRunnerOnLongFramesMeetsTheBoxThatOneFrameWouldCarryItPast
     run.playtest.Quit();
 }
 
-/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else two hours. A good runner's runs last many
+/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else four hours. A good runner's runs last many
 /// minutes and go deep into the chain, so the busiest stretch of road comes up in some runs only: the decor's pool has
-/// grown to it after about an hour (470 instances at half an hour, 497 at an hour, 498 at two).
+/// grown to it within two hours (490 instances at one hour, 516 at two and at four). It was full within the first
+/// hour while some segments ran bare, their content taken by an earlier use's release.
 double longRunSeconds() {
     const char* seconds = std::getenv("TARVO_LONG_RUN_SECONDS");
-    return seconds ? std::stod(seconds) : 7200;
+    return seconds ? std::stod(seconds) : 14400;
 }
 
 TEST(RoadObjects, RunAfterRunEveryObjectGoesBackToItsPoolAndThePoolsStopGrowing) {

@@ -10,6 +10,7 @@
 #include "flow/api/GameOverEvent.h"
 #include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
+#include "presentation/api/ICameraManager.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
 #include "roads/road/Segment.h"
@@ -23,6 +24,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
+#include "ui/hud/UIHUD.h"
 
 #include <fstream>
 #include <set>
@@ -203,6 +205,17 @@ std::multiset<std::string> soundsIn(const fs::path& trace) {
     return heard;
 }
 
+std::string hudText(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    const Handle<Label> label = found ? found->Get<Label>() : nullptr;
+    return label ? label->Text() : "(none)";
+}
+
+bool hudShows(std::string_view name) {
+    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
+    return found && found->IsActive();
+}
+
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     const TemporaryFolder folder;
     PlaytestOptions options = InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY});
@@ -215,9 +228,24 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
         GameOverEvent::EVT_CTR_START_GAME_OVER, &notices,
         [&](IEventData* data) { reasons.push_back(As<GameOverEvent>(data)->Reason); });
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
-    playtest.Run(
-        "wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nuntil EVT_CTR_START_END_CHALLENGE 120");
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+    // The HUD counts the metres down to the exit, where the run ends.
+    EXPECT_TRUE(hudShows("ToExit"));
+    std::vector<int> metresLeft;
+    playtest.WaitUntil(
+        [&] {
+            if (!reasons.empty())
+                return true;
+            const std::string shown = hudText("Score");
+            if (metresLeft.empty() || shown != std::to_string(metresLeft.back()))
+                metresLeft.push_back(std::stoi(shown));
+            return false;
+        },
+        120, "the arrival");
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::CHALLENGE_ARRIVAL));
+    ASSERT_GT(metresLeft.size(), 100u);
+    EXPECT_TRUE(std::ranges::is_sorted(metresLeft, std::greater{}));
+    EXPECT_LE(metresLeft.back(), 1);
     const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
     ASSERT_GT(road->SegmentsCount(), 0);
     EXPECT_EQ(road->GetSegmentMutable(road->SegmentsCount() - 1)->SegmentDbId(), "challenge_arrival");
@@ -236,27 +264,13 @@ TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     EXPECT_FALSE(heard.contains("RUN_GAME_OVER")) << "the sigh of a lost run";
 }
 
-std::string hudText(std::string_view name) {
-    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
-    const Handle<Label> label = found ? found->Get<Label>() : nullptr;
-    return label ? label->Text() : "(none)";
-}
-
-bool hudShows(std::string_view name) {
-    const Handle<SceneObject> found = The<Scenes>().FindObject(name);
-    return found && found->IsActive();
-}
-
-TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) {
+TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
     playtest.Run("hub");
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
     playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
     ASSERT_TRUE(runners->MainRunnerGameplay());
-    const int metres = static_cast<int>(runners->MainRunnerGameplay()->RunDistance());
-    EXPECT_GT(metres, 8);
-    EXPECT_EQ(hudText("Score"), std::to_string(metres)) << "a challenge's score waits for its end";
     EXPECT_FALSE(hudShows("Best"));
     EXPECT_TRUE(hudShows("CoinMultiplier"));
     EXPECT_TRUE(hudShows("ChaseBar"));
@@ -297,12 +311,27 @@ TEST(Runner, ARunToTheExitShowsItsMetresTheCoinsStepAndTheCrowdClosingInBehind) 
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
     EXPECT_EQ(chaseCaption(), "Clerks closing in: 3 m");
+    // Once the camera has pulled back for them, the clerks keep to the frame's lowest third.
+    const double closedIn = playtest.SecondsPassed();
+    playtest.WaitUntil(
+        [&] {
+            if (tension->CurrentTensionPhase() == TensionPhase::NONE)
+                tension->MoveToNextPhase();
+            return playtest.SecondsPassed() - closedIn > 1.2;
+        },
+        2, "the camera's pull-back");
+    const Camera& camera = *Camera::Main();
+    float heads = 0;
+    for (const std::unique_ptr<SceneObject>& clerk : crowd->backAndForthTransform->Children())
+        heads = std::max(heads, camera.WorldToViewport(clerk->Position() + Vec3(0, 3.4f, 0)).y);
+    EXPECT_LT(heads, 0.36f) << "the clerks' heads rose to the frame's middle";
 
     // The endless run shows none of it, and its best again.
     playtest.Run("hub");
     CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
     playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
     EXPECT_TRUE(hudShows("Best"));
+    EXPECT_FALSE(hudShows("ToExit"));
     EXPECT_FALSE(hudShows("CoinMultiplier"));
     EXPECT_FALSE(hudShows("ChaseBar"));
     playtest.Quit();
@@ -337,6 +366,50 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
     EXPECT_LE(change, 0.2f + 1.0f / Playtest::FRAME_RATE);
     // Right as the player sees it, which is how the runner bot picks its lane.
     EXPECT_GT(onScreen(), before + 0.05f);
+    playtest.Quit();
+}
+
+TEST(Runner, TheCitizenStaysInTheFramesLowerHalfAndClearOfTheReadingsThroughAWholeJump) {
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    const auto citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
+    const auto cameras = CoreGame::Instance()->GetGameActor<ICameraManager>();
+    ASSERT_TRUE(citizen && citizen->JumpBehaviour() && cameras);
+    const auto hud = [] {
+        const Handle<SceneObject> found = The<Scenes>().FindObject("Readings");
+        return found ? found->Parent()->Get<UIHUD>() : nullptr;
+    };
+    ASSERT_TRUE(hud());
+    // The run's own shot, the crowd's two in each mode, and the last before they catch him; on a phone and in a
+    // wide window.
+    using enum GameCameraEventType;
+    for (const char* screen : {"444x960", "1280x720"})
+        for (const GameCameraEventType shot :
+             {NONE, SHOW_ASSAILANTS_DANGER, SHOW_ASSAILANTS_DANGER_CHALLENGE, SHOW_ASSAILANTS_GAME_OVER_IMMINENT}) {
+            SCOPED_TRACE(std::string(screen) + " " + std::string(NameOf(shot)));
+            playtest.Run(std::string("resize ") + screen);
+            cameras->HandleCameraEvent(shot);
+            playtest.Wait(1.6f);
+            float top = 0, highest = 0;
+            bool isHidden = false;
+            playtest.HitKey(Key::Up);
+            playtest.WaitUntil(
+                [&] {
+                    const Camera& camera = *Camera::Main();
+                    // His middle, and half his height about it, as the readings judge whether they hide him.
+                    const Vec3 middle = citizen->CurrentPosition() + Vec3(0, 1.7f, 0);
+                    const Vec2 center(camera.WorldToScreen(middle));
+                    const Vec2 head(camera.WorldToScreen(middle + Vec3(0, 1.7f, 0)));
+                    isHidden = isHidden || hud()->Hides(center, glm::distance(center, head));
+                    highest = std::max(highest, camera.WorldToViewport(middle).y);
+                    top = std::max(top, citizen->JumpBehaviour()->JumpVector().y);
+                    return !citizen->JumpBehaviour()->IsJumping() && !citizen->JumpBehaviour()->IsFalling();
+                },
+                2, "the landing");
+            EXPECT_GT(top, 4) << "a whole jump";
+            EXPECT_LT(highest, 0.5f);
+            EXPECT_FALSE(isHidden);
+        }
     playtest.Quit();
 }
 

@@ -208,6 +208,13 @@ TEST(RunnerChallenge, DrawsOneCandidatePerSlotAndMarksTheForcedOnes) {
     const float length = data.CurrentQueueTotalLength();
     EXPECT_TRUE(length == 80 || length == 90 || length == 100) << length;
     EXPECT_FLOAT_EQ(data.MaxSpeedLengthReach(), length / 2);
+    EXPECT_FLOAT_EQ(data.LengthBeforeArrival(), length) << "a last slot without candidates has no arrival's length";
+    // The road ends at the last slot's segment, the arrival: the way to it is the drawn length but that one's.
+    ChallengeData toExit;
+    toExit.segments = {
+        {{{"first", 40}}, 40, false}, {{{"a", 40}, {"b", 50}}, 40, false}, {{{"arrival", 48}}, 48, false}};
+    toExit.RefreshIdQueue();
+    EXPECT_FLOAT_EQ(toExit.LengthBeforeArrival(), toExit.CurrentQueueTotalLength() - 48);
     EXPECT_EQ(data.DequeueId(), "first");
     EXPECT_TRUE(data.NeedForceDequeueNextId("first"));
     const std::string drawn = data.DequeueId();

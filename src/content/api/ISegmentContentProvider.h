@@ -34,6 +34,9 @@ public:
     /// Fragments only, announced with EVT_DID_SUBDIVIDE_SEGMENT and not placed.
     virtual void Subdivide(const Handle<ISegment>& segment, float subdivisionLength) = 0;
     virtual void ReleaseSubdivisions(std::int64_t segmentUID) = 0;
+    /// Changes with each build and each release of the segment's content: a pooled segment keeps its id for its next
+    /// use, whose build changes it too.
+    virtual int ContentGeneration(std::int64_t segmentUID) const = 0;
     virtual Handle<SegmentContentData> GetContentDataMutable(std::int64_t segmentUID) const = 0;
     virtual Handle<SegmentContentData> RegisterNewEmptyContent(const Handle<ISegment>& segment) = 0;
     virtual void CopyFragmentsToSegment(const Handle<ISegment>& segment,

@@ -365,6 +365,11 @@ void SegmentContentManager::ReleaseSubdivisions(std::int64_t segmentUID) {
     dispatchContentEvent(SegmentContentEvent::EVT_DID_RELEASE_SUBDIVISIONS, segmentUID, nullptr, false);
 }
 
+int SegmentContentManager::ContentGeneration(std::int64_t segmentUID) const {
+    const auto found = generations.find(segmentUID);
+    return found == generations.end() ? 0 : found->second;
+}
+
 Handle<SegmentContentData> SegmentContentManager::GetContentDataMutable(std::int64_t segmentUID) const {
     return contentData.TryGetValue(segmentUID).value_or(nullptr);
 }

@@ -38,6 +38,7 @@ public:
                           bool mirror) override;
     void Subdivide(const Handle<ISegment>& segment, float subdivisionLength) override;
     void ReleaseSubdivisions(std::int64_t segmentUID) override;
+    int ContentGeneration(std::int64_t segmentUID) const override;
     Handle<SegmentContentData> GetContentDataMutable(std::int64_t segmentUID) const override;
     Handle<SegmentContentData> RegisterNewEmptyContent(const Handle<ISegment>& segment) override;
     void CopyFragmentsToSegment(const Handle<ISegment>& segment,

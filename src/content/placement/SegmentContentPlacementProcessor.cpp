@@ -133,7 +133,8 @@ void SegmentContentPlacementProcessor::ReleaseContent(std::int64_t segmentUID, S
     }
     std::erase_if(pendingReleases, [](const auto& pending) { return pending.expired(); });
     pendingReleases.push_back(families);
-    StartRoutine(releaseContentRoutine(this, segmentUID, segmentType, partial, std::move(families)));
+    const int generation = segmentContentManager ? segmentContentManager->ContentGeneration(segmentUID) : 0;
+    StartRoutine(releaseContentRoutine(this, segmentUID, segmentType, partial, generation, std::move(families)));
 }
 
 void SegmentContentPlacementProcessor::Reset() {
@@ -349,7 +350,7 @@ void SegmentContentPlacementProcessor::finishObject(RoadObjectComponent& object,
 
 Routine SegmentContentPlacementProcessor::releaseContentRoutine(Handle<SegmentContentPlacementProcessor> self,
                                                                 std::int64_t segmentUID, SegmentType segmentType,
-                                                                bool partial,
+                                                                bool partial, int contentGeneration,
                                                                 std::shared_ptr<std::vector<Taken>> families) {
     if (segmentType != SegmentType::GAP && self->segmentMeshManager) {
         const Handle<SegmentMesh> mesh = self->segmentMeshManager->GetSegmentMeshMutable(segmentUID);
@@ -372,7 +373,10 @@ Routine SegmentContentPlacementProcessor::releaseContentRoutine(Handle<SegmentCo
         co_return;
     for (const RoutineHandle& each : returning)
         co_await each;
-    if (self && self->segmentContentManager)
+    // The segment may have gone back to its pool and come out again meanwhile, under the same id: the content that
+    // its next use has begun to build is not this use's to release.
+    if (self && self->segmentContentManager &&
+        self->segmentContentManager->ContentGeneration(segmentUID) == contentGeneration)
         self->segmentContentManager->ReleaseSubdivisions(segmentUID);
 }
 

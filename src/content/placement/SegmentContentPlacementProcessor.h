@@ -75,7 +75,7 @@ private:
         std::vector<Handle<RoadObjectComponent>> objects;
     };
     static Routine releaseContentRoutine(Handle<SegmentContentPlacementProcessor> self, std::int64_t segmentUID,
-                                         SegmentType segmentType, bool partial,
+                                         SegmentType segmentType, bool partial, int contentGeneration,
                                          std::shared_ptr<std::vector<Taken>> families);
     static Routine cleanCombinedMeshRoutine(Handle<SegmentContentPlacementProcessor> self,
                                             Handle<RoadObjectComponent> object);

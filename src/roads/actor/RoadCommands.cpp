@@ -2,6 +2,7 @@
 
 #include "content/api/ISegmentContentData.h"
 #include "content/api/ISegmentContentProvider.h"
+#include "content/db/JsonSegmentContentData.h"
 #include "core/config/CoreGameConfig.h"
 #include "engine/base/Log.h"
 #include "roads/actor/NaturalRoadsManager.h"
@@ -41,10 +42,8 @@ bool HasRunner() {
 CmdComputeNewSegments::CmdComputeNewSegments(Handle<ISegmentContentDbManager> contentDb,
                                              Handle<INaturalRoadsManager> roadLogic,
                                              Handle<IGameModeProvider> gameModes,
-                                             Handle<ISegmentContentManager> segmentContent,
                                              Handle<IRunnerChallengeManager> challenge)
-    : contentDb(contentDb), roadLogic(roadLogic), gameModes(gameModes), segmentContent(segmentContent),
-      challenge(challenge) {}
+    : contentDb(contentDb), roadLogic(roadLogic), gameModes(gameModes), challenge(challenge) {}
 
 void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<RoadEvent>(data);
@@ -59,14 +58,13 @@ void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
         roadLogic->GenerateSegment(SegmentType::ROAD, false, force);
         return;
     }
-    // The road ends at a challenge's finish.
-    if (const Handle<ISegment> last = roadLogic->LastSegment(); last && segmentContent) {
-        const Handle<ISegmentContentData> content =
-            segmentContent->GetContentData(dynamic_cast<const IGameElement&>(*last).UniqueId());
-        if (content && content->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL)
-            return;
-    }
     const TarvoGameMode mode = gameModes->CurrentGameMode();
+    // The road ends at a challenge's finish. Its record says so at once, where its content is built a few frames
+    // later: a request in between, as a short arrival forces, laid a segment beyond the finish.
+    if (const Handle<ISegment> last = roadLogic->LastSegment())
+        if (const auto record = contentDb->GetJsonSegmentContent(mode, 1, last->SegmentDbId());
+            record && record->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL)
+            return;
     // An id learnt in NORMAL names a NORMAL record.
     if (mode != TarvoGameMode::NORMAL)
         nextSegmentDbId.clear();
@@ -138,7 +136,6 @@ void CmdComputeNewSegments::Dispose() {
     contentDb = nullptr;
     roadLogic = nullptr;
     gameModes = nullptr;
-    segmentContent = nullptr;
     challenge = nullptr;
     nextSegmentDbId.clear();
     nextSegmentIdProba = 0;

@@ -21,6 +21,8 @@ public:
     virtual float MaxSpeedLengthReach() const = 0;
     /// Metres: the drawn segments' lengths together.
     virtual float CurrentQueueTotalLength() const = 0;
+    /// Metres: the drawn segments' lengths but the last slot's, the arrival that the road ends at.
+    virtual float LengthBeforeArrival() const = 0;
     /// The next drawn id; empty when the queue is missing or empty, and for a slot without candidates.
     virtual std::string DequeueId() = 0;
     virtual int QueueRemainingCount() const = 0;

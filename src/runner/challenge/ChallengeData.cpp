@@ -72,6 +72,7 @@ void ChallengeData::RefreshIdQueue() {
     idQueue->clear();
     idQueueLength = 0;
     for (const SegmentChallengeData& slot : segments) {
+        arrivalLength = 0;
         if (slot.data.empty()) {
             idQueue->emplace_back();
             continue;
@@ -79,6 +80,7 @@ void ChallengeData::RefreshIdQueue() {
         const SegmentIdData& drawn = slot.data[SharedRandom().Range(0, slot.IdsCount())];
         idQueue->push_back(drawn.id);
         idQueueLength += drawn.length;
+        arrivalLength = drawn.length;
         if (slot.forceLoadNextId) {
             if (!forceLoadNextIds)
                 forceLoadNextIds.emplace();
@@ -92,6 +94,7 @@ void ChallengeData::Reset() {
     idQueue.reset();
     forceLoadNextIds.reset();
     idQueueLength = 0;
+    arrivalLength = 0;
     maxSpeedLengthReach = 0;
 }
 

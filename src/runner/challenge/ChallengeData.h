@@ -57,6 +57,7 @@ public:
     float MaxSpeedIncreaseDistanceRatio() const override { return challengeMaxSpeedPercentage; }
     float MaxSpeedLengthReach() const override { return maxSpeedLengthReach; }
     float CurrentQueueTotalLength() const override { return idQueueLength; }
+    float LengthBeforeArrival() const override { return idQueueLength - arrivalLength; }
     std::string DequeueId() override;
     int QueueRemainingCount() const override { return idQueue ? static_cast<int>(idQueue->size()) : 0; }
     int TotalSegmentCount() const override { return static_cast<int>(segments.size()); }
@@ -98,6 +99,8 @@ private:
     std::optional<std::vector<std::string>> forceLoadNextIds;
     /// Metres.
     float idQueueLength = 0;
+    /// Metres: the last slot's drawn segment.
+    float arrivalLength = 0;
     float maxSpeedLengthReach = 0;
 };
 

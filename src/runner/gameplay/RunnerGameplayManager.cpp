@@ -19,6 +19,8 @@
 #include "runner/gameplay/RunnerComponent.h"
 #include "runner/segments/RunZoneData.h"
 
+#include <cmath>
+
 namespace Tarvo {
 
 void ParticleDespawnInfo::Init(Handle<SceneObject> despawnable, float time, bool stopOnJump) {
@@ -33,6 +35,14 @@ void ParticleDespawnInfo::Reset() {
     Despawnable = nullptr;
     Time = 0;
     StopOnJump = false;
+}
+
+float JumpCameraRise(float height) {
+    // The citizen is seen to rise by at most this much: the camera follows the rest of a jump, ever more closely as
+    // it climbs, so that it starts at rest and at a jump's top his middle is still in the frame's lower half, which a
+    // camera that stayed on the ground let him leave for the HUD at the frame's top.
+    constexpr float SEEN_RISE = 0.5f;
+    return height <= 0 ? 0 : height - SEEN_RISE * (1 - std::exp(-height / SEEN_RISE));
 }
 
 std::int64_t SegmentUniqueId(const Handle<ISegment>& segment) {
@@ -310,8 +320,7 @@ void RunnerGameplayManager::UpdateGameplay() {
     if (jumper) {
         if (runnerTransform)
             runnerTransform->Move(jumper->JumpVector());
-        if (ANIMATE_JUMP_CAMERA && canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()))
-            cameraInterestPosition += ClampLength(jumper->JumpVector(), 1);
+        cameraInterestPosition.y += JumpCameraRise(jumper->JumpVector().y);
     }
     groundingTest();
     if (!isInit)
@@ -424,10 +433,11 @@ void RunnerGameplayManager::LerpColor(Color color, float time, float delay, bool
 }
 
 void RunnerGameplayManager::ShowHit() {
-    // Between the body and what it ran into, at chest height, and brief: the flash fades before the bump lands.
+    // Over the blow, at the top of his head, small and brief, so that what he ran into is seen under it: a burst as
+    // big as the trap at chest height hid it. The flash fades before the bump lands.
     constexpr float FLASH_SECONDS = 0.35f;
-    constexpr float BURST_AHEAD = 1.2f;
-    constexpr float BURST_HEIGHT = 2.2f;
+    constexpr float BURST_AHEAD = 0.6f;
+    constexpr float BURST_HEIGHT = 3.8f;
     constexpr float BURST_SECONDS = 1.6f;
     if (runnerComponent)
         runnerComponent->Flash(Colors::WHITE, FLASH_SECONDS);
@@ -453,7 +463,6 @@ void RunnerGameplayManager::setSwitchCorridorAnimationCurve() {
 }
 
 void RunnerGameplayManager::onJumpBegan() {
-    canAnimateJumpCamera = !(roller && roller->IsAnimatingRollCamera());
     stopParticlesOnJump();
 }
 
@@ -604,7 +613,6 @@ void RunnerGameplayManager::Reset() {
     if (runZone)
         RunZoneDataPool::ReleasePooledObject(runZone.Get());
     runZone = nullptr;
-    canAnimateJumpCamera = true;
     didLeaveRunZone = false;
     segmentRunCount = 0;
     lastSegmentDbId.clear();

@@ -11,6 +11,8 @@
 #include "engine/scene/SceneObject.h"
 #include "flow/world/CoreWorldScript.h"
 #include "presentation/world/GlobalEffectsManager.h"
+#include "roads/api/INaturalRoadsManager.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/IRunnersManager.h"
 #include "runner/api/ITensionManager.h"
@@ -36,6 +38,7 @@ void RunnerLevel::Describe(Fields& fields) {
     fields("chaseClosingColor", chaseClosingColor);
     fields("distanceLabelName", distanceLabelName);
     fields("bestName", bestName);
+    fields("toExitName", toExitName);
 }
 
 void RunnerLevel::getCoreGameManagers() {
@@ -47,6 +50,8 @@ void RunnerLevel::getCoreGameManagers() {
     runners = game->GetGameActor<IRunnersProvider>();
     coins = game->GetGameActor<ISegmentCoinsProvider>();
     tension = game->GetGameActor<ITensionProvider>();
+    challenge = game->GetGameActor<IRunnerChallengeProvider>();
+    roads = game->GetGameActor<INaturalRoadsProvider>();
 }
 
 Handle<UIHUD> RunnerLevel::hud() const {
@@ -78,6 +83,7 @@ void RunnerLevel::resetLevel() {
     showCoins(false);
     sounds.Stop(GameOverReason::NONE);
     shownDistance = -1;
+    shownChallengeDistance = -1;
     shownCoins = -1;
     shownMultiplier = -1;
     isPlaying = false;
@@ -130,15 +136,31 @@ void RunnerLevel::showCoins(bool shown) {
     if (isChallenge())
         if (const Handle<SceneObject> best = shownHud->Owner().FindDescendant(bestName))
             SetShown(best.Get(), false);
+    if (const Handle<SceneObject> toExit = shownHud->Owner().FindDescendant(toExitName); toExit && !challenge)
+        SetShown(toExit.Get(), false);
 }
 
-void RunnerLevel::showDistance(int distance) {
-    if (isChallenge()) {
-        if (const Handle<Label> label = findInHud(distanceLabel, distanceLabelName))
-            label->SetText(std::to_string(distance));
-    } else if (scores && gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL) {
-        scores->SetLastScore(TarvoGameMode::NORMAL, distance, false, false);
-    }
+std::optional<float> RunnerLevel::exitDistance() const {
+    const Handle<IChallengeData> course = challenge ? challenge->CurrentChallengeData() : nullptr;
+    if (!course || !roads || !roads->DidInitRoad())
+        return std::nullopt;
+    // The road's start, then the drawn segments in their order: the run ends on entering the last.
+    return roads->RoadInitLength() + course->LengthBeforeArrival();
+}
+
+void RunnerLevel::showChallengeDistance(float distance) {
+    const std::optional<float> exit = exitDistance();
+    const int shown =
+        exit ? static_cast<int>(std::ceil(std::max(*exit - distance, 0.f))) : static_cast<int>(std::floor(distance));
+    if (shown == shownChallengeDistance)
+        return;
+    const Handle<Label> label = findInHud(distanceLabel, distanceLabelName);
+    if (!label)
+        return;
+    shownChallengeDistance = shown;
+    label->SetText(std::to_string(shown));
+    if (const Handle<SceneObject> toExit = hud()->Owner().FindDescendant(toExitName))
+        SetShown(toExit.Get(), exit.has_value());
 }
 
 void RunnerLevel::showMultiplier() {
@@ -259,11 +281,15 @@ void RunnerLevel::onFrame() {
     }
     sounds.Update(*main, coins ? coins->RunningCoinsCount() : 0, crowdCloseness() > 0.5f);
     revealCitizen(*main);
-    const int distance = static_cast<int>(std::floor(std::max(main->RunDistance(), 0.f)));
+    const float run = std::max(main->RunDistance(), 0.f);
+    if (isChallenge())
+        showChallengeDistance(run);
+    const int distance = static_cast<int>(std::floor(run));
     if (distance == shownDistance)
         return;
     shownDistance = distance;
-    showDistance(distance);
+    if (scores && gameModes && gameModes->CurrentGameMode() == TarvoGameMode::NORMAL)
+        scores->SetLastScore(TarvoGameMode::NORMAL, distance, false, false);
 }
 
 } // namespace Tarvo

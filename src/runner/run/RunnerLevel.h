@@ -3,9 +3,13 @@
 #include "runner/run/RunnerSounds.h"
 #include "services/levels/LevelBehaviour.h"
 
+#include <optional>
+
 namespace Tarvo {
 
 class IGameModeProvider;
+class INaturalRoadsProvider;
+class IRunnerChallengeProvider;
 class IRunnerGameplayProvider;
 class ISegmentCoinsProvider;
 class IRunnersProvider;
@@ -21,7 +25,8 @@ class UITensionBar;
 
 /// The ministry run's level script: the HUD shows the distance run in whole metres, with the pause button, and the
 /// coin counter the run's coins. In NORMAL the distance is the running score; CHALLENGE scores at the game over, so
-/// there the HUD shows the distance alone, with the coins' multiplier step and how close the crowd has come.
+/// there the HUD shows the metres left to the exit in its place, with the coins' multiplier step and how close the
+/// crowd has come.
 class RunnerLevel final : public LevelBehaviour {
 public:
     void Describe(Fields& fields) override;
@@ -48,7 +53,10 @@ private:
     /// Found by name once the HUD is open, and kept.
     template <class T>
     Handle<T> findInHud(Handle<T>& kept, const std::string& name) const;
-    void showDistance(int distance);
+    /// Metres from the road's start to the arrival, where a challenge's run ends; none without a designer's challenge.
+    std::optional<float> exitDistance() const;
+    /// In CHALLENGE, the metres left to the exit in whole metres, or the distance run without an exit to count to.
+    void showChallengeDistance(float distance);
     void showMultiplier();
     void showChase();
     /// In CHALLENGE, from 0 while the crowd's clerks are far behind to 1 once they are just behind the citizen.
@@ -67,6 +75,8 @@ private:
     /// None before the road's objects are there.
     Handle<ISegmentCoinsProvider> coins;
     Handle<ITensionProvider> tension;
+    Handle<IRunnerChallengeProvider> challenge;
+    Handle<INaturalRoadsProvider> roads;
     int shownCoins = -1;
     /// The HUD's coin counter, found by name once the HUD is open.
     std::string coinsLabelName = "RunCoins";
@@ -96,7 +106,10 @@ private:
     /// The HUD's score, which shows a challenge's distance, and its best, which a challenge hides.
     std::string distanceLabelName = "Score";
     std::string bestName = "Best";
+    /// In CHALLENGE, under the score: it says that the metres are those left to the exit.
+    std::string toExitName = "ToExit";
     int shownDistance = -1;
+    int shownChallengeDistance = -1;
     bool isPlaying = false;
     RunnerSounds sounds;
 };
