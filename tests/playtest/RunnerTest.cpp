@@ -10,7 +10,6 @@
 #include "flow/api/GameOverEvent.h"
 #include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
-#include "presentation/api/ICameraManager.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
 #include "roads/road/Segment.h"
@@ -366,50 +365,6 @@ TEST(Runner, TheCitizensMovesLastAsTheRunsTuningSays) {
     EXPECT_LE(change, 0.2f + 1.0f / Playtest::FRAME_RATE);
     // Right as the player sees it, which is how the runner bot picks its lane.
     EXPECT_GT(onScreen(), before + 0.05f);
-    playtest.Quit();
-}
-
-TEST(Runner, TheCitizenStaysInTheFramesLowerHalfAndClearOfTheReadingsThroughAWholeJump) {
-    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
-    playtest.Run(std::string(START_RUN) + "wait 1");
-    const auto citizen = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
-    const auto cameras = CoreGame::Instance()->GetGameActor<ICameraManager>();
-    ASSERT_TRUE(citizen && citizen->JumpBehaviour() && cameras);
-    const auto hud = [] {
-        const Handle<SceneObject> found = The<Scenes>().FindObject("Readings");
-        return found ? found->Parent()->Get<UIHUD>() : nullptr;
-    };
-    ASSERT_TRUE(hud());
-    // The run's own shot, the crowd's two in each mode, and the last before they catch him; on a phone and in a
-    // wide window.
-    using enum GameCameraEventType;
-    for (const char* screen : {"444x960", "1280x720"})
-        for (const GameCameraEventType shot :
-             {NONE, SHOW_ASSAILANTS_DANGER, SHOW_ASSAILANTS_DANGER_CHALLENGE, SHOW_ASSAILANTS_GAME_OVER_IMMINENT}) {
-            SCOPED_TRACE(std::string(screen) + " " + std::string(NameOf(shot)));
-            playtest.Run(std::string("resize ") + screen);
-            cameras->HandleCameraEvent(shot);
-            playtest.Wait(1.6f);
-            float top = 0, highest = 0;
-            bool isHidden = false;
-            playtest.HitKey(Key::Up);
-            playtest.WaitUntil(
-                [&] {
-                    const Camera& camera = *Camera::Main();
-                    // His middle, and half his height about it, as the readings judge whether they hide him.
-                    const Vec3 middle = citizen->CurrentPosition() + Vec3(0, 1.7f, 0);
-                    const Vec2 center(camera.WorldToScreen(middle));
-                    const Vec2 head(camera.WorldToScreen(middle + Vec3(0, 1.7f, 0)));
-                    isHidden = isHidden || hud()->Hides(center, glm::distance(center, head));
-                    highest = std::max(highest, camera.WorldToViewport(middle).y);
-                    top = std::max(top, citizen->JumpBehaviour()->JumpVector().y);
-                    return !citizen->JumpBehaviour()->IsJumping() && !citizen->JumpBehaviour()->IsFalling();
-                },
-                2, "the landing");
-            EXPECT_GT(top, 4) << "a whole jump";
-            EXPECT_LT(highest, 0.5f);
-            EXPECT_FALSE(isHidden);
-        }
     playtest.Quit();
 }
 

@@ -19,8 +19,6 @@
 #include "runner/gameplay/RunnerComponent.h"
 #include "runner/segments/RunZoneData.h"
 
-#include <cmath>
-
 namespace Tarvo {
 
 void ParticleDespawnInfo::Init(Handle<SceneObject> despawnable, float time, bool stopOnJump) {
@@ -35,14 +33,6 @@ void ParticleDespawnInfo::Reset() {
     Despawnable = nullptr;
     Time = 0;
     StopOnJump = false;
-}
-
-float JumpCameraRise(float height) {
-    // The citizen is seen to rise by at most this much: the camera follows the rest of a jump, ever more closely as
-    // it climbs, so that it starts at rest and at a jump's top his middle is still in the frame's lower half, which a
-    // camera that stayed on the ground let him leave for the HUD at the frame's top.
-    constexpr float SEEN_RISE = 0.5f;
-    return height <= 0 ? 0 : height - SEEN_RISE * (1 - std::exp(-height / SEEN_RISE));
 }
 
 std::int64_t SegmentUniqueId(const Handle<ISegment>& segment) {
@@ -320,7 +310,8 @@ void RunnerGameplayManager::UpdateGameplay() {
     if (jumper) {
         if (runnerTransform)
             runnerTransform->Move(jumper->JumpVector());
-        cameraInterestPosition.y += JumpCameraRise(jumper->JumpVector().y);
+        if (ANIMATE_JUMP_CAMERA && canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()))
+            cameraInterestPosition += ClampLength(jumper->JumpVector(), 1);
     }
     groundingTest();
     if (!isInit)
@@ -463,6 +454,7 @@ void RunnerGameplayManager::setSwitchCorridorAnimationCurve() {
 }
 
 void RunnerGameplayManager::onJumpBegan() {
+    canAnimateJumpCamera = !(roller && roller->IsAnimatingRollCamera());
     stopParticlesOnJump();
 }
 
@@ -613,6 +605,7 @@ void RunnerGameplayManager::Reset() {
     if (runZone)
         RunZoneDataPool::ReleasePooledObject(runZone.Get());
     runZone = nullptr;
+    canAnimateJumpCamera = true;
     didLeaveRunZone = false;
     segmentRunCount = 0;
     lastSegmentDbId.clear();

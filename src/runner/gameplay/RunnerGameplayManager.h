@@ -44,9 +44,6 @@ using ParticleDespawnInfoPool = SharedPool<ParticleDespawnInfo>;
 /// -1 for none.
 std::int64_t SegmentUniqueId(const Handle<ISegment>& segment);
 
-/// Metres that the camera rises by while a runner is this high over the road; none below it, as in a gap.
-float JumpCameraRise(float height);
-
 /// The gameplay of one runner of a run: the player's character, the chasing crowd or an assailant in a run zone. The
 /// run logic places it; each frame it moves along its section by its speed and direction, with the jump's offset, the
 /// grounding test and the lane's offset; it plays the bump and the fall into the void of its end, watches the end of
@@ -174,7 +171,7 @@ protected:
     /// Binds the body's parts; false when the runner cannot use it.
     virtual bool getEngineComponents();
     void onJumpBegan() override;
-    void onRollBegan() override {}
+    void onRollBegan() override { canAnimateJumpCamera = false; }
     void onRollEnded() override { warnWithoutAnimators(); }
     void onSwitchLeftStarted() override { warnWithoutAnimators(); }
     void onSwitchRightStarted() override { warnWithoutAnimators(); }
@@ -208,6 +205,9 @@ protected:
     std::int64_t uniqueId = -1;
     Handle<RunZoneData> runZone;
     bool didLeaveRunZone = false;
+    /// Jumps never move the camera's point of interest.
+    static constexpr bool ANIMATE_JUMP_CAMERA = false;
+    bool canAnimateJumpCamera = true;
     RunnerPersistency persistency = RunnerPersistency::NONE;
     bool isPlaced = false;
     /// The segment content's runner entry that spawned it; -1 for none.

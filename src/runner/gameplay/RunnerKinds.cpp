@@ -91,6 +91,7 @@ void CharacterGameplayManager::onFallEnded() {
 }
 
 void CharacterGameplayManager::onRollBegan() {
+    canAnimateJumpCamera = false;
     setTrigger(roll_01_Hash);
     setCapsule(colliderOriginalHeight / ROLL_HEIGHT_DIVIDER, ROLL_Y_CENTER);
     SpawnParticleLocal("PARTICLES_onRollBegan", {0, 0.5f, 3.5f}, 1, true);
