@@ -105,7 +105,7 @@ struct ContentRoadGame {
         };
         boot.bindMore = [](CommandTable& table) {
             table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
-                       IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+                       ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
             table.Bind<CmdInitRoad, NaturalRoadsManager, ISegmentContentDbManager, IGameModeManager>(
                 {RoadEvent::EVT_CTR_INIT_ROAD});
             table.Bind<CmdOnRoadGeneratorDidWork, IRunnerChallengeManager>(

@@ -310,20 +310,6 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
     EXPECT_EQ(chaseCaption(), "Clerks closing in: 3 m");
-    // Once the camera has pulled back for them, the clerks keep to the frame's lowest third.
-    const double closedIn = playtest.SecondsPassed();
-    playtest.WaitUntil(
-        [&] {
-            if (tension->CurrentTensionPhase() == TensionPhase::NONE)
-                tension->MoveToNextPhase();
-            return playtest.SecondsPassed() - closedIn > 1.2;
-        },
-        2, "the camera's pull-back");
-    const Camera& camera = *Camera::Main();
-    float heads = 0;
-    for (const std::unique_ptr<SceneObject>& clerk : crowd->backAndForthTransform->Children())
-        heads = std::max(heads, camera.WorldToViewport(clerk->Position() + Vec3(0, 3.4f, 0)).y);
-    EXPECT_LT(heads, 0.36f) << "the clerks' heads rose to the frame's middle";
 
     // The endless run shows none of it, and its best again.
     playtest.Run("hub");

@@ -48,7 +48,7 @@ struct RunWorld {
         };
         test.wiring.bindBasicCommands = [](CommandTable& table) {
             table.Bind<CmdComputeNewSegments, ISegmentContentDbManager, INaturalRoadsManager, IGameModeProvider,
-                       IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
+                       ISegmentContentManager, IRunnerChallengeManager>({RoadEvent::EVT_CTR_COMPUTE_NEW_SEGMENTS});
             table.Bind<CmdInitRoad, NaturalRoadsManager>({RoadEvent::EVT_CTR_INIT_ROAD});
             table.Bind<CmdOnRoadGeneratorDidWork>({RoadGenerator::EVT_ROAD_GENERATOR_DID_WORK});
             table.Bind<CmdRefreshRoad, INaturalRoadsManager, ISegmentMeshManager>(

@@ -45,7 +45,7 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         pullBack(12, 2, 12, 2);
         break;
     case SHOW_ASSAILANTS_DANGER_CHALLENGE:
-        pullBack(3.5f, 1, 6, 1);
+        pullBack(3.5f, 1, -2.5f, 1);
         break;
     case CAMERA_2D:
         if (CurrentMatrixMode() != ProjectionMatrix::ORTHOGRAPHIC) {

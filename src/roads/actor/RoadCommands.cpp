@@ -42,8 +42,10 @@ bool HasRunner() {
 CmdComputeNewSegments::CmdComputeNewSegments(Handle<ISegmentContentDbManager> contentDb,
                                              Handle<INaturalRoadsManager> roadLogic,
                                              Handle<IGameModeProvider> gameModes,
+                                             Handle<ISegmentContentManager> segmentContent,
                                              Handle<IRunnerChallengeManager> challenge)
-    : contentDb(contentDb), roadLogic(roadLogic), gameModes(gameModes), challenge(challenge) {}
+    : contentDb(contentDb), roadLogic(roadLogic), gameModes(gameModes), segmentContent(segmentContent),
+      challenge(challenge) {}
 
 void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
     const auto* request = As<RoadEvent>(data);
@@ -59,12 +61,17 @@ void CmdComputeNewSegments::HandleEvent(std::string_view, IEventData* data) {
         return;
     }
     const TarvoGameMode mode = gameModes->CurrentGameMode();
-    // The road ends at a challenge's finish. Its record says so at once, where its content is built a few frames
-    // later: a request in between, as a short arrival forces, laid a segment beyond the finish.
-    if (const Handle<ISegment> last = roadLogic->LastSegment())
-        if (const auto record = contentDb->GetJsonSegmentContent(mode, 1, last->SegmentDbId());
-            record && record->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL)
+    // The road ends at a challenge's finish. Its content says so once it is built, a few frames after the segment, and
+    // its record at once: a request in between, as a short arrival forces, laid a segment beyond the finish.
+    if (const Handle<ISegment> last = roadLogic->LastSegment()) {
+        const Handle<ISegmentContentData> content =
+            segmentContent ? segmentContent->GetContentData(dynamic_cast<const IGameElement&>(*last).UniqueId())
+                           : nullptr;
+        const auto record = contentDb->GetJsonSegmentContent(mode, 1, last->SegmentDbId());
+        if ((content && content->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL) ||
+            (record && record->ContentType() == SegmentContentType::CHALLENGE_ARRIVAL))
             return;
+    }
     // An id learnt in NORMAL names a NORMAL record.
     if (mode != TarvoGameMode::NORMAL)
         nextSegmentDbId.clear();
@@ -136,6 +143,7 @@ void CmdComputeNewSegments::Dispose() {
     contentDb = nullptr;
     roadLogic = nullptr;
     gameModes = nullptr;
+    segmentContent = nullptr;
     challenge = nullptr;
     nextSegmentDbId.clear();
     nextSegmentIdProba = 0;

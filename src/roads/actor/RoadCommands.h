@@ -27,7 +27,8 @@ class CmdComputeNewSegments final : public CoreGameCommand {
 public:
     explicit CmdComputeNewSegments(Handle<INaturalRoadsManager> roadLogic) : roadLogic(roadLogic) {}
     CmdComputeNewSegments(Handle<ISegmentContentDbManager> contentDb, Handle<INaturalRoadsManager> roadLogic,
-                          Handle<IGameModeProvider> gameModes, Handle<IRunnerChallengeManager> challenge);
+                          Handle<IGameModeProvider> gameModes, Handle<ISegmentContentManager> segmentContent,
+                          Handle<IRunnerChallengeManager> challenge);
 
     void HandleEvent(std::string_view type, IEventData* data) override;
     void Dispose() override;
@@ -41,6 +42,7 @@ private:
     Handle<ISegmentContentDbManager> contentDb;
     Handle<INaturalRoadsManager> roadLogic;
     Handle<IGameModeProvider> gameModes;
+    Handle<ISegmentContentManager> segmentContent;
     Handle<IRunnerChallengeManager> challenge;
     /// The chained id of the last record, learnt in NORMAL and forgotten on leaving it.
     std::string nextSegmentDbId;
