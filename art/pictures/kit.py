@@ -6,6 +6,7 @@ markup, which is combined with `+`. The light always comes from the top left.
 import colorsys
 import hashlib
 import math
+import random
 import re
 from dataclasses import dataclass
 
@@ -238,6 +239,54 @@ def solid_blur(radius, *parts):
 
 # The column's size in canvas units, which a full-screen painting covers.
 SCREEN_WIDTH, SCREEN_HEIGHT = 500, 976
+
+
+def carry(d, left, right, low, high, seed, step=110):
+    """An open path of absolute M and Q commands, carried on from both its ends to x = `left` and x = `right` in rolling
+    curves between the heights `low` and `high`: the way a landscape goes on past the edges of the picture it was drawn
+    for. Each end is left along its tangent, so that no kink shows where the path used to stop."""
+    numbers = [float(n) for n in re.findall(r'-?[\d.]+', d)]
+    points = list(zip(numbers[::2], numbers[1::2]))
+    rng = random.Random(seed)
+
+    def onward(end, control, limit):
+        (x, y), (cx, cy), pieces = end, control, []
+        while (limit - x) * (x - cx) > 0:
+            dx = math.copysign(step * rng.uniform(.8, 1.25), x - cx)
+            t = dx / 2 / (x - cx)
+            cy = y + (y - cy) * t if not pieces else min(high, max(low, y + (y - cy) * t))
+            cx, x, y = x + (x - cx) * t, x + dx, rng.uniform(low, high)
+            pieces.append(f'{cx:.1f} {cy:.1f} {x:.1f} {y:.1f}')
+        return pieces
+
+    start, rest = re.match(r'(M[^Q]+)(.*)', d).groups()
+    before = onward(points[0], points[1], left)
+    if before:
+        # Drawn from the far end inwards: each piece's control stays, and its ends swap.
+        ends = [piece.split()[2:] for piece in before]
+        ends = [' '.join(map(str, points[0]))] + [' '.join(end) for end in ends]
+        start = f'M{ends[-1]}' + ''.join(f'Q{" ".join(before[i].split()[:2])} {ends[i]}' for i in reversed(range(len(before))))
+    after = onward(points[-1], points[-2], right)
+    return start + rest + ''.join(f'Q{piece}' for piece in after)
+
+
+# How wide a window's canvas may be: a panorama reaches that far.
+PANORAMA_WIDTH = 2000
+# The span of a scene painted for a panorama, in the painting's units.
+WIDE = (-(PANORAMA_WIDTH - SCREEN_WIDTH) // 2, (PANORAMA_WIDTH + SCREEN_WIDTH) // 2)
+
+
+def panorama(name, subject, *scene):
+    """A full-screen painting's scene where it goes on beyond the painting's sides, for a window wider than the column:
+    the part on the left and then the part on the right, side by side, without the characters, which the painting holds.
+    A shade that deepens away from the column keeps the eye on it."""
+    side = (PANORAMA_WIDTH - SCREEN_WIDTH) // 2
+    shade = linear((0, INK, .5), (.6, INK, .14), (1, INK, 0), across=True)
+    left = at(side, 0, *scene, flat(box(-side, 0, side, SCREEN_HEIGHT), shade))
+    right = at(-SCREEN_WIDTH, 0, *scene, at(SCREEN_WIDTH + side, 0, flat(box(0, 0, side, SCREEN_HEIGHT), shade), flip=True))
+    window = box(0, 0, side, SCREEN_HEIGHT)
+    picture(name, 2 * side, SCREEN_HEIGHT, f'{subject}: its scene to the left and to the right of it, side by side, for a wide window.',
+            clip(window, left), at(side, 0, clip(window, right)))
 
 
 def surround(name, subject, *parts):

@@ -45,18 +45,20 @@ def _carousel():
 
 
 def _foreground():
-    return at(-20, 836, scenery.tall_grass(), s=1.6)
+    return at(-20, 836, scenery.tall_grass(int((WIDE[0] + 20) / 1.6), int((WIDE[1] + 20) / 1.6)), s=1.6)
 
 
 def _day():
-    return (flat(box(0, 0, 500, 640), scenery.DAY), rays(250, 520, 700, 18, WHITE, .16), scenery.cloud(60, 440, 1.1), scenery.cloud(450, 400, .9),
-            scenery.cloud(400, 90, 1.2), scenery.cloud(70, 60, .8), at(0, 600, scenery.farm()))
+    clouds = ((60, 440, 1.1), (450, 400, .9), (400, 90, 1.2), (70, 60, .8), (-130, 200, 1), (-420, 380, 1.2), (-640, 110, .9), (-300, 540, .7),
+              (680, 180, 1.1), (930, 420, 1), (1160, 120, .9), (800, 560, .7))
+    return (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 640), scenery.DAY), rays(250, 520, 1700, 18, WHITE, .16), *(scenery.cloud(*c) for c in clouds),
+            at(0, 600, scenery.farm(*WIDE)))
 
 
-def _night(moon=True):
-    """Without the moon for the surround, where it would be stretched into a lamp."""
-    return (flat(box(0, 0, 500, 720), scenery.NIGHT), scenery.stars(500, 600, 150, 4), scenery.moon(396, 440, 44) if moon else '',
-            scenery.cloud(60, 540, 1.1, '#6A4FA8'), at(0, 680, lit(scenery.MOONLIGHT, scenery.farm())))
+def _night():
+    clouds = ((60, 540, 1.1), (-330, 480, 1.2), (-640, 590, .9), (820, 500, 1), (1130, 580, 1.2))
+    return (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 720), scenery.NIGHT), at(WIDE[0], 0, scenery.stars(PANORAMA_WIDTH, 600, 600, 4)), scenery.moon(396, 440, 44),
+            *(scenery.cloud(*c, '#6A4FA8') for c in clouds), at(0, 680, lit(scenery.MOONLIGHT, scenery.farm(*WIDE))))
 
 
 def _splashes():
@@ -70,15 +72,19 @@ def _splashes():
             scenery.flying_pumpkin(128, 500, 21, 40), at(250, 236, emblems.logo(), s=.9), lit(scenery.MOONLIGHT, _foreground()))
     picture('surround/edge', 16, 4, "The shadow that a painting in the column casts on its surround, to the right; flipped for the left.",
             flat(box(0, 0, 16, 4), linear((0, INK, .55), (.35, INK, .22), (1, INK, 0), across=True)))
-    surround('surround/day', 'The day splash', *_day(), _foreground())
-    surround('surround/night', 'The night splash', *_night(moon=False), lit(scenery.MOONLIGHT, _foreground()))
+    panorama('panorama/day', 'The day splash', *_day(), _foreground())
+    panorama('panorama/night', 'The night splash', *_night(), lit(scenery.MOONLIGHT, _foreground()))
 
 
-_MILK = 'M-10 700Q20 620 44 668Q60 700 90 690Q130 740 250 720Q370 740 410 684Q440 700 452 650Q480 610 510 690V990H-10Z'
+def _milk():
+    return carry('M-10 700Q20 620 44 668Q60 700 90 690Q130 740 250 720Q370 740 410 684Q440 700 452 650Q480 610 510 690', *WIDE, 650, 716, 6, 70) + f'V990H{WIDE[0]}Z'
 
 
 def _advert_back():
-    return flat(SCREEN, radial(NOTE, ORANGE)), rays(250, 520, 720, 18, WHITE, .22), halftone(0, 0, 500, 260, STAMP, .3, 12, True)
+    sparkles = flat(''.join(twinkle(*spot) for spot in ((-80, 300, 18), (-260, 180, 12), (-420, 420, 20), (-610, 260, 14), (-180, 560, 10),
+                                                         (590, 260, 16), (760, 420, 20), (900, 200, 12), (1080, 340, 18), (700, 580, 10))), WHITE)
+    return (flat(box(WIDE[0], 0, PANORAMA_WIDTH, SCREEN_HEIGHT), ORANGE), flat(SCREEN, radial(NOTE, ORANGE)), rays(250, 520, 1700, 18, WHITE, .22),
+            halftone(WIDE[0] - 6, 0, PANORAMA_WIDTH + 12, 260, STAMP, .3, 12, True), sparkles)
 
 
 def _advert():
@@ -88,11 +94,12 @@ def _advert():
     ripples = brush('M60 724Q130 764 230 746M290 748Q380 756 440 716M10 700Q22 660 34 684M120 850Q250 876 380 850', 7, '#CFE4F2')
     drops = ''.join(shape(oval(x, y, r), WHITE, shade=r * .3) for x, y, r in ((40, 604, 10), (72, 640, 6), (462, 590, 11), (432, 622, 6)))
     sparkles = flat(''.join(twinkle(*spot) for spot in ((96, 330, 20), (424, 330, 14), (60, 420, 10), (446, 470, 18), (220, 344, 11))), WHITE)
+    grass = at(0, 890, scenery.tall_grass(*WIDE))
     picture('advert/milk', SCREEN_WIDTH, SCREEN_HEIGHT, "The house advert: the farm's own milk. A slogan fits 290 below the centre.",
             *_advert_back(), sparkles, at(250, 228, emblems.logo(), s=.74),
             at(334, 548, contour(4, CREAM, bottle), at(52, -96, icons.medal(), s=.9, r=-14), s=1.1, r=7), at(160, 500, contour(4, CREAM, brannock.figure('proud', 'cheer')), s=.82, r=-4, flip=True),
-            shape(_MILK, WHITE, ripples, ink=3.4, shade=0), drops, at(0, 890, scenery.tall_grass()))
-    surround('surround/milk', 'The house advert', *_advert_back(), shape(_MILK, WHITE, ink=3.4, shade=0), at(0, 890, scenery.tall_grass()))
+            shape(_milk(), WHITE, ripples, ink=3.4, shade=0), drops, grass)
+    panorama('panorama/milk', 'The house advert', *_advert_back(), shape(_milk(), WHITE, ink=3.4, shade=0), grass)
 
 
 def draw():

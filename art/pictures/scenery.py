@@ -54,31 +54,46 @@ def _tree(x, y, s):
     return at(x, y, line('M0 0V-20', 6, dark(WOOD)), shape(puff(0, -34, 16, 15, 7), '#5DB04A', ink=0, shade=6), s=s)
 
 
-def farm():
-    """The farm, 500 wide. The barn stands on y = 0; hills rise to -110 and the meadow runs down to 400."""
-    hills = (flat('M0-70Q50-124 120-84Q170-60 230-92Q300-128 370-78Q430-110 500-84V60H0Z', '#93C4D4')
-             + flat('M0-36Q90-76 190-40Q260-18 340-48Q420-72 500-40V60H0Z', '#93D197') + flat('M0-6Q120-26 250-2Q380-24 500-8V80H0Z', '#9AD45E'))
-    field = 'M0 22Q150-2 290 18Q400 28 500 10V90H0Z'
-    furrows = line(''.join(f'M{x} 0Q{x + 22} 24 {x + 30 + (x - 250) // 5} 70' for x in range(-20, 520, 24)), 7, '#E3B23E')
-    posts = ''.join(at(x, 78, _building('M-5 0V-34L0-40L5-34V0Z', '#D8964F'), r=x % 7 - 3) for x in range(12, 500, 37))
+def farm(left=0, right=500):
+    """The farm, 500 wide, or its land carried on from `left` to `right`, where the neighbours' farms stand. The barn stands
+    on y = 0; hills rise to -110 and the meadow runs down to 400."""
+    def land(d, low, high, seed, bottom):
+        return carry(d, left, right, low, high, seed) + f'V{bottom}H{left}Z'
+
+    hills = (flat(land('M0-70Q50-124 120-84Q170-60 230-92Q300-128 370-78Q430-110 500-84', -124, -72, 1, 60), '#93C4D4')
+             + flat(land('M0-36Q90-76 190-40Q260-18 340-48Q420-72 500-40', -72, -36, 2, 60), '#93D197')
+             + flat(land('M0-6Q120-26 250-2Q380-24 500-8', -24, -4, 3, 80), '#9AD45E'))
+    field = land('M0 22Q150-2 290 18Q400 28 500 10', 4, 24, 4, 90)
+    furrows = line(''.join(f'M{x} 0Q{x + 22} 24 {x + 30 + (x - 250) // 5} 70' for x in range(-20 - -left // 24 * 24, right + 20, 24)), 7, '#E3B23E')
+    posts = ''.join(at(x, 78, _building('M-5 0V-34L0-40L5-34V0Z', '#D8964F'), r=x % 7 - 3) for x in range(12 - (12 - left) // 37 * 37, right, 37))
     rng = random.Random(2)
-    spots = [(rng.randrange(500), rng.randrange(92, 380)) for _ in range(70)]
-    tufts = ''.join(at(x, y, brush('M0 0Q-2-6-6-10M2 0Q2-8 3-14M4 0Q7-5 11-8', 3, '#4E9A35')) for x, y in spots[:48])
-    daisies = ''.join(flat(puff(x, y, 3.4, 3, 5), WHITE) + flat(oval(x, y, 1.8), MEDAL) for x, y in spots[48:])
-    return (hills + _tree(228, -6, .7) + _tree(252, 0, .9) + _tree(468, -2, 1) + _tree(22, -2, .9) + at(130, 0, _barn()) + at(386, -4, _windmill())
-            + flat(field, '#F5CF5E') + clip(field, furrows) + flat('M0 62Q250 48 500 62V400H0Z', linear('#8FD04A', '#55A236'))
-            + tube('M0 52H500M0 66H500', 4, '#C98545', 1.1) + posts + tufts + daisies)
+    count = 70 * (right - left) // 500
+    spots = [(rng.randrange(left, right), rng.randrange(92, 380)) for _ in range(count)]
+    tufts = ''.join(at(x, y, brush('M0 0Q-2-6-6-10M2 0Q2-8 3-14M4 0Q7-5 11-8', 3, '#4E9A35')) for x, y in spots[:count * 48 // 70])
+    daisies = ''.join(flat(puff(x, y, 3.4, 3, 5), WHITE) + flat(oval(x, y, 1.8), MEDAL) for x, y in spots[count * 48 // 70:])
+    neighbours = ''.join(part for x, part in _NEIGHBOURS if left < x < right)
+    return (hills + _tree(228, -6, .7) + _tree(252, 0, .9) + _tree(468, -2, 1) + _tree(22, -2, .9) + neighbours + at(130, 0, _barn()) + at(386, -4, _windmill())
+            + flat(field, '#F5CF5E') + clip(field, furrows) + flat(land('M0 62Q250 48 500 62', 56, 62, 5, 400), linear('#8FD04A', '#55A236'))
+            + tube(f'M{left} 52H{right}M{left} 66H{right}', 4, '#C98545', 1.1) + posts + tufts + daisies)
 
 
-def tall_grass():
-    """A verge 500 wide and 90 high."""
+# What stands on the land beyond the farm, by where it stands.
+_NEIGHBOURS = [(x, at(x, y, part, s=s)) for x, y, part, s in (
+    (-640, -4, _tree(0, 0, 1), .9), (-390, 0, _barn(), .62), (-330, -6, _tree(0, 0, 1), .8), (-250, -2, _tree(0, 0, 1), 1.1),
+    (-120, -4, _tree(0, 0, 1), .75), (-60, 0, _tree(0, 0, 1), 1), (580, -2, _tree(0, 0, 1), .85), (660, 0, _tree(0, 0, 1), 1.05),
+    (790, -6, _windmill(), .72), (930, -4, _tree(0, 0, 1), .8), (1040, -2, _tree(0, 0, 1), 1), (1120, -4, _barn(), .55), (1210, 0, _tree(0, 0, 1), .9))]
+
+
+def tall_grass(left=0, right=500):
+    """A verge 500 wide and 90 high, or from `left` to `right`."""
     rng = random.Random(8)
 
     def row(base, height, colour, ink):
-        blades = ''.join(f'Q{x + 2} {base - height * .6} {x + rng.randint(0, 18)} {base - height * rng.uniform(.6, 1):.1f}Q{x + 13} {base - height * .4} {x + 16} {base}' for x in range(-16, 510, 16))
-        return shape(f'M-16 110V{base}{blades}V110Z', colour, ink=ink, shade=3)
+        blades = ''.join(f'Q{x + 2} {base - height * .6} {x + rng.randint(0, 18)} {base - height * rng.uniform(.6, 1):.1f}Q{x + 13} {base - height * .4} {x + 16} {base}' for x in range(left - 16, right + 10, 16))
+        return shape(f'M{left - 16} 110V{base}{blades}V110Z', colour, ink=ink, shade=3)
 
-    daisies = ''.join(shape(puff(x, y, 6, 6, 6), WHITE, flat(oval(x, y, 3.4), GOLD), ink=1.4, shade=0) for x, y in ((58, 48), (170, 62), (304, 50), (438, 58)))
+    spots = ((x + 500 * k, y) for k in range(-2, 3) for x, y in ((58, 48), (170, 62), (304, 50), (438, 58)))
+    daisies = ''.join(shape(puff(x, y, 6, 6, 6), WHITE, flat(oval(x, y, 3.4), GOLD), ink=1.4, shade=0) for x, y in spots if left <= x <= right)
     return row(50, 46, '#55A236', 1.8) + row(78, 44, GRASS, 1.8) + daisies
 
 

@@ -57,4 +57,17 @@ void AlphaGroup::Describe(Fields& fields) {
     fields("takesTouches", takesTouches);
 }
 
+void OnlyBeside::onEnable() {
+    setArranges(true);
+    onArrange();
+}
+
+void OnlyBeside::onArrange() {
+    // The children that this shows are laid out from the next frame on.
+    const bool isWide = Canvas::Beside().x > 0;
+    for (const auto& child : Owner().Children())
+        if (child->IsActiveSelf() != isWide)
+            child->SetActive(isWide);
+}
+
 } // namespace Tarvo

@@ -62,4 +62,18 @@ public:
     void onDisable() override { --GetRect().companions.masks; }
 };
 
+/// Shows its children only while the window reaches beyond the canvas at the sides: for what is drawn there alone,
+/// which on a phone's screen is then neither decoded nor drawn.
+class OnlyBeside final : public UiComponent {
+public:
+    /// So that its children are hidden before their pictures, enabled with them, start to decode.
+    static constexpr int EXECUTION_ORDER = UiRect::EXECUTION_ORDER - 1;
+
+    void onEnable() override;
+    void onDisable() override { setArranges(false); }
+
+private:
+    void onArrange() override;
+};
+
 } // namespace Tarvo

@@ -14,7 +14,7 @@
 namespace Tarvo {
 
 void RegisterCanvasComponents(Registry& registry) {
-    registry.Add<Canvas, UiRect, AlphaGroup, Mask, RowLayout, ColumnLayout>();
+    registry.Add<Canvas, UiRect, AlphaGroup, Mask, OnlyBeside, RowLayout, ColumnLayout>();
     registry.Add<Picture, Label, TextStyle, TouchArea, DropShadow, BoxOutline>();
     registry.Add<Button, Toggle, Slider, DropDown, TextInput, ScrollView, PointerNotices>();
 }

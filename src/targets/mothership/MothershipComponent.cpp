@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Renderer.h"
 #include "engine/scene/Engine.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
@@ -20,6 +21,7 @@ using enum MothershipLayer;
 constexpr float VERTICAL_TRAVEL_TIME = 3.5f;
 constexpr float BOSS_TRAVEL_TIME = 1.5f;
 constexpr float WANDERING_LIGHT_RANGE = 5;
+constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
 
 float drawLegSeconds() {
     return SharedRandom().Range(5.0f, 8.0f);
@@ -41,6 +43,8 @@ void MothershipComponent::Describe(Fields& fields) {
     fields("takeOffAngularSpeed", takeOffAngularSpeed);
     fields("travelAngle", travelAngle);
     fields("wanderingScale", wanderingScale);
+    fields("outlined", outlined);
+    fields("outlineWidth", outlineWidth);
     fields("leftBulb", leftBulb);
     fields("rightBulb", rightBulb);
     fields("decor", decor);
@@ -108,7 +112,7 @@ void MothershipComponent::scheduleNextMove() {
 void MothershipComponent::startNextLeg() {
     flipDirection();
     boss->Owner().SetActive(false);
-    Owner().SetLocalScale(Vec3(wanderingScale));
+    setScale(wanderingScale);
     const bool didFlyAway = previousLayer == GAMEPLAY;
     if (didFlyAway) {
         didTriggerFlyAway = false;
@@ -156,10 +160,17 @@ void MothershipComponent::startDescent() {
     if (hud)
         hud->AppearWarningRed(delay);
 
-    Owner().SetLocalScale(Vec3(1));
+    setScale(1);
     Owner().SetPosition(gameplayStartPosition());
     positionInterpolator.setTarget(gameplayStartPosition());
     positionInterpolator.setTarget(locationGameplay->Position(), VERTICAL_TRAVEL_TIME, delay);
+}
+
+void MothershipComponent::setScale(float scale) {
+    Owner().SetLocalScale(Vec3(scale));
+    for (const Handle<Renderer>& renderer : outlined)
+        if (renderer)
+            renderer->OwnMaterial()->SetFloat(OUTLINE_WIDTH, outlineWidth / scale);
 }
 
 void MothershipComponent::announceDescent() {

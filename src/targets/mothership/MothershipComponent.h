@@ -9,6 +9,7 @@ namespace Tarvo {
 
 class Camera;
 class MothershipBulbComponent;
+class Renderer;
 class SlingshotDecorRootComponent;
 class UIHUD;
 
@@ -61,6 +62,7 @@ private:
     Vec3 gameplayStartPosition() const;
     void updateRotation();
     void flipDirection();
+    void setScale(float scale);
     void enableColliders(bool enable);
     void enableBulbs(bool enable);
     void animateBulbs();
@@ -92,6 +94,9 @@ private:
     float travelAngle = 12;
     /// Makes it look far away in front of a near backdrop. The size changes only while it is out of view.
     float wanderingScale = 1;
+    /// Their outline keeps this width in the world at any scale, so that it still shows when the ship is scenery.
+    std::vector<Handle<Renderer>> outlined;
+    float outlineWidth = 0.025f;
     Handle<MothershipBulbComponent> leftBulb;
     Handle<MothershipBulbComponent> rightBulb;
     Handle<SlingshotDecorRootComponent> decor;

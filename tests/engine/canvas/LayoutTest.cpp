@@ -1,6 +1,7 @@
 #include "CanvasFixture.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Slider.h"
+#include "engine/scene/Probe.h"
 #include "engine/text/Translations.h"
 
 namespace Tarvo {
@@ -70,6 +71,28 @@ TEST_F(CanvasTest, ARectangleThatReachesTheWindowFollowsItsEdgesBesideTheCanvas)
     RunFrames();
     EXPECT_THAT(placed("Frame").first, IsAt(-90, -20));
     EXPECT_THAT(placed("Inside").first, IsAt(520, 800));
+}
+
+TEST_F(CanvasTest, WhatIsOnlyBesideTheCanvasIsShownWhileTheWindowReachesThere) {
+    // A picture starts to decode as it is enabled: on a phone, what lies beside the canvas is never enabled.
+    The<Registry>().Add<Probe>();
+    Diary& diary = The<Diary>();
+    Show(R"({"name": "Sides", "active": false, "components": {"UiRect": {}, "OnlyBeside": {}}, "children": [
+        {"name": "Left", "components": {"UiRect": {"at": [-300, 0], "size": 100}, "Probe": {}}},
+        {"name": "Right", "components": {"UiRect": {"at": [300, 0], "size": 100}, "Probe": {}}}]})");
+    root->FindDescendant("Sides")->SetActive(true);
+    RunFrames();
+    EXPECT_THAT(diary.Take(), testing::IsEmpty());
+
+    engine.screen = {900, 1600, 200, 0};
+    RunFrames(2);
+    EXPECT_THAT(diary.Take(), testing::IsSupersetOf({"Left.enable", "Right.enable"}));
+    EXPECT_THAT(Find("Left").LocalToScreen({}) / 2.0f, IsAt(-75, 400));
+
+    // As wide as the canvas goes, and still nothing beside it.
+    engine.screen = {1000, 1600};
+    RunFrames();
+    EXPECT_THAT(diary.Take(), testing::IsSupersetOf({"Left.disable", "Right.disable"}));
 }
 
 TEST_F(CanvasTest, AColumnSkipsInactiveChildrenAndGrowsWithItsTranslatedText) {
