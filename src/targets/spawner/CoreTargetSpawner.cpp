@@ -79,6 +79,7 @@ void CoreTargetSpawner::onFrame() {
 }
 
 void CoreTargetSpawner::revealWhatTheHudHides() {
+    hudHidesWhatCanBeHit = false;
     if (!hud || !worldCamera)
         return;
     // About an alien's size, from its middle.
@@ -90,7 +91,10 @@ void CoreTargetSpawner::revealWhatTheHudHides() {
         const Vec3 place = target->Owner().Position();
         const Vec2 center(worldCamera->WorldToScreen(place));
         const Vec2 side(worldCamera->WorldToScreen(place + worldCamera->Owner().Right() * REACH));
-        isHidden = isHidden || hud->Hides(center, glm::distance(center, side));
+        if (!hud->Hides(center, glm::distance(center, side)))
+            continue;
+        isHidden = true;
+        hudHidesWhatCanBeHit = hudHidesWhatCanBeHit || target->IsVisible();
     }
     hud->SetSeeThrough(isHidden);
 }

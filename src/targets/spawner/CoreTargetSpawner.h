@@ -35,6 +35,8 @@ public:
 
     void SetHUD(Handle<UIHUD> value) { hud = std::move(value); }
     Handle<UIHUD> HUD() const { return hud; }
+    /// Whether, in the last frame, the HUD's readings hid some of an alien that could be hit.
+    bool HudHidesWhatCanBeHit() const { return hudHidesWhatCanBeHit; }
     /// Targets in flight end on their own.
     void Reset();
     void SetWorldCamera(Camera* camera);
@@ -107,7 +109,7 @@ private:
     void onFrame() override;
     void onDestroy() override;
 
-    /// Lets the HUD fade while it hides an alien that can be hit.
+    /// Lets the HUD fade while it hides an alien.
     void revealWhatTheHudHides();
     void beginGame(std::int32_t seed, float difficultyEvolutionIndex);
     void setBonusState(bool& state, bool on, void (SlingshotTarget::*apply)());
@@ -142,6 +144,7 @@ private:
     Handle<Countdown> gameCountdown;
     Handle<Camera> worldCamera;
     std::optional<Frustum> frustumPlanes;
+    bool hudHidesWhatCanBeHit = false;
 
     std::vector<Handle<SlingshotTarget>> aliveTargets;
     SlingshotEvent evt;

@@ -29,6 +29,8 @@ public:
     void Disappear(bool animate) override;
     void Dispose() override;
     void SetSlingshot(Handle<ISlingshotBonusState> value) { slingshot = std::move(value); }
+    /// Over a game, until it ends.
+    bool IsShown() const { return isHUDActive; }
     /// An empty text hides the countdown.
     void SetCountdownText(std::string_view text);
     void OnTouchPause();
