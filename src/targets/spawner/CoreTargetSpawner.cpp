@@ -111,7 +111,20 @@ void CoreTargetSpawner::Reset() {
 
 void CoreTargetSpawner::SetWorldCamera(Camera* camera) {
     worldCamera = camera;
-    frustumPlanes = camera ? std::optional(camera->GetFrustum()) : std::nullopt;
+    frustumPlanes.reset();
+    playAreaTop.reset();
+    if (!camera)
+        return;
+    frustumPlanes = camera->GetFrustum();
+    // The share of the view's height that the readings take, and the projection of the view under them: what lies at
+    // its top edge there lands at the top edge of the whole view.
+    const float band = hud ? hud->ReadingsBand() / camera->PixelSize().y : 0;
+    if (band <= 0)
+        return;
+    Mat4 underBand(1);
+    underBand[1][1] = 1 / (1 - band);
+    underBand[3][1] = band / (1 - band);
+    playAreaTop = Frustum::FromMatrix(underBand * camera->Projection() * camera->View()).Top();
 }
 
 void CoreTargetSpawner::EnableSpawning(bool enable, bool enableMothership, bool allowBoss, std::int32_t seed,

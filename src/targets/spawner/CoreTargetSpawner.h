@@ -39,6 +39,7 @@ public:
     bool HudHidesWhatCanBeHit() const { return hudHidesWhatCanBeHit; }
     /// Targets in flight end on their own.
     void Reset();
+    /// Its view, under the strip that the HUD's readings take at the top, is the play area: what can be hit is there.
     void SetWorldCamera(Camera* camera);
     /// `difficultyEvolutionIndex`, in 0..1, is how seasoned the player is.
     void EnableSpawning(bool enable, bool enableMothership, bool allowBoss, std::int32_t seed, Countdown* countdown,
@@ -109,7 +110,7 @@ private:
     void onFrame() override;
     void onDestroy() override;
 
-    /// Lets the HUD fade while it hides an alien.
+    /// Lets the HUD fade while an alien is behind it, which may be one coming in over the play area's top.
     void revealWhatTheHudHides();
     void beginGame(std::int32_t seed, float difficultyEvolutionIndex);
     void setBonusState(bool& state, bool on, void (SlingshotTarget::*apply)());
@@ -143,7 +144,10 @@ private:
     Handle<UIHUD> hud;
     Handle<Countdown> gameCountdown;
     Handle<Camera> worldCamera;
+    /// Of the view.
     std::optional<Frustum> frustumPlanes;
+    /// Under the HUD's readings, which take the top of the view.
+    std::optional<Plane> playAreaTop;
     bool hudHidesWhatCanBeHit = false;
 
     std::vector<Handle<SlingshotTarget>> aliveTargets;
