@@ -44,8 +44,8 @@ public:
 
     void SetSource(SpawnSource source) { spawnSource = source; }
     void SetLeaveInBackground(bool value) { leaveInBackground = value; }
-    /// Out of the view it is drawn back in; it can be hit only there and, as far as the HUD lets, under the play
-    /// area's top.
+    /// Once out of the view it flies back into it. It can be hit only in the play area: the view, under its top
+    /// plane when the HUD's readings take the view's top.
     void SetView(const std::optional<Frustum>& view, const std::optional<Plane>& playAreaTop) {
         frustumPlanes = view;
         this->playAreaTop = playAreaTop;
@@ -104,6 +104,7 @@ public:
 
     /// Whether it is in the play area, and so can be hit.
     bool IsVisible() const;
+    /// Whether some of its body is in the view, where it flies as it will.
     bool IsInView() const;
     bool IsInPlayZone() const;
     bool IsBonusType() const;

@@ -116,8 +116,8 @@ void CoreTargetSpawner::SetWorldCamera(Camera* camera) {
     if (!camera)
         return;
     frustumPlanes = camera->GetFrustum();
-    // The share of the view's height that the readings take, and the projection of the view under them: what lies at
-    // its top edge there lands at the top edge of the whole view.
+    // The readings take this share of the view's height at its top. Stretching the rest of the view over the whole
+    // of it gives the play area's frustum, whose top plane passes under them.
     const float band = hud ? hud->ReadingsBand() / camera->PixelSize().y : 0;
     if (band <= 0)
         return;
