@@ -116,7 +116,14 @@ TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
     }
 }
 
-TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileItHidesAnAlienThatCanBeHit) {
+/// Where a point of the screen, in pixels, lies on the slingshot's plane, as an offset from its mid point.
+Vec2 onSlingshotPlane(const ShootingRange& range, Vec2 pixel) {
+    const Handle<Camera> camera = Camera::Main();
+    const Vec3 mid = range.slingshot->MidPointPosition();
+    return Vec2(camera->ScreenToWorld({pixel, mid.z - camera->Owner().Position().z}) - mid);
+}
+
+TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileAnAlienIsBehindItWhereNoneCanBeHit) {
     PlaytestOptions options;
     options.game.screen = {444, 960};
     ShootingRange range(std::move(options));
@@ -124,22 +131,56 @@ TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileItHidesAnAlienThatCanBeHit) {
     const Handle<SceneObject> plateObject = hud->Owner().FindChild("Readings/ScorePlate");
     const Handle<Picture> wood = plateObject->Get<Picture>();
     const Handle<Label> figures = plateObject->FindChild("Score")->Get<Label>();
-    UiRect& plate = *plateObject->Get<UiRect>();
-    const Handle<Camera> camera = Camera::Main();
-    const Vec3 mid = range.slingshot->Owner().Position();
-    const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
+    const Vec2 behindPlate = onSlingshotPlane(range, plateObject->Get<UiRect>()->ScreenCenter());
     EXPECT_EQ(wood->FadeAlpha(), 1);
 
-    const Handle<SlingshotTarget> alien = range.Hang(TargetTemplateNames::ABDUCTOR, behindPlate - Vec2(mid));
+    const Handle<SlingshotTarget> alien = range.Hang(TargetTemplateNames::ABDUCTOR, behindPlate);
     range.playtest.Wait(0.5f);
-    EXPECT_TRUE(hud->Hides(Vec2(camera->WorldToScreen(alien->Owner().Position())), 1));
+    EXPECT_TRUE(hud->Hides(Vec2(Camera::Main()->WorldToScreen(alien->Owner().Position())), 1));
     EXPECT_LT(wood->FadeAlpha(), 0.5f);
     EXPECT_GT(figures->FadeAlpha(), 0.8f);
-    range.ShootAt(alien->Owner());
-    range.playtest.WaitUntil([&] { return alien->IsExploding() || alien->IsBeingExpulsed(); }, 3, "the hit");
-    range.playtest.Wait(0.5f);
+    EXPECT_FALSE(alien->IsVisible());
+    EXPECT_FALSE(range.root->Spawner().HudHidesWhatCanBeHit());
+    alien->RequestDespawn();
+    range.playtest.Wait(1);
     EXPECT_EQ(wood->FadeAlpha(), 1);
     EXPECT_EQ(figures->FadeAlpha(), 1);
+}
+
+TEST(Hud, NothingBehindItsReadingsCanBeHitWhateverTheScreensShape) {
+    constexpr std::array READINGS{"Readings/ScorePlate", "Readings/Bonus", "Readings/ScoreBonus"};
+    for (const Screen screen : {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        PlaytestOptions options;
+        options.game.screen = screen;
+        ShootingRange range(std::move(options));
+        range.root->startBonus(BonusType::MACHINE_GUN, 20);
+        range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
+        range.playtest.Wait(0.5f);
+        const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
+        const CoreTargetSpawner& spawner = range.root->Spawner();
+        const float height = Engine::Current().screen.Size().y;
+        // Down from the top of the screen under each reading, an alien comes into play only once clear of them all.
+        for (const char* reading : READINGS) {
+            // Beside a wide window's column, the readings are over no play area: then down its edge.
+            const float x = std::clamp(hud->Owner().FindChild(reading)->Get<UiRect>()->ScreenCenter().x, 30.0f,
+                                       Engine::Current().screen.Size().x - 30);
+            const Handle<SlingshotTarget> alien =
+                range.root->Spawner().SpawnTarget(TargetTemplateNames::COMMANDO, SpawnSource::TOP, 0);
+            float cameInAt = 0;
+            for (float y = height; y > height * 0.7f && !cameInAt; y -= 4) {
+                alien->Owner().SetPosition(range.slingshot->MidPointPosition() +
+                                           Vec3(onSlingshotPlane(range, {x, y}), 0));
+                alien->Owner().Get<Body>()->SetVelocity(Vec3(0));
+                range.playtest.Tick();
+                ASSERT_FALSE(spawner.HudHidesWhatCanBeHit()) << reading << " at " << y;
+                if (alien->IsVisible())
+                    cameInAt = y;
+            }
+            EXPECT_GT(cameInAt, height * 0.7f) << reading << ": the alien never came into play";
+            alien->Owner().SetActive(false);
+        }
+    }
 }
 
 TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
@@ -191,12 +232,11 @@ TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
     const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
     UiRect& plate = *hud->Owner().FindChild("Readings/ScorePlate")->Get<UiRect>();
     const Handle<Camera> camera = Camera::Main();
-    const Vec3 mid = range.slingshot->Owner().Position();
-    const Vec2 behindPlate = Vec2(camera->ScreenToWorld({plate.ScreenCenter(), mid.z - camera->Owner().Position().z}));
-    // Where the bar over it would lie on the plate, and where it is well clear of it.
-    for (const float below : {1.0f, 4.0f}) {
-        const Handle<SlingshotTarget> fat =
-            range.Hang(TargetTemplateNames::ENFORCER, behindPlate - Vec2(mid) - Vec2(0, below));
+    const float bandBottom = Engine::Current().screen.Size().y - hud->ReadingsBand();
+    const Vec2 underPlate = onSlingshotPlane(range, {plate.ScreenCenter().x, bandBottom});
+    // Just in play, where the bar over it would lie on the plate, and well clear of it.
+    for (const float below : {1.2f, 4.0f}) {
+        const Handle<SlingshotTarget> fat = range.Hang(TargetTemplateNames::ENFORCER, underPlate - Vec2(0, below));
         range.playtest.Wait(0.3f);
         SceneObject* bar = nullptr;
         for (const auto& child : UIMainCanvas::Instance()->Owner().Children())
@@ -206,6 +246,7 @@ TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
         const Vec2 barCenter = bar->Get<UiRect>()->ScreenCenter();
         const Vec2 targetCenter(camera->WorldToScreen(fat->Owner().Position()));
         EXPECT_FALSE(hud->Hides(barCenter, 1)) << below;
+        EXPECT_TRUE(fat->IsVisible()) << below;
         EXPECT_EQ(barCenter.y > targetCenter.y, below > 1) << below;
         fat->Owner().SetActive(false);
         bar->SetActive(false);

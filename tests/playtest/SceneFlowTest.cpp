@@ -1,8 +1,12 @@
 #include "core/config/CoreGameConfig.h"
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "engine/canvas/CanvasSystem.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
+#include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowManager.h"
 #include "flow/api/ITarvoSceneManager.h"
@@ -19,8 +23,11 @@
 #include "services/api/IScoreProvider.h"
 #include "services/levels/LevelBehaviour.h"
 #include "slingshot/api/SlingshotEvent.h"
+#include "slingshot/lives/SlingshotMagnetComponent.h"
 #include "support/TestEngine.h"
 #include "ui/toasts/UIToast.h"
+
+#include <fmt/format.h>
 
 namespace Tarvo {
 namespace {
@@ -239,6 +246,44 @@ TEST_F(SceneFlow, TwoToastsAtOnceAreEachShownAndRememberedOnce) {
                                         UserBackupTags::TOAST_ABDUCTION_RAY_1})
         EXPECT_TRUE(service<IBackupProvider>()->LoadBoolFromBackup(flag, UserBackupFiles::USER_PROFILE_BACKUP)) << flag;
     EXPECT_EQ(announce(), 1);
+}
+
+TEST(Toasts, TheAbductionsLessonKeepsClearOfTheCowsAndWhatTakesThem) {
+    // The ray comes on a unit from the cow, and the alien with its life bar reaches a unit higher.
+    constexpr float RAYS_REACH = 2;
+    const struct {
+        Screen screen;
+        const char* language;
+    } cases[] = {{{444, 960}, "en"}, {{600, 960}, "en"}, {{1280, 720}, "en"}, {{444, 960}, "ar"}};
+    for (const auto& [screen, language] : cases) {
+        SCOPED_TRACE(fmt::format("{}x{} {}", screen.width, screen.height, language));
+        PlaytestOptions options;
+        options.game.screen = screen;
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run(REACH_HUB);
+        playtest.Run(PLAY);
+        playtest.Run("tap SkipButton\nwait 1");
+        The<Scenes>().FindComponent<LevelBehaviour>()->DispatchEvent(SlingshotEvent::EVT_DID_TRIGGER_ABDUCTION_RAY);
+        // Until its buttons are in.
+        playtest.Wait(3.5f);
+        float fieldTop = 0;
+        for (const Handle<SlingshotMagnetComponent>& cow : The<Scenes>().FindComponents<SlingshotMagnetComponent>())
+            fieldTop =
+                std::max(fieldTop, Camera::Main()->WorldToScreen(cow->Owner().Position() + Vec3(0, RAYS_REACH, 0)).y);
+        const Handle<UIToast> toast = The<Scenes>().FindComponent<UIToast>();
+        ASSERT_TRUE(toast);
+        int shown = 0;
+        for (const Handle<Graphic>& graphic : toast->Owner().FindChild("Popup")->GetAllInChildren<Graphic>()) {
+            if (!The<CanvasSystem>().IsShown(*graphic))
+                continue;
+            ++shown;
+            UiRect& rect = graphic->GetRect();
+            for (const Vec2& corner : CornersOf(rect.LocalRect()))
+                EXPECT_GT(rect.LocalToScreen(corner).y, fieldTop) << graphic->Owner().Name();
+        }
+        EXPECT_GT(shown, 3);
+    }
 }
 
 TEST_F(SceneFlow, EachGameIsCountedOnceAndStoredOnlyWhenItsScoreStands) {

@@ -99,8 +99,9 @@ private:
         const std::vector<Sighting> before = std::exchange(sightings, {});
         if (!isPlaying())
             return;
+        // An alien is in sight only once it is clear of the HUD, in the play area.
         for (const Handle<SlingshotTarget>& target : root->Spawner().AliveTargets())
-            if (target && isFighting(*target))
+            if (target && isFighting(*target) && target->IsVisible())
                 see(target->Owner(), urgencyOf(*target), target->CurrentLife() <= 1, before);
         for (const Handle<MothershipBulbComponent>& bulb : bulbs)
             if (bulb->IsEnabled() && !bulb->IsCollided())

@@ -19,6 +19,8 @@
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWalletProvider.h"
+#include "targets/spawner/CoreTargetSpawner.h"
+#include "ui/hud/UIHUD.h"
 
 #include <sys/resource.h>
 
@@ -221,10 +223,21 @@ void Playtest::Tick() {
         const double frameMs = meter.RunFrame(1.0f / FRAME_RATE, options.drawsEveryFrame);
         if (options.drawsEveryFrame && frameMs > SLOW_FRAME_MS)
             trace.Write("slow_frame", fmt::format("{:.1f}", frameMs), "");
+        countHiddenFrames();
     }
     if (game->engine.QuitRequest())
         Quit();
     failOnErrors();
+}
+
+void Playtest::countHiddenFrames() {
+    // The search, dear in a large scene, waits for a second without one.
+    if (!spawner && ticks % FRAME_RATE == 0)
+        spawner = The<Scenes>().FindComponent<CoreTargetSpawner>();
+    if (!spawner || !spawner->HUD() || !spawner->HUD()->IsShown())
+        return;
+    ++fightFrames;
+    hiddenFrames += spawner->HudHidesWhatCanBeHit();
 }
 
 void Playtest::Wait(float seconds) {
@@ -388,6 +401,8 @@ std::string Playtest::Summary() const {
     meter.Report(summary);
     summary.emplace_back("peak_mib", peakMebibytes());
     summary.emplace_back("errors", unexpectedErrors);
+    summary.emplace_back("fight_frames", fightFrames);
+    summary.emplace_back("hidden_frames", hiddenFrames);
     std::ranges::copy(finalState ? *finalState : describeGame(), std::back_inserter(summary));
     return Data(std::move(summary)).ToJson();
 }

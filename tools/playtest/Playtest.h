@@ -12,6 +12,7 @@
 
 namespace Tarvo {
 
+class CoreTargetSpawner;
 class HeadlessContext;
 class IEventDispatcher;
 class WavFile;
@@ -126,6 +127,8 @@ private:
     void onLog(Log::Level level, std::string_view line);
     void failOnErrors();
     void startDrawing();
+    /// Counts the frames of a fight, and those in which the HUD hid something that could be hit.
+    void countHiddenFrames();
     Data::Record describeGame() const;
 
     const std::chrono::steady_clock::time_point started = std::chrono::steady_clock::now();
@@ -153,6 +156,9 @@ private:
     int unexpectedErrors = 0;
     /// Taken just before the game quit.
     std::optional<Data::Record> finalState;
+    Handle<CoreTargetSpawner> spawner;
+    std::int64_t fightFrames = 0;
+    std::int64_t hiddenFrames = 0;
 
     // The game comes after all that it uses while it is destroyed.
     Trace trace;

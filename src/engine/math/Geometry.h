@@ -43,15 +43,19 @@ struct Plane {
     static Plane Through(const Vec3& point, const Vec3& normal);
 
     float SignedDistance(const Vec3& point) const { return Dot(normal, point) + offset; }
+    /// Whether the whole box lies on the side that the normal points to.
+    bool Holds(const Box& box) const { return SignedDistance(box.center) >= Dot(glm::abs(normal), box.extents); }
     /// How far along the ray the plane is, if the ray meets it.
     std::optional<float> Raycast(const Ray& ray) const;
 };
 
-/// A view volume, as planes that face inwards.
+/// A view volume, as planes that face inwards: left, right, bottom, top, near and far.
 struct Frustum {
     std::array<Plane, 6> planes;
 
     static Frustum FromMatrix(const Mat4& viewProjection);
+
+    const Plane& Top() const { return planes[3]; }
 
     /// May also be true for a box that lies just off a corner.
     bool Intersects(const Box& box) const;

@@ -92,7 +92,7 @@ void SlingshotTarget::Reset() {
     forceColliderInactive = false;
     if (!isBoss)
         Owner().SetParent(nullptr);
-    isVisible = isBoss;
+    isInView = isVisible = isBoss;
     isBeingExpulsed = isExploding = isLeavingSafe = false;
     if (!smokePool)
         smokePool = ObjectPool::Find(SMOKE_TRAIL_POOL_NAME);
@@ -126,6 +126,7 @@ void SlingshotTarget::Reset() {
 }
 
 void SlingshotTarget::onFrame() {
+    isInView = IsInView();
     isVisible = IsVisible();
     updateColliderState();
     updateLifeBar();
@@ -153,9 +154,16 @@ void SlingshotTarget::updateTrails() {
     }
 }
 
-bool SlingshotTarget::IsVisible() const {
+bool SlingshotTarget::IsInView() const {
     return targetType == TargetType::BOSS ||
            (bodyRenderer && frustumPlanes && frustumPlanes->Intersects(bodyRenderer->Bounds()));
+}
+
+bool SlingshotTarget::IsVisible() const {
+    if (targetType == TargetType::BOSS)
+        return true;
+    // What shots hit must be wholly under the play area's top, so that none of it is behind the HUD.
+    return IsInView() && (!playAreaTop || playAreaTop->Holds(targetCollider->Bounds()));
 }
 
 bool SlingshotTarget::IsInPlayZone() const {

@@ -44,7 +44,12 @@ public:
 
     void SetSource(SpawnSource source) { spawnSource = source; }
     void SetLeaveInBackground(bool value) { leaveInBackground = value; }
-    void SetFrustumPlanes(const std::optional<Frustum>& planes) { frustumPlanes = planes; }
+    /// Once out of the view it flies back into it. It can be hit only in the play area: the view, under its top
+    /// plane when the HUD's readings take the view's top.
+    void SetView(const std::optional<Frustum>& view, const std::optional<Plane>& playAreaTop) {
+        frustumPlanes = view;
+        this->playAreaTop = playAreaTop;
+    }
     void SetPlayZoneBounds(const Box& bounds) { playZoneBounds = bounds; }
     void SetMagnets(SharedMagnetList remainingLives) { magnets = std::move(remainingLives); }
     void SetCaptureSpeedRatio(float ratio) { realCaptureTime = captureTime * ratio; }
@@ -97,7 +102,10 @@ public:
     /// EVT_DID_DESTROY_TARGET follows shortly.
     void RequestDespawn();
 
+    /// Whether it is in the play area, and so can be hit.
     bool IsVisible() const;
+    /// Whether some of its body is in the view, where it flies as it will.
+    bool IsInView() const;
     bool IsInPlayZone() const;
     bool IsBonusType() const;
     bool IsHoldingMagnet() const;
@@ -248,12 +256,14 @@ private:
 
     SpawnSource spawnSource = SpawnSource::NONE;
     std::optional<Frustum> frustumPlanes;
+    std::optional<Plane> playAreaTop;
     Box playZoneBounds{};
     Handle<AlienClusterLocation> clusterLocation;
     bool forceColliderInactive = false;
     bool hasBounciness = false;
     bool isVulnerable = false;
     bool aiEnabled = false;
+    bool isInView = false;
     bool isVisible = false;
     bool isBeingExpulsed = false;
     bool isExploding = false;

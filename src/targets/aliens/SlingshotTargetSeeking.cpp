@@ -114,7 +114,7 @@ void SlingshotTarget::onPhysicsStep() {
         return;
     const Vec3 position = Owner().Position();
     Vec3 acceleration(0);
-    if (!isVisible) {
+    if (!isInView) {
         acceleration = Normalized(Vec3(Vec2(playZoneBounds.center - position), 0)) * RETURN_ACCELERATION;
     } else if (spawnSource == SpawnSource::TOP && position.y > topAccelerationHeight) {
         acceleration = topAccelerationDirection * topAccelerationForce;

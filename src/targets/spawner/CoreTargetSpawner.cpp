@@ -79,6 +79,7 @@ void CoreTargetSpawner::onFrame() {
 }
 
 void CoreTargetSpawner::revealWhatTheHudHides() {
+    hudHidesWhatCanBeHit = false;
     if (!hud || !worldCamera)
         return;
     // About an alien's size, from its middle.
@@ -90,7 +91,10 @@ void CoreTargetSpawner::revealWhatTheHudHides() {
         const Vec3 place = target->Owner().Position();
         const Vec2 center(worldCamera->WorldToScreen(place));
         const Vec2 side(worldCamera->WorldToScreen(place + worldCamera->Owner().Right() * REACH));
-        isHidden = isHidden || hud->Hides(center, glm::distance(center, side));
+        if (!hud->Hides(center, glm::distance(center, side)))
+            continue;
+        isHidden = true;
+        hudHidesWhatCanBeHit = hudHidesWhatCanBeHit || target->IsVisible();
     }
     hud->SetSeeThrough(isHidden);
 }
@@ -107,7 +111,20 @@ void CoreTargetSpawner::Reset() {
 
 void CoreTargetSpawner::SetWorldCamera(Camera* camera) {
     worldCamera = camera;
-    frustumPlanes = camera ? std::optional(camera->GetFrustum()) : std::nullopt;
+    frustumPlanes.reset();
+    playAreaTop.reset();
+    if (!camera)
+        return;
+    frustumPlanes = camera->GetFrustum();
+    // The readings take this share of the view's height at its top. Stretching the rest of the view over the whole
+    // of it gives the play area's frustum, whose top plane passes under them.
+    const float band = hud ? hud->ReadingsBand() / camera->PixelSize().y : 0;
+    if (band <= 0)
+        return;
+    Mat4 underBand(1);
+    underBand[1][1] = 1 / (1 - band);
+    underBand[3][1] = band / (1 - band);
+    playAreaTop = Frustum::FromMatrix(underBand * camera->Projection() * camera->View()).Top();
 }
 
 void CoreTargetSpawner::EnableSpawning(bool enable, bool enableMothership, bool allowBoss, std::int32_t seed,
@@ -142,7 +159,7 @@ void CoreTargetSpawner::beginGame(std::int32_t seed, float difficultyEvolutionIn
         SwitchSpawnMode(SpawnMode::NORMAL);
         break;
     case TarvoGameMode::CHALLENGE:
-        reachTopDifficultyIn(150);
+        reachTopDifficultyIn(160);
         waves.PlanMaxiWave(SharedRandom().Range(25.f, 40.f));
         SwitchSpawnMode(SpawnMode::NORMAL);
         break;

@@ -35,8 +35,11 @@ public:
 
     void SetHUD(Handle<UIHUD> value) { hud = std::move(value); }
     Handle<UIHUD> HUD() const { return hud; }
+    /// Whether, in the last frame, the HUD's readings hid some of an alien that could be hit.
+    bool HudHidesWhatCanBeHit() const { return hudHidesWhatCanBeHit; }
     /// Targets in flight end on their own.
     void Reset();
+    /// Its view, under the strip that the HUD's readings take at the top, is the play area: what can be hit is there.
     void SetWorldCamera(Camera* camera);
     /// `difficultyEvolutionIndex`, in 0..1, is how seasoned the player is.
     void EnableSpawning(bool enable, bool enableMothership, bool allowBoss, std::int32_t seed, Countdown* countdown,
@@ -107,7 +110,7 @@ private:
     void onFrame() override;
     void onDestroy() override;
 
-    /// Lets the HUD fade while it hides an alien that can be hit.
+    /// Lets the HUD fade while an alien is behind it, which may be one coming in over the play area's top.
     void revealWhatTheHudHides();
     void beginGame(std::int32_t seed, float difficultyEvolutionIndex);
     void setBonusState(bool& state, bool on, void (SlingshotTarget::*apply)());
@@ -141,7 +144,11 @@ private:
     Handle<UIHUD> hud;
     Handle<Countdown> gameCountdown;
     Handle<Camera> worldCamera;
+    /// Of the view.
     std::optional<Frustum> frustumPlanes;
+    /// Under the HUD's readings, which take the top of the view.
+    std::optional<Plane> playAreaTop;
+    bool hudHidesWhatCanBeHit = false;
 
     std::vector<Handle<SlingshotTarget>> aliveTargets;
     SlingshotEvent evt;

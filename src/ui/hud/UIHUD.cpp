@@ -38,6 +38,10 @@ constexpr Vec2 DIAL_BESIDE{50, -130};
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
 
+bool hasRoomBeside() {
+    return Canvas::Beside().x >= READINGS_ROOM;
+}
+
 void writeNumber(Label* label, int number) {
     if (label)
         label->SetText(std::to_string(number));
@@ -70,6 +74,7 @@ void UIHUD::Describe(Fields& fields) {
     fields("countdownTab", countdownTab);
     fields("wagCountdownTab", wagCountdownTab);
     fields("readings", readings);
+    fields("readingsBand", readingsBand);
     fields("batchTimerRadial", batchTimerRadial);
     fields("batchTimerGroup", batchTimerGroup);
     fields("batchCountdownText", batchCountdownText);
@@ -244,8 +249,12 @@ bool UIHUD::Hides(Vec2 center, float radius) const {
     return false;
 }
 
+float UIHUD::ReadingsBand() const {
+    return hasRoomBeside() ? 0 : readingsBand * Canvas::PixelsPerUnit();
+}
+
 void UIHUD::placeReadings() {
-    const bool isBeside = Canvas::Beside().x >= READINGS_ROOM;
+    const bool isBeside = hasRoomBeside();
     if (!readings || !scoreBg || !bonusContainer || isBeside == areReadingsBeside)
         return;
     // A template that hangs its readings from the window already, as the run's does, lays them out for every shape.

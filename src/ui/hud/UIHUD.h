@@ -29,11 +29,16 @@ public:
     void Disappear(bool animate) override;
     void Dispose() override;
     void SetSlingshot(Handle<ISlingshotBonusState> value) { slingshot = std::move(value); }
+    /// Over a game, until it ends.
+    bool IsShown() const { return isHUDActive; }
     /// An empty text hides the countdown.
     void SetCountdownText(std::string_view text);
     void OnTouchPause();
     /// Whether the readings at the top hide some of this circle on the screen, in pixels.
     bool Hides(Vec2 center, float radius) const;
+    /// In pixels, the strip along the top of the play column that the readings keep to, under which the game is
+    /// played; none while they hang beside the column.
+    float ReadingsBand() const;
     /// While set, the readings fade, so that what is behind them shows through.
     void SetSeeThrough(bool value) { isSeeThrough = value; }
 
@@ -92,6 +97,8 @@ private:
     Handle<Picture> countdownTab;
     /// The score and what stands beside it.
     Handle<AlphaGroup> readings;
+    /// In canvas units, the height of the strip that the readings take at the top of the play column.
+    float readingsBand = 0;
     bool isSeeThrough = false;
     bool areReadingsBeside = false;
     /// As the template places the score plate and the bonus dial, in the play column.

@@ -37,7 +37,9 @@ void UIToast::Describe(Fields& fields) {
     fields("clearOfField", clearOfField);
     fields("speaker", speaker);
     fields("tail", tail);
+    fields("bubble", bubble);
     fields("buttons", buttons);
+    fields("raisedBubble", raisedBubble);
     fields("raisedButtons", raisedButtons);
     fields.Handler("OnTouchBack", {this, &UIToast::OnTouchBack});
     fields.Handler("OnTouchBackground", {this, &UIToast::OnTouchBackground});
@@ -50,6 +52,8 @@ void UIToast::onWake() {
     ignoreTimeScale = true;
     frameEffect->SetFadeAlpha(0);
     skipButton->Disappear(false);
+    if (bubble)
+        bubbleAt = bubble->AnchoredPosition();
     UIPopupBase::onWake();
 }
 
@@ -97,8 +101,11 @@ void UIToast::showLine(const std::string& key) {
         speaker->SetAlpha(keepsClear ? 0 : 1);
     if (tail)
         tail->SetActive(!keepsClear);
+    const float raised = keepsClear ? raisedBubble : 0;
+    if (bubble)
+        bubble->SetAnchoredPosition(bubbleAt + Vec2(0, raised));
     if (buttons)
-        buttons->SetAnchoredPosition({0, keepsClear ? raisedButtons : 0});
+        buttons->SetAnchoredPosition({0, keepsClear ? raised + raisedButtons : 0});
 
     const auto drawing = illustrations.find(key);
     SetShown(illustration, drawing != illustrations.end());

@@ -51,13 +51,18 @@ private:
     Handle<Picture> illustration;
     std::map<std::string, std::string> illustrations;
     /// Lines about something low on the field, such as a cow being taken, which Brannock and the buttons would hide:
-    /// he fades out, with the bubble's tail, and the buttons rise that many units, under the bubble.
+    /// he fades out, with the bubble's tail, the bubble rises by `raisedBubble` units and the buttons by
+    /// `raisedButtons` more, to just under it, so that all of the toast keeps over the cows and what takes them.
     std::vector<std::string> clearOfField;
     /// Faded rather than hidden, since the popup's appearance wakes every object that it animates.
     Handle<AlphaGroup> speaker;
     Handle<SceneObject> tail;
+    Handle<UiRect> bubble;
     Handle<UiRect> buttons;
+    float raisedBubble = 0;
     float raisedButtons = 0;
+    /// Where the template puts the bubble.
+    Vec2 bubbleAt{0};
 
     /// The lines still to come. Nothing before the first and from the closing on; empty during the last.
     std::optional<std::deque<std::string>> keys;

@@ -55,6 +55,11 @@ TEST(Geometry, RaysMeetPlanesAndFrustumsSeeBoxes) {
     EXPECT_TRUE(view.Intersects({{10.5f, 0, 10}, Vec3(1)}));
     EXPECT_FALSE(view.Intersects({{13, 0, 10}, Vec3(1)}));
     EXPECT_FALSE(view.Intersects({{0, 0, -10}, Vec3(1)}));
+    // Across its top a box is in view, and not held under it.
+    const Box acrossTop{{0, 9.5f, 10}, Vec3(1)};
+    EXPECT_TRUE(view.Intersects(acrossTop));
+    EXPECT_FALSE(view.Top().Holds(acrossTop));
+    EXPECT_TRUE(view.Top().Holds({{0, 7.5f, 10}, Vec3(1)}));
 }
 
 TEST(Random, WholeDrawsAreHalfOpenAndEveryDrawAdvances) {
