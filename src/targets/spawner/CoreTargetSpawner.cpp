@@ -159,7 +159,7 @@ void CoreTargetSpawner::beginGame(std::int32_t seed, float difficultyEvolutionIn
         SwitchSpawnMode(SpawnMode::NORMAL);
         break;
     case TarvoGameMode::CHALLENGE:
-        reachTopDifficultyIn(160);
+        reachTopDifficultyIn(150);
         waves.PlanMaxiWave(SharedRandom().Range(25.f, 40.f));
         SwitchSpawnMode(SpawnMode::NORMAL);
         break;
