@@ -46,10 +46,8 @@ public:
     void SetLeaveInBackground(bool value) { leaveInBackground = value; }
     /// Once out of the view it flies back into it. It can be hit only in the play area: the view, under its top
     /// plane when the HUD's readings take the view's top.
-    void SetView(const std::optional<Frustum>& view, const std::optional<Plane>& playAreaTop) {
-        frustumPlanes = view;
-        this->playAreaTop = playAreaTop;
-    }
+    void SetFrustumPlanes(const std::optional<Frustum>& planes) { frustumPlanes = planes; }
+    void SetPlayAreaTop(const std::optional<Plane>& plane) { playAreaTop = plane; }
     void SetPlayZoneBounds(const Box& bounds) { playZoneBounds = bounds; }
     void SetMagnets(SharedMagnetList remainingLives) { magnets = std::move(remainingLives); }
     void SetCaptureSpeedRatio(float ratio) { realCaptureTime = captureTime * ratio; }

@@ -89,7 +89,8 @@ void CoreTargetSpawner::enlist(SlingshotTarget& target) {
         target.EnableEnnemyBounciness();
     if (isVulnerable)
         target.EnableEnemyVulnerability();
-    target.SetView(frustumPlanes, playAreaTop);
+    target.SetFrustumPlanes(frustumPlanes);
+    target.SetPlayAreaTop(playAreaTop);
     target.InitLifeBar(worldCamera, hud, GameMode() != TarvoGameMode::SPECIAL_0);
     aliveTargets.emplace_back(&target);
     target.AddEventListener(SlingshotEvent::EVT_DID_DESTROY_TARGET, this, &CoreTargetSpawner::onTargetDestroyed);
