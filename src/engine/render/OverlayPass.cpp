@@ -320,12 +320,14 @@ void OverlayPass::WarmUp() {
 }
 
 void OverlayRecording::Clear() {
+    isHiddenKnown = false;
     count = 0;
     firstBatch = 0;
     firstCorner = 0;
 }
 
 void OverlayRecording::Draw(const OverlayBatch& batch) {
+    isHiddenKnown = false;
     Batch& kept = count < batches.size() ? batches[count] : batches.emplace_back();
     ++count;
     kept.vertices.assign(batch.vertices.begin(), batch.vertices.end());
@@ -338,6 +340,7 @@ void OverlayRecording::Draw(const OverlayBatch& batch) {
 }
 
 bool OverlayRecording::CoversScreen(Vec2 size) {
+    isHiddenKnown = false;
     for (size_t index = count; index-- > 0;) {
         const Batch& kept = batches[index];
         const OverlayBatch batch{kept.vertices, kept.indices, kept.picture, kept.glyphs, kept.scissor};
@@ -355,9 +358,22 @@ bool OverlayRecording::CoversScreen(Vec2 size) {
 }
 
 void OverlayRecording::DrawInto(OverlayPainter& painter) const {
+    if (!isHiddenKnown)
+        findHidden();
+    for (size_t index = firstBatch; index < count; ++index) {
+        const Batch& kept = batches[index];
+        const std::span<const std::uint32_t> indices =
+            kept.isAnyHidden ? std::span(kept.shown)
+                             : std::span(kept.indices).subspan(index == firstBatch ? firstCorner : 0);
+        painter.Draw({kept.vertices, indices, kept.picture, kept.glyphs, kept.scissor});
+    }
+}
+
+void OverlayRecording::findHidden() const {
     // What lies inside an opaque triangle drawn after it, or inside the quad of two that a picture's opaque part
     // makes, is hidden whatever is drawn between them, and is left out: as the paper behind a comic panel. By a
     // margin, so that the rasteriser's rounding of the corners cannot let a pixel of it through.
+    isHiddenKnown = true;
     covers.clear();
     for (size_t index = firstBatch; index < count; ++index) {
         const Batch& kept = batches[index];
@@ -383,7 +399,8 @@ void OverlayRecording::DrawInto(OverlayPainter& painter) const {
     }
     for (size_t index = firstBatch; index < count; ++index) {
         const Batch& kept = batches[index];
-        const std::span indices = std::span(kept.indices).subspan(index == firstBatch ? firstCorner : 0);
+        const size_t start = index == firstBatch ? firstCorner : 0;
+        const std::span indices = std::span(kept.indices).subspan(start);
         const auto isHidden = [&](size_t corner) {
             if (corner + 3 > indices.size())
                 return false;
@@ -393,25 +410,22 @@ void OverlayRecording::DrawInto(OverlayPainter& painter) const {
             const std::array points{kept.vertices[triangle[0]].position, kept.vertices[triangle[1]].position,
                                     kept.vertices[triangle[2]].position};
             const auto [least, most] = boundsOf(kept.vertices, triangle);
-            const size_t start = index == firstBatch ? firstCorner : 0;
             return std::ranges::any_of(covers, [&](const Cover& cover) {
                 return (cover.batch > index || (cover.batch == index && cover.corner > corner + start)) &&
                        glm::all(glm::lessThan(cover.least, least)) && glm::all(glm::lessThan(most, cover.most)) &&
                        holdsAll(std::span(cover.corners).first(cover.cornerCount), points);
             });
         };
-        shownIndices.clear();
-        bool isAnyHidden = false;
+        kept.shown.clear();
+        kept.isAnyHidden = false;
         for (size_t corner = 0; corner < indices.size(); corner += 3) {
             if (isHidden(corner)) {
-                isAnyHidden = true;
+                kept.isAnyHidden = true;
                 continue;
             }
             const std::span rest = indices.subspan(corner, std::min<size_t>(3, indices.size() - corner));
-            shownIndices.insert(shownIndices.end(), rest.begin(), rest.end());
+            kept.shown.insert(kept.shown.end(), rest.begin(), rest.end());
         }
-        painter.Draw({kept.vertices, isAnyHidden ? std::span<const std::uint32_t>(shownIndices) : indices, kept.picture,
-                      kept.glyphs, kept.scissor});
     }
 }
 

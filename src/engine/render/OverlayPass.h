@@ -92,7 +92,13 @@ private:
         std::uint64_t pictureRevision = 0;
         std::uint64_t glyphsRevision = 0;
         std::optional<PixelRect> scissor;
+        /// Those of its indices that DrawInto draws, when a later opaque picture hides some of them.
+        mutable std::vector<std::uint32_t> shown;
+        mutable bool isAnyHidden = false;
     };
+
+    /// Finds what of each batch a later opaque picture hides.
+    void findHidden() const;
 
     std::vector<Batch> batches;
     size_t count = 0;
@@ -106,9 +112,10 @@ private:
         Vec2 least;
         Vec2 most;
     };
-    /// Kept from frame to frame, for DrawInto.
+    /// Kept from frame to frame.
     mutable std::vector<Cover> covers;
-    mutable std::vector<std::uint32_t> shownIndices;
+    /// Whether each batch knows what of it is hidden, once for all the areas that the frame is drawn in.
+    mutable bool isHiddenKnown = false;
     /// Where drawing starts: a batch, and a corner in its indices.
     size_t firstBatch = 0;
     size_t firstCorner = 0;
