@@ -106,6 +106,16 @@ Strips cut(const Strips& strips, Vec2 content, Vec2 solid, Vec2 hollow) {
     return pieces;
 }
 
+/// A piece of the sprite over the same piece of the area. Each corner is one of the piece's own, so that pieces that
+/// meet share theirs exactly.
+void appendPiece(UiMesh& mesh, const Rect& area, const Rect& uv, const SpritePiece& piece, Color color) {
+    for (const glm::bvec2& isTo : {glm::bvec2(false, true), glm::bvec2(true, true), glm::bvec2(true, false),
+                                   glm::bvec2(true, false), glm::bvec2(false, false), glm::bvec2(false, true)}) {
+        const Vec2 corner(isTo.x ? piece.to.x : piece.from.x, isTo.y ? piece.to.y : piece.from.y);
+        mesh.push_back({area.PointAt(corner), uv.PointAt(corner), color});
+    }
+}
+
 /// The whole area for a fill that is not straight.
 Rect filledPart(const Rect& area, FillDirection fill, float amount) {
     using enum FillDirection;
@@ -224,14 +234,21 @@ void Picture::build(Drawing& drawing, const Rect& area) {
                    {region.solid.min[side], region.solid.Max()[side]},
                    {region.hollow.min[side], region.hollow.Max()[side]});
     };
-    const auto part = [](const Rect& of, Vec2 from, Vec2 to) { return Rect{of.PointAt(from), of.size * (to - from)}; };
-    const Strips columns = stripsAlong(0);
-    const Strips rows = stripsAlong(1);
-    for (const Strip& y : rows.all())
-        for (const Strip& x : columns.all())
-            if ((!isHollow || x.isBorder || y.isBorder) && !(x.isClear && y.isClear))
-                AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
-                           part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
+    if (region.pieces && !isSliced() && !isHollow && uv == WHOLE) {
+        for (const SpritePiece& piece : *region.pieces)
+            appendPiece(drawing.mesh, whole, region.uv, piece, color);
+    } else {
+        const auto part = [](const Rect& of, Vec2 from, Vec2 to) {
+            return Rect{of.PointAt(from), of.size * (to - from)};
+        };
+        const Strips columns = stripsAlong(0);
+        const Strips rows = stripsAlong(1);
+        for (const Strip& y : rows.all())
+            for (const Strip& x : columns.all())
+                if ((!isHollow || x.isBorder || y.isBorder) && !(x.isClear && y.isClear))
+                    AppendQuad(drawing.mesh, part(whole, {x.from, y.from}, {x.to, y.to}),
+                               part(region.uv, {x.spriteFrom, y.spriteFrom}, {x.spriteTo, y.spriteTo}), color);
+    }
 
     if (!isSliced() && (shown < 1 || fit == PictureFit::COVER))
         Clip(drawing.mesh, PlanesOf(CornersOf(filledPart(fit == PictureFit::COVER ? area : whole, fill, shown))));

@@ -3,12 +3,23 @@
 #include "engine/assets/Asset.h"
 #include "engine/canvas/UiGeometry.h"
 
+#include <memory>
 #include <optional>
+#include <vector>
 
 namespace Tarvo {
 
 class Assets;
 class Texture;
+
+/// A rectangle of a sprite by its corners, in fractions of it from its bottom left. Pieces that meet are given the same
+/// numbers there, so that the triangles drawn from them meet without a gap or an overlap.
+struct SpritePiece {
+    Vec2 from;
+    Vec2 to;
+
+    bool operator==(const SpritePiece&) const = default;
+};
 
 /// Where a sprite's pixels are.
 struct SpriteRegion {
@@ -23,6 +34,10 @@ struct SpriteRegion {
     Rect content{{0, 0}, {1, 1}};
     Rect solid;
     Rect hollow;
+    /// Of a sprite with no opaque middle whose clear pixels lie elsewhere too, as around the figures of a scene: the
+    /// rectangles outside which a filtered read finds only clear pixels, in place of `content`. Null when they would
+    /// spare too few pixels.
+    std::shared_ptr<const std::vector<SpritePiece>> pieces;
 
     bool operator==(const SpriteRegion&) const = default;
 };

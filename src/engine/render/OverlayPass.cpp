@@ -114,6 +114,32 @@ bool meets(Vec2 least, Vec2 most, const PixelRect& area, glm::ivec2 offset) {
     return glm::all(glm::lessThan(least, to)) && glm::all(glm::greaterThan(most, from));
 }
 
+/// Between the rasteriser's rounding of corners and a pixel's middle.
+constexpr float MARGIN = 0.01f;
+
+/// Whether every point lies inside each edge of a convex polygon of either winding, by MARGIN.
+bool holdsAll(std::span<const Vec2> polygon, std::span<const Vec2> points) {
+    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
+    float area = 0;
+    for (size_t edge = 0; edge < polygon.size(); ++edge)
+        area += cross(polygon[edge], polygon[(edge + 1) % polygon.size()]);
+    for (size_t edge = 0; edge < polygon.size(); ++edge) {
+        const Vec2 from = polygon[edge];
+        const Vec2 along = polygon[(edge + 1) % polygon.size()] - from;
+        const float least = MARGIN * glm::length(along);
+        for (const Vec2& point : points)
+            if (cross(along, point - from) * (area > 0 ? 1.0f : -1.0f) <= least)
+                return false;
+    }
+    return true;
+}
+
+/// Whether each of its indices names a vertex: a batch that is not is not drawn at all.
+template <typename Batch>
+bool namesItsVertices(const Batch& batch) {
+    return std::ranges::all_of(batch.indices, [&](std::uint32_t corner) { return corner < batch.vertices.size(); });
+}
+
 PixelRect commonOf(const PixelRect& a, const PixelRect& b) {
     const glm::ivec2 from = glm::max(glm::ivec2(a.x, a.y), glm::ivec2(b.x, b.y));
     const glm::ivec2 to =
@@ -294,12 +320,14 @@ void OverlayPass::WarmUp() {
 }
 
 void OverlayRecording::Clear() {
+    isHiddenKnown = false;
     count = 0;
     firstBatch = 0;
     firstCorner = 0;
 }
 
 void OverlayRecording::Draw(const OverlayBatch& batch) {
+    isHiddenKnown = false;
     Batch& kept = count < batches.size() ? batches[count] : batches.emplace_back();
     ++count;
     kept.vertices.assign(batch.vertices.begin(), batch.vertices.end());
@@ -312,11 +340,11 @@ void OverlayRecording::Draw(const OverlayBatch& batch) {
 }
 
 bool OverlayRecording::CoversScreen(Vec2 size) {
+    isHiddenKnown = false;
     for (size_t index = count; index-- > 0;) {
         const Batch& kept = batches[index];
         const OverlayBatch batch{kept.vertices, kept.indices, kept.picture, kept.glyphs, kept.scissor};
-        if (kept.scissor || kept.indices.size() < 6 ||
-            std::ranges::any_of(kept.indices, [&](std::uint32_t corner) { return corner >= kept.vertices.size(); }))
+        if (kept.scissor || kept.indices.size() < 6 || !namesItsVertices(kept))
             continue;
         for (size_t corner = kept.indices.size() / 3 * 3; corner >= 6; corner -= 3) {
             if (cover(batch, std::span(kept.indices).subspan(corner - 6, 6), Vec2(0), size)) {
@@ -330,10 +358,74 @@ bool OverlayRecording::CoversScreen(Vec2 size) {
 }
 
 void OverlayRecording::DrawInto(OverlayPainter& painter) const {
+    if (!isHiddenKnown)
+        findHidden();
     for (size_t index = firstBatch; index < count; ++index) {
         const Batch& kept = batches[index];
-        const size_t from = index == firstBatch ? firstCorner : 0;
-        painter.Draw({kept.vertices, std::span(kept.indices).subspan(from), kept.picture, kept.glyphs, kept.scissor});
+        const std::span<const std::uint32_t> indices =
+            kept.isAnyHidden ? std::span(kept.shown)
+                             : std::span(kept.indices).subspan(index == firstBatch ? firstCorner : 0);
+        painter.Draw({kept.vertices, indices, kept.picture, kept.glyphs, kept.scissor});
+    }
+}
+
+void OverlayRecording::findHidden() const {
+    // What lies inside an opaque triangle drawn after it, or inside the quad of two that a picture's opaque part
+    // makes, is hidden whatever is drawn between them, and is left out: as the paper behind a comic panel. By a
+    // margin, so that the rasteriser's rounding of the corners cannot let a pixel of it through.
+    isHiddenKnown = true;
+    covers.clear();
+    for (size_t index = firstBatch; index < count; ++index) {
+        const Batch& kept = batches[index];
+        const OverlayBatch batch{kept.vertices, kept.indices, kept.picture, kept.glyphs, kept.scissor};
+        if (kept.scissor || !namesItsVertices(kept))
+            continue;
+        const std::span indices = std::span(kept.indices).first(kept.indices.size() / 3 * 3);
+        for (size_t corner = index == firstBatch ? firstCorner : 0; corner < indices.size(); corner += 3) {
+            if (!coversLargely(batch, indices.subspan(corner, 3)))
+                continue;
+            if (corner + 6 <= indices.size() && coversLargely(batch, indices.subspan(corner + 3, 3))) {
+                if (const std::optional<std::array<Vec2, 4>> quad = quadOf(batch, indices.subspan(corner, 6))) {
+                    const auto [least, most] = boundsOf(kept.vertices, indices.subspan(corner, 6));
+                    covers.push_back({index, corner, *quad, 4, least, most});
+                    corner += 3;
+                    continue;
+                }
+            }
+            const auto at = [&](size_t i) { return kept.vertices[indices[corner + i]].position; };
+            const auto [least, most] = boundsOf(kept.vertices, indices.subspan(corner, 3));
+            covers.push_back({index, corner, {at(0), at(1), at(2), at(2)}, 3, least, most});
+        }
+    }
+    for (size_t index = firstBatch; index < count; ++index) {
+        const Batch& kept = batches[index];
+        const size_t start = index == firstBatch ? firstCorner : 0;
+        const std::span indices = std::span(kept.indices).subspan(start);
+        const auto isHidden = [&](size_t corner) {
+            if (corner + 3 > indices.size())
+                return false;
+            const std::span triangle = indices.subspan(corner, 3);
+            if (std::ranges::any_of(triangle, [&](std::uint32_t at) { return at >= kept.vertices.size(); }))
+                return false;
+            const std::array points{kept.vertices[triangle[0]].position, kept.vertices[triangle[1]].position,
+                                    kept.vertices[triangle[2]].position};
+            const auto [least, most] = boundsOf(kept.vertices, triangle);
+            return std::ranges::any_of(covers, [&](const Cover& cover) {
+                return (cover.batch > index || (cover.batch == index && cover.corner > corner + start)) &&
+                       glm::all(glm::lessThan(cover.least, least)) && glm::all(glm::lessThan(most, cover.most)) &&
+                       holdsAll(std::span(cover.corners).first(cover.cornerCount), points);
+            });
+        };
+        kept.shown.clear();
+        kept.isAnyHidden = false;
+        for (size_t corner = 0; corner < indices.size(); corner += 3) {
+            if (isHidden(corner)) {
+                kept.isAnyHidden = true;
+                continue;
+            }
+            const std::span rest = indices.subspan(corner, std::min<size_t>(3, indices.size() - corner));
+            kept.shown.insert(kept.shown.end(), rest.begin(), rest.end());
+        }
     }
 }
 
@@ -417,28 +509,13 @@ size_t OverlayRecording::BatchesMeeting(const PixelRect& area, glm::ivec2 offset
 }
 
 void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
-    // The middle of every pixel lies inside by a margin, which the rasteriser's rounding of the corners cannot take.
-    constexpr float MARGIN = 0.01f;
-    // Of a polygon that does not cross itself: whether the middles of the square's pixels lie inside every edge, as
-    // of the corner pixels, which holds them all.
+    // The middles of the square's corner pixels, and so of all of them, lie inside the polygon.
     const auto holds = [](std::span<const Vec2> polygon, const PixelRect& tile) {
         const std::array<Vec2, 4> middles{Vec2(tile.x + 0.5f, tile.y + 0.5f),
                                           Vec2(tile.x + tile.width - 0.5f, tile.y + 0.5f),
                                           Vec2(tile.x + tile.width - 0.5f, tile.y + tile.height - 0.5f),
                                           Vec2(tile.x + 0.5f, tile.y + tile.height - 0.5f)};
-        const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
-        float area = 0;
-        for (size_t edge = 0; edge < polygon.size(); ++edge)
-            area += cross(polygon[edge], polygon[(edge + 1) % polygon.size()]);
-        for (size_t edge = 0; edge < polygon.size(); ++edge) {
-            const Vec2 from = polygon[edge];
-            const Vec2 along = polygon[(edge + 1) % polygon.size()] - from;
-            const float least = MARGIN * glm::length(along);
-            for (const Vec2& middle : middles)
-                if (cross(along, middle - from) * (area > 0 ? 1.0f : -1.0f) <= least)
-                    return false;
-        }
-        return true;
+        return holdsAll(polygon, middles);
     };
     const auto markInside = [&](std::span<const Vec2> polygon) {
         Vec2 least = polygon[0];
@@ -457,8 +534,7 @@ void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
     };
     for (const Batch& kept : std::span(batches).first(count)) {
         const OverlayBatch batch{kept.vertices, kept.indices, kept.picture, kept.glyphs, kept.scissor};
-        if (kept.scissor ||
-            std::ranges::any_of(kept.indices, [&](std::uint32_t corner) { return corner >= kept.vertices.size(); }))
+        if (kept.scissor || !namesItsVertices(kept))
             continue;
         const std::span indices = std::span(kept.indices).first(kept.indices.size() / 3 * 3);
         for (size_t corner = 0; corner < indices.size(); corner += 3) {

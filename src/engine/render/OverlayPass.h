@@ -69,7 +69,7 @@ public:
     void Draw(const OverlayBatch& batch) override;
     /// Whether a picture covers the whole of a screen of that size, so that nothing under it shows.
     bool CoversScreen(Vec2 size);
-    /// From the last picture that covers the screen, if any.
+    /// From the last picture that covers the screen, if any, leaving out the triangles that a later opaque one hides.
     void DrawInto(OverlayPainter& painter) const;
     /// How many pixels its triangles cover, counted once for each triangle.
     float Pixels() const;
@@ -92,10 +92,30 @@ private:
         std::uint64_t pictureRevision = 0;
         std::uint64_t glyphsRevision = 0;
         std::optional<PixelRect> scissor;
+        /// Those of its indices that DrawInto draws, when a later opaque picture hides some of them.
+        mutable std::vector<std::uint32_t> shown;
+        mutable bool isAnyHidden = false;
     };
+
+    /// Finds what of each batch a later opaque picture hides.
+    void findHidden() const;
 
     std::vector<Batch> batches;
     size_t count = 0;
+    /// An opaque triangle, or a quad of two, and where it is drawn: in a batch, from a corner of its indices.
+    struct Cover {
+        size_t batch;
+        size_t corner;
+        std::array<Vec2, 4> corners;
+        size_t cornerCount;
+        /// Of the box around it.
+        Vec2 least;
+        Vec2 most;
+    };
+    /// Kept from frame to frame.
+    mutable std::vector<Cover> covers;
+    /// Whether each batch knows what of it is hidden, once for all the areas that the frame is drawn in.
+    mutable bool isHiddenKnown = false;
     /// Where drawing starts: a batch, and a corner in its indices.
     size_t firstBatch = 0;
     size_t firstCorner = 0;

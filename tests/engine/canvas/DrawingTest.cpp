@@ -129,6 +129,47 @@ TEST_F(DrawingTest, APictureLeavesOutWhatIsClearAndSetsApartWhatIsOpaque) {
     EXPECT_GT(region.hollow.size.x, 0.3f);
 }
 
+TEST_F(DrawingTest, APictureWithClearPartsAwayFromItsEdgesIsDrawnInPiecesThatMeetWithoutASeam) {
+    // Half clear red, but for a clear top left quarter: no opaque middle, and no clear one either.
+    const auto write = [&](const std::string& name, int side) {
+        Image image = Image::Blank(side, side);
+        for (int y = 0; y < side; ++y) {
+            for (int x = 0; x < side; ++x) {
+                std::uint8_t* pixel = &image.pixels[4 * (static_cast<size_t>(y) * side + x)];
+                pixel[0] = 255;
+                pixel[3] = x < side / 2 && y < side / 2 ? 0 : 128;
+            }
+        }
+        image.SavePng(files.Path() / (name + ".png"));
+    };
+    write("corner", 240);
+    write("large_corner", 600);
+    for (const std::string name : {"corner", "large_corner"}) {
+        Show(R"({"name": "A", "components": {"UiRect": {"size": 100}, "Picture": {"sprite": ")" + name + R"("}}})");
+        const Image picture = Shoot();
+        const SpriteRegion region = The<SpriteAtlas>().Use(*Find("A").Owner().Get<Picture>()->GetSprite(), 1);
+        ASSERT_TRUE(region.pieces) << name;
+        float area = 0;
+        for (const SpritePiece& piece : *region.pieces)
+            area += (piece.to.x - piece.from.x) * (piece.to.y - piece.from.y);
+        // The quarter is left out but for the filter's reach, a square wide.
+        EXPECT_GT(area, 0.75f) << name;
+        EXPECT_LT(area, 0.8f) << name;
+        // The picture covers (350, 700) to (550, 900) of the screen. Along rows and a column across the pieces and
+        // where they meet, every pixel is as the middle of one, but for the quarter and the picture's edges.
+        const Rgba inside = picture.At(500, 850);
+        EXPECT_GT(inside.r, 100) << name;
+        for (int at = 5; at < 195; ++at) {
+            EXPECT_EQ(picture.At(350 + at, 850), inside) << name << " at " << at;
+            if (at > 110)
+                EXPECT_EQ(picture.At(350 + at, 750), inside) << name << " at " << at;
+            EXPECT_EQ(picture.At(500, 700 + at), inside) << name << " at " << at;
+        }
+        EXPECT_EQ(picture.At(400, 750), (Rgba{0, 0, 0, 255})) << name;
+        root->Destroy();
+    }
+}
+
 TEST_F(DrawingTest, AMirroredCanvasFlipsOnlyDirectionalPicturesAndFillsFromTheOtherSide) {
     WriteSprite("halves", 64);
     // Top right, bottom right, bottom left, top left; left to right and then right to left.

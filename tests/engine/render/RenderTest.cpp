@@ -510,6 +510,49 @@ TEST_F(Drawing, AnOpaqueOverlayPictureCoversWhatIsUnderItAndOnlyWhileItsPixelsAr
     EXPECT_THAT(pixel(), Looks(BLUE));
 }
 
+TEST_F(Drawing, WhatALaterOpaquePictureHidesIsLeftOut) {
+    // Red triangles, faded, in the middle and reaching over the right edge of a white picture that leaves a column of
+    // the scene beside it; its halves are large enough to be drawn without blending.
+    const Rgba faded{255, 0, 0, 200};
+    std::vector<OverlayVertex> vertices{{{20, 40}, {}, faded}, {{40, 40}, {}, faded},  {{40, 60}, {}, faded},
+                                        {{80, 40}, {}, faded}, {{98, 40}, {}, faded},  {{98, 60}, {}, faded},
+                                        {{0, 0}, {}, WHITE},   {{0, SIZE}, {}, WHITE}, {{90, SIZE}, {}, WHITE},
+                                        {{90, 0}, {}, WHITE}};
+    const std::vector<std::uint32_t> middle{0, 1, 2};
+    const std::vector<std::uint32_t> beside{3, 4, 5};
+    const std::vector<std::uint32_t> white{6, 7, 8, 6, 8, 9};
+    const std::vector<std::uint32_t> both{0, 1, 2, 6, 7, 8, 6, 8, 9};
+    struct Case {
+        const char* what;
+        std::vector<std::span<const std::uint32_t>> batches;
+        std::uint8_t whiteAlpha;
+        bool isMiddleRed;
+        int drawCalls;
+    };
+    const Case cases[] = {{"under it", {middle, white}, 255, false, 1},
+                          {"under it in its batch", {both}, 255, false, 1},
+                          {"under it, half clear", {middle, white}, 128, true, 2},
+                          {"over it", {white, middle}, 255, true, 2},
+                          {"beside it", {beside, white}, 255, false, 2}};
+    const Case* drawn = nullptr;
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              if (drawn)
+                                  for (std::span<const std::uint32_t> batch : drawn->batches)
+                                      painter.Draw({vertices, batch});
+                          }});
+    pixel();
+    const int sceneDrawCalls = graphics.Stats().drawCalls;
+    for (const Case& test : cases) {
+        drawn = &test;
+        for (size_t corner = 6; corner < vertices.size(); ++corner)
+            vertices[corner].color.a = test.whiteAlpha;
+        EXPECT_EQ(pixel(35, 50).g < 200, test.isMiddleRed) << test.what;
+        EXPECT_EQ(graphics.Stats().drawCalls - sceneDrawCalls, test.drawCalls) << test.what;
+        const bool isBeside = test.batches[0].data() == beside.data();
+        EXPECT_THAT(pixel(94, 50), Looks(isBeside ? Rgba{200, 0, 55} : BLUE)) << test.what;
+    }
+}
+
 TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoBarsShowIt) {
     const Rgba tint{255, 255, 255, 255};
     // White, whole, and drawn after a picture that it hides.

@@ -77,6 +77,82 @@ std::pair<glm::ivec2, glm::ivec2> middleOf(const Image& image, std::uint8_t alph
     return {least, most};
 }
 
+/// In pixels of the image: the squares by which a picture's clear parts are found and left out. A smaller square
+/// leaves out more and makes more triangles.
+constexpr int PIECE_SIDE = 16;
+/// In pixels of the image, how many each piece must spare on average, and all of them together. Two triangles cost
+/// the rasteriser something of their own, and a picture of one quad over a flat colour that fills the screen is drawn
+/// without blending (OverlayPass), which its pieces would not be: so a sunburst, whose clear rays are narrow, is
+/// drawn whole.
+constexpr int SPARED_BY_A_PIECE = 2048;
+constexpr int SPARED_IN_ALL = 64 * 64;
+
+/// The rectangles within `content` (from the top left, [least, most)) that hold the squares of PIECE_SIDE in which
+/// the filter reads a pixel that is not clear, in fractions from the bottom left; none when they spare too little.
+std::vector<SpritePiece> piecesOf(const Image& image, glm::ivec2 least, glm::ivec2 most) {
+    const int columns = (image.width + PIECE_SIDE - 1) / PIECE_SIDE;
+    const int rows = (image.height + PIECE_SIDE - 1) / PIECE_SIDE;
+    std::vector<std::uint8_t> isShown(static_cast<size_t>(columns) * rows);
+    const auto shown = [&](int column, int row) -> std::uint8_t& {
+        return isShown[static_cast<size_t>(row) * columns + column];
+    };
+    for (int y = least.y; y < most.y; ++y) {
+        for (int x = least.x; x < most.x; ++x) {
+            if (alphaAt(image, x, y) == 0)
+                continue;
+            // The filter reads a pixel beyond the edge of a square.
+            const glm::ivec2 from = glm::max(glm::ivec2(x - 1, y - 1), 0) / PIECE_SIDE;
+            const glm::ivec2 to =
+                glm::min(glm::ivec2(x + 1, y + 1), glm::ivec2(image.width, image.height) - 1) / PIECE_SIDE;
+            for (int row = from.y; row <= to.y; ++row)
+                for (int column = from.x; column <= to.x; ++column)
+                    shown(column, row) = 1;
+        }
+    }
+    // The edges of the squares, kept within the content, as pixels from the top left and as fractions.
+    const auto edgeX = [&](int column) { return Clamp(column * PIECE_SIDE, least.x, most.x); };
+    const auto edgeY = [&](int row) { return Clamp(row * PIECE_SIDE, least.y, most.y); };
+    const Vec2 size(image.width, image.height);
+    // Runs of shown squares along each row, each carried down while the next row has the same.
+    struct Run {
+        int from;
+        int to;
+        int top;
+    };
+    std::vector<Run> open;
+    std::vector<Run> next;
+    std::vector<SpritePiece> pieces;
+    int shownPixels = 0;
+    for (int row = 0; row <= rows; ++row) {
+        next.clear();
+        for (int column = 0; row < rows && column < columns;) {
+            const int from = column;
+            while (column < columns && shown(column, row))
+                ++column;
+            if (column == from) {
+                ++column;
+                continue;
+            }
+            const auto above =
+                std::ranges::find_if(open, [&](const Run& run) { return run.from == from && run.to == column; });
+            next.push_back({from, column, above == open.end() ? row : above->top});
+        }
+        for (const Run& run : open) {
+            if (std::ranges::any_of(next, [&](const Run& kept) { return kept.from == run.from && kept.to == run.to; }))
+                continue;
+            const glm::ivec2 from(edgeX(run.from), edgeY(row));
+            const glm::ivec2 to(edgeX(run.to), edgeY(run.top));
+            pieces.push_back({Vec2(from.x, image.height - from.y) / size, Vec2(to.x, image.height - to.y) / size});
+            shownPixels += (to.x - from.x) * (from.y - to.y);
+        }
+        std::swap(open, next);
+    }
+    const int spared = (most.x - least.x) * (most.y - least.y) - shownPixels;
+    if (spared < SPARED_IN_ALL || spared < SPARED_BY_A_PIECE * static_cast<int>(pieces.size()))
+        pieces.clear();
+    return pieces;
+}
+
 /// Sets the parts of a region that are clear and opaque, for the image as it lies in the region's texture from
 /// `origin`. The opaque part keeps to whole squares of those that the texture knows to be opaque, and a pixel inside
 /// their edges, so that the filter's reach stays within them.
@@ -97,9 +173,9 @@ SpriteRegion withCoverage(SpriteRegion region, const Image& image, glm::ivec2 or
         return Rect{Vec2(from.x, image.height - to.y) / size, Vec2(to - from) / size};
     };
     // The filter reads a pixel beyond the last one that is not clear.
-    region.content = glm::all(glm::lessThan(least, most))
-                         ? fractions(glm::max(least - 1, 0), glm::min(most + 1, glm::ivec2(image.width, image.height)))
-                         : Rect{};
+    const glm::ivec2 contentFrom = glm::max(least - 1, 0);
+    const glm::ivec2 contentTo = glm::min(most + 1, glm::ivec2(image.width, image.height));
+    region.content = glm::all(glm::lessThan(least, most)) ? fractions(contentFrom, contentTo) : Rect{};
     constexpr int SIDE = Texture::OPAQUE_SQUARE;
     const auto [opaqueFrom, opaqueTo] = middleOf(image, 255);
     const glm::ivec2 from = (origin + opaqueFrom + SIDE - 1) / SIDE * SIDE + 1 - origin;
@@ -111,6 +187,9 @@ SpriteRegion withCoverage(SpriteRegion region, const Image& image, glm::ivec2 or
     // The filter reads a pixel beyond the edge.
     const auto [clearFrom, clearTo] = middleOf(image, 0);
     region.hollow = isLarge(clearFrom + 1, clearTo - 1) ? fractions(clearFrom + 1, clearTo - 1) : Rect{};
+    if (region.solid.size.x == 0 && region.content.size.x > 0)
+        if (std::vector<SpritePiece> pieces = piecesOf(image, contentFrom, contentTo); !pieces.empty())
+            region.pieces = std::make_shared<const std::vector<SpritePiece>>(std::move(pieces));
     return region;
 }
 
@@ -226,10 +305,11 @@ void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Imag
         withOwnTexture.emplace_back(&sprite, level);
     else
         replaced.push_back(std::move(prepared.ownTexture));
-    const SpriteRegion coverage = withCoverage({}, image, glm::ivec2(0));
+    SpriteRegion region = withCoverage({.uv = {{0, 1}, {1, -1}}}, image, glm::ivec2(0));
     prepared.ownTexture = std::make_shared<Texture>(std::move(image));
     prepared.ownTexture->SetMipmapped(false);
-    prepared.region = {prepared.ownTexture.get(), {{0, 1}, {1, -1}}, coverage.content, coverage.solid, coverage.hollow};
+    region.texture = prepared.ownTexture.get();
+    prepared.region = region;
     prepared.fraction = fraction;
 }
 
