@@ -231,12 +231,6 @@ def blur(radius, *parts):
     return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/>', parts)
 
 
-def solid_blur(radius, *parts):
-    """A blur that stays opaque up to the picture's edges, where a plain one fades: what lies beyond them is not drawn, and
-    the blur of the opaque parts is divided by its own coverage, which giving it full alpha does."""
-    return _filtered(f'<feGaussianBlur stdDeviation="{radius}"/><feComponentTransfer><feFuncA type="linear" slope="0" intercept="1"/></feComponentTransfer>', parts)
-
-
 # The column's size in canvas units, which a full-screen painting covers.
 SCREEN_WIDTH, SCREEN_HEIGHT = 500, 976
 
@@ -287,13 +281,6 @@ def panorama(name, subject, *scene):
     window = box(0, 0, side, SCREEN_HEIGHT)
     picture(name, 2 * side, SCREEN_HEIGHT, f'{subject}: its scene to the left and to the right of it, side by side, for a wide window.',
             clip(window, left), at(side, 0, clip(window, right)))
-
-
-def surround(name, subject, *parts):
-    """A painting's surround in a window wider than the column: the painting without its characters, blurred, and small
-    since it is shown stretched to the window."""
-    picture(name, SCREEN_WIDTH // 4, SCREEN_HEIGHT // 4, f'{subject}, blurred, stretched across a wide window behind it.',
-            at(0, 0, solid_blur(14, *parts), s=.25))
 
 
 def shadow(d, radius=3, drop=4, opacity=.4):

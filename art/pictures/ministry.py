@@ -10,6 +10,10 @@ MARBLE, MARBLE_DARK, CARPET, BRASS = '#F3EEE4', '#5D7FB8', '#D63A2F', '#E8B23A'
 WALL, WAINSCOT, SKIN, HAIR = '#E9DDBF', '#8A5A3C', '#F2C29B', '#6B3F24'
 SUIT, SHIRT, PACK, JEANS = '#6E7891', '#FFD23F', '#3E9A57', '#3B5FB0'
 
+# The service windows along each wall: where they start and how deep they are, a near one shorter so that it is
+# about as wide on the page as the far ones.
+WINDOWS = ((.42, .14), (1.5, .5), (2.6, .5), (4.2, .5))
+
 # The corridor in perspective: x and y at depth z, seen from the middle, with the floor 1 below the eye.
 EYE_X, EYE_Y, FOCAL = 150, 92, 124
 
@@ -25,8 +29,9 @@ def _quad(x0, y0, x1, y1, z0, z1, across=True):
     return poly([_point(x0, y0, z0), _point(x0, y1, z0), _point(x0, y1, z1), _point(x0, y0, z1)])
 
 
-def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5)):
-    """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall."""
+def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
+    """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall.
+    The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides."""
     half, floor, ceiling = 1.3, 1, -1.25
     tiles = ''.join(_quad(-half + i * .26, floor, -half + (i + 1) * .26, floor, 1 + j * .4, 1.4 + j * .4)
                     for i in range(10) for j in range(int((far - 1) / .4)) if (i + j) % 2)
@@ -35,13 +40,16 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5)):
     walls = ''
     for side in (-1, 1):
         x = side * half
-        walls += flat(_quad(x, ceiling, x, floor, .6, far, False), WALL) + flat(_quad(x, .35, x, floor, .6, far, False), WAINSCOT)
-        for z in (1.5, 2.6, 4.2):
-            window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, z + .5), _point(x, -.55, z + .5)])
-            sill = poly([_point(x, .3, z - .05), _point(x, .38, z - .05), _point(x, .38, z + .55), _point(x, .3, z + .55)])
-            walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, z + .5)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, WOOD)
+        walls += flat(_quad(x, ceiling, x, floor, near, far, False), WALL) + flat(_quad(x, .35, x, floor, near, far, False), WAINSCOT)
+        for z, length in WINDOWS:
+            if z < near:
+                continue
+            stop = z + length
+            window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, stop), _point(x, -.55, stop)])
+            sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, stop + length / 10), _point(x, .3, stop + length / 10)])
+            walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, stop)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, WOOD)
         walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
-    ceiling_band = flat(_quad(-half, ceiling, half, ceiling, .6, far), '#D9CBA6')
+    ceiling_band = flat(_quad(-half, ceiling, half, ceiling, near, far), '#D9CBA6')
     lamps = ''.join(glow(*_point(0, ceiling + .05, z), 60 / z, NOTE, .8) + flat(oval(*_point(0, ceiling + .02, z), 22 / z, 6 / z), CREAM) for z in (1.6, 3, 5))
     back = poly([_point(-half, ceiling, far), _point(half, ceiling, far), _point(half, floor, far), _point(-half, floor, far)])
     arches = ''
@@ -51,7 +59,7 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5)):
         stone = (f'M{lx - width} {bottom}V{top}H{rx + width}V{bottom}H{rx - width * .2}V{top + (bottom - top) * .32}'
                  f'Q{(lx + rx) / 2} {top + (bottom - top) * .02} {lx + width * .2} {top + (bottom - top) * .32}V{bottom}Z')
         arches = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z) + arches
-    return (flat(CARD, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, .6, far), MARBLE)
+    return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, .6, far), MARBLE)
             + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches)
 
 
@@ -63,8 +71,9 @@ def _legs(stride, colour, shoe=INK):
 
 def citizen(facing=True, happy=False):
     """The runner, about 110 tall with the feet at y = 0, dressed as his model is: a yellow sweater with a red band
-    across the chest and red cuffs, blue trousers, red shoes and a green satchel. Towards the viewer in a panic (or
-    cheering, both arms up, once out), or seen from behind."""
+    across the chest and red cuffs, blue trousers, red shoes and a green backpack, and no glasses. Towards the viewer
+    in a panic (or cheering, both arms up, once out), with the backpack's straps over his shoulders and its top behind
+    his neck, or seen from behind."""
     def arm(x, path, r):
         return at(x, -66, tube(path, 9, SHIRT, 2), r=r)
 
@@ -77,6 +86,9 @@ def citizen(facing=True, happy=False):
     body = shape('M-20-74Q0-82 20-74L18-34H-18Z', SHIRT, flat(box(-22, -62, 44, 8), CARPET), shade=4)
     hair = 'M-20-104C-24-136 24-138 20-104Q14-118 4-112Q-6-122-20-104Z'
     legs = lambda stride: at(0, -36, _legs(stride, JEANS, CARPET))
+    # Straps that end under the arms read as a backpack's; down to the waist they would be braces.
+    straps = line('M-11-79Q-14-66-20-58M11-79Q14-66 20-58', 4, PACK)
+    pack_top = shape(box(-18, -88, 36, 20, 7), PACK, ink=2.2, shade=2)
     if happy:
         arms = arm(-20, 'M0 0Q-14-10-16-28', 10) + arm(20, 'M0 0Q14-10 16-28', -10)
         hands = hand(-34, -98, True) + hand(34, -98, True)
@@ -84,15 +96,13 @@ def citizen(facing=True, happy=False):
                 + brush('M-12-108Q-8-113-4-108M4-108Q8-113 12-108', 2.4)
                 + shape('M-10-96Q0-92 10-96Q8-84 0-84Q-8-84-10-96Z', cast_throat(), ink=1.8, shade=0)
                 + brush('M-14-120Q-8-123-2-121M2-121Q8-123 14-120', 2.4) + flat(oval(-13, -99, 3.5, 2.2) + oval(13, -99, 3.5, 2.2), '#F08A7A', .6))
-        straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
-        return legs(12) + arms + body + straps + hands + face
+        return pack_top + legs(12) + arms + body + straps + hands + face
     if facing:
         face = (shape(oval(0, -106, 20, 22), SKIN, ink=2.4, shade=3) + shape(hair, HAIR, ink=2.2, shade=2)
-                + eye(-8, -106, 6.5, (0, .2), .36) + eye(8, -106, 6.5, (0, .2), .36)
+                + eye(-7, -106, 4.2, (0, .2), .5) + eye(7, -106, 4.2, (0, .2), .5)
                 + shape(oval(0, -92, 6, 5), cast_throat(), ink=1.8, shade=0) + brush('M-14-120Q-8-124-2-120M2-120Q8-124 14-120', 2.4)
                 + flat(oval(-22, -116, 3, 5), '#7FD0F0'))
-        straps = line('M-12-76L-10-40M12-76L10-40', 4, PACK)
-        return legs(22) + arms + body + straps + hands + face
+        return pack_top + legs(22) + arms + body + straps + hands + face
     pack = shape(box(-17, -78, 34, 38, 8), PACK, flat(box(-17, -78, 34, 14, 6), dark(PACK)), flat(box(-3, -66, 6, 6, 1), BRASS), ink=2.4, shade=3)
     head = shape(oval(0, -106, 20, 22), HAIR, ink=2.4, shade=3) + shape(oval(-20, -104, 4, 6), SKIN, ink=1.6, shade=0) + shape(oval(20, -104, 4, 6), SKIN, ink=1.6, shade=0)
     return legs(18) + arms + body + pack + hands + head
@@ -143,11 +153,13 @@ def _flying_forms(seed, count, area):
                       r=rng.uniform(-50, 50), s=rng.uniform(.7, 1.2)) for _ in range(count))
 
 
-def _endless():
+def _endless(chased=False):
+    """The citizen running down the endless corridors, alone as that mode has him; or, for the run's splash, with the
+    clerks at his heels. The hall is left to the caller."""
     crowd = ''.join(at(x, y, clerk(CLERKS[look]), s=s, flip=flip) for x, y, s, flip, look in
                     ((104, 124, .34, False, 1), (196, 126, .32, True, 3), (150, 118, .28, False, 2), (72, 142, .42, True, 0), (232, 146, .44, False, 2)))
     speed = brush('M30 170Q60 168 80 172M224 176Q248 172 276 176M40 196Q66 194 90 198', 3, WHITE, .8)
-    return (corridor(), _flying_forms(5, 7, (40, 60, 260, 150)), crowd, speed, flat(oval(150, 204, 34, 6), INK, .25), at(150, 204, citizen(), s=.74))
+    return (_flying_forms(5, 7, (40, 60, 260, 150)), crowd if chased else '', speed, flat(oval(150, 204, 34, 6), INK, .25), at(150, 204, citizen(), s=.74))
 
 
 def exit_sign():
@@ -212,20 +224,22 @@ def _hall():
 
 
 def _splash():
-    """The run's loading screen: its title over the endless corridors, with the crowd on the citizen's heels; the
-    corridors, and then the title."""
+    """The run's loading screen: its title over the endless corridors, with the crowd on the citizen's heels. Returns
+    the scene, whose band of hall runs across the whole width of a panorama, and then the characters and the title."""
     scale = 500 / CARD_WIDTH
-    card = at(0, 396, clip(CARD, *_endless()), s=scale)
-    frame = shape(box(-6, 390, 512, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
-    return (flat(box(0, 0, 500, 976), '#33495E'), rays(250, 220, 700, 16, WHITE, .08), frame, card), at(250, 214, title(), s=1.05)
+    band = box(WIDE[0] / scale, 0, PANORAMA_WIDTH / scale, CARD_HEIGHT)
+    frame = shape(box(WIDE[0], 390, PANORAMA_WIDTH, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
+    scene = (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 976), '#33495E'), rays(250, 220, 1700, 16, WHITE, .08), frame,
+             at(0, 396, clip(band, corridor(near=.2, span=band)), s=scale))
+    return scene, (at(0, 396, clip(CARD, *_endless(chased=True)), s=scale), at(250, 214, title(), s=1.05))
 
 
 def draw():
-    cards = (at(i * CARD_WIDTH, 0, clip(CARD, *card())) for i, card in enumerate((_endless, _to_the_exit)))
+    cards = (at(i * CARD_WIDTH, 0, clip(CARD, *card)) for i, card in enumerate(((corridor(), *_endless()), _to_the_exit())))
     picture('ministry/modes', 2 * CARD_WIDTH, CARD_HEIGHT, "The ministry's carousel strip, to repeat sideways: the endless corridors at u = 0, the way to the exit at 1/2.", *cards)
-    corridors, name = _splash()
-    picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *corridors, name)
-    surround('surround/ministry', "The ministry's splash", *corridors)
+    scene, cast = _splash()
+    picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *scene, *cast)
+    panorama('panorama/ministry', "The ministry's splash", *scene)
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
     picture('ministry/hall', 300, 300, "The ministry's hall, out of focus, behind the run's hub and report; shown larger than it is "
             'drawn to cover any window, which its blur allows.', *_hall())

@@ -103,6 +103,7 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     // NORMAL's score is the metres run, and is called so.
     EXPECT_GT(std::stoi(reported("Score")), 8);
     EXPECT_TRUE(isShownOnReport("DistanceCaption"));
+    EXPECT_FALSE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
     EXPECT_EQ(reported("CoinCount"), "0");
     // A trap that the texts do not name is an obstacle.
@@ -144,6 +145,11 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
     EXPECT_EQ(reported("Title"), "You made it out!");
     EXPECT_FALSE(isShownOnReport("Cause"));
+    // CHALLENGE's score counts distance and time, and its caption says so in place of "Your score".
+    EXPECT_EQ(reported("ExitCaption"), "Distance and time");
+    EXPECT_TRUE(isShownOnReport("ExitCaption"));
+    EXPECT_FALSE(isShownOnReport("DistanceCaption"));
+    EXPECT_FALSE(isShownOnReport("ScoreCaption"));
     const Handle<Sprite> cheering = reportedRunner();
 
     playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 1");

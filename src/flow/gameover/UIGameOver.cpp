@@ -19,6 +19,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Tarvo {
 namespace {
 
@@ -86,6 +88,7 @@ void UIGameOver::Describe(Fields& fields) {
     fields("newRecord", newRecord);
     fields("proudSprite", proudSprite);
     fields("distanceCaption", distanceCaption);
+    fields("challengeCaption", challengeCaption);
     fields("coinsLabel", coinsLabel);
     fields("arrivalTitle", arrivalTitle);
     fields("runnerPicture", runnerPicture);
@@ -235,11 +238,18 @@ void UIGameOver::activateScoreUIWithMode() {
     if (isRanked)
         showNumber(rankText, leaderboard->GetPlayerRank(TarvoGameMode::SPECIAL_0));
     rankContainer->SetActive(isRanked);
-    // An endless run scores the metres run, and says so where it can.
-    const bool isDistance = distanceCaption && gameModeProvider->CurrentGameMode() == TarvoGameMode::NORMAL;
-    if (distanceCaption)
-        distanceCaption->SetActive(isDistance && !isRanked);
-    yourScoreTitleContainer->SetActive(!isRanked && !isDistance);
+    // A mode's own caption says what its score counts, where the report has one, in place of "Your score".
+    const TarvoGameMode mode = gameModeProvider->CurrentGameMode();
+    bool isCaptioned = false;
+    for (const auto& [caption, captionMode] :
+         {std::pair{distanceCaption, TarvoGameMode::NORMAL}, std::pair{challengeCaption, TarvoGameMode::CHALLENGE}}) {
+        if (!caption)
+            continue;
+        const bool shown = mode == captionMode && !isRanked;
+        caption->SetActive(shown);
+        isCaptioned = isCaptioned || shown;
+    }
+    yourScoreTitleContainer->SetActive(!isRanked && !isCaptioned);
     highScoreContainer->SetActive(true);
 }
 

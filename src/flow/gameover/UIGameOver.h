@@ -72,8 +72,9 @@ private:
     Handle<SceneObject> newRecord;
     Handle<Sprite> proudSprite;
     Handle<Sprite> sadSprite;
-    /// The ministry run's report only: the caption of NORMAL's score, which is the distance run, and the coins.
-    Handle<SceneObject> distanceCaption;
+    /// The ministry run's report only: the captions that say what the score counts in NORMAL (the distance run) and in
+    /// CHALLENGE (distance and time), and the coins.
+    Handle<SceneObject> distanceCaption, challengeCaption;
     Handle<Label> coinsLabel;
     /// The ministry run's report only: a run that reached the exit has its own title, a cheering runner and its form
     /// stamped.
