@@ -89,6 +89,19 @@ float bottomOfHud() {
     return bottom;
 }
 
+PlaytestOptions onScreen(Screen screen) {
+    PlaytestOptions options;
+    options.game.screen = screen;
+    return options;
+}
+
+/// Every reading that the HUD has: the score, a bonus and a score bonus.
+void showEveryReading(ShootingRange& range) {
+    range.root->startBonus(BonusType::MACHINE_GUN, 20);
+    range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
+    range.playtest.Wait(0.5f);
+}
+
 TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
     for (const int width : {444, 540, 600}) {
         SCOPED_TRACE(width);
@@ -151,12 +164,8 @@ TEST(Hud, NothingBehindItsReadingsCanBeHitWhateverTheScreensShape) {
     constexpr std::array READINGS{"Readings/ScorePlate", "Readings/Bonus", "Readings/ScoreBonus"};
     for (const Screen screen : {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-        PlaytestOptions options;
-        options.game.screen = screen;
-        ShootingRange range(std::move(options));
-        range.root->startBonus(BonusType::MACHINE_GUN, 20);
-        range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
-        range.playtest.Wait(0.5f);
+        ShootingRange range(onScreen(screen));
+        showEveryReading(range);
         const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
         const CoreTargetSpawner& spawner = range.root->Spawner();
         const float height = Engine::Current().screen.Size().y;
@@ -189,12 +198,8 @@ TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
     for (const Screen screen :
          {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
-        PlaytestOptions options;
-        options.game.screen = screen;
-        ShootingRange range(std::move(options));
-        range.root->startBonus(BonusType::MACHINE_GUN, 20);
-        range.root->startScoreBonus(ScoreBonusType::SCORE_X2, 20);
-        range.playtest.Wait(0.5f);
+        ShootingRange range(onScreen(screen));
+        showEveryReading(range);
         const Screen& column = Engine::Current().screen;
         const Rect window{-Vec2(column.besideX, column.besideY),
                           column.Size() + 2.0f * Vec2(column.besideX, column.besideY)};
