@@ -444,7 +444,6 @@ CHALLENGE_RECORDS = [
     # The way out: no traps, coins to the door, and the ministry's exit over the road a few metres into the arrival,
     # where the run ends, so that he cheers as he reaches it and runs out into its light.
     record("challenge_way_out", 2, "way_out", 0, mirror=False, coins=[line("C", 4, 24, "triple", 6)],
-           extra_decor=[(16, "logo_ministry", -(WALL - 0.2), 6), (16, "logo_ministry", WALL - 0.2, 6)],
            next_id="challenge_arrival", chance=100),
     record("challenge_arrival", 2, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
            coins=[line("C", 2, 8, "triple", 3)], extra_decor=[(8, "ministry_exit", 0, 0)]),
