@@ -246,7 +246,7 @@ def ministry_exit():
         for x in (-8, 8))
     lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
     pediment = slab([(-9.5, 10.7), (9.5, 10.7), (0, 13.2)], 2, STONE)
-    sign = block(-3.4, 6.9, -1.2, 3.4, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().move(0, 7.9, -1.22)
+    sign = block(-2.6, 7.4, -1.2, 2.6, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().scale(0.75).move(0, 8.15, -1.22)
     seal = emblem(1.2).move(0, 11.6, -1.02)
     end_wall = merge(block(x0, y0, 1.1, x1, 18, 1.6, PLASTER) for x0, y0, x1 in ((-30, 0, -7.2), (7.2, 0, 30), (-7.2, 9, 7.2)))
     shape = columns + lintel + pediment + sign + seal + end_wall + exit_doors()
