@@ -274,7 +274,11 @@ def outside():
     its crossing, a row of bright houses under a clear sky. It takes no fog and no shading: daylight, after the halls."""
     steps = merge(block(-7.2 - i * 0.6, 0, 1.1 + i * 0.9, 7.2 + i * 0.6, 0.15 * (3 - i), 2.0 + i * 0.9,
                         mix(MARBLE, INK, 0.05 * i)) for i in range(3))
-    ground = lambda x0, z0, x1, z1, colour: card(rectangle(x0, z0, x1, z1), colour).turn(x=90).move(0, 0.02, 0)
+
+    def ground(x0, z0, x1, z1, colour):
+        """A flat patch of the outside, just over the road that runs on under it."""
+        return card(rectangle(x0, z0, x1, z1), colour).turn(x=90).move(0, 0.02, 0)
+
     pavement = ground(-26, 3.8, 26, 12, "#D8D2C4") + ground(-26, 12, 26, 12.4, "#B9B1A2")
     street = ground(-26, 12.4, 26, 20, "#7C7A80") + merge(
         ground(x - 0.5, 13, x + 0.5, 19.4, "#F4F1EA") for x in np.arange(-6, 6.1, 2))
