@@ -441,13 +441,13 @@ CHALLENGE_RECORDS = [
                  (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
                  (60, [("junk_pile", "L"), ("shelves", "R")]), (72, [("partition", "CR")])],
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_way_out", chance=100),
-    # The way out: no traps, coins to the door, and the ministry's exit over the road a few metres into the arrival,
-    # where the run ends, so that he cheers as he reaches it and runs out into its light.
+    # The way out: no traps, coins to the door, and the ministry's exit over the road near the arrival's end, where the
+    # run ends, so that he cheers as he reaches it and runs out into its light. The camera stops following him as the
+    # arrival begins: 14 m on, the exit's sign is whole in a phone's frame from either side lane.
     record("challenge_way_out", 2, "way_out", 0, mirror=False, coins=[line("C", 4, 24, "triple", 6)],
-           extra_decor=[(16, "logo_ministry", -(WALL - 0.2), 6), (16, "logo_ministry", WALL - 0.2, 6)],
            next_id="challenge_arrival", chance=100),
     record("challenge_arrival", 2, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
-           coins=[line("C", 2, 8, "triple", 3)], extra_decor=[(8, "ministry_exit", 0, 0)]),
+           coins=[line("C", 2, 8, "triple", 3)], extra_decor=[(14, "ministry_exit", 0, 0)]),
 ]
 
 

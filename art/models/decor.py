@@ -235,7 +235,9 @@ def paper_rope():
 
 @model(folder=FOLDER)
 def ministry_exit():
-    """DE_1_11: the ministry's way out, a portico over the road: 18 wide and 13 high, its doorway 13 wide and 9 high."""
+    """DE_1_11: the ministry's way out, a portico over the road: 18 wide and 13 high, its doorway 13 wide and 9 high, its
+    doors open on a sunny street. The hall's end wall, 60 wide and 18 high, stands behind it, so that the outside is
+    seen only through the doorway and never over the building."""
     columns = merge(
         lathe([(0.9, 0), (0.9, 0.6), (0.65, 0.8), (0.6,
                                                    8.2), (0.85,
@@ -244,13 +246,60 @@ def ministry_exit():
         for x in (-8, 8))
     lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
     pediment = slab([(-9.5, 10.7), (9.5, 10.7), (0, 13.2)], 2, STONE)
-    sign = block(-3.4, 6.9, -1.2, 3.4, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().move(0, 7.9, -1.22)
-    light = card(rectangle(-6.8, 0, 6.8, 8.9), "#FFF6C8", 0.8)
-    rays = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.3, 8.9), (x * 1.2 - 0.3, 8.9)], WHITE, 0.7) for x in (-4, 0, 4))
-    steps = merge(block(-9 - i * 0.4, 0, 1 + i * 0.6, 9 + i * 0.4, 0.2 * (3 - i), 1.6 + i * 0.6, MARBLE) for i in range(3))
+    sign = block(-2.6, 7.4, -1.2, 2.6, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().scale(0.75).move(0, 8.15, -1.22)
     seal = emblem(1.2).move(0, 11.6, -1.02)
-    shape = columns + lintel + pediment + sign + steps + seal
-    return [Node("Exit", shape.turn(y=180), "toon"), Node("Light", (light + rays).turn(y=180).move(0, 0, -0.01), "unlit")]
+    end_wall = merge(block(x0, y0, 1.1, x1, 18, 1.6, PLASTER) for x0, y0, x1 in ((-30, 0, -7.2), (7.2, 0, 30), (-7.2, 9, 7.2)))
+    shape = columns + lintel + pediment + sign + seal + end_wall + exit_doors()
+    glow = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.4, 8.9), (x * 1.2 - 0.4, 8.9)], "#6A5A2A", 0.9)
+                 for x in (-4, 0, 4))
+    return [Node("Exit", shape.turn(y=180), "toon"), Node("Outside", outside().turn(y=180), "unlit"),
+            Node("Light", glow.turn(y=180).move(0, 0, -0.01), "additive")]
+
+
+def exit_doors():
+    """Two tall panelled leaves swung into the hall against the jambs, so that the doorway stands wide open."""
+    leaf = block(0, 0, -0.08, 3.3, 8.6, 0.08, DARK_WOOD) + merge(
+        block(0.35, y0, -0.12, 2.95, y1, -0.08, mix(DARK_WOOD, WOOD, 0.5)) for y0, y1 in ((0.6, 3.8), (4.4, 8.0)))
+    leaf += block(2.85, 4.0, -0.2, 3.05, 4.3, -0.12, BRASS)
+    frame = merge(block(x0, 0, 0.8, x1, 9, 1.1, DARK_WOOD) for x0, x1 in ((-7.2, -6.8), (6.8, 7.2)))
+    return frame + leaf.turn(y=100).move(-6.8, 0, 0.9) + leaf.scale(-1, 1, 1).turn(y=-100).move(6.8, 0, 0.9)
+
+
+STREET_HOUSES = (("#E9A66B", 5.0, 6.0), ("#F3D58A", 4.0, 7.0), ("#D97C62", 5.5, 5.2), ("#F6E6C4", 4.5, 7.6),
+                 ("#9CC4B2", 5.0, 5.6), ("#E7B9A0", 4.0, 6.6), ("#F0CF7A", 5.5, 5.0))
+
+
+def outside():
+    """What the open doors show, built to be seen through them from the hall: steps down to a pavement, a street with
+    its crossing, a row of bright houses under a clear sky. It takes no fog and no shading: daylight, after the halls."""
+    steps = merge(block(-7.2 - i * 0.6, 0, 1.1 + i * 0.9, 7.2 + i * 0.6, 0.15 * (3 - i), 2.0 + i * 0.9,
+                        mix(MARBLE, INK, 0.05 * i)) for i in range(3))
+
+    def ground(x0, z0, x1, z1, colour):
+        """A flat patch of the outside, just over the road that runs on under it."""
+        return card(rectangle(x0, z0, x1, z1), colour).turn(x=90).move(0, 0.02, 0)
+
+    pavement = ground(-26, 3.8, 26, 12, "#D8D2C4") + ground(-26, 12, 26, 12.4, "#B9B1A2")
+    street = ground(-26, 12.4, 26, 20, "#7C7A80") + merge(
+        ground(x - 0.5, 13, x + 0.5, 19.4, "#F4F1EA") for x in np.arange(-6, 6.1, 2))
+    far_pavement = ground(-26, 20, 26, 24, "#D8D2C4")
+    houses, x = [], -24.0
+    for i in range(10):
+        colour, width, height = STREET_HOUSES[i % len(STREET_HOUSES)]
+        houses.append(block(x, 0, 24, x + width, height, 28, colour))
+        houses.append(slab([(x - 0.3, height), (x + width + 0.3, height), (x + width / 2, height + 1.6)], 4.4,
+                           "#B55A45").move(0, 0, 26))
+        windows = [card(rectangle(wx - 0.5, wy, wx + 0.5, wy + 1.4), GLASS, 23.98)
+                   for wx in (x + width * 0.3, x + width * 0.7) for wy in np.arange(2.8, height - 1.4, 2.2)]
+        door = card(rectangle(x + width / 2 - 0.6, 0, x + width / 2 + 0.6, 2.2), mix(colour, INK, 0.45), 23.98)
+        houses.append(merge(windows) + door)
+        x += width
+    trees = merge(block(tx - 0.15, 0, 21.85, tx + 0.15, 3.2, 22.15, DARK_WOOD) + ball(1.3, "#6DB04E", 7, 4).move(tx, 4.0, 22)
+                  for tx in (-11, -3.5, 4.5, 12))
+    sky = card(rectangle(-28, 0, 28, 15), "#FFFFFF", 32).gradient("#D6EEF9", "#6FB8E6")
+    clouds = merge(card(oval(w, h, 12, at=(cx, cy)), "#FFFFFF", 31.9)
+                   for cx, cy, w, h in ((-9, 10.5, 5, 1.2), (-6.5, 11.2, 2.8, 1.2), (7, 11, 5.5, 1.3), (9.5, 11.8, 2.8, 1.1)))
+    return steps + pavement + street + far_pavement + merge(houses) + trees + sky + clouds
 
 
 EXIT_GREEN = "#2F8A4C"
