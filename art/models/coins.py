@@ -7,7 +7,7 @@ alone. The pattern's origin is where the game lifts it to (the first coin's cent
 
 import numpy as np
 
-from kit import Node, card, lathe, merge, model, oval, rectangle, slab, star, tube
+from kit import Node, card, lathe, lighter, merge, model, oval, rectangle, slab, star, tube
 from ministry import RED
 from palette import WHITE
 
@@ -20,9 +20,13 @@ def token():
     """A thick gold token standing up, facing -Z and +Z, with the ministry's seal: a portico under a star."""
     # Twelve sides and a rounded edge of two bands keep it round at the size it is seen, and the seal's field lies on
     # the face's own dark gold.
-    rim = lathe([(0, -0.09), (0.88, -0.09), (1, 0), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD_DARK], 12,
+    # Far away, ten sides and the seal's field alone: the portico and the star are a pixel or two there.
+    sides = 10 if lighter() else 12
+    rim = lathe([(0, -0.09), (0.88, -0.09), (1, 0), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD_DARK], sides,
                 40).turn(x=90)
-    seal = card(oval(0.64, sides=12), GOLD, -0.094)
+    seal = card(oval(0.64, sides=sides), GOLD, -0.094)
+    if lighter():
+        return (rim + seal + seal.turn(y=180)).scale(RADIUS)
     portico = (card(rectangle(-0.36, -0.34, 0.36, -0.26), GOLD_DARK, -0.097) +
                merge(card(rectangle(x - 0.05, -0.26, x + 0.05, 0.08), GOLD_DARK, -0.097) for x in (-0.24, 0, 0.24)) +
                card([(-0.42, 0.08), (0.42, 0.08),
@@ -36,31 +40,31 @@ def coins(*places):
     return [Node(f"Coin{i}", token().move(*place), pivot=place) for i, place in enumerate(places)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def coin_single():
     """SIMPLE_COIN."""
     return coins((0, 0, 0))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def coin_double_vertical():
     """DOUBLE_COIN_VERTICAL: two coins, one 1.3 above the other."""
     return coins((0, 0, 0), (0, 1.3, 0))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def coin_double_horizontal():
     """DOUBLE_COIN_HORIZONTAL: two coins 2 apart along the lane."""
     return coins((0, 0, -1), (0, 0, 1))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def coin_triple_horizontal():
     """TRIPLE_COIN_HORIZONTAL: three coins 2 apart along the lane."""
     return coins((0, 0, -2), (0, 0, 0), (0, 0, 2))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def coin_arc():
     """COIN_ARC: seven coins over 12 m of the lane, rising 4 in the middle: the path of a jump."""
     return coins(*((0, round(4 * (1 - (z / 6)**2), 3), z) for z in np.linspace(-6, 6, 7)))

@@ -8,7 +8,7 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import Node, arc, ball, card, lathe, merge, model, oval, rectangle, rounded, skin, slab, star, tube
+from kit import Node, arc, ball, card, lathe, lighter, merge, model, oval, rectangle, rounded, skin, slab, star, tube
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
@@ -150,7 +150,7 @@ def emblem(radius):
     return disc + inner + portico + laurel.scale(1) + star_mark
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def bloc_casiers():
     """DE_1_3: a wall of lockers, 12 long and 4.4 high."""
     shape = merge(
@@ -217,7 +217,7 @@ def shubek_wood():
     return shubek(WOOD)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def paper_rope():
     """DE_1_10: forms pegged on two ropes across the road, 16 wide, hanging from 8 down to about 7."""
     ropes, sheets = [], []
@@ -226,9 +226,11 @@ def paper_rope():
         for i, x in enumerate(np.linspace(-7, 7, 11)):
             sag = 0.8 * 4 * ((x + 8) / 16) * (1 - (x + 8) / 16)
             sheet = sheet_of_paper(0.6, 0.8, FORM if (i + row) % 3 else FOLDER_COLOURS[i % 5]).turn(z=(i * 7) % 12 - 6)
-            sheets.append(
-                sheet.move(x, height - sag - 0.45, row * 0.6) +
-                block(x - 0.04, height - sag - 0.1, row * 0.6 - 0.03, x + 0.04, height - sag + 0.05, row * 0.6 + 0.03, WOOD))
+            sheets.append(sheet.move(x, height - sag - 0.45, row * 0.6))
+            if not lighter():
+                sheets.append(
+                    block(x - 0.04, height - sag - 0.1, row * 0.6 - 0.03, x + 0.04, height - sag + 0.05, row * 0.6 + 0.03,
+                          WOOD))
     poles = merge(post(9, 0.12, BRASS).move(x, 0, 0.3) for x in (-8, 8))
     return [Node("Rope", merge(ropes) + merge(sheets) + poles, "toon")]
 
@@ -529,7 +531,7 @@ def bloc_horizontal():
     return decor("Counter", body + panels + files)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def wall_drawers_shubek():
     """DE_1_28: a wall of drawers, 12 long and 5 high, with a service window in its middle."""
     left = cabinet(4, 5, 1.0, "#8A9B6E", rows=6, columns=4, flat_drawers=True).move(-4, 0, 0.5)
@@ -597,7 +599,7 @@ def building_modules_3():
     return decor("Module", module(3))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def building_modules_4():
     """DE_1_34: a bay with a cabinet of drawers."""
     return decor("Module", module(4))

@@ -12,7 +12,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True
 
-from kit import FOLDERS, MODELS, rotation  # noqa: E402
+from kit import FOLDERS, LIGHTER, MODELS, build_nodes, rotation  # noqa: E402
 
 SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space", "citizens", "coins", "traps",
            "decor")
@@ -70,15 +70,15 @@ def add_object(node, parent=None, parent_pivot=(0, 0, 0), texcoord=None):
     return own + sum(add_object(child, item, node.pivot, texcoord) for child in node.children)
 
 
-def export(name):
+def export(name, light=False):
     bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes])
     texcoord = ON_WHITE.get(FOLDERS[name])
-    triangles = sum(add_object(node, texcoord=texcoord) for node in MODELS[name]())
-    path = OUTPUT / FOLDERS[name] / f"{name}.glb"
+    triangles = sum(add_object(node, texcoord=texcoord) for node in build_nodes(name, light))
+    path = OUTPUT / FOLDERS[name] / ("far" if light else "") / f"{name}.glb"
     path.parent.mkdir(parents=True, exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", export_texcoords=bool(texcoord),
                               export_animations=False, export_skins=False, export_morph=False)
-    print(f"{name}: {triangles} triangles")
+    print(f"{name}{' far' if light else ''}: {triangles} triangles")
 
 
 def main():
@@ -89,6 +89,8 @@ def main():
         if name not in MODELS:
             raise SystemExit(f"There is no model named {name}. Choose from: {', '.join(MODELS)}")
         export(name)
+        if name in LIGHTER:
+            export(name, light=True)
 
 
 main()

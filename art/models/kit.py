@@ -15,15 +15,36 @@ from palette import faded, mix, rgba
 
 MODELS = {}
 FOLDERS = {}
+# The models that also get a lighter copy, in the folder `far` beside them, which the game draws in their place far away.
+LIGHTER = set()
+_building_lighter = False
 
 
-def model(build=None, *, folder=""):
-    """Registers a function that returns a model's top nodes; the file takes the function's name, in `folder` if given."""
+def model(build=None, *, folder="", lighter=False):
+    """Registers a function that returns a model's top nodes; the file takes the function's name, in `folder` if given.
+    With `lighter`, it is built a second time while `lighter()` is true, with the same nodes."""
     if build is None:
-        return lambda function: model(function, folder=folder)
+        return lambda function: model(function, folder=folder, lighter=lighter)
     MODELS[build.__name__] = build
     FOLDERS[build.__name__] = folder
+    if lighter:
+        LIGHTER.add(build.__name__)
     return build
+
+
+def lighter():
+    """True while a lighter copy is built: shapes then leave out details of about 0.1 or less, which are under a pixel or
+    two where the game draws that copy."""
+    return _building_lighter
+
+
+def build_nodes(name, light=False):
+    global _building_lighter
+    _building_lighter = light
+    try:
+        return MODELS[name]()
+    finally:
+        _building_lighter = False
 
 
 def unit(vectors):

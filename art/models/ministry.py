@@ -5,7 +5,7 @@ The run is in metres. The road is 12 wide, with lanes at X = -4, 0 and +4, and r
 
 import numpy as np
 
-from kit import Mesh, Node, box, card, lathe, merge, rectangle, slab, tube
+from kit import Mesh, Node, box, card, lathe, lighter, merge, rectangle, slab, tube
 from palette import INK, WHITE, mix
 
 MARBLE = "#F4ECDD"
@@ -50,7 +50,8 @@ def sheet_of_paper(width, height, colour=FORM, lines=3, z=0):
         card(rectangle(-width * 0.36, y, width * (0.36 - 0.2 * (i % 2)), y + height * 0.04), "#8C8CA8", z - 0.004)
         for i, y in enumerate(np.linspace(height * 0.25, -height * 0.2, lines)))
     stamp = card(rectangle(width * 0.05, -height * 0.42, width * 0.4, -height * 0.27), RED, z - 0.005)
-    front = face + ink + stamp
+    # Far away the ink lines are under a pixel thick.
+    front = face + stamp if lighter() else face + ink + stamp
     return front + front.turn(y=180)
 
 
@@ -72,7 +73,8 @@ def drawer_front(width, height, colour, z, handle=BRASS, flat=False):
         panel = block(inner[0], inner[1], z - 0.03, inner[2], inner[3], z, colour)
         pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
     label = card(rectangle(-width * 0.15, height * 0.12, width * 0.15, height * 0.3), FORM, z - 0.032)
-    return panel + pull + label
+    # Far away the handle is a line under a pixel thick: it is left out.
+    return panel + label if lighter() else panel + pull + label
 
 
 def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False, flat_drawers=False):

@@ -62,6 +62,10 @@ public:
     /// The vertices and indices that Bind gives the driver, the outline's after the mesh's own.
     void Build(bool withOutline, std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) const;
 
+    /// A copy with fewer triangles, which leaves out what is too small to show far away; drawn in its place there.
+    Mesh* Lighter() const { return lighter; }
+    void SetLighter(Mesh* mesh) { lighter = mesh; }
+
 private:
     MeshData data;
     Box bounds;
@@ -71,6 +75,7 @@ private:
     GpuObject indexBuffer;
     bool isUploaded = false;
     bool hasOutline = false;
+    Mesh* lighter = nullptr;
 };
 
 } // namespace Tarvo

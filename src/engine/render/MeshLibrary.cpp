@@ -3,11 +3,16 @@
 #include "engine/assets/Assets.h"
 #include "engine/scene/Engine.h"
 
+#include <algorithm>
+#include <filesystem>
+
 namespace Tarvo {
 
 namespace {
 
 constexpr float RADIUS = 0.5f;
+/// Beside a model, holds its lighter copies.
+constexpr std::string_view LIGHTER_FOLDER = "far";
 
 std::uint32_t addVertex(MeshData& data, const Vec3& position, const Vec3& normal, Vec2 uv) {
     data.positions.push_back(position);
@@ -83,10 +88,22 @@ Mesh& MeshLibrary::Find(std::string_view name) {
 }
 
 const Model& MeshLibrary::GetModel(std::string_view file) {
-    auto model = models.find(file);
-    if (model == models.end())
-        model = models.emplace(file, Model::Read(The<Assets>(), std::string(file))).first;
-    return model->second;
+    if (const auto model = models.find(file); model != models.end())
+        return model->second;
+    const Assets& assets = The<Assets>();
+    Model& model = models.emplace(file, Model::Read(assets, std::string(file))).first->second;
+    const std::filesystem::path path(file);
+    if (path.parent_path().filename() == LIGHTER_FOLDER)
+        return model;
+    if (const std::string lighter = (path.parent_path() / LIGHTER_FOLDER / path.filename()).generic_string();
+        assets.Locate(lighter)) {
+        const Model& far = GetModel(lighter);
+        for (Model::Part& part : model.parts)
+            if (const auto match = std::ranges::find(far.parts, part.name, &Model::Part::name);
+                match != far.parts.end())
+                part.mesh->SetLighter(match->mesh.get());
+    }
+    return model;
 }
 
 } // namespace Tarvo

@@ -28,6 +28,10 @@ constexpr PropertyId ALARM = "_Alarm";
 constexpr float ALARM_WIDTH = 0.04f;
 /// In pixels. A thinner outline is only a faint fringe, and not worth doubling the triangles for.
 constexpr float THINNEST_OUTLINE = 0.7f;
+/// A mesh's lighter copy leaves out details of about this size, in the mesh's units, and is drawn where they would be
+/// fewer than LIGHTER_PIXELS across.
+constexpr float LIGHTER_DETAIL = 0.1f;
+constexpr float LIGHTER_PIXELS = 1.5f;
 
 /// How far the global bend of the 3D shaders (shaders/world_effects.inc) may move a point of the box, along each axis.
 /// Both of its terms are convex in the position, so they are greatest at a corner.
@@ -300,6 +304,8 @@ void ScenePass::draw(const Item& item) {
     const Shader& shader = *item.look.material->GetShader();
     const Mat4& model = item.renderer->Owner().LocalToWorld();
     Mesh* mesh = item.renderer->PlacedMesh();
+    if (mesh && mesh->Lighter() && !isAtLeast(model, LIGHTER_DETAIL, LIGHTER_PIXELS))
+        mesh = mesh->Lighter();
     const bool isMirrored = mesh && glm::determinant(glm::mat3(model)) < 0;
     const bool joins =
         !mesh || (shader.IsBatchable() && !isMirrored && mesh->GetData().positions.size() <= MAX_BATCHED_VERTICES);
@@ -435,12 +441,15 @@ float ScenePass::outlineWidth(const Item& item) {
     return width ? width->x : -1;
 }
 
-bool ScenePass::isOutlineVisible(const Item& item) const {
-    const Mat4& model = item.renderer->Owner().LocalToWorld();
+bool ScenePass::isAtLeast(const Mat4& model, float size, float pixels) const {
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
     const float distance = (viewProjection * model[3]).w;
+    return size * scale * pixelsPerUnit >= pixels * distance;
+}
+
+bool ScenePass::isOutlineVisible(const Item& item) const {
     const float width = outlineWidth(item);
-    return width < 0 || width * scale * pixelsPerUnit >= THINNEST_OUTLINE * distance;
+    return width < 0 || isAtLeast(item.renderer->Owner().LocalToWorld(), width, THINNEST_OUTLINE);
 }
 
 bool ScenePass::apply(const Look& look, const Mat4& model) {

@@ -143,6 +143,8 @@ private:
     /// In the mesh's units; below 0 when it has none.
     static float outlineWidth(const Item& item);
     bool isOutlineVisible(const Item& item) const;
+    /// Whether something of this size in the placed mesh's units is at least that many pixels across at its origin.
+    bool isAtLeast(const Mat4& model, float size, float pixels) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
     /// False when the budget is spent.

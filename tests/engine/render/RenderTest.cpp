@@ -147,6 +147,40 @@ TEST_F(Drawing, ACameraLeavesOutWhatWouldBeSmallerThanItsSmallestPixels) {
     EXPECT_THAT(pixel(), Looks(RED)) << "a renderer that is never culled went";
 }
 
+TEST_F(Drawing, FarAwayAMeshIsDrawnAsItsLighterCopy) {
+    // Sixty degrees over a hundred pixels: a tenth of a unit is 1.7 pixels across 5 units from the eye, 0.87 at 10.
+    camera->orthographic = false;
+    Mesh lighter(Mesh::Find("quad")->GetData());
+    Mesh heavy(Mesh::Find("sphere")->GetData());
+    heavy.SetLighter(&lighter);
+    const int heavyTriangles = static_cast<int>(heavy.GetData().indices.size() / 3);
+    const auto shape = addShape(R"("mesh": "quad", "material": "materials/toon")");
+    shape->SetMesh(&heavy);
+    for (const bool joins : {false, true})
+        for (const auto& [depth, scale, triangles] :
+             {std::tuple(-5.0f, 1.0f, heavyTriangles), std::tuple(0.0f, 1.0f, 2),
+              std::tuple(0.0f, 2.0f, heavyTriangles)}) {
+            camera->joinsMeshes = joins;
+            shape->Owner().SetPosition({0, 0, depth});
+            shape->Owner().SetLocalScale(Vec3(scale));
+            graphics.Draw();
+            EXPECT_EQ(graphics.Stats().triangles, triangles + SCREEN_PASSES * 2)
+                << "at " << depth << ", scaled " << scale << (joins ? ", joined" : "");
+        }
+}
+
+TEST_F(Drawing, AModelTakesTheMeshesOfItsFarCopyAsTheirLighterOnes) {
+    const std::string cow = The<Assets>().ReadFile("models/cow.glb");
+    game.WriteAsset("models/pair.glb", cow);
+    game.WriteAsset("models/far/pair.glb", cow);
+    for (const char* node : {"Body", "Head"})
+        EXPECT_EQ(Mesh::Find(fmt::format("models/pair.glb#{}", node))->Lighter(),
+                  Mesh::Find(fmt::format("models/far/pair.glb#{}", node)).Get())
+            << node;
+    EXPECT_EQ(Mesh::Find("models/far/pair.glb#Head")->Lighter(), nullptr) << "a far copy has one of its own";
+    EXPECT_EQ(Mesh::Find("models/cow.glb#Head")->Lighter(), nullptr);
+}
+
 TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
     addShape(R"("mesh": "quad", "material": "materials/transparent", "properties": {"_Color": "#FF0000"})");
     const auto far = addShape(R"("mesh": "quad", "material": "materials/transparent")", {0, 0, 1});
