@@ -305,13 +305,17 @@ TEST(RoadObjects, AFastRunnerOnLongFramesMeetsTheBoxThatOneFrameWouldCarryItPast
     run.playtest.Quit();
 }
 
-/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else four hours. A good runner's runs last many
-/// minutes and go deep into the chain, so the busiest stretch of road comes up in some runs only: the decor's pool has
-/// grown to it within two hours (490 instances at one hour, 516 at two and at four). It was full within the first
-/// hour while some segments ran bare, their content taken by an earlier use's release.
+/// Seconds of play in the long run that show whether the pools stop growing. A good runner's runs last many minutes
+/// and go deep into the chain, so the busiest stretch of road comes up in some runs only: the decor's pool has grown
+/// to it within two hours (490 instances at one hour, 516 at two and at four). It was full within the first hour while
+/// some segments ran bare, their content taken by an earlier use's release.
+constexpr double poolsSettleWithin = 14400;
+
+/// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else enough for the pools to settle. The
+/// sanitized build, several times slower, plays a shorter run: it still checks that every instance goes back.
 double longRunSeconds() {
     const char* seconds = std::getenv("TARVO_LONG_RUN_SECONDS");
-    return seconds ? std::stod(seconds) : 14400;
+    return seconds ? std::stod(seconds) : poolsSettleWithin;
 }
 
 TEST(RoadObjects, RunAfterRunEveryObjectGoesBackToItsPoolAndThePoolsStopGrowing) {
@@ -346,7 +350,8 @@ TEST(RoadObjects, RunAfterRunEveryObjectGoesBackToItsPoolAndThePoolsStopGrowing)
     ASSERT_EQ(atEnd.size(), atHalf.size());
     for (size_t i = 0; i < pools.size(); ++i) {
         EXPECT_GT(atHalf[i], 0) << pools[i];
-        EXPECT_LE(atEnd[i], atHalf[i] + (atHalf[i] + 19) / 20) << pools[i] << " grows by a twentieth at most";
+        if (seconds >= poolsSettleWithin)
+            EXPECT_LE(atEnd[i], atHalf[i] + (atHalf[i] + 19) / 20) << pools[i] << " grows by a twentieth at most";
     }
 
     playtest.Run("hub");
