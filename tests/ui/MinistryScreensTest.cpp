@@ -7,10 +7,12 @@
 #include "flow/api/ISceneFlowProvider.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
+#include "services/api/IScoreProvider.h"
 #include "support/TestEngine.h"
 #include "tables/Level1TemplateTables.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
 
 namespace Tarvo {
 namespace {
@@ -100,8 +102,13 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 3");
     endRun(playtest);
-    // NORMAL's score is the metres run, and is called so.
-    EXPECT_GT(std::stoi(reported("Score")), 8);
+    // NORMAL's score is the metres run, and is called so; the figures say their unit.
+    const int firstScore = std::stoi(reported("Score"));
+    EXPECT_GT(firstScore, 8);
+    EXPECT_EQ(reported("Score"), fmt::format("{} m", firstScore));
+    EXPECT_EQ(reported("BestScore"), reported("Score"));
+    // A first run is the best so far, but beats no earlier one.
+    EXPECT_FALSE(isShownOnReport("NewRecord"));
     EXPECT_TRUE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
@@ -124,7 +131,15 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
         playtest.Run("wait 1");
         endRun(playtest, reason, trapId);
         EXPECT_EQ(reported("Cause"), cause) << NameOf(reason);
+        EXPECT_FALSE(isShownOnReport("NewRecord")) << NameOf(reason);
+        EXPECT_EQ(reported("BestScore"), fmt::format("{} m", firstScore)) << NameOf(reason);
     }
+    // A run further than the first beats its best.
+    playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 4");
+    endRun(playtest);
+    EXPECT_GT(std::stoi(reported("Score")), firstScore);
+    EXPECT_TRUE(isShownOnReport("NewRecord"));
+    EXPECT_EQ(reported("BestScore"), reported("Score"));
     playtest.Run("tap QuitButton\nstep HUB 30");
     EXPECT_EQ(currentMode(), NORMAL);
     playtest.Quit();
@@ -145,6 +160,16 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
     EXPECT_EQ(reported("Title"), "You made it out!");
     EXPECT_FALSE(isShownOnReport("Cause"));
+    // It says its time, from the run's own seconds, and its score in points.
+    const ILastScoreData* last = CoreGame::Instance()->GetGameActor<IScoreProvider>()->LastScoreData();
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->Ending().runSeconds, 0.5);
+    EXPECT_LT(last->Ending().runSeconds, 3);
+    EXPECT_TRUE(isShownOnReport("ExitTime"));
+    EXPECT_EQ(reported("ExitTime"),
+              fmt::format("You reached the exit in 00:{:02}.", static_cast<int>(last->Ending().runSeconds)));
+    EXPECT_THAT(reported("Score"), testing::MatchesRegex("[0-9]+ points?"));
+    EXPECT_FALSE(isShownOnReport("NewRecord"));
     // CHALLENGE's score counts distance and time, and its caption says so in place of "Your score".
     EXPECT_EQ(reported("ExitCaption"), "Distance and time");
     EXPECT_TRUE(isShownOnReport("ExitCaption"));
@@ -156,6 +181,7 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     endRun(playtest);
     EXPECT_EQ(reported("Title"), "Game over");
     EXPECT_TRUE(isShownOnReport("Cause"));
+    EXPECT_FALSE(isShownOnReport("ExitTime"));
     EXPECT_NE(reportedRunner(), nullptr);
     EXPECT_NE(reportedRunner(), cheering);
     playtest.Quit();
