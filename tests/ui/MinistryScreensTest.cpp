@@ -1,10 +1,13 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Translations.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowProvider.h"
+#include "flow/hub/UIHub.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
@@ -13,6 +16,8 @@
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
+
+#include <utility>
 
 namespace Tarvo {
 namespace {
@@ -185,6 +190,60 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     EXPECT_NE(reportedRunner(), nullptr);
     EXPECT_NE(reportedRunner(), cheering);
     playtest.Quit();
+}
+
+/// Where a picture or text stands across the screen, in pixels: below 0 or past the screen's width is beside the
+/// column.
+Rect onScreen(UiRect& rect) {
+    const Rect local = rect.LocalRect();
+    const Vec2 min = rect.LocalToScreen(local.min);
+    return Rect{min, rect.LocalToScreen(local.Max()) - min};
+}
+
+TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKeepsItsButtonsInIt) {
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
+        // The side that a line starts from has the modes, the other the title.
+        const int modesSide = language == "ar" ? 1 : -1;
+        for (const std::string size : {"1280x720", "1920x1080", "444x960"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            const float width = Engine::Current().screen.Size().x;
+            const bool isWide = !size.ends_with("x960");
+            const auto sideOf = [&](std::string_view name) {
+                const Handle<SceneObject> object = The<Scenes>().FindObject(name);
+                if (!object) {
+                    ADD_FAILURE() << name << " is missing";
+                    return 2;
+                }
+                const float x = object->Get<UiRect>()->ScreenCenter().x;
+                return x < 0 ? -1 : x > width ? 1 : 0;
+            };
+            EXPECT_EQ(sideOf("Strip"), isWide ? modesSide : 0);
+            EXPECT_EQ(sideOf("RightButton"), isWide ? modesSide : 0);
+            EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
+            EXPECT_EQ(sideOf("PlayButton"), 0);
+            EXPECT_EQ(sideOf("LeaderboardButton"), 0);
+            // What stands beside the column is drawn there, not cut at its edges.
+            for (const Handle<Graphic>& graphic :
+                 The<Scenes>().FindComponent<UIHub>()->Owner().GetAllInChildren<Graphic>()) {
+                const Rect area = onScreen(graphic->GetRect());
+                if (area.min.x < -1 || area.Max().x > width + 1)
+                    EXPECT_TRUE(graphic->Bleeds()) << graphic->Owner().Name();
+            }
+        }
+        // The farm's side buttons, its achievements and its story, have nothing of the ministry to show.
+        const Handle<SceneObject> achievements = The<Scenes>().FindObject("AchievementsButton");
+        EXPECT_TRUE(!achievements || !achievements->IsActive());
+        // The arrows beside the column turn the modes.
+        playtest.Run("resize 1280x720\nwait 0.5\ntap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 3");
+        EXPECT_EQ(currentMode(), CHALLENGE);
+        playtest.Quit();
+    }
 }
 
 TEST(MinistryScreens, EveryLethalTrapOfTheMinistryHasItsOwnCauseOnTheReport) {
