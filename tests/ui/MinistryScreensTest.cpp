@@ -211,7 +211,8 @@ TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKee
         const int modesSide = language == "ar" ? 1 : -1;
         for (const std::string size : {"1280x720", "1920x1080", "444x960"}) {
             SCOPED_TRACE(size);
-            playtest.Run("resize " + size + "\nwait 0.5");
+            // The hub comes back after a popup, and its arrows shake back to their places.
+            playtest.Run("resize " + size + "\nwait 0.5\ntap SettingsButton\nwait 2\ntap BackButton\nwait 3");
             const float width = Engine::Current().screen.Size().x;
             const bool isWide = !size.ends_with("x960");
             const auto sideOf = [&](std::string_view name) {
@@ -225,6 +226,7 @@ TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKee
             };
             EXPECT_EQ(sideOf("Strip"), isWide ? modesSide : 0);
             EXPECT_EQ(sideOf("RightButton"), isWide ? modesSide : 0);
+            EXPECT_EQ(sideOf("LeftButton"), isWide ? modesSide : 0);
             EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
             EXPECT_EQ(sideOf("PlayButton"), 0);
             EXPECT_EQ(sideOf("LeaderboardButton"), 0);
