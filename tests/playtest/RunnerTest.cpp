@@ -5,11 +5,13 @@
 #include "engine/base/Log.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/MinistryRun.h"
 #include "playtest/Playtest.h"
+#include "presentation/world/GlobalEffectsManager.h"
 #include "roads/actor/NaturalRoadsManager.h"
 #include "roads/road/Road.h"
 #include "roads/road/Segment.h"
@@ -215,6 +217,14 @@ bool hudShows(std::string_view name) {
     return found && found->IsActive();
 }
 
+/// The lowest and the highest of a rectangle of the HUD on the screen, in pixels from the bottom.
+std::pair<float, float> hudHeights(std::string_view name) {
+    UiRect& rect = *The<Scenes>().FindObject(name)->Get<UiRect>();
+    const Rect local = rect.LocalRect();
+    const float low = rect.LocalToScreen(local.min).y, high = rect.LocalToScreen(local.Max()).y;
+    return {std::min(low, high), std::max(low, high)};
+}
+
 TEST(Runner, AChallengeEndsAtItsArrivalWithNoSegmentAfterIt) {
     const TemporaryFolder folder;
     PlaytestOptions options = InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY});
@@ -273,6 +283,12 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     EXPECT_FALSE(hudShows("Best"));
     EXPECT_TRUE(hudShows("CoinMultiplier"));
     EXPECT_TRUE(hudShows("ChaseBar"));
+    // The bar sits at the bottom of the play area, under the citizen's feet, clear of the readings at the top.
+    const float barTop = hudHeights("ChaseBar").second;
+    const Vec3 feet = GlobalEffectsManager::DrawnPosition(runners->MainRunnerGameplay()->CurrentPosition());
+    EXPECT_LT(barTop, Camera::Main()->WorldToScreen(feet).y);
+    for (const char* reading : {"ScorePlate", "Coins", "CoinMultiplier"})
+        EXPECT_LT(barTop, hudHeights(reading).first) << reading;
 
     // The HUD also has a partner's multiplier; the coins' step is the challenge's own.
     const auto scores = CoreGame::Instance()->GetGameActor<IScoreManager>();

@@ -1,16 +1,23 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiRect.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
 #include "engine/text/Translations.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowProvider.h"
+#include "flow/hub/UIHub.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
+#include "services/api/IScoreProvider.h"
 #include "support/TestEngine.h"
 #include "tables/Level1TemplateTables.h"
 
 #include <fmt/format.h>
+#include <gmock/gmock.h>
+
+#include <utility>
 
 namespace Tarvo {
 namespace {
@@ -100,8 +107,13 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 3");
     endRun(playtest);
-    // NORMAL's score is the metres run, and is called so.
-    EXPECT_GT(std::stoi(reported("Score")), 8);
+    // NORMAL's score is the metres run, and is called so; the figures say their unit.
+    const int firstScore = std::stoi(reported("Score"));
+    EXPECT_GT(firstScore, 8);
+    EXPECT_EQ(reported("Score"), fmt::format("{} m", firstScore));
+    EXPECT_EQ(reported("BestScore"), reported("Score"));
+    // A first run is the best so far, but beats no earlier one.
+    EXPECT_FALSE(isShownOnReport("NewRecord"));
     EXPECT_TRUE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
@@ -124,7 +136,15 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
         playtest.Run("wait 1");
         endRun(playtest, reason, trapId);
         EXPECT_EQ(reported("Cause"), cause) << NameOf(reason);
+        EXPECT_FALSE(isShownOnReport("NewRecord")) << NameOf(reason);
+        EXPECT_EQ(reported("BestScore"), fmt::format("{} m", firstScore)) << NameOf(reason);
     }
+    // A run further than the first beats its best.
+    playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 4");
+    endRun(playtest);
+    EXPECT_GT(std::stoi(reported("Score")), firstScore);
+    EXPECT_TRUE(isShownOnReport("NewRecord"));
+    EXPECT_EQ(reported("BestScore"), reported("Score"));
     playtest.Run("tap QuitButton\nstep HUB 30");
     EXPECT_EQ(currentMode(), NORMAL);
     playtest.Quit();
@@ -145,6 +165,16 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     endRun(playtest, GameOverReason::CHALLENGE_ARRIVAL);
     EXPECT_EQ(reported("Title"), "You made it out!");
     EXPECT_FALSE(isShownOnReport("Cause"));
+    // It says its time, from the run's own seconds, and its score in points.
+    const ILastScoreData* last = CoreGame::Instance()->GetGameActor<IScoreProvider>()->LastScoreData();
+    ASSERT_TRUE(last);
+    EXPECT_GT(last->Ending().runSeconds, 0.5);
+    EXPECT_LT(last->Ending().runSeconds, 3);
+    EXPECT_TRUE(isShownOnReport("ExitTime"));
+    EXPECT_EQ(reported("ExitTime"),
+              fmt::format("You reached the exit in 00:{:02}.", static_cast<int>(last->Ending().runSeconds)));
+    EXPECT_THAT(reported("Score"), testing::MatchesRegex("[0-9]+ points?"));
+    EXPECT_FALSE(isShownOnReport("NewRecord"));
     // CHALLENGE's score counts distance and time, and its caption says so in place of "Your score".
     EXPECT_EQ(reported("ExitCaption"), "Distance and time");
     EXPECT_TRUE(isShownOnReport("ExitCaption"));
@@ -156,9 +186,66 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     endRun(playtest);
     EXPECT_EQ(reported("Title"), "Game over");
     EXPECT_TRUE(isShownOnReport("Cause"));
+    EXPECT_FALSE(isShownOnReport("ExitTime"));
     EXPECT_NE(reportedRunner(), nullptr);
     EXPECT_NE(reportedRunner(), cheering);
     playtest.Quit();
+}
+
+/// Where a picture or text stands across the screen, in pixels: below 0 or past the screen's width is beside the
+/// column.
+Rect onScreen(UiRect& rect) {
+    const Rect local = rect.LocalRect();
+    const Vec2 min = rect.LocalToScreen(local.min);
+    return Rect{min, rect.LocalToScreen(local.Max()) - min};
+}
+
+TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKeepsItsButtonsInIt) {
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
+        // The side that a line starts from has the modes, the other the title.
+        const int modesSide = language == "ar" ? 1 : -1;
+        for (const std::string size : {"1280x720", "1920x1080", "444x960"}) {
+            SCOPED_TRACE(size);
+            // The hub comes back after a popup, and its arrows shake back to their places.
+            playtest.Run("resize " + size + "\nwait 0.5\ntap SettingsButton\nwait 2\ntap BackButton\nwait 3");
+            const float width = Engine::Current().screen.Size().x;
+            const bool isWide = !size.ends_with("x960");
+            const auto sideOf = [&](std::string_view name) {
+                const Handle<SceneObject> object = The<Scenes>().FindObject(name);
+                if (!object) {
+                    ADD_FAILURE() << name << " is missing";
+                    return 2;
+                }
+                const float x = object->Get<UiRect>()->ScreenCenter().x;
+                return x < 0 ? -1 : x > width ? 1 : 0;
+            };
+            EXPECT_EQ(sideOf("Strip"), isWide ? modesSide : 0);
+            EXPECT_EQ(sideOf("RightButton"), isWide ? modesSide : 0);
+            EXPECT_EQ(sideOf("LeftButton"), isWide ? modesSide : 0);
+            EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
+            EXPECT_EQ(sideOf("PlayButton"), 0);
+            EXPECT_EQ(sideOf("LeaderboardButton"), 0);
+            // What stands beside the column is drawn there, not cut at its edges.
+            for (const Handle<Graphic>& graphic :
+                 The<Scenes>().FindComponent<UIHub>()->Owner().GetAllInChildren<Graphic>()) {
+                const Rect area = onScreen(graphic->GetRect());
+                if (area.min.x < -1 || area.Max().x > width + 1)
+                    EXPECT_TRUE(graphic->Bleeds()) << graphic->Owner().Name();
+            }
+        }
+        // The farm's side buttons, its achievements and its story, have nothing of the ministry to show.
+        const Handle<SceneObject> achievements = The<Scenes>().FindObject("AchievementsButton");
+        EXPECT_TRUE(!achievements || !achievements->IsActive());
+        // The arrows beside the column turn the modes.
+        playtest.Run("resize 1280x720\nwait 0.5\ntap RightButton\nuntil EVT_DID_SWITCH_GAME_MODE 3");
+        EXPECT_EQ(currentMode(), CHALLENGE);
+        playtest.Quit();
+    }
 }
 
 TEST(MinistryScreens, EveryLethalTrapOfTheMinistryHasItsOwnCauseOnTheReport) {

@@ -150,6 +150,7 @@ void Picture::Describe(Fields& fields) {
     fields("uv", uv);
     fields("hollow", isHollow);
     fields("directional", isDirectional);
+    fields("scrollsMirrored", scrollsMirrored);
 }
 
 void Picture::SetSprite(Handle<Sprite> value) {
@@ -223,12 +224,14 @@ void Picture::build(Drawing& drawing, const Rect& area) {
     if (!region.texture || shown <= 0 || area.size.x <= 0 || area.size.y <= 0)
         return;
 
+    const bool isScrollMirrored = scrollsMirrored && GetRect().IsMirrored();
     // A sliced bar is drawn shorter instead of being cut off, and so keeps its ends.
     const Rect whole = isSliced() ? filledPart(area, fill, shown) : spriteArea(area);
     const auto stripsAlong = [&](int side) {
-        const Strips strips = isSliced() ? sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side],
-                                                  sprite->Borders().high[side])
-                                         : repeated(uv.min[side], uv.size[side]);
+        const Strips strips = isSliced()
+                                  ? sliced(whole.size[side], sprite->Size()[side], sprite->Borders().low[side],
+                                           sprite->Borders().high[side])
+                                  : repeated(side == 0 && isScrollMirrored ? -uv.min.x : uv.min[side], uv.size[side]);
         // Clear pixels cost as much to draw as any, and opaque ones less when they are drawn apart.
         return cut(strips, {region.content.min[side], region.content.Max()[side]},
                    {region.solid.min[side], region.solid.Max()[side]},

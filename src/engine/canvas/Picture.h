@@ -50,6 +50,10 @@ private:
     bool isHollow = false;
     /// It points a way, as an arrow does, and so is flipped on a mirrored canvas. Other pictures are not.
     bool isDirectional = false;
+    /// On a mirrored canvas its UV rectangle starts at minus its x, unflipped: a strip that scrolls along it goes the
+    /// other way, as a flipped one would, while its picture reads as drawn. For a strip that repeats and whose places
+    /// along it are their own opposites, as 0 and a half are for a strip of two.
+    bool scrollsMirrored = false;
     SpriteRegion region;
 };
 

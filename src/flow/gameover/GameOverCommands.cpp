@@ -57,7 +57,14 @@ void CmdStartGameOver::HandleEvent(std::string_view, IEventData* data) {
     if (!request || flow->CurrentStep() != SceneFlowStep::WORLD || std::exchange(hasGameEnded, true))
         return;
     playerStats->IncrementStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT);
-    scores->SetLastScoreEnding(request->Reason, request->TrapId);
+    // Read before this game's score is stored, which may raise the high score to it.
+    const Handle<IRunnerGameplayManager> main = CoreGameConfig::Instance()->IsKeshRunnerEnabled() && runner.runners
+                                                    ? runner.runners->MainGameplayMutable()
+                                                    : nullptr;
+    scores->SetLastScoreEnding({.reason = request->Reason,
+                                .trapId = request->TrapId,
+                                .earlierHighScore = scores->GetHighScore(gameModes->CurrentGameMode()),
+                                .runSeconds = main ? main->RunTime() : 0});
     runnerScore(*request);
     slingshotScore(*request);
     backup->SaveBackupNow();

@@ -19,6 +19,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <utility>
 
 namespace Tarvo {
@@ -57,6 +58,14 @@ void showNumber(const Handle<Label>& label, int number) {
         label->SetText(std::to_string(number));
 }
 
+/// A run's time as a stopwatch shows it: minutes and seconds, "00:13", and the hours before them past the hour.
+std::string timeLabel(float seconds) {
+    const auto whole = static_cast<long>(std::max(seconds, 0.f));
+    const long minutes = whole / 60 % 60, hours = whole / 3600;
+    return hours > 0 ? fmt::format("{}:{:02}:{:02}", hours, minutes, whole % 60)
+                     : fmt::format("{:02}:{:02}", minutes, whole % 60);
+}
+
 } // namespace
 
 Handle<UIGameOver> UIGameOver::Instance() {
@@ -90,6 +99,10 @@ void UIGameOver::Describe(Fields& fields) {
     fields("distanceCaption", distanceCaption);
     fields("challengeCaption", challengeCaption);
     fields("coinsLabel", coinsLabel);
+    fields("distanceScoreKey", distanceScoreKey);
+    fields("exitScoreKey", exitScoreKey);
+    fields("recordOverEarlierBestOnly", recordOverEarlierBestOnly);
+    fields("exitTimeLabel", exitTimeLabel);
     fields("arrivalTitle", arrivalTitle);
     fields("runnerPicture", runnerPicture);
     fields("arrivalSprite", arrivalSprite);
@@ -139,14 +152,14 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     if (forStakes) {
         showNumber(wagScoreLabel, data->Score());
     } else {
-        showNumber(scoreLabel, data->Score());
-        showNumber(bestScoreLabel, data->PreviousHighScore());
+        showScore(scoreLabel, data->Score());
+        showScore(bestScoreLabel, data->PreviousHighScore());
         const auto caught = coreGame ? coreGame->GetGameActor<ISegmentCoinsProvider>() : nullptr;
         showNumber(coinsLabel, caught ? caught->RunningCoinsCount() : 0);
     }
     // The best is read after this game's score was stored, so a new best equals the score.
-    const bool isNewBest =
-        !forStakes && data->HasPreviousHighScore() && data->Score() > 0 && data->Score() >= data->PreviousHighScore();
+    const bool isBest = data->HasPreviousHighScore() && data->Score() > 0 && data->Score() >= data->PreviousHighScore();
+    const bool isNewBest = !forStakes && (recordOverEarlierBestOnly ? isBest && data->BeatsEarlierBest() : isBest);
     if (newRecord)
         newRecord->SetActive(isNewBest);
     if (normalBrannock && proudSprite) {
@@ -164,12 +177,34 @@ void UIGameOver::SetData(const ILastScoreData* data) {
         arrivalStamp->SetActive(reachedExit);
     showTitle();
     showCause(*data);
+    showExitTime(*data);
+}
+
+void UIGameOver::showScore(const Handle<Label>& label, int score) const {
+    if (!label)
+        return;
+    const TarvoGameMode mode = gameModeProvider ? gameModeProvider->CurrentGameMode() : TarvoGameMode::NONE;
+    const std::string_view key = mode == TarvoGameMode::NORMAL      ? distanceScoreKey
+                                 : mode == TarvoGameMode::CHALLENGE ? exitScoreKey
+                                                                    : std::string_view();
+    if (key.empty())
+        return label->SetText(std::to_string(score));
+    label->SetKey(key);
+    label->SetParameter("SCORE", std::to_string(score));
+}
+
+void UIGameOver::showExitTime(const ILastScoreData& data) {
+    if (!exitTimeLabel)
+        return;
+    exitTimeLabel->Owner().SetActive(reachedExit);
+    if (reachedExit)
+        exitTimeLabel->SetParameter("TIME", timeLabel(data.Ending().runSeconds));
 }
 
 void UIGameOver::showCause(const ILastScoreData& data) {
     if (!causeLabel)
         return;
-    const std::string key = isPartnerGame() ? "" : causeKey(data.Ending(), data.EndingTrapId());
+    const std::string key = isPartnerGame() ? "" : causeKey(data.Ending().reason, data.Ending().trapId);
     causeLabel->Owner().SetActive(!key.empty());
     if (!key.empty())
         causeLabel->SetKey(key);

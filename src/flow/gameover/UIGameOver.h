@@ -50,6 +50,8 @@ private:
     bool isPartnerGame() const;
     void showTitle();
     void showCause(const ILastScoreData& data);
+    void showScore(const Handle<Label>& label, int score) const;
+    void showExitTime(const ILastScoreData& data);
     void checkLeaderboardButonWithMode();
     void activateScoreUIWithMode();
     Routine appearAnimated();
@@ -76,6 +78,14 @@ private:
     /// CHALLENGE (distance and time), and the coins.
     Handle<SceneObject> distanceCaption, challengeCaption;
     Handle<Label> coinsLabel;
+    /// The ministry run's report only: the texts that give the score and the best their unit in NORMAL (metres) and
+    /// in CHALLENGE (points), with the figure as their SCORE. Without one a figure stands bare.
+    std::string distanceScoreKey, exitScoreKey;
+    /// The ministry run's report only: a new best is marked only over a best from an earlier game, never on a first
+    /// one, where the farm's marks any score that is the best.
+    bool recordOverEarlierBestOnly = false;
+    /// The ministry run's report only: how long a run that reached the exit took, as its text's TIME.
+    Handle<Label> exitTimeLabel;
     /// The ministry run's report only: a run that reached the exit has its own title, a cheering runner and its form
     /// stamped.
     std::string arrivalTitle;

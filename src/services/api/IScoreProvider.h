@@ -26,6 +26,17 @@ struct ScoreEvent : IEventData {
     bool ClearLeaderboardData = false;
 };
 
+/// What the report tells of a game's end beyond the last score's figures.
+struct GameEnding {
+    GameOverReason reason = GameOverReason::NONE;
+    /// The trap that ended a run, if one did.
+    std::string trapId;
+    /// The mode's high score from before this game's score was stored: 0 when it had none.
+    int earlierHighScore = 0;
+    /// How long the run lasted; 0 outside a run.
+    float runSeconds = 0;
+};
+
 /// The summary of the last game, for the game-over screen.
 class ILastScoreData {
 public:
@@ -37,11 +48,11 @@ public:
     virtual int PreviousHighScore() const = 0;
     virtual bool HasPreviousHighScore() const = 0;
     virtual bool HasBet() const = 0;
-    /// How the game ended, and the trap that ended it, if one did.
-    virtual GameOverReason Ending() const = 0;
-    virtual const std::string& EndingTrapId() const = 0;
+    virtual const GameEnding& Ending() const = 0;
     /// The run got to the end of its course: the exit of a run to the exit.
-    bool ReachedEnd() const { return Ending() == GameOverReason::CHALLENGE_ARRIVAL; }
+    bool ReachedEnd() const { return Ending().reason == GameOverReason::CHALLENGE_ARRIVAL; }
+    /// The score is above a best from an earlier game. A first game beats nothing.
+    bool BeatsEarlierBest() const { return Ending().earlierHighScore > 0 && Score() > Ending().earlierHighScore; }
 };
 
 /// Turns a measured value into points.
@@ -93,7 +104,7 @@ public:
     virtual void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
                                   bool hasPreviousHighScore, bool hasBet) = 0;
     /// Kept apart from the rest of the last score's data, which a later SetLastScoreData leaves as it is.
-    virtual void SetLastScoreEnding(GameOverReason reason, std::string trapId) = 0;
+    virtual void SetLastScoreEnding(GameEnding ending) = 0;
 };
 
 } // namespace Tarvo

@@ -13,13 +13,9 @@ public:
     }
     void ClearData() {
         values = {};
-        ending = GameOverReason::NONE;
-        endingTrapId.clear();
+        ending = {};
     }
-    void SetEnding(GameOverReason reason, std::string trapId) {
-        ending = reason;
-        endingTrapId = std::move(trapId);
-    }
+    void SetEnding(GameEnding value) { ending = std::move(value); }
 
     int Score() const override { return values.coins; }
     int Distance() const override { return values.distance; }
@@ -28,8 +24,7 @@ public:
     int PreviousHighScore() const override { return values.previousHighScore; }
     bool HasPreviousHighScore() const override { return values.hasPreviousHighScore; }
     bool HasBet() const override { return values.hasBet; }
-    GameOverReason Ending() const override { return ending; }
-    const std::string& EndingTrapId() const override { return endingTrapId; }
+    const GameEnding& Ending() const override { return ending; }
 
 private:
     struct {
@@ -41,8 +36,7 @@ private:
         bool hasPreviousHighScore;
         bool hasBet;
     } values{};
-    GameOverReason ending = GameOverReason::NONE;
-    std::string endingTrapId;
+    GameEnding ending;
 };
 
 } // namespace Tarvo

@@ -136,10 +136,10 @@ void ScoreManager::SetLastScoreData(int coins, int time, int distance, std::stri
                            hasBet);
 }
 
-void ScoreManager::SetLastScoreEnding(GameOverReason reason, std::string trapId) {
+void ScoreManager::SetLastScoreEnding(GameEnding ending) {
     if (!lastScoreData)
         lastScoreData.emplace();
-    lastScoreData->SetEnding(reason, std::move(trapId));
+    lastScoreData->SetEnding(std::move(ending));
 }
 
 int ScoreManager::EvaluateScore(TarvoGameMode id, ScoreComponentType type, float value, float referenceMin,

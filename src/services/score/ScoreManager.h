@@ -39,7 +39,7 @@ public:
     const ILastScoreData* LastScoreData() const override { return lastScoreData ? &*lastScoreData : nullptr; }
     void SetLastScoreData(int coins, int time, int distance, std::string chronoString, int previousHighScore,
                           bool hasPreviousHighScore, bool hasBet) override;
-    void SetLastScoreEnding(GameOverReason reason, std::string trapId) override;
+    void SetLastScoreEnding(GameEnding ending) override;
 
     int EvaluateScore(TarvoGameMode mode, ScoreComponentType type, float value, float referenceMin,
                       float referenceMax) override;
