@@ -16,6 +16,7 @@
 #include "roads/road/Road.h"
 #include "roads/road/Segment.h"
 #include "roads/road/SegmentPool.h"
+#include "runner/api/IRunnerChallengeProvider.h"
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/ITensionManager.h"
 #include "runner/gameplay/RunnerComponent.h"
@@ -190,6 +191,26 @@ TEST(Runner, ASecondRequestToEndTheRunIsNotHeard) {
     EXPECT_EQ(runners->MainRunnerGameplay()->GameOverReason(), GameOverReason::COLLIDE_OBSTACLE);
     EXPECT_EQ(runners->MainRunnerGameplay()->GameOverTrapId(), "BLOCKER_GAMEOVER_1_1");
     EXPECT_FALSE(runners->MainRunnerIsRunning());
+    playtest.Run("step GAME_OVER 30");
+    playtest.Quit();
+}
+
+TEST(Runner, AChallengesScoreCountsTheRunsCoinsBesideItsDistance) {
+    Playtest playtest(InTheMinistry());
+    playtest.Run("hub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+    CoreGame::Instance()->GetGameActor<IRunningCoinsManager>()->IncrementRunningCoins(7);
+    GameOverEvent trap(GameOverReason::COLLIDE_OBSTACLE);
+    CoreGame::Instance()->DispatchEventToController(GameOverEvent::EVT_CTR_START_GAME_OVER, trap);
+    const auto scores = CoreGame::Instance()->GetGameActor<IScoreManager>();
+    const auto main = CoreGame::Instance()->GetGameActor<RunnersManager>()->MainRunnerGameplay();
+    ASSERT_TRUE(main);
+    const float run = main->RunDistance() - CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadInitLength();
+    const float length = CoreGame::Instance()->GetGameActor<IRunnerChallengeManager>()->CurrentChallengeLength();
+    const int distanceScore =
+        scores->EvaluateScore(TarvoGameMode::CHALLENGE, ScoreComponentType::DISTANCE, run, length, length);
+    EXPECT_EQ(scores->GetLastScoreForCurrentSession(TarvoGameMode::CHALLENGE), distanceScore + 7);
     playtest.Run("step GAME_OVER 30");
     playtest.Quit();
 }

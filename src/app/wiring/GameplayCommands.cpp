@@ -162,8 +162,8 @@ void BindGameplayCommands(CommandTable& table) {
     table.Bind<CmdStartEndChallenge, ICameraManager, IRunnersManager>({GameOverEvent::EVT_CTR_START_END_CHALLENGE});
     table.Bind<CmdStartGameOver, ISceneFlowProvider, IScoreManager, IGameModeProvider, IPlayerStatsProvider,
                IBackupManager, IWagerlyProvider, IAnalyticsProvider, ICameraManager, IRunnersManager,
-               ISegmentContentManager, IRunLogicManager, IRunnerChallengeManager, INaturalRoadsProvider, IDateProvider>(
-        {GameOverEvent::EVT_CTR_START_GAME_OVER});
+               ISegmentContentManager, IRunLogicManager, IRunnerChallengeManager, INaturalRoadsProvider, IDateProvider,
+               ISegmentCoinsProvider>({GameOverEvent::EVT_CTR_START_GAME_OVER});
 
     // Game modes
     table.Bind<CmdOnSwitchGameMode, IGameModeManager, ISegmentContentDbManager>(

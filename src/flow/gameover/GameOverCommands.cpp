@@ -1,5 +1,6 @@
 #include "flow/gameover/GameOverCommands.h"
 
+#include "content/api/ISegmentCoinsProvider.h"
 #include "content/api/ISegmentContentProvider.h"
 #include "content/api/SegmentContentEvent.h"
 #include "core/config/CoreGameConfig.h"
@@ -45,9 +46,10 @@ CmdStartGameOver::CmdStartGameOver(Handle<ISceneFlowProvider> flow, Handle<IScor
                                    Handle<IAnalyticsProvider> analytics, Handle<ICameraManager> cameras,
                                    Handle<IRunnersManager> runners, Handle<ISegmentContentManager> content,
                                    Handle<IRunLogicManager> runLogic, Handle<IRunnerChallengeManager> challenge,
-                                   Handle<INaturalRoadsProvider> roadLogic, Handle<IDateProvider> dates)
+                                   Handle<INaturalRoadsProvider> roadLogic, Handle<IDateProvider> dates,
+                                   Handle<ISegmentCoinsProvider> coins)
     : flow(flow), scores(scores), gameModes(gameModes), playerStats(playerStats), backup(backup), wagerly(wagerly),
-      analytics(analytics), runner{cameras, runners, content, runLogic, challenge, roadLogic, dates} {
+      analytics(analytics), runner{cameras, runners, content, runLogic, challenge, roadLogic, dates, coins} {
     flow->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
                            &CmdStartGameOver::onDidGoToStep);
 }
@@ -135,8 +137,7 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
     const float initLength = runner.roadLogic ? runner.roadLogic->RoadInitLength() : 0;
     const int distanceScore = scores->EvaluateScore(mode, ScoreComponentType::DISTANCE,
                                                     main ? main->RunDistance() - initLength : 0, length, length);
-    // Without a coin service the run's coins count 0.
-    const int coins = 0;
+    const int coins = runner.coins ? runner.coins->RunningCoinsCount() : 0;
     Log::Info("{}", coins);
     scores->SetLastScore(TarvoGameMode::CHALLENGE, distanceScore + timeScore + coins, true, true);
     scores->SetLastScoreData(coins, timeScore, distanceScore, timeText, scores->GetHighScore(TarvoGameMode::CHALLENGE),

@@ -13,6 +13,7 @@ class INaturalRoadsProvider;
 class IRunLogicManager;
 class IRunnerChallengeManager;
 class IRunnersManager;
+class ISegmentCoinsProvider;
 class ISegmentContentManager;
 class IGameModeProvider;
 class IPlayerStatsProvider;
@@ -31,6 +32,7 @@ struct RunnerGameOverServices {
     Handle<IRunnerChallengeManager> challenge;
     Handle<INaturalRoadsProvider> roadLogic;
     Handle<IDateProvider> dates;
+    Handle<ISegmentCoinsProvider> coins;
 };
 
 /// Closes the books on a game, once: counts it, stops and scores the run, stores its score, writes the saves, and
@@ -43,7 +45,8 @@ public:
                      Handle<ICameraManager> cameras = nullptr, Handle<IRunnersManager> runners = nullptr,
                      Handle<ISegmentContentManager> content = nullptr, Handle<IRunLogicManager> runLogic = nullptr,
                      Handle<IRunnerChallengeManager> challenge = nullptr,
-                     Handle<INaturalRoadsProvider> roadLogic = nullptr, Handle<IDateProvider> dates = nullptr);
+                     Handle<INaturalRoadsProvider> roadLogic = nullptr, Handle<IDateProvider> dates = nullptr,
+                     Handle<ISegmentCoinsProvider> coins = nullptr);
 
     void HandleEvent(std::string_view type, IEventData* data) override;
 
