@@ -1,5 +1,6 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
@@ -136,16 +137,23 @@ TEST_F(Screens, TheDaysEndResetsTheCounterAttackScoreExceptDuringAGame) {
 TEST_F(Screens, ThePauseMenuFreezesMutesResumesAndQuitsOnce) {
     playtest.Run(TO_GAME);
     const auto pause = [] { game().DispatchEventToController(WorldEvent::EVT_CTR_ENTER_PAUSE); };
+    const auto pauseButtonAlpha = [] {
+        const auto group = The<Scenes>().FindObject("PauseButton")->Get<AlphaGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    EXPECT_EQ(pauseButtonAlpha(), 1);
     pause();
     pause();
     EXPECT_EQ(shown<UIPauseMenu>(), 1u);
     playtest.Run("tap MusicToggle");
     EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
+    EXPECT_LT(pauseButtonAlpha(), 0.5f) << "the pause button does nothing while the game is held";
     requests.clear();
     doubleTap("ResumeButton");
     EXPECT_EQ(Time().scale, 0);
     playtest.Wait(1);
     EXPECT_EQ(Time().scale, 1);
+    EXPECT_EQ(pauseButtonAlpha(), 1);
     EXPECT_EQ(count(CountdownEvent::EVT_CTR_RESUME_GAMEPLAY_TICKS), 1);
 
     pause();
