@@ -87,6 +87,9 @@ void UIGameOver::Describe(Fields& fields) {
     fields("wagContainer", wagContainer);
     fields("newRecord", newRecord);
     fields("proudSprite", proudSprite);
+    fields("closeUpHeight", closeUpHeight);
+    fields("closeUpStaying", closeUpStaying);
+    fields("closeUpRising", closeUpRising);
     fields("distanceCaption", distanceCaption);
     fields("challengeCaption", challengeCaption);
     fields("coinsLabel", coinsLabel);
@@ -164,6 +167,30 @@ void UIGameOver::SetData(const ILastScoreData* data) {
         arrivalStamp->SetActive(reachedExit);
     showTitle();
     showCause(*data);
+    closeUpWhenBare();
+}
+
+void UIGameOver::closeUpWhenBare() {
+    if (closeUpHeight == 0)
+        return;
+    const auto shows = [](const Handle<SceneObject>& part) { return part && part->IsActiveSelf(); };
+    const bool isBare = shows(normalContainer) && !shows(newRecord) && !shows(rankContainer);
+    const float change = (isBare ? closeUpHeight : 0) - closedUpBy;
+    if (change == 0)
+        return;
+    closedUpBy += change;
+    const auto move = [](const Handle<SceneObject>& part, float by) {
+        if (UiRect* rect = part ? UiRect::Of(*part) : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, by));
+    };
+    // The sheet's middle rises by half the change, and what hangs from it with it.
+    UiRect& sheet = *UiRect::Of(popupGameOver->Owner());
+    sheet.SetSize(sheet.Size() - Vec2(0, change));
+    move(Handle<SceneObject>(&popupGameOver->Owner()), change / 2);
+    for (const Handle<SceneObject>& part : closeUpStaying)
+        move(part, -change / 2);
+    for (const Handle<SceneObject>& part : closeUpRising)
+        move(part, change);
 }
 
 void UIGameOver::showCause(const ILastScoreData& data) {
@@ -251,6 +278,7 @@ void UIGameOver::activateScoreUIWithMode() {
     }
     yourScoreTitleContainer->SetActive(!isRanked && !isCaptioned);
     highScoreContainer->SetActive(true);
+    closeUpWhenBare();
 }
 
 Routine UIGameOver::appearAnimated() {
