@@ -157,13 +157,23 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsAndLetsTheFarmShowAndAPhoneGetsIt
             EXPECT_EQ(tag->IsActive(), isWindow) << button;
             if (!isWindow)
                 continue;
-            // Under its button, inside the column, clear of the folder, and above the lower button's tag.
+            // Under its button, on the screen, and clear of the folder: the achievements on its left, the story on
+            // its right.
             const Rect area = onScreen(*UiRect::Of(*tag));
             EXPECT_GE(area.min.x, 0) << button;
-            EXPECT_LE(area.Max().x, folder.min.x) << button;
-            EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
+            EXPECT_LE(area.Max().x, static_cast<float>(Engine::Current().screen.width)) << button;
             if (button == "AchievementsButton")
-                EXPECT_GT(area.min.y, onScreen(find<UiRect>("IntroButton")).Max().y);
+                EXPECT_LE(area.Max().x, folder.min.x) << button;
+            else
+                EXPECT_GE(area.min.x, folder.Max().x) << button;
+            EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
+        }
+        if (isWindow) {
+            // Balanced about the column's middle.
+            const Vec2 left = find<UiRect>("AchievementsButton").ScreenCenter();
+            const Vec2 right = find<UiRect>("IntroButton").ScreenCenter();
+            EXPECT_NEAR(left.y, right.y, 1);
+            EXPECT_NEAR(left.x + right.x, folder.min.x + folder.Max().x, 2);
         }
     }
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
