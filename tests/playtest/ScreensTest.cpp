@@ -251,6 +251,35 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
+TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfTheSlingshot) {
+    PlaytestOptions options;
+    options.game.screen = {1280, 720};
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    const auto hud = OpenUI<UIHUD>("UIHUD");
+    hud->Appear(false);
+    hud->ActivateBatchUI(true);
+    // Left and right ends on the screen, where the column runs from 0 to the screen's width.
+    const auto strip = [&] {
+        UiRect& rect = *UiRect::Of(*hud->Owner().FindDescendant("Batches"));
+        const Rect local = rect.LocalRect();
+        return std::pair{rect.LocalToScreen(local.min).x, rect.LocalToScreen(local.Max()).x};
+    };
+    for (const auto& [size, isBeside] : {std::pair{"1280x720", true}, {"540x960", false}, {"1920x1080", true}}) {
+        SCOPED_TRACE(size);
+        playtest.Run(std::string("resize ") + size + "\nwait 0.2");
+        const auto [left, right] = strip();
+        const float width = static_cast<float>(Engine::Current().screen.width);
+        if (isBeside) {
+            EXPECT_LT(right, 0);
+            EXPECT_GT(left, -static_cast<float>(Engine::Current().screen.besideX));
+        } else {
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, width);
+        }
+    }
+}
+
 TEST(QuittingForStakes, AsksFirstAndKeepsTheGameFrozenMeanwhile) {
     PlaytestOptions options;
     options.game.platform.launchLink = "wagerly://bet?id=7&random_seed=42";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "ui/framework/UIAbstractBehaviour.h"
 
 #include <optional>
@@ -12,7 +13,8 @@ namespace Tarvo {
 /// Lays its object out otherwise in a window that leaves room beside the play column, as a desktop's does. There the
 /// world shows all round the column and a pointer needs no large targets, so the object may take less room (`scale`,
 /// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves) and show what a
-/// phone has no room for (`extras`, which are hidden otherwise).
+/// phone has no room for (`extras`, which are hidden otherwise). An object that stands beside the column there draws
+/// past its edge only with `bleeds`.
 class UIBesideColumn final : public UIAbstractBehaviour {
 public:
     void Appear(bool) override {}
@@ -23,12 +25,14 @@ public:
     float scale = 1;
     std::optional<Vec2> at;
     std::vector<Handle<SceneObject>> extras;
+    bool bleeds = false;
 
     void Describe(Fields& fields) override {
         fields("room", room);
         fields("scale", scale);
         fields("at", at);
         fields("extras", extras);
+        fields("bleeds", bleeds);
     }
     void onWake() override {
         inColumn = rectTransform()->AnchoredPosition();
@@ -49,6 +53,9 @@ private:
             rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
         for (const Handle<SceneObject>& extra : extras)
             extra->SetActive(isBeside);
+        if (bleeds)
+            for (const Handle<Graphic>& graphic : Owner().GetAllInChildren<Graphic>(Search::All))
+                graphic->SetBleeds(isBeside);
     }
 };
 
