@@ -4,6 +4,8 @@
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiGeometry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/PreloadEvent.h"
@@ -17,6 +19,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "services/api/IWalletProvider.h"
+#include "slingshot/launcher/SlingshotComponent.h"
 #include "support/TestEngine.h"
 #include "ui/api/IErrorProvider.h"
 #include "ui/framework/UIMainCanvas.h"
@@ -30,6 +33,8 @@
 #include "ui/toasts/ArabicToastFixer.h"
 #include "ui/toasts/UIFloatingLocalizedMessage.h"
 #include "ui/toasts/UIToast.h"
+
+#include <fmt/format.h>
 
 namespace Tarvo {
 
@@ -277,6 +282,29 @@ TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfThe
             EXPECT_GE(left, 0);
             EXPECT_LE(right, width);
         }
+    }
+}
+
+TEST(PartnerHud, TheStakesRibbonStaysWholeAndClearOfTheSlingshotsRocketsAtEveryShape) {
+    for (const Screen screen : {Screen{444, 960}, Screen{600, 960}, Screen{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        PlaytestOptions options;
+        options.game.screen = screen;
+        Playtest playtest(std::move(options));
+        playtest.Run(TO_HUB);
+        playtest.Run(TO_GAME);
+        The<Scenes>().FindComponent<UIHUD>()->AppearWarningWag(0);
+        playtest.Wait(1);
+        UiRect& ribbon = *UiRect::Of(*The<Scenes>().FindObject("PartnerWarning")->FindDescendant("Ribbon"));
+        float left = INFINITY, right = -INFINITY;
+        for (const Vec2& corner : CornersOf(ribbon.LocalRect())) {
+            left = std::min(left, ribbon.LocalToScreen(corner).x);
+            right = std::max(right, ribbon.LocalToScreen(corner).x);
+        }
+        // The rockets under the slingshot stand within half a unit of its post.
+        const Vec3 rockets = The<Scenes>().FindComponent<SlingshotComponent>()->Owner().Position();
+        EXPECT_LT(right, Camera::Main()->WorldToScreen(rockets - Vec3(0.5f, 0, 0)).x);
+        EXPECT_GE(left, -static_cast<float>(Engine::Current().screen.besideX));
     }
 }
 
