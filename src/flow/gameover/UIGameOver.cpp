@@ -174,7 +174,9 @@ void UIGameOver::closeUpWhenBare() {
     if (closeUpHeight == 0)
         return;
     const auto shows = [](const Handle<SceneObject>& part) { return part && part->IsActiveSelf(); };
-    const bool isBare = shows(normalContainer) && !shows(newRecord) && !shows(rankContainer);
+    // A counter-attack's rank may come after the report has appeared: its room is kept, so that nothing jumps then.
+    const bool awaitsRank = gameModeProvider && gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0;
+    const bool isBare = shows(normalContainer) && !shows(newRecord) && !shows(rankContainer) && !awaitsRank;
     const float change = (isBare ? closeUpHeight : 0) - closedUpBy;
     if (change == 0)
         return;

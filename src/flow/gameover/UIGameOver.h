@@ -76,9 +76,9 @@ private:
     Handle<Sprite> proudSprite;
     Handle<Sprite> sadSprite;
     /// In canvas units, how much shorter the sheet grows while nothing stands under the officer (neither a new best
-    /// nor a rank), so that no empty band parts the scores from the buttons: the sheet keeps its top, what
-    /// `closeUpStaying` names keeps its place and what `closeUpRising` names rises with the sheet's bottom. 0 keeps
-    /// the layout as it is.
+    /// nor a rank, which a counter-attack always awaits), so that no empty band parts the scores from the buttons: the
+    /// sheet keeps its top, what `closeUpStaying` names keeps its place and what `closeUpRising` names rises with the
+    /// sheet's bottom. 0 keeps the layout as it is.
     float closeUpHeight = 0;
     std::vector<Handle<SceneObject>> closeUpStaying, closeUpRising;
     float closedUpBy = 0;
