@@ -3,6 +3,7 @@
 #include "engine/canvas/Control.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/hub/UIHub.h"
@@ -156,13 +157,23 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsAndLetsTheFarmShowAndAPhoneGetsIt
             EXPECT_EQ(tag->IsActive(), isWindow) << button;
             if (!isWindow)
                 continue;
-            // Under its button, inside the column, clear of the folder, and above the lower button's tag.
+            // Under its button, on the screen, and clear of the folder: the achievements on its left, the story on
+            // its right.
             const Rect area = onScreen(*UiRect::Of(*tag));
             EXPECT_GE(area.min.x, 0) << button;
-            EXPECT_LE(area.Max().x, folder.min.x) << button;
-            EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
+            EXPECT_LE(area.Max().x, static_cast<float>(Engine::Current().screen.width)) << button;
             if (button == "AchievementsButton")
-                EXPECT_GT(area.min.y, onScreen(find<UiRect>("IntroButton")).Max().y);
+                EXPECT_LE(area.Max().x, folder.min.x) << button;
+            else
+                EXPECT_GE(area.min.x, folder.Max().x) << button;
+            EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
+        }
+        if (isWindow) {
+            // Balanced about the column's middle.
+            const Vec2 left = find<UiRect>("AchievementsButton").ScreenCenter();
+            const Vec2 right = find<UiRect>("IntroButton").ScreenCenter();
+            EXPECT_NEAR(left.y, right.y, 1);
+            EXPECT_NEAR(left.x + right.x, folder.min.x + folder.Max().x, 2);
         }
     }
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
@@ -205,16 +216,33 @@ TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesO
         const Handle<SceneObject> mark = The<Scenes>().FindObject("NewRecord");
         return mark && The<CanvasSystem>().IsShown(*mark->Get<Picture>());
     };
+    // On the screen, the bottom and the top of what it names.
+    const auto span = [](std::string_view name) {
+        UiRect& rect = find<UiRect>(name);
+        std::pair<float, float> ends{INFINITY, -INFINITY};
+        for (const Vec2& corner : CornersOf(rect.LocalRect()))
+            ends = {std::min(ends.first, rect.LocalToScreen(corner).y),
+                    std::max(ends.second, rect.LocalToScreen(corner).y)};
+        return ends;
+    };
+    // The band between the officer, or the stamp under him, and the retry button, as a share of that button's height.
+    const auto bandOverRetry = [&] {
+        const float above = marksRecord() ? span("NewRecord").first : span("FarmBrannock").first;
+        const auto [retryBottom, retryTop] = span("RetryButton");
+        return (above - retryTop) / (retryTop - retryBottom);
+    };
     doubleTap(playtest, "PlayButton");
     loseGame(playtest, 900);
     playtest.Wait(1.5f);
     EXPECT_TRUE(marksRecord());
+    EXPECT_LT(bandOverRetry(), 0.4f);
     const Handle<Sprite> proud = find<Picture>("FarmBrannock").GetSprite();
     doubleTap(playtest, "RetryButton");
     loseGame(playtest, 250);
     EXPECT_EQ(service<IPlayerStatsProvider>().GetIncrementalStatValue(UserBackupTags::USER_ENDLESS_RUNS_COUNT), 2);
     playtest.Wait(1.5f);
     EXPECT_FALSE(marksRecord());
+    EXPECT_LT(bandOverRetry(), 0.4f) << "the report closes up where no record is stamped";
     EXPECT_NE(find<Picture>("FarmBrannock").GetSprite(), proud);
     EXPECT_EQ(find<Label>("Score").Text(), "250");
     EXPECT_EQ(find<Label>("BestScore").Text(), "900");

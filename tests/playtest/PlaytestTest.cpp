@@ -1,7 +1,10 @@
 #include "playtest/Playtest.h"
 
 #include "core/events/EventDispatcher.h"
+#include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Control.h"
+#include "engine/canvas/Label.h"
+#include "engine/canvas/LineLayout.h"
 #include "engine/canvas/TextInput.h"
 #include "engine/render/CameraTransition.h"
 #include "engine/render/Graphics.h"
@@ -60,6 +63,23 @@ TEST(Playtest, TapsAndTypingReachControlsAndUntilLooksBackOneLine) {
     EXPECT_THAT(DumpScreen(), AllOf(HasSubstr("Sheet/PlayButton"), HasSubstr("\"Daisy#1\"")));
     playtest.Run("tap Mode");
     EXPECT_THROW(playtest.Run("tap PlayButton 2"), PlaytestFailure) << "the open list covers it";
+}
+
+TEST(Playtest, TellsWhichTextsRunIntoEachOther) {
+    Playtest playtest(showcase());
+    playtest.Wait(0.5f);
+    EXPECT_EQ(DumpOverlaps(), "no texts overlap\n");
+    std::vector<Label*> shown;
+    for (const Handle<Label>& label : The<Scenes>().FindComponents<Label>())
+        // One that a layout places would not stay where it is put.
+        if (The<CanvasSystem>().IsShown(*label) && !label->Text().empty() &&
+            !label->Owner().Parent()->Get<LineLayout>())
+            shown.push_back(label.Get());
+    ASSERT_GE(shown.size(), 2u);
+    shown[1]->Owner().SetPosition(shown[0]->Owner().Position());
+    playtest.Wait(0.1f);
+    EXPECT_THAT(DumpOverlaps(), AllOf(HasSubstr(shown[0]->Owner().Path()), HasSubstr(shown[1]->Owner().Path()),
+                                      HasSubstr("1 pairs of texts overlap")));
 }
 
 TEST(Playtest, OnlyAllowedErrorsPassAndTheClockRunsOnWithoutFocus) {

@@ -3,6 +3,7 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Picture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/Texture.h"
@@ -283,6 +284,36 @@ TEST(Toasts, TheAbductionsLessonKeepsClearOfTheCowsAndWhatTakesThem) {
                 EXPECT_GT(rect.LocalToScreen(corner).y, fieldTop) << graphic->Owner().Name();
         }
         EXPECT_GT(shown, 3);
+    }
+}
+
+TEST(Toasts, InAWideWindowTheGeneralStandsBesideTheColumnOffTheCows) {
+    for (const char* language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options;
+        options.game.screen = {1280, 720};
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run(REACH_HUB);
+        playtest.Run(PLAY);
+        playtest.Wait(2);
+        const Handle<UIToast> toast = The<Scenes>().FindComponent<UIToast>();
+        ASSERT_TRUE(toast);
+        UiRect& general = toast->Owner().FindDescendant("Brannock")->Get<Picture>()->GetRect();
+        float left = INFINITY, right = -INFINITY;
+        for (const Vec2& corner : CornersOf(general.LocalRect())) {
+            left = std::min(left, general.LocalToScreen(corner).x);
+            right = std::max(right, general.LocalToScreen(corner).x);
+        }
+        const auto cows = The<Scenes>().FindComponents<SlingshotMagnetComponent>();
+        ASSERT_FALSE(cows.empty());
+        for (const Handle<SlingshotMagnetComponent>& cow : cows) {
+            // A cow is about 1.2 long: half of it on either side of its magnet.
+            for (const float side : {-0.6f, 0.6f}) {
+                const float x = Camera::Main()->WorldToScreen(cow->Owner().Position() + Vec3(side, 0, 0)).x;
+                EXPECT_TRUE(x < left || x > right) << x << " within " << left << ".." << right;
+            }
+        }
     }
 }
 

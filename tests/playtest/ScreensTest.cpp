@@ -1,8 +1,11 @@
 #include "core/events/EventMonitor.h"
 #include "core/game/CoreGame.h"
+#include "engine/canvas/Canvas.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiGeometry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/PreloadEvent.h"
@@ -16,6 +19,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
 #include "services/api/IWalletProvider.h"
+#include "slingshot/launcher/SlingshotComponent.h"
 #include "support/TestEngine.h"
 #include "ui/api/IErrorProvider.h"
 #include "ui/framework/UIMainCanvas.h"
@@ -29,6 +33,8 @@
 #include "ui/toasts/ArabicToastFixer.h"
 #include "ui/toasts/UIFloatingLocalizedMessage.h"
 #include "ui/toasts/UIToast.h"
+
+#include <fmt/format.h>
 
 namespace Tarvo {
 
@@ -136,16 +142,23 @@ TEST_F(Screens, TheDaysEndResetsTheCounterAttackScoreExceptDuringAGame) {
 TEST_F(Screens, ThePauseMenuFreezesMutesResumesAndQuitsOnce) {
     playtest.Run(TO_GAME);
     const auto pause = [] { game().DispatchEventToController(WorldEvent::EVT_CTR_ENTER_PAUSE); };
+    const auto pauseButtonAlpha = [] {
+        const auto group = The<Scenes>().FindObject("PauseButton")->Get<AlphaGroup>();
+        return group ? group->Alpha() : 1.0f;
+    };
+    EXPECT_EQ(pauseButtonAlpha(), 1);
     pause();
     pause();
     EXPECT_EQ(shown<UIPauseMenu>(), 1u);
     playtest.Run("tap MusicToggle");
     EXPECT_TRUE(AudioManager::Instance()->IsMusicMute());
+    EXPECT_LT(pauseButtonAlpha(), 0.5f) << "the pause button does nothing while the game is held";
     requests.clear();
     doubleTap("ResumeButton");
     EXPECT_EQ(Time().scale, 0);
     playtest.Wait(1);
     EXPECT_EQ(Time().scale, 1);
+    EXPECT_EQ(pauseButtonAlpha(), 1);
     EXPECT_EQ(count(CountdownEvent::EVT_CTR_RESUME_GAMEPLAY_TICKS), 1);
 
     pause();
@@ -241,6 +254,58 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     playtest.Wait(0.4f);
     EXPECT_FALSE(banner);
     EXPECT_FALSE(thanks);
+}
+
+TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfTheSlingshot) {
+    PlaytestOptions options;
+    options.game.screen = {1280, 720};
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    const auto hud = OpenUI<UIHUD>("UIHUD");
+    hud->Appear(false);
+    hud->ActivateBatchUI(true);
+    // Left and right ends on the screen, where the column runs from 0 to the screen's width.
+    const auto strip = [&] {
+        UiRect& rect = *UiRect::Of(*hud->Owner().FindDescendant("Batches"));
+        const Rect local = rect.LocalRect();
+        return std::pair{rect.LocalToScreen(local.min).x, rect.LocalToScreen(local.Max()).x};
+    };
+    for (const auto& [size, isBeside] : {std::pair{"1280x720", true}, {"540x960", false}, {"1920x1080", true}}) {
+        SCOPED_TRACE(size);
+        playtest.Run(std::string("resize ") + size + "\nwait 0.2");
+        const auto [left, right] = strip();
+        const float width = static_cast<float>(Engine::Current().screen.width);
+        if (isBeside) {
+            EXPECT_LT(right, 0);
+            EXPECT_GT(left, -static_cast<float>(Engine::Current().screen.besideX));
+        } else {
+            EXPECT_GE(left, 0);
+            EXPECT_LE(right, width);
+        }
+    }
+}
+
+TEST(PartnerHud, TheStakesRibbonStaysWholeAndClearOfTheSlingshotsRocketsAtEveryShape) {
+    for (const Screen screen : {Screen{444, 960}, Screen{600, 960}, Screen{1280, 720}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        PlaytestOptions options;
+        options.game.screen = screen;
+        Playtest playtest(std::move(options));
+        playtest.Run(TO_HUB);
+        playtest.Run(TO_GAME);
+        The<Scenes>().FindComponent<UIHUD>()->AppearWarningWag(0);
+        playtest.Wait(1);
+        UiRect& ribbon = *UiRect::Of(*The<Scenes>().FindObject("PartnerWarning")->FindDescendant("Ribbon"));
+        float left = INFINITY, right = -INFINITY;
+        for (const Vec2& corner : CornersOf(ribbon.LocalRect())) {
+            left = std::min(left, ribbon.LocalToScreen(corner).x);
+            right = std::max(right, ribbon.LocalToScreen(corner).x);
+        }
+        // The rockets under the slingshot stand within half a unit of its post.
+        const Vec3 rockets = The<Scenes>().FindComponent<SlingshotComponent>()->Owner().Position();
+        EXPECT_LT(right, Camera::Main()->WorldToScreen(rockets - Vec3(0.5f, 0, 0)).x);
+        EXPECT_GE(left, -static_cast<float>(Engine::Current().screen.besideX));
+    }
 }
 
 TEST(QuittingForStakes, AsksFirstAndKeepsTheGameFrozenMeanwhile) {

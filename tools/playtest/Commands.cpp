@@ -114,6 +114,10 @@ Action parseDump(Arguments&) {
     return [](Playtest&) { fmt::print("{}", DumpScreen()); };
 }
 
+Action parseOverlaps(Arguments&) {
+    return [](Playtest&) { fmt::print("{}", DumpOverlaps()); };
+}
+
 Action parseMeasure(Arguments&) {
     return &Playtest::StartMeasuring;
 }
@@ -196,6 +200,7 @@ constexpr Command COMMANDS[] = {
     {"lose", "[S]", parseErrand<LoseGame, 600>},
     {"shot", "FILE.png", parseText<&Playtest::SaveShot>},
     {"dump", "", parseDump},
+    {"overlaps", "", parseOverlaps},
     {"measure", "", parseMeasure},
     {"allow", "TEXT", parseText<&Playtest::Allow>},
     {"kill", "", parseKill},

@@ -6,6 +6,8 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Translations.h"
 
+#include <optional>
+
 namespace Tarvo {
 
 namespace {
@@ -147,6 +149,35 @@ TextAlign Label::mirroredAlign() const {
 
 Vec2 Label::NaturalSize(Vec2 size, glm::bvec2 fitted) {
     return layOut(size, fitted).extent;
+}
+
+std::vector<Rect> Label::LineAreas() {
+    // In ems: how far the last letter reaches past its pen, and how far letters reach under and over the baseline.
+    constexpr float LAST_ADVANCE = 0.55f;
+    constexpr float DESCENT = 0.25f;
+    UiRect& rect = GetRect();
+    const Rect area = rect.LocalRect();
+    const TextLayout& laidOut = layOut(area.size, rect.FittedSides());
+    const float ascent = look.font ? look.font->CapHeight() : 0.7f;
+    std::vector<Rect> lines;
+    std::optional<float> baseline;
+    Vec2 from, to;
+    const auto close = [&] {
+        if (baseline)
+            lines.push_back({area.PointAt({0, 1}) + Vec2(from.x, *baseline - DESCENT * laidOut.size),
+                             {to.x + LAST_ADVANCE * laidOut.size - from.x, (DESCENT + ascent) * laidOut.size}});
+    };
+    for (const TextLayout::Glyph& glyph : laidOut.glyphs) {
+        if (baseline != glyph.pen.y) {
+            close();
+            baseline = glyph.pen.y;
+            from = to = glyph.pen;
+        }
+        from.x = std::min(from.x, glyph.pen.x);
+        to.x = std::max(to.x, glyph.pen.x);
+    }
+    close();
+    return lines;
 }
 
 void Label::checkDrawing() {

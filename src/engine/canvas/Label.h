@@ -54,6 +54,10 @@ public:
     /// A bar after the last character.
     void ShowCaret(bool shown) { change(hasCaret, shown); }
 
+    /// Where its lines of letters lie, in its rectangle's local coordinates: from the first letter to about one past
+    /// the last, and from under the baseline to over the capitals. For telling whether two texts run into each other.
+    std::vector<Rect> LineAreas();
+
     void Describe(Fields& fields) override;
     Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
 

@@ -96,6 +96,9 @@ void UIGameOver::Describe(Fields& fields) {
     fields("wagContainer", wagContainer);
     fields("newRecord", newRecord);
     fields("proudSprite", proudSprite);
+    fields("closeUpHeight", closeUpHeight);
+    fields("closeUpStaying", closeUpStaying);
+    fields("closeUpRising", closeUpRising);
     fields("distanceCaption", distanceCaption);
     fields("challengeCaption", challengeCaption);
     fields("coinsLabel", coinsLabel);
@@ -178,6 +181,7 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     showTitle();
     showCause(*data);
     showExitTime(*data);
+    closeUpWhenBare();
 }
 
 void UIGameOver::showScore(const Handle<Label>& label, int score) const {
@@ -199,6 +203,31 @@ void UIGameOver::showExitTime(const ILastScoreData& data) {
     exitTimeLabel->Owner().SetActive(reachedExit);
     if (reachedExit)
         exitTimeLabel->SetParameter("TIME", timeLabel(data.Ending().runSeconds));
+}
+
+void UIGameOver::closeUpWhenBare() {
+    if (closeUpHeight == 0)
+        return;
+    const auto shows = [](const Handle<SceneObject>& part) { return part && part->IsActiveSelf(); };
+    // A counter-attack's rank may come after the report has appeared: its room is kept, so that nothing jumps then.
+    const bool awaitsRank = gameModeProvider && gameModeProvider->CurrentGameMode() == TarvoGameMode::SPECIAL_0;
+    const bool isBare = shows(normalContainer) && !shows(newRecord) && !shows(rankContainer) && !awaitsRank;
+    const float change = (isBare ? closeUpHeight : 0) - closedUpBy;
+    if (change == 0)
+        return;
+    closedUpBy += change;
+    const auto move = [](const Handle<SceneObject>& part, float by) {
+        if (UiRect* rect = part ? UiRect::Of(*part) : nullptr)
+            rect->SetAnchoredPosition(rect->AnchoredPosition() + Vec2(0, by));
+    };
+    // The sheet's middle rises by half the change, and what hangs from it with it.
+    UiRect& sheet = *UiRect::Of(popupGameOver->Owner());
+    sheet.SetSize(sheet.Size() - Vec2(0, change));
+    move(Handle<SceneObject>(&popupGameOver->Owner()), change / 2);
+    for (const Handle<SceneObject>& part : closeUpStaying)
+        move(part, -change / 2);
+    for (const Handle<SceneObject>& part : closeUpRising)
+        move(part, change);
 }
 
 void UIGameOver::showCause(const ILastScoreData& data) {
@@ -286,6 +315,7 @@ void UIGameOver::activateScoreUIWithMode() {
     }
     yourScoreTitleContainer->SetActive(!isRanked && !isCaptioned);
     highScoreContainer->SetActive(true);
+    closeUpWhenBare();
 }
 
 Routine UIGameOver::appearAnimated() {

@@ -3,6 +3,8 @@
 #include "core/lifecycle/ILifeCycleAware.h"
 #include "ui/framework/UICoreGameAbstractBehaviour.h"
 
+#include <vector>
+
 namespace Tarvo {
 
 class IGameModeProvider;
@@ -54,6 +56,7 @@ private:
     void showExitTime(const ILastScoreData& data);
     void checkLeaderboardButonWithMode();
     void activateScoreUIWithMode();
+    void closeUpWhenBare();
     Routine appearAnimated();
     void dispatchDidAppear();
     Routine waitAndSendWagerlyScore();
@@ -74,6 +77,13 @@ private:
     Handle<SceneObject> newRecord;
     Handle<Sprite> proudSprite;
     Handle<Sprite> sadSprite;
+    /// In canvas units, how much shorter the sheet grows while nothing stands under the officer (neither a new best
+    /// nor a rank, which a counter-attack always awaits), so that no empty band parts the scores from the buttons: the
+    /// sheet keeps its top, what `closeUpStaying` names keeps its place and what `closeUpRising` names rises with the
+    /// sheet's bottom. 0 keeps the layout as it is.
+    float closeUpHeight = 0;
+    std::vector<Handle<SceneObject>> closeUpStaying, closeUpRising;
+    float closedUpBy = 0;
     /// The ministry run's report only: the captions that say what the score counts in NORMAL (the distance run) and in
     /// CHALLENGE (distance and time), and the coins.
     Handle<SceneObject> distanceCaption, challengeCaption;

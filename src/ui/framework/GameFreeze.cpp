@@ -26,6 +26,10 @@ bool GameFreeze::IsHeldBy(const Object& holder) const {
     return std::ranges::any_of(holders, [&](const Handle<Object>& held) { return held.Get() == &holder; });
 }
 
+bool GameFreeze::IsHeld() const {
+    return std::ranges::any_of(holders, [](const Handle<Object>& held) { return bool(held); });
+}
+
 void GameFreeze::enforce() {
     std::erase_if(holders, [](const Handle<Object>& held) { return !held; });
     if (!holders.empty())

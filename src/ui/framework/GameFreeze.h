@@ -17,6 +17,8 @@ public:
     /// The time runs again, at full speed, unless somebody else holds it.
     void Release(Object& holder);
     bool IsHeldBy(const Object& holder) const;
+    /// Whether anybody still there holds it.
+    bool IsHeld() const;
 
 private:
     void enforce();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
 #include "ui/framework/UIAbstractBehaviour.h"
 
 #include <optional>
@@ -12,8 +13,8 @@ namespace Tarvo {
 /// Lays its object out otherwise in a window that leaves room beside the play column, as a desktop's does. There the
 /// world shows all round the column and a pointer needs no large targets, so the object may take less room (`scale`,
 /// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves) and show what a
-/// phone has no room for (`extras`, which are hidden otherwise). An object that stands beside the column there
-/// `bleeds`: every picture and text under it goes on past the column's edges.
+/// phone has no room for (`extras`, which are hidden otherwise). In the column it takes `columnScale`. An object that
+/// stands beside the column there draws past its edge only with `bleeds`.
 class UIBesideColumn final : public UIAbstractBehaviour {
 public:
     void Appear(bool) override {}
@@ -22,6 +23,7 @@ public:
     /// In canvas units on either side of the column.
     float room = 60;
     float scale = 1;
+    float columnScale = 1;
     std::optional<Vec2> at;
     std::vector<Handle<SceneObject>> extras;
     bool bleeds = false;
@@ -29,6 +31,7 @@ public:
     void Describe(Fields& fields) override {
         fields("room", room);
         fields("scale", scale);
+        fields("columnScale", columnScale);
         fields("at", at);
         fields("extras", extras);
         fields("bleeds", bleeds);
@@ -47,7 +50,7 @@ private:
         const bool isBeside = Canvas::Beside().x >= room;
         if (std::exchange(wasBeside, isBeside) == isBeside)
             return;
-        Owner().SetLocalScale(Vec3(isBeside ? scale : 1));
+        Owner().SetLocalScale(Vec3(isBeside ? scale : columnScale));
         if (at)
             rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
         for (const Handle<SceneObject>& extra : extras)

@@ -10,6 +10,7 @@
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
+#include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIAnimationHash.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIPopupBase.h"
@@ -35,6 +36,9 @@ constexpr float READINGS_ROOM = 240;
 constexpr Vec2 PLATE_BESIDE{94, -29};
 constexpr float PLATE_SCALE_BESIDE = 0.82f;
 constexpr Vec2 DIAL_BESIDE{50, -130};
+/// While something holds the game still, the pause button can do nothing: it fades so far, in so long (real time).
+constexpr float HELD_PAUSE_ALPHA = 0.35f;
+constexpr float HELD_PAUSE_SECONDS = 0.25f;
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
 
@@ -289,6 +293,7 @@ void UIHUD::placeReadings() {
 
 void UIHUD::onFrame() {
     placeReadings();
+    fadePauseWhileHeld();
     if (readings) {
         const float target = isSeeThrough && isHUDActive ? 1 : 0;
         const float step = Time().realDelta / SEE_THROUGH_SECONDS;
@@ -310,6 +315,18 @@ void UIHUD::onFrame() {
         batchCountdownText->Owner().SetLocalScale(batchTimerCountdownScaleInterpolator.value());
     showGameplayBonus();
     showScoreBonus();
+}
+
+void UIHUD::fadePauseWhileHeld() {
+    if (!pauseButton)
+        return;
+    const float target = The<GameFreeze>().IsHeld() ? 1 : 0;
+    const float step = Time().realDelta / HELD_PAUSE_SECONDS;
+    const float share = pauseFade + std::clamp(target - pauseFade, -step, step);
+    if (share == pauseFade)
+        return;
+    pauseFade = share;
+    pauseButton->Owner().GetOrAdd<AlphaGroup>()->SetAlpha(Lerp(1, HELD_PAUSE_ALPHA, pauseFade));
 }
 
 void UIHUD::showGameplayBonus() {

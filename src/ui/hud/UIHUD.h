@@ -78,6 +78,7 @@ private:
     /// Moves the score and the bonus dial out of the play column, at their full size, when the window leaves room for
     /// them beside it. In the column they keep small to its top left corner, where aliens pass least.
     void placeReadings();
+    void fadePauseWhileHeld();
 
     void onCoreGameReady() override;
     void activate(bool active, bool partnerLayout, bool animate);
@@ -120,6 +121,8 @@ private:
     Handle<Picture> scoreBg;
     Handle<SceneObject> bestScoreContainer;
     Handle<UIButton> pauseButton;
+    /// How far the pause button has faded while a popup or a lesson holds the game: 0 not at all, 1 fully.
+    float pauseFade = 0;
 
     Handle<SceneObject> bonusContainer;
     Handle<UIProgress> bonusProgress;
