@@ -305,11 +305,12 @@ TEST(RoadObjects, AFastRunnerOnLongFramesMeetsTheBoxThatOneFrameWouldCarryItPast
     run.playtest.Quit();
 }
 
-/// Seconds of play in the long run that show whether the pools stop growing. A good runner's runs last many minutes
-/// and go deep into the chain, so the busiest stretch of road comes up in some runs only: the decor's pool has grown
-/// to it within two hours (490 instances at one hour, 516 at two and at four). It was full within the first hour while
-/// some segments ran bare, their content taken by an earlier use's release.
-constexpr double poolsSettleWithin = 14400;
+/// Seconds of play in the long run that show whether the pools stop growing: two thirds of it fill them, the last
+/// third shows that they stay full. A good runner's runs last many minutes and go deep into the chain, so the busiest
+/// stretch of road comes up in some runs only: the decor's pool has grown to it within two hours (490 instances at one
+/// hour, 516 at two and at four). It was full within the first hour while some segments ran bare, their content taken
+/// by an earlier use's release.
+constexpr double poolsSettleWithin = 10800;
 
 /// Seconds of play in the long run: those of TARVO_LONG_RUN_SECONDS, else enough for the pools to settle. The
 /// sanitized build, several times slower, plays a shorter run: it still checks that every instance goes back.
@@ -332,26 +333,26 @@ TEST(RoadObjects, RunAfterRunEveryObjectGoesBackToItsPoolAndThePoolsStopGrowing)
     playtest.Run(START_RUN);
     const auto flow = CoreGame::Instance()->GetGameActor<ISceneFlowProvider>();
     const double start = playtest.SecondsPassed(), seconds = longRunSeconds();
-    std::vector<int> atHalf;
+    std::vector<int> settled;
     int runs = 1;
     while (playtest.SecondsPassed() < start + seconds) {
         PlayRunnerBot(playtest, 1, 10);
-        if (atHalf.empty() && playtest.SecondsPassed() >= start + seconds / 2)
-            atHalf = made();
+        if (settled.empty() && playtest.SecondsPassed() >= start + seconds * 2 / 3)
+            settled = made();
         if (flow->CurrentStep() == SceneFlowStep::GAME_OVER) {
             playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
             ++runs;
         }
     }
     const std::vector<int> atEnd = made();
-    fmt::print("{} runs in {} s; instances made at half time {}, at the end {}\n", runs, seconds,
-               fmt::join(atHalf, " "), fmt::join(atEnd, " "));
+    fmt::print("{} runs in {} s; instances made at two thirds of the time {}, at the end {}\n", runs, seconds,
+               fmt::join(settled, " "), fmt::join(atEnd, " "));
     // A pool grows until it holds what the busiest stretch of road shows at once; a rare stretch may still add one.
-    ASSERT_EQ(atEnd.size(), atHalf.size());
+    ASSERT_EQ(atEnd.size(), settled.size());
     for (size_t i = 0; i < pools.size(); ++i) {
-        EXPECT_GT(atHalf[i], 0) << pools[i];
+        EXPECT_GT(settled[i], 0) << pools[i];
         if (seconds >= poolsSettleWithin)
-            EXPECT_LE(atEnd[i], atHalf[i] + (atHalf[i] + 19) / 20) << pools[i] << " grows by a twentieth at most";
+            EXPECT_LE(atEnd[i], settled[i] + (settled[i] + 19) / 20) << pools[i] << " grows by a twentieth at most";
     }
 
     playtest.Run("hub");
