@@ -85,8 +85,8 @@ float Camera::DrawnFieldOfView() const {
         return fieldOfView;
     // The window reaches beside the screen by as much on either side, give or take the pixel of a centred screen.
     const Screen& screen = Engine::Current().screen;
-    const float windowAspect = static_cast<float>(screen.width + 2 * screen.besideX) /
-                               static_cast<float>(screen.height + 2 * screen.besideY);
+    const float windowAspect =
+        static_cast<float>(screen.width + 2 * screen.besideX) / static_cast<float>(screen.height + 2 * screen.besideY);
     if (windowAspect <= widestAspect)
         return fieldOfView;
     const float share = std::max(narrowestShare, widestAspect / windowAspect);
