@@ -302,6 +302,24 @@ TEST(RoadObjects, AChallengesCoinsCountAtTheirMultipliersStep) {
     run.playtest.Quit();
 }
 
+TEST(RoadObjects, OnACalmRoadTheBotCrossesToTheCoinsInASideLane) {
+    // Three coins in a row in a side lane, in every record, and nothing else on the road: the idle bot, which stays
+    // in the middle lane, takes none of them.
+    const std::string sideCoins = R"({"corridor": 1, "coinType": 5, "speederType": 0, "path": 0})";
+    for (const float skill : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(skill);
+        OwnRun run(OwnRoad(fragment(0, 1, 0.5f, "", sideCoins)));
+        run.playtest.Run(fmt::format("run {} 20", skill));
+        const int coins = CoreGame::Instance()->GetGameActor<ISegmentCoinsProvider>()->RunningCoinsCount();
+        if (skill == 0)
+            EXPECT_EQ(coins, 0);
+        else
+            EXPECT_GE(coins, 6);
+        EXPECT_THAT(run.reasons, testing::IsEmpty());
+        run.playtest.Quit();
+    }
+}
+
 TEST(RoadObjects, InAChallengeASecondSlowDownWithinTheDangerEndsTheRunUnlessASpeederCameBetween) {
     for (const bool withSpeeder : {false, true}) {
         SCOPED_TRACE(withSpeeder ? "with a speeder" : "without");
