@@ -2,6 +2,7 @@
 #include "content/generation/SegmentTrapManager.h"
 #include "content/objects/SegmentTrapComponent.h"
 #include "core/game/CoreGame.h"
+#include "engine/animation/Animator.h"
 #include "engine/scene/ObjectPool.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowProvider.h"
@@ -13,6 +14,7 @@
 #include "roads/road/Road.h"
 #include "roads/road/Segment.h"
 #include "runner/api/IRunnerGameplayManager.h"
+#include "runner/gameplay/RunnerComponent.h"
 #include "runner/manager/RunnersManager.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IGameModeProvider.h"
@@ -195,6 +197,39 @@ TEST(RoadObjects, ABlockerMetHeadOnEndsTheRunOnceAndTellsTheJournalWhichTrapItWa
     run.playtest.Quit();
 }
 
+TEST(RoadObjects, ABlockerMetHeadOnRocksWhileTheCitizenSitsDazedBeforeIt) {
+    OwnRun run(OwnRoad(fragment(0, 1, 0.5f, SHELVES, "")));
+    run.nextTrap();
+    const auto traps = CoreGame::Instance()->GetGameActor<SegmentTrapManager>();
+    const Handle<Road> road = CoreGame::Instance()->GetGameActor<NaturalRoadsManager>()->RoadMutable();
+    Handle<SceneObject> model;
+    for (int i = 0; i < road->SegmentsCount() && !model; ++i)
+        for (const auto& trap : traps->GetRegisteredObjects(road->GetSegmentMutable(i)->UniqueId())
+                                    .value_or(std::vector<Handle<SegmentTrapComponent>>{}))
+            model = trap->Owner().FindChild("P0/Model");
+    ASSERT_TRUE(model);
+    const Quat still = model->LocalRotation();
+    run.playtest.WaitUntil([&] { return !run.reasons.empty(); }, 20, "the blow");
+
+    // It rocks to and fro about its foot, a few degrees each way, and goes on rocking.
+    float most = 0;
+    bool cameBack = false;
+    for (int frame = 0; frame < 40; ++frame) {
+        run.playtest.Run("wait 0.0167");
+        const float angle = Angle(still, model->LocalRotation());
+        cameBack = cameBack || (most > 3 && angle < 1.5f);
+        most = std::max(most, angle);
+    }
+    EXPECT_GT(most, 3);
+    EXPECT_LT(most, 8);
+    EXPECT_TRUE(cameBack);
+    const Handle<RunnerComponent> body =
+        CoreGame::Instance()->GetGameActor<RunnersManager>()->GetRunnerComponent(RunnerType::CHARACTER);
+    ASSERT_TRUE(body && !body->Animators.empty());
+    EXPECT_EQ(body->Animators.front()->StateName(), "dazed");
+    run.playtest.Quit();
+}
+
 TEST(RoadObjects, ASideStepIntoABlockersFarHalfOnlySlowsTheCitizenDown) {
     OwnRun run(OwnRoad(fragment(0, 2, 0.5f, SHELVES, "")));
     const auto switcher = run.citizen->CorridorSwitchBehaviour();
@@ -265,6 +300,24 @@ TEST(RoadObjects, AChallengesCoinsCountAtTheirMultipliersStep) {
     EXPECT_EQ(run.notices.count("EVT_CTR_ON_COIN_COLLISION"), 3);
     EXPECT_EQ(coins->RunningCoinsCount(), 6);
     run.playtest.Quit();
+}
+
+TEST(RoadObjects, OnACalmRoadTheBotCrossesToTheCoinsInASideLane) {
+    // Three coins in a row in a side lane, in every record, and nothing else on the road: the idle bot, which stays
+    // in the middle lane, takes none of them.
+    const std::string sideCoins = R"({"corridor": 1, "coinType": 5, "speederType": 0, "path": 0})";
+    for (const float skill : {0.0f, 0.5f, 1.0f}) {
+        SCOPED_TRACE(skill);
+        OwnRun run(OwnRoad(fragment(0, 1, 0.5f, "", sideCoins)));
+        run.playtest.Run(fmt::format("run {} 20", skill));
+        const int coins = CoreGame::Instance()->GetGameActor<ISegmentCoinsProvider>()->RunningCoinsCount();
+        if (skill == 0)
+            EXPECT_EQ(coins, 0);
+        else
+            EXPECT_GE(coins, 6);
+        EXPECT_THAT(run.reasons, testing::IsEmpty());
+        run.playtest.Quit();
+    }
 }
 
 TEST(RoadObjects, InAChallengeASecondSlowDownWithinTheDangerEndsTheRunUnlessASpeederCameBetween) {

@@ -157,7 +157,8 @@ TEST_F(Gameplay, TheBumpKnocksTheRunnerBackAlongItsWayWhileItStands) {
     EXPECT_FALSE(runner->CanRun());
     RunSeconds(0.7f);
     EXPECT_NEAR(runner->GetRunnerComponent()->Owner().Position().z, hit.z - 1, 1e-3f);
-    EXPECT_EQ(firstAnimatorState(*runner), "collision_01");
+    // The blow has sat him down, and he stays there dazed.
+    EXPECT_EQ(firstAnimatorState(*runner), "dazed");
 }
 
 TEST_F(Gameplay, EffectsAreCountedClampedAndReturnedWhenTheirTimeIsUp) {

@@ -62,6 +62,9 @@ constexpr float LAST_CHANCE_SECONDS = 0.4f;
 constexpr float SWITCH_PATIENCE_SECONDS = 0.5f;
 /// Metres kept clear before and after a trap in the lane one moves to.
 constexpr float CLEARANCE = 2;
+/// Coins are worth a change of lane only this far ahead, as a share of the planning horizon: further off, a trap may
+/// yet come into view in their lane.
+constexpr float COIN_REACH = 0.6f;
 
 /// Above this share of the screen's height the HUD is in the way.
 constexpr float OPEN_VIEW_TOP = 0.9f;
@@ -84,6 +87,12 @@ struct Hazard {
     /// Ends the run when hit, as a gap does; the others only slow the runner down, as a player soon learns.
     bool isLethal = true;
     std::string id;
+};
+
+/// Coins on the road ahead, in metres along the way, in one lane.
+struct Coins {
+    float ahead = 0;
+    int lane = 0;
 };
 
 /// What the player makes of a hazard once seen: when they will have understood it, what they take it for, and how
@@ -138,6 +147,7 @@ private:
 
     void look() {
         hazards.clear();
+        coins.clear();
         const Handle<IRunnerGameplayProvider> main = runner();
         const Handle<CoreGame> game = CoreGame::Instance();
         const Handle<IRunLogicProvider> run = game ? game->GetGameActor<IRunLogicProvider>() : nullptr;
@@ -189,6 +199,8 @@ private:
         const auto fragments = content.Fragments();
         for (const Handle<ISegmentContentFragment>& fragment : fragments.value_or(Fragments{})) {
             const auto traps = fragment ? fragment->GetTraps() : std::nullopt;
+            if (fragment)
+                lookForCoins(camera, *fragment);
             for (const Handle<ISegmentTrapData>& trap : traps.value_or(Traps{})) {
                 if (!trap || !trap->IsPlaced() || (!isInView(camera, trap->TrapPosition()) && !isKnown(trap.Get())))
                     continue;
@@ -207,6 +219,19 @@ private:
                         hazard.lanes[frame.LaneAt(anchor, centre)] = true;
                 note(std::move(hazard));
             }
+        }
+    }
+
+    void lookForCoins(const Camera& camera, const ISegmentContentFragment& fragment) {
+        // Coins are laid on the lanes outside the paths.
+        for (const SubdivisionCorridor corridor :
+             {SubdivisionCorridor::LEFT, SubdivisionCorridor::CENTER, SubdivisionCorridor::RIGHT}) {
+            const Handle<IFragmentSubdivision> lane = fragment.GetSubdivision(corridor, SubdivisionPath::NONE);
+            if (!lane || lane->CoinType() == CoinType::NONE || !isInView(camera, lane->CentralPosition()))
+                continue;
+            const float ahead = frame.Ahead(lane->CentralPosition());
+            if (ahead > 0)
+                coins.push_back({ahead, frame.LaneAt(lane->CentralPosition(), fragment.CentralPosition())});
         }
     }
 
@@ -323,7 +348,41 @@ private:
             return std::nullopt;
         if (const std::optional<Vec2> move = meet(*main))
             return move;
-        return drift(*main);
+        if (const std::optional<Vec2> move = drift(*main))
+            return move;
+        return gather(*main);
+    }
+
+    /// In a calm stretch a player goes for the nearest coins in view that can still be reached, one lane a swipe, when
+    /// nothing is to be jumped or rolled under soon, and nothing understood would end the run within the planning
+    /// horizon in the lanes crossed and in the coins' own.
+    std::optional<Vec2> gather(const IRunnerGameplayProvider& main) {
+        if (targetLane || isKeptToLane(main) || !main.IsGrounded() || isBusy())
+            return std::nullopt;
+        const float horizon = speed * Lerp(PLAN_AHEAD_SECONDS[0], PLAN_AHEAD_SECONDS[1], skill);
+        const float soonest = speed * SETTLE_SECONDS;
+        const Coins* nearest = nullptr;
+        for (const Coins& row : coins)
+            if (row.ahead >= soonest && row.ahead <= horizon * COIN_REACH && (!nearest || row.ahead < nearest->ahead))
+                nearest = &row;
+        if (!nearest || nearest->lane == myLane)
+            return std::nullopt;
+        const float crossing = speed * SETTLE_SECONDS;
+        const int side = nearest->lane > myLane ? 1 : -1;
+        for (int lane = myLane + side; lane != nearest->lane + side; lane += side)
+            if (runway(lane) < horizon || !isOpen(lane, 0, crossing, false) || !isEmpty(lane, 0, crossing))
+                return std::nullopt;
+        targetLane = myLane + side;
+        targetUntil = playtest.SecondsPassed() + SWITCH_PATIENCE_SECONDS;
+        return Vec2(static_cast<float>(side), 0);
+    }
+
+    /// A jump or a roll coming up in the runner's lane.
+    bool isBusy() {
+        return std::ranges::any_of(hazards, [&](const Hazard& hazard) {
+            return hazard.lanes[myLane] && hazard.far > 0 && hazard.near < speed * SWITCH_LEAD_SECONDS &&
+                   isUnderstood(hazard) && !readingOf(hazard).isDealtWith;
+        });
     }
 
     /// How far the lane runs before something understood in it would end the run.
@@ -342,10 +401,7 @@ private:
         if (targetLane || isKeptToLane(main) || !main.IsGrounded())
             return std::nullopt;
         // Not with a jump or a roll coming up.
-        if (std::ranges::any_of(hazards, [&](const Hazard& hazard) {
-                return hazard.lanes[myLane] && hazard.far > 0 && hazard.near < speed * SWITCH_LEAD_SECONDS &&
-                       isUnderstood(hazard) && !readingOf(hazard).isDealtWith;
-            }))
+        if (isBusy())
             return std::nullopt;
         const float horizon = speed * Lerp(PLAN_AHEAD_SECONDS[0], PLAN_AHEAD_SECONDS[1], skill);
         const float here = runway(myLane);
@@ -476,6 +532,7 @@ private:
     Playtest& playtest;
     const float skill;
     std::vector<Hazard> hazards;
+    std::vector<Coins> coins;
     std::vector<Reading> readings;
     Frame frame;
     int myLane = 1;

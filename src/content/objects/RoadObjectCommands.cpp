@@ -166,6 +166,9 @@ void CmdOnCollisionEnter::HandleEvent(std::string_view, IEventData* data) {
     std::span<const Handle<BaseAnimationComponent>> animations;
     bool particles = false;
     if (runner && runner == main) {
+        // Before the road object hears of it, since a lethal trap ends the run within that call.
+        if (RunnerGameplayManager* hit = concrete(main))
+            hit->MarkHit(collider->ContactPoint());
         collider->CollisionEnter(*collider);
         animations = collider->FeedbackAnimations();
         particles = true;

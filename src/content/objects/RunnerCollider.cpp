@@ -62,6 +62,7 @@ void RunnerCollider::onContact(const Contact& contact) {
     lastRunnerUID = runner->RunnerUID();
     runnerTransform = &runner->RunnerTransform();
     collisionDir = along;
+    contactPoint = contact.point;
     previousRunnerTypes.push_back(lastRunnerType);
     if (!CanHandleCollision() || !props)
         return;

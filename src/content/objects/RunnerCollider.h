@@ -54,6 +54,8 @@ public:
     Handle<SceneObject> RunnerTransform() const { return runnerTransform; }
     /// The runner's forward direction at the last contact.
     Vec3 CollisionDir() const { return collisionDir; }
+    /// Where the last runner touched this collider, on its face, in the world.
+    Vec3 ContactPoint() const { return contactPoint; }
     Handle<BoxCollider> ThisCollider() const { return objectCollider; }
     Handle<RoadObjectComponent> RoadObject() const { return roadObject; }
     void SetRoadObject(const Handle<RoadObjectComponent>& value) { roadObject = value; }
@@ -84,6 +86,7 @@ private:
     Tarvo::RunnerType lastRunnerType = Tarvo::RunnerType::NONE;
     std::int64_t lastRunnerUID = -1;
     Vec3 collisionDir{0};
+    Vec3 contactPoint{0};
     Handle<SceneObject> runnerTransform;
     /// One entry per runner contact since the last reset.
     std::vector<Tarvo::RunnerType> previousRunnerTypes;

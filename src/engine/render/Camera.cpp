@@ -33,6 +33,12 @@ Mat4 Camera::Orthographic(float left, float right, float bottom, float top, floa
 
 void Camera::Describe(Fields& fields) {
     fields("fieldOfView", fieldOfView);
+    fields("widestAspect", widestAspect);
+    fields("narrowestShare", narrowestShare);
+    if (!(widestAspect >= 0))
+        throw ContentError(fmt::format("widestAspect is {}, and must be 0 (none) or more", widestAspect));
+    if (!(narrowestShare > 0 && narrowestShare <= 1))
+        throw ContentError(fmt::format("narrowestShare is {}, and must be above 0 and at most 1", narrowestShare));
     fields("nearPlane", nearPlane);
     fields("farPlane", farPlane);
     fields("orthographic", orthographic);
@@ -74,11 +80,24 @@ Mat4 Camera::View() const {
     return glm::translate(glm::mat4_cast(Inverse(Owner().Rotation())), -Owner().Position());
 }
 
+float Camera::DrawnFieldOfView() const {
+    if (widestAspect <= 0 || targetTexture)
+        return fieldOfView;
+    // The window reaches beside the screen by as much on either side, give or take the pixel of a centred screen.
+    const Screen& screen = Engine::Current().screen;
+    const float windowAspect =
+        static_cast<float>(screen.width + 2 * screen.besideX) / static_cast<float>(screen.height + 2 * screen.besideY);
+    if (windowAspect <= widestAspect)
+        return fieldOfView;
+    const float share = std::max(narrowestShare, widestAspect / windowAspect);
+    return 2 * std::atan(share * std::tan(fieldOfView * DEG_TO_RAD / 2)) / DEG_TO_RAD;
+}
+
 Mat4 Camera::Projection() const {
     if (projectionOverride)
         return *projectionOverride;
     if (!orthographic)
-        return Perspective(fieldOfView, Aspect(), nearPlane, farPlane);
+        return Perspective(DrawnFieldOfView(), Aspect(), nearPlane, farPlane);
     const float halfWidth = orthographicSize * Aspect();
     return Orthographic(-halfWidth, halfWidth, -orthographicSize, orthographicSize, nearPlane, farPlane);
 }

@@ -29,6 +29,8 @@ public:
 
     Mat4 View() const;
     Mat4 Projection() const;
+    /// The vertical angle that it draws, in degrees: fieldOfView, narrowed in a window wider than widestAspect.
+    float DrawnFieldOfView() const;
     /// Holds, whatever the fields say, until ResetProjection.
     void SetProjection(const Mat4& matrix) { projectionOverride = matrix; }
     void ResetProjection() { projectionOverride.reset(); }
@@ -44,6 +46,12 @@ public:
 
     /// Vertical, in degrees.
     float fieldOfView = 60;
+    /// A window wider than this (width over height; 0: none) draws a view as wide across as this aspect would, and
+    /// as much less high as it takes to fill the window unstretched: the screen's middle then shows less than on a
+    /// phone, but never less than narrowestShare of its height, beyond which the view widens again. Perspective only,
+    /// and not into a texture.
+    float widestAspect = 0;
+    float narrowestShare = 1;
     float nearPlane = 0.3f;
     float farPlane = 1000;
     bool orthographic = false;

@@ -37,7 +37,7 @@ void ProjectionBlend::Prepare(SceneObject& host, Camera& target) {
     const float aspect = Engine::Current().screen.Aspect();
     const float halfWidth = ORTHO_HALF_HEIGHT * aspect;
     ortho = Camera::Orthographic(-halfWidth, halfWidth, -ORTHO_HALF_HEIGHT, ORTHO_HALF_HEIGHT, 0, target.farPlane);
-    perspective = Camera::Perspective(target.fieldOfView, aspect, target.nearPlane, target.farPlane);
+    perspective = Camera::Perspective(target.DrawnFieldOfView(), aspect, target.nearPlane, target.farPlane);
     Reset();
 }
 

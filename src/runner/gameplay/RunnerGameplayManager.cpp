@@ -423,19 +423,28 @@ void RunnerGameplayManager::LerpColor(Color color, float time, float delay, bool
         runnerComponent->LerpColor(color, time, delay, deactivateAtEnd);
 }
 
+void RunnerGameplayManager::MarkHit(const Vec3& point) {
+    hitPoint = point;
+    hitTime = Time().now;
+}
+
 void RunnerGameplayManager::ShowHit() {
-    // Over the blow, at the top of his head, small and brief, so that what he ran into is seen under it: a burst as
-    // big as the trap at chest height hid it. The flash fades before the bump lands.
+    // On the blow: where he met the trap, a little in front of its face so that the trap does not cover the burst.
+    // A blow without a touch (the crowd, a missed turn) bursts at the top of his head, a little ahead. Small and
+    // brief, so that what he ran into is seen under it. The flash fades before the bump lands.
     constexpr float FLASH_SECONDS = 0.35f;
+    constexpr float BURST_BEFORE_FACE = 0.3f;
     constexpr float BURST_AHEAD = 0.6f;
     constexpr float BURST_HEIGHT = 3.8f;
     constexpr float BURST_SECONDS = 1.6f;
     if (runnerComponent)
         runnerComponent->Flash(Colors::WHITE, FLASH_SECONDS);
-    if (runnerTransform)
-        SpawnParticle("PARTICLES_onHit",
-                      runnerTransform->Position() + currentForward * BURST_AHEAD + Vec3{0, BURST_HEIGHT, 0},
-                      BURST_SECONDS, false);
+    if (!runnerTransform)
+        return;
+    const bool wasTouched = hitTime && *hitTime == Time().now;
+    const Vec3 at = wasTouched ? hitPoint - currentForward * BURST_BEFORE_FACE
+                               : runnerTransform->Position() + currentForward * BURST_AHEAD + Vec3{0, BURST_HEIGHT, 0};
+    SpawnParticle("PARTICLES_onHit", at, BURST_SECONDS, false);
 }
 
 void RunnerGameplayManager::GoBackwards() {

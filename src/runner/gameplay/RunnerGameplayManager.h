@@ -140,6 +140,8 @@ public:
     void Cheer() override { cheer(); }
     void FallInVoid() override { fallInTheVoid(); }
     void ShowHit() override;
+    /// Where a road object was just touched, on its face: a blow in the same instant bursts there.
+    void MarkHit(const Vec3& point);
     void SetRunnerSceneObjectActive(bool active) override;
     void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) override;
     void GoBackwards() override;
@@ -250,6 +252,10 @@ protected:
     std::vector<Handle<ParticleDespawnInfo>> particleDespawnList;
 
 private:
+    Vec3 hitPoint{0};
+    /// Game time of the touch at hitPoint; none before the first.
+    std::optional<double> hitTime;
+
     void onDidPlaceRunner(IEventData* data);
     bool runZoneAllows();
     void groundingTest();

@@ -1,6 +1,7 @@
 #include "engine/render/RenderComponents.h"
 
 #include "engine/render/Camera.h"
+#include "engine/render/Letterbox.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
@@ -38,6 +39,33 @@ TEST_F(WithoutContext, ACameraConvertsBetweenTheWorldAndTheScreen) {
         const Ray ray = camera->ScreenToRay({100, 700});
         EXPECT_THAT(ray.PointAt(Distance(ray.origin, point)), IsNear(point));
     }
+}
+
+TEST_F(WithoutContext, AWideWindowNarrowsTheViewToKeepItsWidthUntilTheScreenKeepsTooLittle) {
+    const auto camera = game.Create<Camera>();
+    camera->fieldOfView = 70;
+    camera->widestAspect = 1.42f;
+    camera->narrowestShare = 0.8f;
+    const auto across = [&](int width, int height) {
+        Engine::Current().screen = ScreenOn(Letterbox(width, height), width, height);
+        const float halfHeight = std::tan(camera->DrawnFieldOfView() * DEG_TO_RAD / 2);
+        return 2 * std::atan(halfHeight * width / height) / DEG_TO_RAD;
+    };
+    struct Case {
+        int width, height;
+        float fieldOfView, across;
+    };
+    // Phones and windows up to the widest aspect see what they saw; 16:9 keeps the widest's 90 degrees across, and
+    // from where the screen would keep less than 0.8 of its height the view widens with the window.
+    for (const Case& c : {Case{444, 960, 70, 35.9f}, Case{1000, 720, 70, 88.4f}, Case{1280, 720, 58.5f, 89.8f},
+                          Case{1920, 1080, 58.5f, 89.8f}, Case{2560, 1080, 58.5f, 106.1f}}) {
+        EXPECT_NEAR(across(c.width, c.height), c.across, 0.2f) << c.width << "x" << c.height;
+        EXPECT_NEAR(camera->DrawnFieldOfView(), c.fieldOfView, 0.2f) << c.width << "x" << c.height;
+    }
+
+    // Turned off, it keeps its angle in any window.
+    camera->widestAspect = 0;
+    EXPECT_EQ(camera->DrawnFieldOfView(), 70);
 }
 
 TEST_F(WithoutContext, AModelBecomesObjectsInOurAxesWithItsFacesOutwards) {
