@@ -116,12 +116,38 @@ def bloc_building_small():
     return decor("Building", shape)
 
 
+def end_bays(half, height, colour=PLASTER):
+    """A facade's wings: a lower bay 3 long beyond each end, set back 0.3 behind its front and inside the depth of a
+    wall, so that in a row of facades it stays within its neighbour, and where the row ends the front steps down to the
+    corridor's walls in a finished bay (a window, a coping and a marble pilaster at its outer edge) instead of a bare
+    cut. Only the faces that can be seen are made."""
+    parts = []
+    for s in (-1, 1):
+        inner, outer = s * half, s * (half + 3)
+        x0, x1 = sorted((inner, outer))
+
+        def faces(x0, x1, y0, y1, z0, colour):
+            front = [(x0, y0, z0), (x0, y1, z0), (x1, y1, z0), (x1, y0, z0)]
+            top = [(x0, y1, z0), (x0, y1, 0.95), (x1, y1, 0.95), (x1, y1, z0)]
+            side = [(outer, y0, z0), (outer, y0, 0.95), (outer, y1, 0.95), (outer, y1, z0)]
+            return polygons([(front, colour), (top, colour), (side if s > 0 else side[::-1], mix(colour, INK, 0.08))])
+
+        parts.append(faces(x0, x1, 0, height, 0.3, colour))
+        parts.append(faces(x0 - 0.1 * (s < 0), x1 + 0.1 * (s > 0), height, height + 0.35, 0.22, mix(colour, WHITE, 0.4)))
+        edge = outer - s * 0.45
+        parts.append(faces(*sorted((edge, outer)), 0, height, 0.2, MARBLE))
+        middle = (inner + edge) / 2
+        parts.append(card(rectangle(middle - 0.75, height * 0.45, middle + 0.75, height * 0.45 + 2.6), "#F7EFDA", 0.29) +
+                     card(rectangle(middle - 0.6, height * 0.45 + 0.15, middle + 0.6, height * 0.45 + 2.45), GLASS, 0.28))
+    return merge(parts)
+
+
 @model(folder=FOLDER)
 def bloc_building_medium():
     """DE_1_1: a bay 12 long and 12 high: a door under a round window, between pilasters."""
     shape = wall(12, 12) + pilaster(-5.6, 12) + pilaster(5.6, 12) + door_shape(2.6, 4.2) + window_shape(2.4, 2.6, 6.5)
     shape += window_shape(1.8, 3, 3).move(-3.4, 0, 0) + window_shape(1.8, 3, 3).move(3.4, 0, 0)
-    shape += emblem(1.2).move(0, 10, -0.4)
+    shape += emblem(1.2).move(0, 10, -0.4) + end_bays(6, 8.4)
     return decor("Building", shape)
 
 
@@ -131,7 +157,7 @@ def bloc_building_big():
     shape = wall(18, 18)
     shape += merge(pilaster(x, 18) for x in (-8.6, -3, 3, 8.6))
     shape += merge(window_shape(2.2, 3.2, y).move(x, 0, 0) for x in (-5.8, 0, 5.8) for y in (3, 8.5))
-    shape += block(-9, 12.5, -0.5, 9, 13, 0.02, STONE) + emblem(1.8).move(0, 15.3, -0.4)
+    shape += block(-9, 12.5, -0.5, 9, 13, 0.02, STONE) + emblem(1.8).move(0, 15.3, -0.4) + end_bays(9, 12)
     return decor("Building", shape)
 
 
@@ -643,7 +669,7 @@ def building_modules_4():
 def building_bundle():
     """DE_1_35: three bays in a row under one cornice, 18 long and 11 high."""
     shape = module(2).move(-6, 0, 0) + module(3) + module(4).move(6, 0, 0)
-    shape += block(-9.2, 10, -0.6, 9.2, 11, 0.02, STONE) + emblem(0.8).move(0, 10.5, -0.6)
+    shape += block(-9.2, 10, -0.6, 9.2, 11, 0.02, STONE) + emblem(0.8).move(0, 10.5, -0.6) + end_bays(9, 8.4)
     return decor("Bundle", shape)
 
 
@@ -1018,9 +1044,12 @@ def framed_panels(side, inner, z0, z1, floor):
     panels = []
     if start_floor(z0) != start_floor(z1):
         return None
+    x = inner - side * 0.03
     for y in (floor + 3, floor + 5.5):
-        panels.append(block(a, y, z0 + 1.4, b, y + 1.9, z0 + 4.6, BRASS))
-        panels.append(block(a - 0.01 * side, y + 0.15, z0 + 1.55, b - 0.01 * side, y + 1.75, z0 + 4.45, GREEN_MARBLE))
+        for lift, (y0, y1, z0_, z1_), colour in ((0, (y, y + 1.9, z0 + 1.4, z0 + 4.6), BRASS),
+                                                 (0.02, (y + 0.15, y + 1.75, z0 + 1.55, z0 + 4.45), GREEN_MARBLE)):
+            face = [(x - side * lift, y0, z0_), (x - side * lift, y1, z0_), (x - side * lift, y1, z1_), (x - side * lift, y0, z1_)]
+            panels.append(polygons([(face if side < 0 else face[::-1], colour)]))
     return merge(panels)
 
 
