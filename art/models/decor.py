@@ -897,7 +897,6 @@ def facade_dressing():
 START_PARTS = (("Entrance", -12, 12), ("Hall", 12, 36), ("Mouth", 36, 60))
 ASHLAR = "#E2D3B6"
 HALL_WALL = "#F1DDB0"
-STEP_SHADOW = "#8E7A80"
 
 
 def entrance_furniture(part):
@@ -931,54 +930,49 @@ def entrance_furniture(part):
         ],
         "Mouth": [],
     }[part]
-    # High windows light the landings' bays; the ministry's posters hang at the foot of each fall, beyond the corners
-    # of the view from its top.
+    # High windows light the landings' bays. No poster hangs on the walls: beside the road, low, they filled the near
+    # corners of a wide view.
     first, last = next((a, b) for name, a, b in START_PARTS if name == part)
     pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in range(first, last, 12) for side in (-1, 1)
                if not any(a <= z0 < b for a, b in START_FALLS)]
-    pieces += [(side, z0 + 1.6, poster().move(0, 0.6, 0)) for a, b in START_FALLS for z0 in (b,) if first <= z0 < last
-               for side in (-1, 1)]
     return merge(on_wall(piece, side, z) for side, z, piece in pieces) if pieces else None
 
 
-def ramp_quad(x0, x1, z0, z1, lift, colour):
-    """A strip across the road's start from z0 to z1, `lift` over its floor and sloping as the floor does."""
-    f0, f1 = start_floor(z0) + lift, start_floor(z1) + lift
-    return polygons([([(x0, f0, z0), (x0, f1, z1), (x1, f1, z1), (x1, f0, z0)], colour)])
+# The road's surface down a fall stands about 0.45 over its curve: what must show above it is raised by that much.
+STAIR_LIFT = 0.45
 
 
 def staircase(z0, z1):
-    """A fall of the start dressed as a flight of stairs: a brass rod and the shadow of a nosing across the road at every
-    step, a marble string with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at
-    both ends."""
+    """A fall of the start dressed as a flight of stairs: a brass rod across the road at every step, a marble string
+    with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
     steps = int(round(z1 - z0))
     parts = []
     for k in range(1, steps):
         z = z0 + k
         if start_floor(z - 0.5) - start_floor(z + 0.5) < 0.08:
             break
-        parts.append(ramp_quad(-6, 6, z, z + 0.35, 0.2, STEP_SHADOW))
         if not lighter():
-            f = start_floor(z)
-            parts.append(block(-6, f, z - 0.08, 6, f + 0.3, z + 0.04, BRASS))
-    treads = [start_floor(z0 + k + 0.5) + 0.3 for k in range(steps)]
-    top = [(z0 - 0.6, start_floor(z0) + 0.3)]
+            f = start_floor(z) + STAIR_LIFT
+            parts.append(block(-6, f - 0.2, z - 0.06, 6, f + 0.08, z + 0.04, BRASS))
+    treads = [start_floor(z0 + k + 0.5) + STAIR_LIFT + 0.3 for k in range(steps)]
+    top = [(z0 - 0.6, start_floor(z0) + STAIR_LIFT + 0.3)]
     for k, height in enumerate(treads):
         top += [(z0 + k, height), (z0 + k + 1, height)]
-    top.append((z1 + 0.6, start_floor(z1) + 0.3))
+    top.append((z1 + 0.6, start_floor(z1) + STAIR_LIFT + 0.3))
     # Under the floor the string's foot may run straight: the fall's curve stays above the chord below it.
     bottom = [(z0 - 0.6, start_floor(z0) - 1.5), (z1 + 0.6, start_floor(z1) - 1.5)]
     outline = bottom + top[::-1]
     for side in (-1, 1):
         x = side * 6.45
         string = slab(outline, 0.5, MARBLE, mix(MARBLE, INK, 0.12)).turn(y=-90).move(x, 0, 0)
+        lift = STAIR_LIFT
         balusters = [
-            block(x - 0.07, start_floor(z) + 0.3, z - 0.07, x + 0.07, start_floor(z) + 1.15, z + 0.07, MARBLE)
+            block(x - 0.07, start_floor(z) + lift + 0.3, z - 0.07, x + 0.07, start_floor(z) + lift + 1.15, z + 0.07, MARBLE)
             for z in np.arange(z0 + 1.5, z1, 3) if not lighter()]
-        rail = tube([(x, start_floor(z) + 1.2, z) for z in along(z0 - 0.4, z1 + 0.4, 3)], 0.08, BRASS, 4)
+        rail = tube([(x, start_floor(z) + lift + 1.2, z) for z in along(z0 - 0.4, z1 + 0.4, 3)], 0.08, BRASS, 4)
         newels = merge(
-            block(x - 0.22, start_floor(z) - 0.6, z - 0.22, x + 0.22, start_floor(z) + 1.35, z + 0.22, GREEN_MARBLE) +
-            ball(0.24, "#FFF1C2", 5, 2).move(x, start_floor(z) + 1.6, z) for z in (z0 - 0.6, z1 + 0.6))
+            block(x - 0.22, start_floor(z) - 0.6, z - 0.22, x + 0.22, start_floor(z) + lift + 1.35, z + 0.22, GREEN_MARBLE) +
+            ball(0.24, "#FFF1C2", 5, 2).move(x, start_floor(z) + lift + 1.6, z) for z in (z0 - 0.6, z1 + 0.6))
         parts += [string, rail, newels] + balusters
     return merge(parts)
 
