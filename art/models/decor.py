@@ -267,9 +267,9 @@ def paper_rope():
 
 @model(folder=FOLDER)
 def ministry_exit():
-    """DE_1_11: the ministry's way out, a portico over the road: 18 wide and 14.3 high under an arch with the seal, its
-    doorway 13 wide and 9 high under a lit sign, its doors open on a sunny street. The hall's end wall, 60 wide and 18 high, stands behind it, so that the outside is
-    seen only through the doorway and never over the building."""
+    """DE_1_11: the ministry's way out, a portico over the road: 19 wide and 14.3 high under an arch with the seal, its
+    doorway 13 wide and 9 high under a lit sign, its doors open on a sunny street. The hall's end wall, 60 wide and 18
+    high, stands behind it, so that the outside is seen only through the doorway and never over the building."""
     columns = merge(
         lathe([(0.9, 0), (0.9, 0.6), (0.65, 0.8), (0.6,
                                                    8.2), (0.85,
@@ -280,9 +280,10 @@ def ministry_exit():
     # An arch over the doorway, its ring of stones picked out in brass, and the ministry's seal in its middle: the goal
     # reads from the far end of the hall.
     arch = slab(arc(9.5, 3.6, 0, 180, 12, (0, 10.7)), 2, STONE)
+    stones = enumerate(zip(range(0, 180, 15), range(15, 181, 15)))
     ring = merge(
         card(np.vstack([arc(9.5, 3.6, a, b, 2, (0, 10.7)), arc(8.6, 2.9, b, a, 2, (0, 10.7))]),
-             BRASS if i % 2 else mix(STONE, WHITE, 0.4), -1.01) for i, (a, b) in enumerate(zip(range(0, 180, 15), range(15, 181, 15))))
+             BRASS if i % 2 else mix(STONE, WHITE, 0.4), -1.01) for i, (a, b) in stones)
     seal = emblem(1.5).move(0, 12.0, -1.02)
     # The sign is lit: it takes neither light nor fog, and a glow spreads round it on the lintel.
     sign = block(-2.6, 7.4, -1.2, 2.6, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().scale(0.75).move(0, 8.15, -1.22)
@@ -750,7 +751,6 @@ def logo_ministry():
 # control points stand 5 above and 5 below the fall's top a length before and after it, so that the floor leaves the
 # top at a slope of 5 in 12, comes level at the foot, and falls a third of the hill height.
 START_FALLS = ((12, 24), (36, 48))
-FALL_LENGTH = 12
 FALL_HILL = 10
 
 
@@ -1042,7 +1042,8 @@ def framed_panels(side, inner, z0, z1, floor):
     for y in (floor + 3, floor + 5.5):
         for lift, (y0, y1, z0_, z1_), colour in ((0, (y, y + 1.9, z0 + 1.4, z0 + 4.6), BRASS),
                                                  (0.02, (y + 0.15, y + 1.75, z0 + 1.55, z0 + 4.45), GREEN_MARBLE)):
-            face = [(x - side * lift, y0, z0_), (x - side * lift, y1, z0_), (x - side * lift, y1, z1_), (x - side * lift, y0, z1_)]
+            at = x - side * lift
+            face = [(at, y0, z0_), (at, y1, z0_), (at, y1, z1_), (at, y0, z1_)]
             panels.append(polygons([(face if side < 0 else face[::-1], colour)]))
     return merge(panels)
 
