@@ -191,7 +191,8 @@ def broken_floor(length):
     """The floor gave way: loose slabs of road adrift beside the walkway, torn carpets."""
     items = []
     for k, d in enumerate(frange(6, length, TILE)):
-        items.append((d, "road_portion", -16, -4 - k % 2))
+        # Far enough out and down that a wide window's near corner does not take it in whole.
+        items.append((d, "road_portion", -19, -6 - k % 2))
         items.append((d, ["road_element_chunk_0", "road_element_chunk_1", "road_element_chunk_2"][k % 3], 11, -2))
         items.append((d, "carpet_hole", 0, 0))
     for d in frange(0, length, TILE):
@@ -225,7 +226,18 @@ def gap(db_id, length, next_id, content=GAP_3D):
     from the side too (GAP_2D): any other content turns the camera back behind the runner."""
     return {"id": db_id, "length": length, "style": None, "difficulty": 0, "rows": [],
             "coins": [(lane, "arc", length / 2, length / 2 + 1, 1) for lane in "LCR"], "speeders": [],
-            "next": next_id, "chance": 100, "content": content, "mirror": True, "decor": [], "gap": True}
+            "next": next_id, "chance": 100, "content": content, "mirror": True, "decor": fall_decor(length), "gap": True}
+
+
+def fall_decor(length):
+    """What makes a hole in the floor read as a fall: the storey below seen through it, its floor 7 down and its walls
+    rising to the hole's sides behind the corridors' walls, slabs of the broken floor on the way down, and a column
+    on each side of each edge, the piers of the span that gave way."""
+    items = [(length / 2, "road_portion", 0, -7), (length / 2, "bloc_building_small", -(WALL + 0.6), -8),
+             (length / 2, "bloc_building_small", WALL + 0.6, -8),
+             (length * 0.3, "road_element_chunk_0", -3.5, -3), (length * 0.7, "road_element_chunk_1", 3, -4.5)]
+    items += [(d, "wall_column_stone", side * BESIDE, 0) for d in (0, length) for side in (-1, 1)]
+    return items
 
 
 def line(lane, start, stop, kind="coin", step=3):

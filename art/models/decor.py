@@ -8,7 +8,8 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import Node, arc, ball, card, lathe, lighter, merge, model, oval, rectangle, rounded, skin, slab, star, tube
+from kit import (Node, arc, ball, card, glow, lathe, lighter, merge, model, oval, polygons, rectangle, rounded, skin, slab,
+                 star, tube)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
@@ -115,12 +116,38 @@ def bloc_building_small():
     return decor("Building", shape)
 
 
+def end_bays(half, height, colour=PLASTER):
+    """A facade's wings: a lower bay 3 long beyond each end, set back 0.3 behind its front and inside the depth of a
+    wall, so that in a row of facades it stays within its neighbour, and where the row ends the front steps down to the
+    corridor's walls in a finished bay (a window, a coping and a marble pilaster at its outer edge) instead of a bare
+    cut. Only the faces that can be seen are made."""
+    parts = []
+    for s in (-1, 1):
+        inner, outer = s * half, s * (half + 3)
+        x0, x1 = sorted((inner, outer))
+
+        def faces(x0, x1, y0, y1, z0, colour):
+            front = [(x0, y0, z0), (x0, y1, z0), (x1, y1, z0), (x1, y0, z0)]
+            top = [(x0, y1, z0), (x0, y1, 0.95), (x1, y1, 0.95), (x1, y1, z0)]
+            side = [(outer, y0, z0), (outer, y0, 0.95), (outer, y1, 0.95), (outer, y1, z0)]
+            return polygons([(front, colour), (top, colour), (side if s > 0 else side[::-1], mix(colour, INK, 0.08))])
+
+        parts.append(faces(x0, x1, 0, height, 0.3, colour))
+        parts.append(faces(x0 - 0.1 * (s < 0), x1 + 0.1 * (s > 0), height, height + 0.35, 0.22, mix(colour, WHITE, 0.4)))
+        edge = outer - s * 0.45
+        parts.append(faces(*sorted((edge, outer)), 0, height, 0.2, MARBLE))
+        middle = (inner + edge) / 2
+        parts.append(card(rectangle(middle - 0.75, height * 0.45, middle + 0.75, height * 0.45 + 2.6), "#F7EFDA", 0.29) +
+                     card(rectangle(middle - 0.6, height * 0.45 + 0.15, middle + 0.6, height * 0.45 + 2.45), GLASS, 0.28))
+    return merge(parts)
+
+
 @model(folder=FOLDER)
 def bloc_building_medium():
     """DE_1_1: a bay 12 long and 12 high: a door under a round window, between pilasters."""
     shape = wall(12, 12) + pilaster(-5.6, 12) + pilaster(5.6, 12) + door_shape(2.6, 4.2) + window_shape(2.4, 2.6, 6.5)
     shape += window_shape(1.8, 3, 3).move(-3.4, 0, 0) + window_shape(1.8, 3, 3).move(3.4, 0, 0)
-    shape += emblem(1.2).move(0, 10, -0.4)
+    shape += emblem(1.2).move(0, 10, -0.4) + end_bays(6, 8.4)
     return decor("Building", shape)
 
 
@@ -130,17 +157,20 @@ def bloc_building_big():
     shape = wall(18, 18)
     shape += merge(pilaster(x, 18) for x in (-8.6, -3, 3, 8.6))
     shape += merge(window_shape(2.2, 3.2, y).move(x, 0, 0) for x in (-5.8, 0, 5.8) for y in (3, 8.5))
-    shape += block(-9, 12.5, -0.5, 9, 13, 0.02, STONE) + emblem(1.8).move(0, 15.3, -0.4)
+    shape += block(-9, 12.5, -0.5, 9, 13, 0.02, STONE) + emblem(1.8).move(0, 15.3, -0.4) + end_bays(9, 12)
     return decor("Building", shape)
 
 
 def emblem(radius):
-    """The ministry's seal: a portico under a star, in a laurel ring."""
-    disc = lathe([(0, 0), (radius, 0), (radius, 0.12), (0, 0.12)], BRASS, 16).turn(x=-90).move(0, 0, 0)
-    inner = card(oval(radius * 0.8, sides=16), GREEN_MARBLE, -0.13)
+    """The ministry's seal: a portico under a star, in a laurel ring. A lighter copy keeps the disc flat, its ring and
+    portico, and leaves out the leaves and the star."""
     portico = (card(rectangle(-0.45, -0.4, 0.45, -0.3), BRASS, -0.14) +
                merge(card(rectangle(x - 0.06, -0.3, x + 0.06, 0.1), BRASS, -0.14)
                      for x in (-0.3, 0, 0.3)) + card([(-0.52, 0.1), (0.52, 0.1), (0, 0.38)], BRASS, -0.14)).scale(radius)
+    if lighter():
+        return card(oval(radius, sides=10), BRASS) + card(oval(radius * 0.8, sides=10), GREEN_MARBLE, -0.13) + portico
+    disc = lathe([(0, 0), (radius, 0), (radius, 0.12), (0, 0.12)], BRASS, 16).turn(x=-90).move(0, 0, 0)
+    inner = card(oval(radius * 0.8, sides=16), GREEN_MARBLE, -0.13)
     leaves = merge(
         card(oval(0.09 * radius, 0.04 * radius, 5), GREEN).turn(
             z=a + 60).move(np.cos(np.radians(a)) * radius * 0.9,
@@ -237,9 +267,9 @@ def paper_rope():
 
 @model(folder=FOLDER)
 def ministry_exit():
-    """DE_1_11: the ministry's way out, a portico over the road: 18 wide and 13 high, its doorway 13 wide and 9 high, its
-    doors open on a sunny street. The hall's end wall, 60 wide and 18 high, stands behind it, so that the outside is
-    seen only through the doorway and never over the building."""
+    """DE_1_11: the ministry's way out, a portico over the road: 19 wide and 14.3 high under an arch with the seal, its
+    doorway 13 wide and 9 high under a lit sign, its doors open on a sunny street. The hall's end wall, 60 wide and 18
+    high, stands behind it, so that the outside is seen only through the doorway and never over the building."""
     columns = merge(
         lathe([(0.9, 0), (0.9, 0.6), (0.65, 0.8), (0.6,
                                                    8.2), (0.85,
@@ -247,15 +277,23 @@ def ministry_exit():
                                                                  9)], [STONE, STONE, MARBLE, BRASS, BRASS], 12).move(x, 0, 0)
         for x in (-8, 8))
     lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
-    pediment = slab([(-9.5, 10.7), (9.5, 10.7), (0, 13.2)], 2, STONE)
+    # An arch over the doorway, its ring of stones picked out in brass, and the ministry's seal in its middle: the goal
+    # reads from the far end of the hall.
+    arch = slab(arc(9.5, 3.6, 0, 180, 12, (0, 10.7)), 2, STONE)
+    stones = enumerate(zip(range(0, 180, 15), range(15, 181, 15)))
+    ring = merge(
+        card(np.vstack([arc(9.5, 3.6, a, b, 2, (0, 10.7)), arc(8.6, 2.9, b, a, 2, (0, 10.7))]),
+             BRASS if i % 2 else mix(STONE, WHITE, 0.4), -1.01) for i, (a, b) in stones)
+    seal = emblem(1.5).move(0, 12.0, -1.02)
+    # The sign is lit: it takes neither light nor fog, and a glow spreads round it on the lintel.
     sign = block(-2.6, 7.4, -1.2, 2.6, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().scale(0.75).move(0, 8.15, -1.22)
-    seal = emblem(1.2).move(0, 11.6, -1.02)
     end_wall = merge(block(x0, y0, 1.1, x1, 18, 1.6, PLASTER) for x0, y0, x1 in ((-30, 0, -7.2), (7.2, 0, 30), (-7.2, 9, 7.2)))
-    shape = columns + lintel + pediment + sign + seal + end_wall + exit_doors()
-    glow = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.4, 8.9), (x * 1.2 - 0.4, 8.9)], "#6A5A2A", 0.9)
-                 for x in (-4, 0, 4))
-    return [Node("Exit", shape.turn(y=180), "toon"), Node("Outside", outside().turn(y=180), "unlit"),
-            Node("Light", glow.turn(y=180).move(0, 0, -0.01), "additive")]
+    shape = columns + lintel + arch + ring + seal + end_wall + exit_doors()
+    glow_of_sign = glow(1, "#9BF0B0", 0.55, 20).scale(4.2, 1.6, 1).move(0, 8.15, -1.25)
+    light = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.4, 8.9), (x * 1.2 - 0.4, 8.9)], "#6A5A2A", 0.9)
+                  for x in (-4, 0, 4)) + glow_of_sign
+    return [Node("Exit", shape.turn(y=180), "toon"), Node("Sign", sign.turn(y=180), "unlit"),
+            Node("Outside", outside().turn(y=180), "unlit"), Node("Light", light.turn(y=180).move(0, 0, -0.01), "additive")]
 
 
 def exit_doors():
@@ -288,20 +326,43 @@ def outside():
     houses, x = [], -24.0
     for i in range(10):
         colour, width, height = STREET_HOUSES[i % len(STREET_HOUSES)]
-        houses.append(block(x, 0, 24, x + width, height, 28, colour))
-        houses.append(slab([(x - 0.3, height), (x + width + 0.3, height), (x + width / 2, height + 1.6)], 4.4,
-                           "#B55A45").move(0, 0, 26))
-        windows = [card(rectangle(wx - 0.5, wy, wx + 0.5, wy + 1.4), GLASS, 23.98)
-                   for wx in (x + width * 0.3, x + width * 0.7) for wy in np.arange(2.8, height - 1.4, 2.2)]
-        door = card(rectangle(x + width / 2 - 0.6, 0, x + width / 2 + 0.6, 2.2), mix(colour, INK, 0.45), 23.98)
-        houses.append(merge(windows) + door)
+        if x < 2.5 and x + width > -2.5:
+            # An avenue leads away between the houses facing the door, so that the street has depth beyond it.
+            x += width
+            continue
+        houses.append(house(x, width, height, colour, 24))
         x += width
+    avenue = ground(-2.5, 24, 2.5, 44, "#7C7A80") + merge(ground(-0.15, z, 0.15, z + 1.6, "#F4F1EA") for z in range(25, 43, 3))
+    avenue += ground(-4, 24, -2.5, 44, "#D8D2C4") + ground(2.5, 24, 4, 44, "#D8D2C4")
+    # Further off, the houses along the avenue and a row beyond, paler with the distance, and the town's roofs and a
+    # dome against the sky.
+    far = merge(house(x0, 4.5, h, mix(colour, "#D6EEF9", 0.35), z) for x0, h, colour, z in (
+        (-9, 6.5, "#F3D58A", 32), (4.5, 7.2, "#E9A66B", 32), (-8.5, 8.0, "#9CC4B2", 37.5), (4, 6.0, "#F6E6C4", 37.5),
+        (-4, 7.0, "#E7B9A0", 43)))
+    skyline = merge(card(rectangle(x0, 0, x1, h), mix("#9FB9CC", "#D6EEF9", 0.35), 47.9)
+                    for x0, x1, h in ((-28, -14, 9), (-14, -6, 12), (6, 15, 10.5), (15, 28, 8)))
+    skyline += card(arc(3, 3, 0, 180, 8, (0, 11)), "#B8CCD9", 47.9)
+    skyline += card(rectangle(-3.2, 0, 3.2, 11), "#C4D4DE", 47.9)
     trees = merge(block(tx - 0.15, 0, 21.85, tx + 0.15, 3.2, 22.15, DARK_WOOD) + ball(1.3, "#6DB04E", 7, 4).move(tx, 4.0, 22)
-                  for tx in (-11, -3.5, 4.5, 12))
-    sky = card(rectangle(-28, 0, 28, 15), "#FFFFFF", 32).gradient("#D6EEF9", "#6FB8E6")
-    clouds = merge(card(oval(w, h, 12, at=(cx, cy)), "#FFFFFF", 31.9)
-                   for cx, cy, w, h in ((-9, 10.5, 5, 1.2), (-6.5, 11.2, 2.8, 1.2), (7, 11, 5.5, 1.3), (9.5, 11.8, 2.8, 1.1)))
-    return steps + pavement + street + far_pavement + merge(houses) + trees + sky + clouds
+                  for tx in (-11, -4, 4, 12))
+    trees += merge(block(tx - 0.12, 0, tz - 0.12, tx + 0.12, 2.6, tz + 0.12, DARK_WOOD) +
+                   ball(1.0, mix("#6DB04E", "#D6EEF9", 0.25), 6, 3).move(tx, 3.2, tz) for tx in (-3.4, 3.4) for tz in (29, 35))
+    sky = card(rectangle(-30, 0, 30, 20), "#FFFFFF", 48).gradient("#D6EEF9", "#6FB8E6")
+    clouds = merge(card(oval(w, h, 12, at=(cx, cy)), "#FFFFFF", 47.8)
+                   for cx, cy, w, h in ((-10, 15, 6, 1.4), (-7, 16, 3.2, 1.3), (8, 15.5, 6.5, 1.5), (11, 16.5, 3.2, 1.2)))
+    return (steps + pavement + street + far_pavement + merge(houses) + avenue + far + skyline + trees + sky + clouds)
+
+
+def house(x, width, height, colour, z):
+    """A bright town house of the street, its front on z, `width` along it from x, under a red roof."""
+    body = block(x, 0, z, x + width, height, z + 4, colour)
+    roof = slab([(x - 0.3, height), (x + width + 0.3, height), (x + width / 2, height + 1.6)], 4.4, "#B55A45").move(0, 0, z + 2)
+    windows = [card(rectangle(wx - 0.5, wy, wx + 0.5, wy + 1.4), GLASS, z - 0.02)
+               for wx in (x + width * 0.3, x + width * 0.7) for wy in np.arange(2.8, height - 1.4, 2.2)]
+    door = card(rectangle(x + width / 2 - 0.6, 0, x + width / 2 + 0.6, 2.2), mix(colour, INK, 0.45), z - 0.02)
+    return body + roof + merge(windows) + door
+
+
 
 
 EXIT_GREEN = "#2F8A4C"
@@ -609,7 +670,7 @@ def building_modules_4():
 def building_bundle():
     """DE_1_35: three bays in a row under one cornice, 18 long and 11 high."""
     shape = module(2).move(-6, 0, 0) + module(3) + module(4).move(6, 0, 0)
-    shape += block(-9.2, 10, -0.6, 9.2, 11, 0.02, STONE) + emblem(0.8).move(0, 10.5, -0.6)
+    shape += block(-9.2, 10, -0.6, 9.2, 11, 0.02, STONE) + emblem(0.8).move(0, 10.5, -0.6) + end_bays(9, 8.4)
     return decor("Bundle", shape)
 
 
@@ -679,29 +740,44 @@ def casier():
 
 @model(folder=FOLDER)
 def logo_ministry():
-    """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road."""
-    seal = emblem(2.0)
-    return decor("Logo", seal + seal.turn(y=180).move(0, 0, 0.12))
+    """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road. Its back is
+    the brass disc alone: on a wall it is not seen, and over the road only once the runner has passed under it."""
+    return decor("Logo", emblem(2.0))
 
 
-# The road's own start, before its first record: two lengths of floor, 12 flat and then 12 that fall 5 into the ministry,
-# that no record dresses. The hall is placed once, in the run's scene, in the road's frame: the road leaves the origin
-# along +Z.
-START_FLOORS = ((-12, 0), (12, 0), (24, -5), (36, -5), (48, -10), (60, -10))
+# The road's own start, before its first record: two segments, each a length of 12 flat and then 12 that falls into the
+# ministry, that no record dresses. The hall is placed once, in the run's scene, in the road's frame: the road leaves
+# the origin along +Z. A fall is the road's curved hill of 12 with a hill height of 10: one piece of its curve, whose
+# control points stand 5 above and 5 below the fall's top a length before and after it, so that the floor leaves the
+# top at a slope of 5 in 12, comes level at the foot, and falls a third of the hill height.
+START_FALLS = ((12, 24), (36, 48))
+FALL_HILL = 10
+
+
+def fall_depth(t):
+    """How far the floor is below a fall's top at a share t of its length: the curve's piece at t."""
+    u = 1 - t
+    return -(FALL_HILL / 2) * (u**3 - (-3 * t**3 + 3 * t**2 + 3 * t + 1)) / 6
 
 
 def start_floor(z):
-    """The floor's height at z along the road's start, its two falls taken straight."""
-    for (z0, y0), (z1, y1) in zip(START_FLOORS, START_FLOORS[1:]):
-        if z <= z1:
-            return y0 + (y1 - y0) * (z - z0) / (z1 - z0)
-    return START_FLOORS[-1][1]
+    """The floor's height at z along the road's start."""
+    height = 0.0
+    for top, foot in START_FALLS:
+        height += fall_depth(min(max((z - top) / (foot - top), 0.0), 1.0))
+    return -height
+
+
+def along(z0, z1, step=2.0):
+    """Points from z0 to z1, `step` apart or closer, on which a shape follows the curved floor of a fall."""
+    return np.linspace(z0, z1, max(2, int(np.ceil(abs(z1 - z0) / step)) + 1))
 
 
 def floor_band(x0, x1, z0, z1, low, high, colour):
     """A band along a wall of the start, from `low` to `high` over the floor, sloping as the floor does."""
-    f0, f1 = start_floor(z0), start_floor(z1)
-    outline = [(z0, f0 + low), (z1, f1 + low), (z1, f1 + high), (z0, f0 + high)]
+    level = start_floor(z0) == start_floor(z1) and start_floor((z0 + z1) / 2) == start_floor(z0)
+    zs = [z0, z1] if level else along(z0, z1)
+    outline = [(z, start_floor(z) + low) for z in zs] + [(z, start_floor(z) + high) for z in zs[::-1]]
     return slab(outline, abs(x1 - x0), colour).turn(y=-90).move((x0 + x1) / 2, 0, 0)
 
 
@@ -758,7 +834,8 @@ def notice_board(width=3.4, height=2.2, seed=0):
 def queue_rope(length, posts=4):
     """Brass stanchions along the wall, 0.7 out from it, with a red rope sagging between them: the queue's lane."""
     zs = np.linspace(-length / 2, length / 2, posts)
-    stands = merge(post(1.6, 0.07, BRASS).move(x, 0, -0.7) + ball(0.11, BRASS, 5, 2).move(x, 1.62, -0.7) for x in zs)
+    stands = merge(block(x - 0.2, 0, -0.9, x + 0.2, 0.06, -0.5, INK) + block(x - 0.05, 0, -0.75, x + 0.05, 1.55, -0.65, BRASS) +
+                   ball(0.11, BRASS, 5, 2).move(x, 1.6, -0.7) for x in zs)
     ropes = merge(rope((a, 1.5, -0.7), (b, 1.5, -0.7), 0.35, 0.06, CARPET, 6) for a, b in zip(zs, zs[1:]))
     return stands + ropes
 
@@ -814,70 +891,203 @@ def facade_dressing():
     return face.move(0, 0, 60.6)
 
 
-def entrance_furniture():
+# The start's three parts, in the road's frame: the entrance on the first landing, the great hall down the first fall
+# and over the second landing, and the corridor's mouth down the second fall to the front. A portal stands at the top
+# of each fall, where one part gives onto the next, so that the stairwell reads as rooms one after another.
+START_PARTS = (("Entrance", -12, 12), ("Hall", 12, 36), ("Mouth", 36, 60))
+ASHLAR = "#E2D3B6"
+HALL_WALL = "#F1DDB0"
+
+
+def entrance_furniture(part):
     """What makes the start's stairwell the ministry's entrance hall: an information desk and a service window with its
     queue and number, benches, bay trees and notice boards along its two landings, and signs over them, all clear of
-    the wall's panels. Past the second landing the road's first record stands in the hall with walls of its own."""
-    pieces = [
-        # The first landing: the information desk on the left; a bench, trees and the notices on the right.
-        (-1, 8, counter_window(4, 4.6, "#3D8BE0").move(0, 0, -0.04)),
-        (-1, 4.8, blade_sign(BLUE, info_glyph())),
-        (1, 3, bench()),
-        (1, 5.6, potted_plant(seed=1)),
-        (1, 8.4, notice_board(seed=2)),
-        (1, 8.4, bench(2.6)),
-        (1, 11, potted_plant(seed=3)),
-        # The second, in sight from the start: the notices and the waiting benches on the left, the queue to a window
-        # under its number on the right.
-        (-1, 28.4, bench()),
-        (-1, 31, potted_plant(seed=4)),
-        (-1, 33.6, notice_board(seed=5)),
-        (-1, 33.6, bench(2.6)),
-        (-1, 35.4, potted_plant(seed=6)),
-        (1, 33.4, counter_window(4, 4.6, "#3E9A5A").move(0, 0, -0.04)),
-        (1, 28.2, queue_rope(5.2)),
-        (1, 25.8, blade_sign(HAZARD, queue_glyph())),
-        (1, 33.4, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
-    ]
-    # High windows light every bay, and the ministry's posters hang on the walls of the falls.
-    pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in (0, 12, 24, 36) for side in (-1, 1)]
-    pieces += [(side, z0 + 8, poster().move(0, 0.6, 0)) for z0 in (12, 36) for side in (-1, 1)]
-    return merge(on_wall(piece, side, z) for side, z, piece in pieces)
+    the wall's panels and of the falls, whose walls the camera passes close by. Past the front the road's first record
+    stands with walls of its own."""
+    pieces = {
+        # The entrance: the information desk on the left; a bench, trees and the notices on the right.
+        "Entrance": [
+            (-1, 8, counter_window(4, 4.6, "#3D8BE0").move(0, 0, -0.04)),
+            (-1, 4.8, blade_sign(BLUE, info_glyph())),
+            (1, 3, bench()),
+            (1, 5.6, potted_plant(seed=1)),
+            (1, 8.4, notice_board(seed=2)),
+            (1, 8.4, bench(2.6)),
+            (1, 11, potted_plant(seed=3)),
+        ],
+        # The hall's landing, in sight from the start: the notices and the waiting benches on the left, the queue to a
+        # window under its number on the right.
+        "Hall": [
+            (-1, 28.4, bench()),
+            (-1, 31, potted_plant(seed=4)),
+            (-1, 33.6, notice_board(seed=5)),
+            (-1, 33.6, bench(2.6)),
+            (-1, 35.4, potted_plant(seed=6)),
+            (1, 33.4, counter_window(4, 4.6, "#3E9A5A").move(0, 0, -0.04)),
+            (1, 28.2, queue_rope(5.2)),
+            (1, 25.8, blade_sign(HAZARD, queue_glyph())),
+            (1, 33.4, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
+        ],
+        "Mouth": [],
+    }[part]
+    # High windows light the landings' bays. No poster hangs on the walls: beside the road, low, they filled the near
+    # corners of a wide view.
+    first, last = next((a, b) for name, a, b in START_PARTS if name == part)
+    pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in range(first, last, 12) for side in (-1, 1)
+               if not any(a <= z0 < b for a, b in START_FALLS)]
+    return merge(on_wall(piece, side, z) for side, z, piece in pieces) if pieces else None
 
 
-@model(folder=FOLDER)
-def start_hall():
-    """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it: walls on both sides
-    from Z = -12 to 60, standing 7 to 8 off the axis like the records' walls, stepping down with the floor, and arches
-    over the road every 12, each on two pilasters; furnished as the ministry's entrance hall, and with the dressing of
-    the front that closes it. Place it at the road's origin."""
+# The road's surface down a fall stands about 0.45 over its curve: what must show above it is raised by that much.
+STAIR_LIFT = 0.45
+
+
+def staircase(z0, z1):
+    """A fall of the start dressed as a flight of stairs: a brass rod across the road at every step, a marble string
+    with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
+    steps = int(round(z1 - z0))
+    parts = []
+    for k in range(1, steps):
+        z = z0 + k
+        if start_floor(z - 0.5) - start_floor(z + 0.5) < 0.08:
+            break
+        if not lighter():
+            f = start_floor(z) + STAIR_LIFT
+            parts.append(block(-6, f - 0.2, z - 0.06, 6, f + 0.08, z + 0.04, BRASS))
+    treads = [start_floor(z0 + k + 0.5) + STAIR_LIFT + 0.3 for k in range(steps)]
+    top = [(z0 - 0.6, start_floor(z0) + STAIR_LIFT + 0.3)]
+    for k, height in enumerate(treads):
+        top += [(z0 + k, height), (z0 + k + 1, height)]
+    top.append((z1 + 0.6, start_floor(z1) + STAIR_LIFT + 0.3))
+    # Under the floor the string's foot may run straight: the fall's curve stays above the chord below it.
+    bottom = [(z0 - 0.6, start_floor(z0) - 1.5), (z1 + 0.6, start_floor(z1) - 1.5)]
+    outline = bottom + top[::-1]
+    for side in (-1, 1):
+        x = side * 6.45
+        string = slab(outline, 0.5, MARBLE, mix(MARBLE, INK, 0.12)).turn(y=-90).move(x, 0, 0)
+        lift = STAIR_LIFT
+        balusters = [
+            block(x - 0.07, start_floor(z) + lift + 0.3, z - 0.07, x + 0.07, start_floor(z) + lift + 1.15, z + 0.07, MARBLE)
+            for z in np.arange(z0 + 1.5, z1, 3) if not lighter()]
+        rail = tube([(x, start_floor(z) + lift + 1.2, z) for z in along(z0 - 0.4, z1 + 0.4, 3)], 0.08, BRASS, 4)
+        newels = merge(
+            block(x - 0.22, start_floor(z) - 0.6, z - 0.22, x + 0.22, start_floor(z) + lift + 1.35, z + 0.22, GREEN_MARBLE) +
+            ball(0.24, "#FFF1C2", 5, 2).move(x, start_floor(z) + lift + 1.6, z) for z in (z0 - 0.6, z1 + 0.6))
+        parts += [string, rail, newels] + balusters
+    return merge(parts)
+
+
+def portal(z, colour, trim=BRASS):
+    """An arch over the road at the top of a fall, between two parts of the start: piers beside the road, a ring that
+    springs at 7 over the floor and clears 8.2 over the side lanes, so that the camera passes under it, and the seal on
+    its key stone, on the face that the runner comes to."""
+    floor = start_floor(z)
+    intrados = arc(6.2, 1.7, 0, 180, 10, (0, 7))
+    outline = np.vstack([[(-8.3, 7)], intrados[::-1], [(8.3, 7), (8.3, 10.6), (-8.3, 10.6)]])
+    face = slab(outline, 1.2, colour, mix(colour, INK, 0.15))
+    ring = merge(
+        card(np.vstack([arc(6.2, 1.7, a, b, 2, (0, 7)), arc(6.9, 2.3, b, a, 2, (0, 7))]), mix(colour, WHITE, 0.35), -0.61)
+        for a, b in zip(range(0, 180, 20), range(20, 181, 20)) if (a // 20) % 2 == 0)
+    piers = merge(block(s * 6.2, -23, -0.7, s * 8.3, 7, 0.7, colour) + block(s * 6.1, 0, -0.8, s * 7.2, 0.7, 0.8, trim) +
+                  block(s * 6.1, 6.6, -0.8, s * 7.2, 7, 0.8, trim) for s in (-1, 1))
+    cornice = block(-8.5, 10.6, -0.85, 8.5, 11.0, 0.85, trim)
+    key = slab([(-0.7, 8.6), (0.7, 8.6), (0.95, 10.4), (-0.95, 10.4)], 1.5, trim)
+    seal = emblem(0.75).move(0, 9.55, -0.76)
+    return (face + ring + piers + cornice + key + seal).move(0, floor, z)
+
+
+def start_walls(first, last, wall_colour, wainscot, dressing):
+    """The side walls of one part of the start, from z = first to last, bay by bay: stepping down with the floor to 9
+    above it, their wainscot and its rail sloping down the falls, a cornice, and a marble pilaster between bays."""
     parts = []
     step = 12
-    for z0 in range(-12, 54, step):
+    for z0 in range(first, last, step):
         floor = start_floor(z0 + step / 2)
         top = floor + 9
         for side in (-1, 1):
             x0, x1 = sorted((side * 7, side * 8.2))
-            parts.append(block(x0, -23, z0, x1, top, z0 + step, PLASTER))
+            parts.append(block(x0, -23, z0, x1, top, z0 + step, wall_colour))
             inner = side * 7
             # The wainscot and its rail follow the floor down its falls, where flat ones stepped and showed seams.
-            parts.append(floor_band(inner, inner - side * 0.06, z0, z0 + step, -1, 1.5, WAINSCOT))
+            parts.append(floor_band(inner, inner - side * 0.06, z0, z0 + step, -1, 1.5, wainscot))
             parts.append(floor_band(inner, inner - side * 0.12, z0, z0 + step, 1.5, 1.65, BRASS))
             a, b = sorted((inner, inner - side * 0.3))
-            parts.append(block(a, top - 0.6, z0, b, top - 0.2, z0 + step, mix(PLASTER, WHITE, 0.4)))
-            a, b = sorted((inner, inner - side * 0.45))
-            parts.append(block(a, -23, z0 - 0.4, b, top, z0 + 0.4, MARBLE))
-            if z0 % 12 == 0:
-                for y in (floor + 3, floor + 5.5):
-                    a, b = sorted((inner, inner - side * 0.05))
-                    parts.append(block(a, y, z0 + 1.4, b, y + 1.9, z0 + 4.6, BRASS))
-                    parts.append(block(a - 0.01 * side, y + 0.15, z0 + 1.55, b - 0.01 * side, y + 1.75, z0 + 4.45,
-                                       GREEN_MARBLE))
-        if z0 % 12 == 0:
-            # Over the floor before a fall, so that the camera, which comes down the fall behind the runner, stays
-            # under it.
-            beam_top = start_floor(z0 - 12) + 9
-            parts.append(block(-7, beam_top - 0.7, z0 - 0.35, 7, beam_top, z0 + 0.35, STONE))
-            parts.append(block(-7, beam_top - 0.82, z0 - 0.4, 7, beam_top - 0.7, z0 + 0.4, BRASS))
-    parts += [entrance_furniture(), facade_dressing()]
-    return [Node("Hall", merge(parts), "toon")]
+            parts.append(block(a, top - 0.6, z0, b, top - 0.2, z0 + step, mix(wall_colour, WHITE, 0.4)))
+            if z0 != first:
+                a, b = sorted((inner, inner - side * 0.45))
+                parts.append(block(a, -23, z0 - 0.4, b, top, z0 + 0.4, MARBLE))
+            dressed = dressing(side, inner, z0, z0 + step, floor)
+            if dressed is not None:
+                parts.append(dressed)
+    return merge(parts)
+
+
+def ashlar(side, inner, z0, z1, floor):
+    """The entrance's dressed stone: a joint every course above the wainscot."""
+    if lighter():
+        return None
+    x = inner - side * 0.02
+    joints = [[(x, floor + h, z0), (x, floor + h, z1), (x, floor + h + 0.07, z1), (x, floor + h + 0.07, z0)]
+              for h in (3.0, 4.4, 5.8, 7.2)]
+    return polygons((j if side > 0 else j[::-1], mix(ASHLAR, INK, 0.22)) for j in joints)
+
+
+def framed_panels(side, inner, z0, z1, floor):
+    """The great hall's marble panels in brass frames, two in each bay of its landing."""
+    a, b = sorted((inner, inner - side * 0.05))
+    panels = []
+    if start_floor(z0) != start_floor(z1):
+        return None
+    x = inner - side * 0.03
+    for y in (floor + 3, floor + 5.5):
+        for lift, (y0, y1, z0_, z1_), colour in ((0, (y, y + 1.9, z0 + 1.4, z0 + 4.6), BRASS),
+                                                 (0.02, (y + 0.15, y + 1.75, z0 + 1.55, z0 + 4.45), GREEN_MARBLE)):
+            at = x - side * lift
+            face = [(at, y0, z0_), (at, y1, z0_), (at, y1, z1_), (at, y0, z1_)]
+            panels.append(polygons([(face if side < 0 else face[::-1], colour)]))
+    return merge(panels)
+
+
+def striped_paper(side, inner, z0, z1, floor):
+    """The corridor's striped paper, from the wainscot's rail to the cornice, as the records' walls have it."""
+    x = inner - side * 0.02
+    stripes = []
+    for z in np.arange(z0 + 0.3, z1 - 0.2, 0.8):
+        low0, low1 = start_floor(z) + 1.8, start_floor(z + 0.35) + 1.8
+        high = floor + 8.2
+        outline = [(x, low0, z), (x, low1, z + 0.35), (x, high, z + 0.35), (x, high, z)]
+        stripes.append(polygons([(outline if side > 0 else outline[::-1], mix(PLASTER, GREEN, 0.18))]))
+    return merge(stripes)
+
+
+@model(folder=FOLDER, lighter=True)
+def start_hall():
+    """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it, in three parts that each
+    make a node: the entrance (Z = -12 to 12) in dressed stone, the great hall (12 to 36) down the first fall and over
+    the second landing, and the corridor's mouth (36 to 60) down the second fall, papered as the corridors are. Walls
+    stand 7 to 8.2 off the axis like the records' walls and step down with the floor; each fall is a flight of stairs;
+    a portal stands at the top of each fall and a beam over the road at the other bays, 9 above the floor before them.
+    Furnished as the ministry's entrance hall, and with the dressing of the front that closes it, a fourth node. Place
+    it at the road's origin."""
+    looks = {"Entrance": (ASHLAR, DARK_WOOD, ashlar), "Hall": (HALL_WALL, WAINSCOT, framed_panels),
+             "Mouth": (PLASTER, WAINSCOT, striped_paper)}
+    nodes = []
+    for name, first, last in START_PARTS:
+        wall_colour, wainscot, dressing = looks[name]
+        parts = [start_walls(first, last, wall_colour, wainscot, dressing)]
+        for z0 in range(first, last, 12):
+            if any(a == z0 for a, _ in START_FALLS):
+                # Over the floor before a fall, so that the camera, which comes down the fall behind the runner, stays
+                # under it.
+                parts.append(portal(z0, ASHLAR if name == "Hall" else GREEN_MARBLE))
+            else:
+                beam_top = start_floor(z0 - 12) + 9
+                parts.append(block(-7, beam_top - 0.7, z0 - 0.35, 7, beam_top, z0 + 0.35, STONE))
+                parts.append(block(-7, beam_top - 0.82, z0 - 0.4, 7, beam_top - 0.7, z0 + 0.4, BRASS))
+        parts += [staircase(a, b) for a, b in START_FALLS if first <= a < last]
+        furniture = entrance_furniture(name)
+        if furniture is not None:
+            parts.append(furniture)
+        nodes.append(Node(name, merge(parts), "toon"))
+    # The front's dressing is a node of its own, whose bounds lie at the far end, where its lighter copy is drawn.
+    return nodes + [Node("Front", facade_dressing(), "toon")]

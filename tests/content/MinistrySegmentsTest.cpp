@@ -3,6 +3,7 @@
 #include "tables/Level1TemplateTables.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <limits>
 #include <map>
@@ -320,6 +321,40 @@ private:
     std::map<std::string, Layout> layouts;
     std::vector<std::string> problems;
 };
+
+// A row of the level's tables whose template or model is missing places nothing where the records ask for it: every
+// decor id's template wears the model of its label, and every trap template's models are shipped.
+TEST(MinistrySegments, EveryTemplateThatTheLevelsTablesNameIsShippedWithItsModels) {
+    const std::filesystem::path root = EngineOptions::DefaultAssetRoots().front();
+    const auto text = [](const std::filesystem::path& path) {
+        std::ifstream in(path, std::ios::binary);
+        return std::string{std::istreambuf_iterator<char>(in), {}};
+    };
+    const auto expectModelsOf = [&](const std::string& templateText, const std::string& name) {
+        for (size_t at = templateText.find("\"models/"); at != std::string::npos;
+             at = templateText.find("\"models/", at + 1)) {
+            const std::string model = templateText.substr(at + 1, templateText.find('"', at + 1) - at - 1);
+            EXPECT_TRUE(std::filesystem::exists(root / model)) << name << " wears " << model;
+        }
+    };
+    const LEVEL_1_DECOR_TEMPLATES& decor = LEVEL_1_DECOR_TEMPLATES::Instance();
+    for (size_t i = 0; i < decor.rowNames().size(); ++i) {
+        const std::string name = decor.Rows()[i].GetStringData("TEMPLATE_NAME");
+        const std::string templateText = text(root / "templates/ministry/decor" / (name + ".json"));
+        ASSERT_FALSE(templateText.empty()) << name;
+        const std::string model = fmt::format("models/ministry/{}.glb", decor.Rows()[i].GetStringData("NAME"));
+        EXPECT_NE(templateText.find(model), std::string::npos) << name << " does not wear " << model;
+        expectModelsOf(templateText, name);
+    }
+    const LEVEL_1_FULLID_TEMPLATES& traps = LEVEL_1_FULLID_TEMPLATES::Instance();
+    for (size_t i = 0; i < traps.rowNames().size(); ++i) {
+        const std::string name = traps.Rows()[i].GetStringData("TEMPLATE_NAME");
+        const std::string templateText = text(root / "templates/ministry/traps" / (name + ".json"));
+        ASSERT_FALSE(templateText.empty()) << name;
+        EXPECT_NE(templateText.find("\"models/"), std::string::npos) << name << " wears no model";
+        expectModelsOf(templateText, name);
+    }
+}
 
 TEST(MinistrySegments, BothShippedFilesLoadWholeChainEveryRecordAndGiveAFairRun) {
     constexpr std::string_view NORMAL_FILE = "TEST_SEGMENTS_LEVEL_1.kesg";
