@@ -28,6 +28,7 @@
 #include "support/TestEngine.h"
 #include "ui/hud/UIHUD.h"
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -342,11 +343,21 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const Vec3 fromCitizen = crowd->backAndForthTransform->Position() - citizen->CurrentPosition();
     EXPECT_TRUE(crowd->backAndForthTransform->IsActive());
     EXPECT_LT(glm::dot(fromCitizen, citizen->CurrentForward()), -1) << "the clerks come from behind";
+    // They read as a crowd at the citizen's heels, their heads in the bottom quarter of the frame, not a wall over it.
+    float highestHead = 0;
+    for (const auto& clerk : crowd->backAndForthTransform->Children()) {
+        const Handle<SceneObject> head = clerk->FindDescendant("Head");
+        ASSERT_TRUE(head) << clerk->Name();
+        const Vec3 drawn = GlobalEffectsManager::DrawnPosition(head->Position());
+        highestHead = std::max(highestHead, Camera::Main()->WorldToViewport(drawn).y);
+    }
+    EXPECT_GT(highestHead, 0.05f) << "the clerks are in sight";
+    EXPECT_LT(highestHead, 0.25f);
     const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
-    EXPECT_EQ(chaseCaption(), "Clerks closing in: 3 m");
+    EXPECT_EQ(chaseCaption(), "Clerks closing in: 4 m");
 
     // The endless run shows none of it, and its best again.
     playtest.Run("hub");
