@@ -35,6 +35,7 @@ TEST(WorldEffects, FogOscillatesOnceEnabledAndTheHolderFollowsTheBend) {
     EXPECT_THAT(far->Child(0)->Position(), IsNear(Vec3(-1.35f, 1.35f, 41.35f)));
     The<ShaderTable>().Load();
     EXPECT_EQ(GlobalEffectsManager::GetCurrentShader(ShadingMode::TRANSPARENT)->Name(), "UnlitTransparent");
+    EXPECT_EQ(GlobalEffectsManager::GetCurrentShader(ShadingMode::ROAD)->Name(), "Road");
 
     const auto inhibitor = test.Create<GlobalEffectsHardcoreInhibitor>();
     test.RunFrames(2);

@@ -6,7 +6,9 @@ namespace Tarvo {
 
 void ShaderTable::Load() {
     constexpr std::pair<ShadingMode, std::string_view> FAMILIES[]{
-        {ShadingMode::OPAQUE, "Custom/3D/Unlit"}, {ShadingMode::TRANSPARENT, "Custom/3D/UnlitTransparent"}};
+        {ShadingMode::OPAQUE, "Custom/3D/Unlit"},
+        {ShadingMode::TRANSPARENT, "Custom/3D/UnlitTransparent"},
+        {ShadingMode::ROAD, "Custom/3D/Road"}};
     constexpr std::pair<ShaderId, std::string_view> SUFFIXES[]{{ShaderId::UNLIT_OPAQUE_ALL, ""},
                                                                {ShaderId::UNLIT_OPAQUE_NONE, "NoEffects"},
                                                                {ShaderId::UNLIT_OPAQUE_FOG, "FogOnly"},

@@ -230,6 +230,35 @@ TEST_F(Drawing, FogAndBendDoNothingUntilTheirGlobalsAreSet) {
     EXPECT_THAT(pixel(50, 12), Looks(RED));
 }
 
+TEST_F(Drawing, TheRoadsOwnShaderDrawsItsPictureAsTheGeneralUnlitOneDoesUnderFogAndBend) {
+    // Fog that deepens with distance and below a height, and a bend both ways, so that every pixel differs.
+    ShaderGlobals().SetColor("_FogColor", Color(0.2f, 0.6f, 0.3f, 1));
+    ShaderGlobals().SetFloat("_FogStrength", 0.8f);
+    ShaderGlobals().SetFloat("_FadeDist", 2.5f);
+    ShaderGlobals().SetFloat("_FogMinHeight", -1);
+    ShaderGlobals().SetFloat("_FogMaxHeight", 0.4f);
+    ShaderGlobals().SetVector("_RefForward", {0, 0, 1, 0});
+    ShaderGlobals().SetVector("_RefVecLeft", {-1, 0, 0, 0});
+    ShaderGlobals().SetFloat("_BendAttenuationZ", 0.1f);
+    ShaderGlobals().SetFloat("_BendAttenuationX", 0.2f);
+    ShaderGlobals().SetInt("_BendDirectionZ", 1);
+    ShaderGlobals().SetInt("_BendDirectionX", 1);
+    ShaderGlobals().SetFloat("_BendCurving", 0.5f);
+    const auto floor = addShape(R"("mesh": "quad", "properties": {"_Color": "#F0D8C0", "_MainTexOffset": [0.09, 0.12],
+        "_MainTexScale": [0.25, 0.25]})",
+                                {0.1f, 0, 1});
+    floor->texture = The<Assets>().Load<Texture>("pictures/road/ministry").Get();
+    std::vector<Image> pictures;
+    for (const char* shader : {"Unlit", "Road"}) {
+        floor->OwnMaterial()->SetShader(Shader::Find(fmt::format("Custom/3D/{}", shader)));
+        graphics.Draw();
+        pictures.push_back(graphics.ReadPicture());
+    }
+    EXPECT_THAT(pictures[1].At(50, 20), testing::Not(Looks(pictures[1].At(50, 80))));
+    EXPECT_THAT(pictures[1].At(50, 50), testing::Not(Looks(BLUE)));
+    EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
+}
+
 TEST_F(Drawing, FoggedToonShapesSinkIntoTheFogOutlineAndAllAndThePlainOnesDoNot) {
     ShaderGlobals().SetColor("_FogColor", GREEN.ToColor());
     ShaderGlobals().SetFloat("_FadeDist", 1);

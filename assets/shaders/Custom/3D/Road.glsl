@@ -1,0 +1,3 @@
+#define FOG
+#define BEND
+#include "road.inc"

@@ -1,0 +1,2 @@
+#define BEND
+#include "road.inc"

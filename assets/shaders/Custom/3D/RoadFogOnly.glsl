@@ -1,0 +1,2 @@
+#define FOG
+#include "road.inc"
