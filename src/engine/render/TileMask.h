@@ -21,6 +21,9 @@ public:
     bool IsEmpty() const;
     /// Whether the square that holds this pixel is marked.
     bool IsMarkedAt(glm::ivec2 pixel) const { return isMarked(pixel.x / side, pixel.y / side); }
+    /// The same by the square's place, across and up, which must lie within the picture.
+    bool IsTileMarked(glm::ivec2 tile) const { return isMarked(tile.x, tile.y); }
+    void MarkTile(glm::ivec2 tile) { marked[static_cast<size_t>(tile.y) * tiles.x + tile.x] = true; }
     /// The marked squares, in few rectangles of pixels that keep to the picture.
     std::span<const PixelRect> Areas();
 
