@@ -338,6 +338,8 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
     scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);
+    // Whatever the overlay draws next, its opaque pictures write over; under them, what changed is not smoothed again.
+    stillLayer.LeaveOutHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y});
     bindComposed();
     stillLayer.CopySmoothedInto(composed);
     const std::span<const PixelRect> changes = stillLayer.ChangedAreas();

@@ -508,7 +508,7 @@ size_t OverlayRecording::BatchesMeeting(const PixelRect& area, glm::ivec2 offset
     });
 }
 
-void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
+void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset, int turnedHeight) const {
     // The middles of the square's corner pixels, and so of all of them, lie inside the polygon.
     const auto holds = [](std::span<const Vec2> polygon, const PixelRect& tile) {
         const std::array<Vec2, 4> middles{Vec2(tile.x + 0.5f, tile.y + 0.5f),
@@ -524,9 +524,16 @@ void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
             least = glm::min(least, corner);
             most = glm::max(most, corner);
         }
-        const glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset;
-        const glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset;
+        glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset;
+        glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset;
+        if (turnedHeight > 0) {
+            const int top = turnedHeight - to.y;
+            to.y = turnedHeight - from.y;
+            from.y = top;
+        }
         mask.MarkIf({from.x, from.y, to.x - from.x, to.y - from.y}, [&](PixelRect tile) {
+            if (turnedHeight > 0)
+                tile.y = turnedHeight - tile.y - tile.height;
             tile.x -= offset.x;
             tile.y -= offset.y;
             return holds(polygon, tile);

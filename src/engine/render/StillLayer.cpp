@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OverlayPass.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -132,6 +133,12 @@ void StillLayer::FindChanges(const ScenePass& pass) {
     changedTiles.Reset(size, TILE);
     for (const PixelRect& area : pass.Footprints())
         changedTiles.Mark(area);
+}
+
+void StillLayer::LeaveOutHidden(const OverlayRecording& overlay, glm::ivec2 offset) {
+    hiddenTiles.Reset(size, TILE);
+    overlay.MarkCovered(hiddenTiles, offset, size.y);
+    changedTiles.Unmark(hiddenTiles);
 }
 
 } // namespace Tarvo

@@ -9,6 +9,7 @@
 namespace Tarvo {
 
 class Camera;
+class OverlayRecording;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
 /// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves,
@@ -39,6 +40,9 @@ public:
 
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
     void FindChanges(const ScenePass& pass);
+    /// Leaves out of the changes the squares that the overlay's opaque pictures cover whole, as nothing of them shows.
+    /// `offset` takes the overlay's pixels to the picture's.
+    void LeaveOutHidden(const OverlayRecording& overlay, glm::ivec2 offset);
     /// Since FindChanges: the squares that may have changed, in few rectangles.
     std::span<const PixelRect> ChangedAreas() { return changedTiles.Areas(); }
     /// Forgets the layer, so that the next frame that can use it draws it anew.
@@ -104,6 +108,7 @@ private:
     ByRenderer<Stillness> nextStillness;
     ByRenderer<Stamp> held;
     TileMask changedTiles;
+    TileMask hiddenTiles;
     bool isStale = false;
     int framesSinceDrawn = 0;
     RenderTarget raw;

@@ -25,6 +25,12 @@ void TileMask::MarkAll() {
     marked.assign(marked.size(), true);
 }
 
+void TileMask::Unmark(const TileMask& other) {
+    for (size_t index = 0; index < marked.size() && index < other.marked.size(); ++index)
+        if (other.marked[index])
+            marked[index] = false;
+}
+
 bool TileMask::IsEmpty() const {
     return std::ranges::none_of(marked, [](bool isMarked) { return isMarked; });
 }

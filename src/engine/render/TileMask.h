@@ -15,6 +15,8 @@ public:
     /// The squares that hold any of these pixels, from the bottom left; what lies outside the picture is left out.
     void Mark(const PixelRect& area);
     void MarkAll();
+    /// Unmarks the squares that `other`, of the same picture and squares, has marked.
+    void Unmark(const TileMask& other);
     /// Marks the squares that lie within `area` and whose pixels, as they keep to the picture, `holds` says are to be.
     template <class Test>
     void MarkIf(const PixelRect& area, Test holds);

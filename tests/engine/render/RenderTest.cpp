@@ -670,6 +670,41 @@ TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt)
     }
 }
 
+TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNotSmoothedAgainThere) {
+    // An opaque picture over all but the top of the screen, and a disc that moves under it and then above it.
+    Texture picture(Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
+    const std::vector<OverlayVertex> sheet{
+        {{0, 0}, {0, 1}}, {{0, 85}, {0, 0}}, {{SIZE, 85}, {1, 0}}, {{SIZE, 0}, {1, 1}}};
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({sheet, quad, &picture}); }});
+    addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", {0.6f, 0.6f, 1})
+        ->Owner()
+        .SetLocalScale(Vec3(0.5f));
+    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {-0.5f, -0.4f, -1});
+    mover->Owner().SetLocalScale(Vec3(0.3f));
+    game.RunFrames(40, true);
+    const auto drawnWhole = [&] {
+        graphics.WarmUp();
+        graphics.Draw();
+        return graphics.ReadPicture();
+    };
+    struct Case {
+        const char* what;
+        Vec3 disc;
+        bool isSmoothedAgain;
+    };
+    const Case cases[] = {{"under the picture", {0.3f, -0.3f, -1}, false},
+                          {"further under it", {0.4f, -0.5f, -1}, false},
+                          {"above it", {-0.3f, 0.95f, -1}, true}};
+    for (const Case& test : cases) {
+        mover->Owner().SetPosition(test.disc);
+        graphics.Draw();
+        EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSmoothedAgain) << test.what;
+        const Image picture = graphics.ReadPicture();
+        EXPECT_EQ(picture.pixels, drawnWhole().pixels) << test.what;
+    }
+}
+
 TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIfDrawnWhole) {
     // Over the scene, a band of an opaque picture over more than half of the screen, a faded square over the band and
     // the scene, which moves, and a faded glyph of its own; under the band and beside it, a disc that moves.
