@@ -133,12 +133,15 @@ void StillLayer::FindChanges(const ScenePass& pass) {
     changedTiles.Reset(size, TILE);
     for (const PixelRect& area : pass.Footprints())
         changedTiles.Mark(area);
+    if (std::exchange(isHiddenFound, false))
+        changedTiles.Unmark(hiddenTiles);
 }
 
-void StillLayer::LeaveOutHidden(const OverlayRecording& overlay, glm::ivec2 offset) {
+const TileMask& StillLayer::FindHidden(const OverlayRecording& overlay, glm::ivec2 offset) {
     hiddenTiles.Reset(size, TILE);
     overlay.MarkCovered(hiddenTiles, offset, size.y);
-    changedTiles.Unmark(hiddenTiles);
+    isHiddenFound = true;
+    return hiddenTiles;
 }
 
 } // namespace Tarvo

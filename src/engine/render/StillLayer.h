@@ -39,10 +39,12 @@ public:
     void CopySmoothedInto(const RenderTarget& target) const { smoothed.CopyInto(target); }
 
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
+    /// Since FindHidden, leaves out the squares that it found.
     void FindChanges(const ScenePass& pass);
-    /// Leaves out of the changes the squares that the overlay's opaque pictures cover whole, as nothing of them shows.
-    /// `offset` takes the overlay's pixels to the picture's.
-    void LeaveOutHidden(const OverlayRecording& overlay, glm::ivec2 offset);
+    /// The squares that the overlay's opaque pictures cover whole, in which nothing of the scene shows: the items that
+    /// move need not be drawn there, nor their edges smoothed again. `offset` takes the overlay's pixels to the
+    /// picture's.
+    const TileMask& FindHidden(const OverlayRecording& overlay, glm::ivec2 offset);
     /// Since FindChanges: the squares that may have changed, in few rectangles.
     std::span<const PixelRect> ChangedAreas() { return changedTiles.Areas(); }
     /// Forgets the layer, so that the next frame that can use it draws it anew.
@@ -109,6 +111,7 @@ private:
     ByRenderer<Stamp> held;
     TileMask changedTiles;
     TileMask hiddenTiles;
+    bool isHiddenFound = false;
     bool isStale = false;
     int framesSinceDrawn = 0;
     RenderTarget raw;

@@ -21,6 +21,8 @@ public:
     template <class Test>
     void MarkIf(const PixelRect& area, Test holds);
     bool IsEmpty() const;
+    /// Whether every square that holds any of these pixels is marked; what lies outside the picture counts as not.
+    bool HoldsAll(const PixelRect& area) const;
     /// Whether the square that holds this pixel is marked.
     bool IsMarkedAt(glm::ivec2 pixel) const { return isMarked(pixel.x / side, pixel.y / side); }
     /// The same by the square's place, across and up, which must lie within the picture.

@@ -670,7 +670,7 @@ TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt)
     }
 }
 
-TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNotSmoothedAgainThere) {
+TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNeitherDrawnNorSmoothedAgain) {
     // An opaque picture over all but the top of the screen, and a disc that moves under it and then above it.
     Texture picture(Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
     const std::vector<OverlayVertex> sheet{
@@ -691,15 +691,18 @@ TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNotSmoothedAgainThere
     struct Case {
         const char* what;
         Vec3 disc;
-        bool isSmoothedAgain;
+        bool isSeen;
     };
-    const Case cases[] = {{"under the picture", {0.3f, -0.3f, -1}, false},
+    const Case cases[] = {{"above it", {-0.3f, 0.95f, -1}, true},
+                          {"under the picture", {0.3f, -0.3f, -1}, false},
                           {"further under it", {0.4f, -0.5f, -1}, false},
-                          {"above it", {-0.3f, 0.95f, -1}, true}};
+                          {"half under it", {0.2f, 0.7f, -1}, true}};
     for (const Case& test : cases) {
         mover->Owner().SetPosition(test.disc);
         graphics.Draw();
-        EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSmoothedAgain) << test.what;
+        // Nothing else changes, so a frame that leaves the disc out draws nothing at all.
+        EXPECT_EQ(graphics.Stats().drawCalls > 0, test.isSeen) << test.what;
+        EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSeen) << test.what;
         const Image picture = graphics.ReadPicture();
         EXPECT_EQ(picture.pixels, drawnWhole().pixels) << test.what;
     }
