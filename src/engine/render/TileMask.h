@@ -18,6 +18,7 @@ public:
     /// Unmarks the squares that `other`, of the same picture and squares, has marked.
     void Unmark(const TileMask& other);
     /// Marks the squares that lie within `area` and whose pixels, as they keep to the picture, `holds` says are to be.
+    /// It is not asked about a square that is marked already.
     template <class Test>
     void MarkIf(const PixelRect& area, Test holds);
     bool IsEmpty() const;
@@ -52,8 +53,10 @@ void TileMask::MarkIf(const PixelRect& area, Test holds) {
         for (int x = from.x; x <= to.x; ++x) {
             const glm::ivec2 least = glm::ivec2(x, y) * side;
             const glm::ivec2 most = glm::min(least + side, size);
-            if (holds(PixelRect{least.x, least.y, most.x - least.x, most.y - least.y}))
-                marked[static_cast<size_t>(y) * tiles.x + x] = true;
+            // A square marked already needs no test, as when one opaque picture lies over another.
+            const size_t index = static_cast<size_t>(y) * tiles.x + x;
+            if (!marked[index] && holds(PixelRect{least.x, least.y, most.x - least.x, most.y - least.y}))
+                marked[index] = true;
         }
 }
 
