@@ -683,9 +683,11 @@ TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNeitherDrawnNorSmooth
     const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {-0.5f, -0.4f, -1});
     mover->Owner().SetLocalScale(Vec3(0.3f));
     game.RunFrames(40, true);
+    // A view that differs from the layer's draws everything: here it sees one more layer, where there is nothing.
     const auto drawnWhole = [&] {
-        graphics.WarmUp();
+        camera->layerMask ^= 1u << 31;
         graphics.Draw();
+        camera->layerMask ^= 1u << 31;
         return graphics.ReadPicture();
     };
     struct Case {
