@@ -334,7 +334,11 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     device.stats.heldItems = stillLayer.HeldCount();
     bindScene();
     stillLayer.CopyRawInto(scene.Framebuffer());
-    scenePass.NoteFootprints({viewport.width, viewport.height});
+    // Whatever the overlay draws next, its opaque pictures write over: what moves only under them is not drawn, and
+    // what changed there is not smoothed again.
+    scenePass.NoteFootprints(
+        {viewport.width, viewport.height},
+        &stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y}));
     scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
     scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);

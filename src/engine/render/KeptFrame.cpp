@@ -3,6 +3,7 @@
 #include <GLES3/gl3.h>
 
 #include <cstring>
+#include <limits>
 
 namespace Tarvo {
 
@@ -32,22 +33,60 @@ PixelRect unionOf(const PixelRect& a, const PixelRect& b) {
     return {from.x, from.y, to.x - from.x, to.y - from.y};
 }
 
-/// Joins the two areas whose union adds the fewest pixels, until there are no more than `most`.
+/// Joins the two areas whose union adds the fewest pixels, the first such pair in order, until there are no more than
+/// `most`. A frame of the hub can bring a hundred areas and more, so each area keeps its best partner among those after
+/// it, and only the areas whose partner took part in a join look again.
 void gather(std::vector<PixelRect>& areas, size_t most) {
-    while (areas.size() > most) {
-        std::pair<size_t, size_t> best{0, 1};
-        int bestCost = std::numeric_limits<int>::max();
-        for (size_t i = 0; i < areas.size(); ++i)
-            for (size_t j = i + 1; j < areas.size(); ++j) {
-                const int cost = areaOf(unionOf(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
-                if (cost < bestCost) {
-                    bestCost = cost;
-                    best = {i, j};
+    const size_t count = areas.size();
+    if (count <= most)
+        return;
+    const auto cost = [&](size_t i, size_t j) {
+        return areaOf(unionOf(areas[i], areas[j])) - areaOf(areas[i]) - areaOf(areas[j]);
+    };
+    std::vector<bool> isLeft(count, true);
+    std::vector<size_t> partner(count, count);
+    std::vector<int> partnerCost(count, std::numeric_limits<int>::max());
+    const auto findPartner = [&](size_t i) {
+        partner[i] = count;
+        partnerCost[i] = std::numeric_limits<int>::max();
+        for (size_t j = i + 1; j < count; ++j)
+            if (isLeft[j])
+                if (const int c = cost(i, j); c < partnerCost[i]) {
+                    partnerCost[i] = c;
+                    partner[i] = j;
+                }
+    };
+    for (size_t i = 0; i < count; ++i)
+        findPartner(i);
+    for (size_t left = count; left > most; --left) {
+        size_t first = count;
+        for (size_t i = 0; i < count; ++i)
+            if (isLeft[i] && partner[i] < count && (first == count || partnerCost[i] < partnerCost[first]))
+                first = i;
+        const size_t second = partner[first];
+        areas[first] = unionOf(areas[first], areas[second]);
+        isLeft[second] = false;
+        for (size_t i = 0; i < second; ++i) {
+            if (!isLeft[i] || i == first)
+                continue;
+            if (partner[i] == first || partner[i] == second) {
+                findPartner(i);
+            } else if (i < first) {
+                // Only its cost to the grown area has changed.
+                const int c = cost(i, first);
+                if (c < partnerCost[i] || (c == partnerCost[i] && first < partner[i])) {
+                    partnerCost[i] = c;
+                    partner[i] = first;
                 }
             }
-        areas[best.first] = unionOf(areas[best.first], areas[best.second]);
-        areas.erase(areas.begin() + static_cast<std::ptrdiff_t>(best.second));
+        }
+        findPartner(first);
     }
+    size_t kept = 0;
+    for (size_t i = 0; i < count; ++i)
+        if (isLeft[i])
+            areas[kept++] = areas[i];
+    areas.resize(kept);
 }
 
 } // namespace
@@ -137,16 +176,18 @@ void KeptFrame::compareScene(const RenderTarget& scene) {
         return difference != 0;
     };
     const size_t tileBytes = TILE * 4;
+    const int columns = (width + TILE - 1) / TILE;
     for (int row = 0; row < height; ++row) {
         const std::uint8_t* now = scenePixels.data() + rowBytes * row;
         const std::uint8_t* then = lastScenePixels.data() + rowBytes * row;
         // The first row is the top.
-        const int y = height - 1 - row;
-        for (size_t at = 0; at < rowBytes; at += tileBytes) {
-            const glm::ivec2 pixel(static_cast<int>(at / 4), y);
-            if (!covered.IsMarkedAt(pixel) && !changed.IsMarkedAt(pixel) &&
+        const int tileRow = (height - 1 - row) / TILE;
+        for (int column = 0; column < columns; ++column) {
+            const glm::ivec2 tile(column, tileRow);
+            const size_t at = static_cast<size_t>(column) * tileBytes;
+            if (!covered.IsTileMarked(tile) && !changed.IsTileMarked(tile) &&
                 differs(now + at, then + at, std::min(tileBytes, rowBytes - at)))
-                changed.Mark({pixel.x, pixel.y, TILE, 1});
+                changed.MarkTile(tile);
         }
     }
 }

@@ -117,21 +117,46 @@ bool meets(Vec2 least, Vec2 most, const PixelRect& area, glm::ivec2 offset) {
 /// Between the rasteriser's rounding of corners and a pixel's middle.
 constexpr float MARGIN = 0.01f;
 
+/// The inside of a convex polygon of three or four corners and either winding, less MARGIN along each edge.
+class ConvexInside {
+public:
+    explicit ConvexInside(std::span<const Vec2> polygon) : count(polygon.size()) {
+        float area = 0;
+        for (size_t edge = 0; edge < count; ++edge)
+            area += cross(polygon[edge], polygon[(edge + 1) % count]);
+        sign = area > 0 ? 1.0f : -1.0f;
+        for (size_t edge = 0; edge < count; ++edge) {
+            edges[edge].from = polygon[edge];
+            edges[edge].along = polygon[(edge + 1) % count] - polygon[edge];
+            edges[edge].least = MARGIN * glm::length(edges[edge].along);
+        }
+    }
+
+    bool HoldsAll(std::span<const Vec2> points) const {
+        for (const Edge& edge : std::span(edges).first(count))
+            for (const Vec2& point : points)
+                if (cross(edge.along, point - edge.from) * sign <= edge.least)
+                    return false;
+        return true;
+    }
+
+private:
+    struct Edge {
+        Vec2 from{0};
+        Vec2 along{0};
+        float least = 0;
+    };
+
+    static float cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+    std::array<Edge, 4> edges{};
+    size_t count;
+    float sign = 1;
+};
+
 /// Whether every point lies inside each edge of a convex polygon of either winding, by MARGIN.
 bool holdsAll(std::span<const Vec2> polygon, std::span<const Vec2> points) {
-    const auto cross = [](Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; };
-    float area = 0;
-    for (size_t edge = 0; edge < polygon.size(); ++edge)
-        area += cross(polygon[edge], polygon[(edge + 1) % polygon.size()]);
-    for (size_t edge = 0; edge < polygon.size(); ++edge) {
-        const Vec2 from = polygon[edge];
-        const Vec2 along = polygon[(edge + 1) % polygon.size()] - from;
-        const float least = MARGIN * glm::length(along);
-        for (const Vec2& point : points)
-            if (cross(along, point - from) * (area > 0 ? 1.0f : -1.0f) <= least)
-                return false;
-    }
-    return true;
+    return ConvexInside(polygon).HoldsAll(points);
 }
 
 /// Whether each of its indices names a vertex: a batch that is not is not drawn at all.
@@ -508,14 +533,14 @@ size_t OverlayRecording::BatchesMeeting(const PixelRect& area, glm::ivec2 offset
     });
 }
 
-void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
+void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset, int turnedHeight) const {
     // The middles of the square's corner pixels, and so of all of them, lie inside the polygon.
-    const auto holds = [](std::span<const Vec2> polygon, const PixelRect& tile) {
+    const auto holds = [](const ConvexInside& inside, const PixelRect& tile) {
         const std::array<Vec2, 4> middles{Vec2(tile.x + 0.5f, tile.y + 0.5f),
                                           Vec2(tile.x + tile.width - 0.5f, tile.y + 0.5f),
                                           Vec2(tile.x + tile.width - 0.5f, tile.y + tile.height - 0.5f),
                                           Vec2(tile.x + 0.5f, tile.y + tile.height - 0.5f)};
-        return holdsAll(polygon, middles);
+        return inside.HoldsAll(middles);
     };
     const auto markInside = [&](std::span<const Vec2> polygon) {
         Vec2 least = polygon[0];
@@ -524,12 +549,20 @@ void OverlayRecording::MarkCovered(TileMask& mask, glm::ivec2 offset) const {
             least = glm::min(least, corner);
             most = glm::max(most, corner);
         }
-        const glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset;
-        const glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset;
+        glm::ivec2 from = glm::ivec2(glm::floor(least)) + offset;
+        glm::ivec2 to = glm::ivec2(glm::ceil(most)) + offset;
+        if (turnedHeight > 0) {
+            const int top = turnedHeight - to.y;
+            to.y = turnedHeight - from.y;
+            from.y = top;
+        }
+        const ConvexInside inside(polygon);
         mask.MarkIf({from.x, from.y, to.x - from.x, to.y - from.y}, [&](PixelRect tile) {
+            if (turnedHeight > 0)
+                tile.y = turnedHeight - tile.y - tile.height;
             tile.x -= offset.x;
             tile.y -= offset.y;
-            return holds(polygon, tile);
+            return holds(inside, tile);
         });
     };
     for (const Batch& kept : std::span(batches).first(count)) {

@@ -80,7 +80,8 @@ public:
     size_t BatchesMeeting(const PixelRect& area, glm::ivec2 offset) const;
     size_t BatchCount() const { return count; }
     /// Marks the squares that an opaque triangle, or an opaque quad of two, covers whole: nothing under them shows.
-    void MarkCovered(TileMask& mask, glm::ivec2 offset) const;
+    /// With a `turnedHeight`, the mask's rows run from the top of a picture of that height, as the scene keeps them.
+    void MarkCovered(TileMask& mask, glm::ivec2 offset, int turnedHeight = 0) const;
 
 private:
     struct Batch {

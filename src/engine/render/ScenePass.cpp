@@ -199,8 +199,9 @@ void ScenePass::DrawItems(const std::function<bool(const Item&)>& isDrawn) {
     glFrontFace(GL_CW);
 }
 
-void ScenePass::NoteFootprints(glm::ivec2 size) {
+void ScenePass::NoteFootprints(glm::ivec2 size, const TileMask* hidden) {
     footprintSize = size;
+    hiddenSquares = hidden;
     footprints.clear();
 }
 
@@ -306,6 +307,18 @@ void ScenePass::draw(const Item& item) {
     Mesh* mesh = item.renderer->PlacedMesh();
     if (mesh && mesh->Lighter() && !isAtLeast(model, LIGHTER_DETAIL, LIGHTER_PIXELS))
         mesh = mesh->Lighter();
+    if (notesFootprints && mesh && hiddenSquares) {
+        // Its footprint takes in the smoothing's reach, so nothing of it would show.
+        const size_t first = footprints.size();
+        noteMeshFootprints(item, *mesh);
+        if (std::all_of(footprints.begin() + static_cast<std::ptrdiff_t>(first), footprints.end(),
+                        [&](const PixelRect& area) { return hiddenSquares->HoldsAll(area); })) {
+            footprints.resize(first);
+            return;
+        }
+    } else if (notesFootprints && mesh) {
+        noteMeshFootprints(item, *mesh);
+    }
     const bool isMirrored = mesh && glm::determinant(glm::mat3(model)) < 0;
     const bool joins =
         !mesh || (shader.IsBatchable() && !isMirrored && mesh->GetData().positions.size() <= MAX_BATCHED_VERTICES);
@@ -317,8 +330,6 @@ void ScenePass::draw(const Item& item) {
         flush();
     batchLook = item.look;
 
-    if (notesFootprints && mesh)
-        noteMeshFootprints(item, *mesh);
     if (joinsInWorld) {
         joinedLook = item.look;
         addJoined(item, *mesh, model, shader.DrawsOutline());

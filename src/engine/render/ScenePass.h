@@ -3,6 +3,7 @@
 #include "engine/render/Device.h"
 #include "engine/render/Image.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/TileMask.h"
 #include "engine/render/TriangleBatch.h"
 
 #include <functional>
@@ -69,8 +70,13 @@ public:
     void DrawItems(const std::function<bool(const Item&)>& isDrawn);
     /// From the next DrawItems on, notes the pixels of a target of this size that each drawn item may change, until
     /// StopNotingFootprints.
-    void NoteFootprints(glm::ivec2 size);
-    void StopNotingFootprints() { footprintSize.reset(); }
+    /// With `hidden`, squares of that target in which nothing drawn will show, a mesh all of whose footprint lies in
+    /// them is left out.
+    void NoteFootprints(glm::ivec2 size, const TileMask* hidden = nullptr);
+    void StopNotingFootprints() {
+        footprintSize.reset();
+        hiddenSquares = nullptr;
+    }
     /// Since NoteFootprints: what the items drawn since may have changed, smoothing included.
     std::span<const PixelRect> Footprints() const { return footprints; }
 
@@ -158,6 +164,7 @@ private:
     size_t solidCount = 0;
     bool isUpturned = false;
     std::optional<glm::ivec2> footprintSize;
+    const TileMask* hiddenSquares = nullptr;
     std::vector<PixelRect> footprints;
     std::vector<Vec4> vertexReaches;
     TriangleBatch batch;

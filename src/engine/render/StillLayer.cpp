@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
+#include "engine/render/OverlayPass.h"
 #include "engine/render/Program.h"
 #include "engine/render/Renderer.h"
 #include "engine/scene/SceneObject.h"
@@ -132,6 +133,15 @@ void StillLayer::FindChanges(const ScenePass& pass) {
     changedTiles.Reset(size, TILE);
     for (const PixelRect& area : pass.Footprints())
         changedTiles.Mark(area);
+    if (std::exchange(isHiddenFound, false))
+        changedTiles.Unmark(hiddenTiles);
+}
+
+const TileMask& StillLayer::FindHidden(const OverlayRecording& overlay, glm::ivec2 offset) {
+    hiddenTiles.Reset(size, TILE);
+    overlay.MarkCovered(hiddenTiles, offset, size.y);
+    isHiddenFound = true;
+    return hiddenTiles;
 }
 
 } // namespace Tarvo

@@ -9,6 +9,7 @@
 namespace Tarvo {
 
 class Camera;
+class OverlayRecording;
 
 /// What the main camera sees that has held still for a while: the sky and the land, mostly. It is drawn once, with
 /// its depth, and once more with its edges smoothed. A frame then starts from a copy of it, draws only what moves,
@@ -38,7 +39,12 @@ public:
     void CopySmoothedInto(const RenderTarget& target) const { smoothed.CopyInto(target); }
 
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
+    /// Since FindHidden, leaves out the squares that it found.
     void FindChanges(const ScenePass& pass);
+    /// The squares that the overlay's opaque pictures cover whole, in which nothing of the scene shows: the items that
+    /// move need not be drawn there, nor their edges smoothed again. `offset` takes the overlay's pixels to the
+    /// picture's.
+    const TileMask& FindHidden(const OverlayRecording& overlay, glm::ivec2 offset);
     /// Since FindChanges: the squares that may have changed, in few rectangles.
     std::span<const PixelRect> ChangedAreas() { return changedTiles.Areas(); }
     /// Forgets the layer, so that the next frame that can use it draws it anew.
@@ -104,6 +110,8 @@ private:
     ByRenderer<Stillness> nextStillness;
     ByRenderer<Stamp> held;
     TileMask changedTiles;
+    TileMask hiddenTiles;
+    bool isHiddenFound = false;
     bool isStale = false;
     int framesSinceDrawn = 0;
     RenderTarget raw;

@@ -25,6 +25,24 @@ void TileMask::MarkAll() {
     marked.assign(marked.size(), true);
 }
 
+void TileMask::Unmark(const TileMask& other) {
+    for (size_t index = 0; index < marked.size() && index < other.marked.size(); ++index)
+        if (other.marked[index])
+            marked[index] = false;
+}
+
+bool TileMask::HoldsAll(const PixelRect& area) const {
+    if (area.x < 0 || area.y < 0 || area.x + area.width > size.x || area.y + area.height > size.y)
+        return false;
+    if (area.width <= 0 || area.height <= 0)
+        return true;
+    for (int y = area.y / side; y <= (area.y + area.height - 1) / side; ++y)
+        for (int x = area.x / side; x <= (area.x + area.width - 1) / side; ++x)
+            if (!isMarked(x, y))
+                return false;
+    return true;
+}
+
 bool TileMask::IsEmpty() const {
     return std::ranges::none_of(marked, [](bool isMarked) { return isMarked; });
 }

@@ -15,12 +15,20 @@ public:
     /// The squares that hold any of these pixels, from the bottom left; what lies outside the picture is left out.
     void Mark(const PixelRect& area);
     void MarkAll();
+    /// Unmarks the squares that `other`, of the same picture and squares, has marked.
+    void Unmark(const TileMask& other);
     /// Marks the squares that lie within `area` and whose pixels, as they keep to the picture, `holds` says are to be.
+    /// It is not asked about a square that is marked already.
     template <class Test>
     void MarkIf(const PixelRect& area, Test holds);
     bool IsEmpty() const;
+    /// Whether every square that holds any of these pixels is marked; what lies outside the picture counts as not.
+    bool HoldsAll(const PixelRect& area) const;
     /// Whether the square that holds this pixel is marked.
     bool IsMarkedAt(glm::ivec2 pixel) const { return isMarked(pixel.x / side, pixel.y / side); }
+    /// The same by the square's place, across and up, which must lie within the picture.
+    bool IsTileMarked(glm::ivec2 tile) const { return isMarked(tile.x, tile.y); }
+    void MarkTile(glm::ivec2 tile) { marked[static_cast<size_t>(tile.y) * tiles.x + tile.x] = true; }
     /// The marked squares, in few rectangles of pixels that keep to the picture.
     std::span<const PixelRect> Areas();
 
@@ -45,8 +53,10 @@ void TileMask::MarkIf(const PixelRect& area, Test holds) {
         for (int x = from.x; x <= to.x; ++x) {
             const glm::ivec2 least = glm::ivec2(x, y) * side;
             const glm::ivec2 most = glm::min(least + side, size);
-            if (holds(PixelRect{least.x, least.y, most.x - least.x, most.y - least.y}))
-                marked[static_cast<size_t>(y) * tiles.x + x] = true;
+            // A square marked already needs no test, as when one opaque picture lies over another.
+            const size_t index = static_cast<size_t>(y) * tiles.x + x;
+            if (!marked[index] && holds(PixelRect{least.x, least.y, most.x - least.x, most.y - least.y}))
+                marked[index] = true;
         }
 }
 
