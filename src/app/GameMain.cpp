@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
     commandLine.set_version_flag("--version", "Tarvo " + options.platform.version);
     AddGameOptions(commandLine, options, window.size);
     commandLine.add_flag("--fullscreen", window.fullscreen, "Fill the screen");
+    commandLine.add_option("--seed", options.engine.seed, "Of the engine's random draws (a new one at each launch)");
     commandLine.add_flag("--verbose", isVerbose, "Print the whole log, not only warnings and errors");
     commandLine.add_option("link", options.platform.launchLink, "A partner's launch link");
     CLI11_PARSE(commandLine, argc, argv);

@@ -15,6 +15,7 @@
 #include "targets/mothership/MothershipBoss.h"
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
+#include "targets/mothership/MothershipSchedule.h"
 #include "targets/spawner/CoreTargetSpawner.h"
 
 namespace Tarvo {
@@ -25,7 +26,7 @@ void RegisterTargetsComponents(Registry& registry) {
     registry.Add<AlienCluster, AlienClusterLine, AlienClusterLocation, AlienClusterCurveSlave, AlienClusterGate,
                  AlienClusterFloatingObject, AlienClusterWarpGate>();
     registry.Add<AlienStandaloneOrbiter, Asteroid, AsteroidResourceProvider, BonusTrajectory>();
-    registry.Add<LineBehaviourSettings, LineBehaviourSettingsGroup>();
+    registry.Add<LineBehaviourSettings, LineBehaviourSettingsGroup, MothershipSchedule>();
 }
 
 } // namespace Tarvo

@@ -23,11 +23,11 @@ constexpr float BOSS_TRAVEL_TIME = 1.5f;
 constexpr float WANDERING_LIGHT_RANGE = 5;
 constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
 
-float drawLegSeconds() {
-    return SharedRandom().Range(5.0f, 8.0f);
-}
-
 } // namespace
+
+float MothershipComponent::drawLegSeconds() const {
+    return SharedRandom().Range(Schedule().legSecondsMin, Schedule().legSecondsMax);
+}
 
 void MothershipComponent::Describe(Fields& fields) {
     fields("bodyCollider", bodyCollider);
@@ -38,6 +38,7 @@ void MothershipComponent::Describe(Fields& fields) {
     fields("locationGameplay", locationGameplay);
     fields("enemySpawnLocations", enemySpawnLocations);
     fields("boss", boss);
+    fields("schedule", schedule);
     door.Describe(fields);
     fields("normalRotationSpeed", normalRotationSpeed);
     fields("takeOffAngularSpeed", takeOffAngularSpeed);

@@ -3,6 +3,7 @@
 #include "core/events/ComponentDispatcher.h"
 #include "engine/base/Enum.h"
 #include "targets/mothership/MothershipBoss.h"
+#include "targets/mothership/MothershipSchedule.h"
 #include "targets/mothership/TrapDoor.h"
 
 namespace Tarvo {
@@ -28,6 +29,8 @@ public:
     void FlyAway(bool withBulbs, bool waitForBoss);
 
     void SetHUD(Handle<UIHUD> value) { hud = std::move(value); }
+    /// The designers' timetable, or the usual one where the template names none.
+    const MothershipSchedule& Schedule() const { return schedule ? *schedule : usualSchedule; }
     void InitBossLifeBar(Camera* camera, Handle<UIHUD> hudAbove);
     void ResetBoss() { boss->Reset(); }
     void ResetBossKills() { boss->NbKills = 0; }
@@ -54,6 +57,8 @@ private:
     void onFrame() override;
 
     void scheduleNextMove();
+    /// How long it waits before a move, or takes over it.
+    float drawLegSeconds() const;
     void startNextLeg();
     void startDescent();
     void announceDescent();
@@ -86,6 +91,8 @@ private:
     Handle<SceneObject> locationGameplay;
     std::vector<Handle<SceneObject>> enemySpawnLocations;
     Handle<MothershipBoss> boss;
+    Handle<MothershipSchedule> schedule;
+    MothershipSchedule usualSchedule;
     TrapDoor door;
     /// Degrees a second.
     float normalRotationSpeed = 50;

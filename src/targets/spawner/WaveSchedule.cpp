@@ -9,15 +9,6 @@
 
 namespace Tarvo {
 
-namespace {
-
-/// How long a mothership without the boss stays open, in seconds of game time.
-constexpr float MOTHERSHIP_STAY = 20;
-/// After this many visits without the boss, it is sure to come.
-constexpr float VISITS_TO_BOSS = 3;
-
-} // namespace
-
 void WaveSchedule::Reset() {
     composer.Reset();
     didTriggerMothership = false;
@@ -49,7 +40,10 @@ void WaveSchedule::Update() {
 
 void WaveSchedule::callMothership() {
     MothershipComponent& ship = spawner.Mothership();
-    const auto bossOdds = static_cast<int>(Lerp(4.f, 1.f, static_cast<float>(mothershipNormalCount) / VISITS_TO_BOSS));
+    const MothershipSchedule& schedule = ship.Schedule();
+    const float visits =
+        schedule.visitsToBoss > 0 ? static_cast<float>(mothershipNormalCount) / schedule.visitsToBoss : 1.f;
+    const auto bossOdds = static_cast<int>(Lerp(schedule.bossOdds, 1.f, visits));
     const bool withBoss = spawner.CanHaveBoss() && SharedRandom().Range(0, bossOdds) == 0;
     if (withBoss)
         ship.InitBossLifeBar(spawner.WorldCamera(), spawner.HUD());
@@ -60,7 +54,8 @@ void WaveSchedule::callMothership() {
 }
 
 void WaveSchedule::planMothership() {
-    nextMothershipDate = spawner.GameTime() + SharedRandom().Range(35.f, 50.f);
+    const MothershipSchedule& schedule = spawner.Mothership().Schedule();
+    nextMothershipDate = spawner.GameTime() + SharedRandom().Range(schedule.callAfterMin, schedule.callAfterMax);
 }
 
 void WaveSchedule::OnMothershipEnabled(bool enabled) {
@@ -73,7 +68,7 @@ void WaveSchedule::OnMothershipOpened() {
     if (const Handle<UIHUD> hud = spawner.HUD())
         hud->DisappearWarningRed();
     didOpenMothership = true;
-    mothershipEndDate = spawner.GameTime() + MOTHERSHIP_STAY;
+    mothershipEndDate = spawner.GameTime() + spawner.Mothership().Schedule().stayOpen;
 }
 
 void WaveSchedule::OnMothershipGone() {
