@@ -879,16 +879,25 @@ def ticket_glyph(text):
 
 
 def facade_dressing():
-    """The ministry's front at the end of the hall, as the scene raises it, its face on Z = 60.6: its great clock over
-    the middle window, and a red banner with the seal on each of the pilasters beside it."""
-    face = clock().scale(1.6).move(0, 9.4, -0.5)
+    """The ministry's front at the end of the hall, as the scene raises it, its face on Z = 60.6 and its foot FRONT_LIFT
+    over the road's origin: its great clock over the middle window, and a short red banner with the seal on each of the
+    pilasters beside it, hung low enough that the view of the run's start shows it whole under the HUD."""
+    lift = FRONT_LIFT - 3
+    face = clock().scale(1.6).move(0, 9.4 + lift, -0.5)
+    # From the run's first metres the hall's beam and the mouth's portal leave the front in sight from about 9.3 to 11.9
+    # over the road's origin: the banners hang between, from 11.8 to their points at 9.4.
     for x in (-4.05, 4.05):
-        cloth = slab(rectangle(-1.1, 9, 1.1, 19.6), 0.06, CARPET, BRASS) + slab([(-1.1, 9.02), (0, 7.9), (1.1, 9.02)], 0.06,
+        cloth = slab(rectangle(-1, 10.1, 1, 11.6), 0.06, CARPET, BRASS) + slab([(-1, 10.12), (0, 9.4), (1, 10.12)], 0.06,
                                                                                 CARPET, BRASS)
-        bands = merge(card(rectangle(-0.95, y, 0.95, y + 0.12), BRASS, -0.04) for y in (10, 18.9))
-        rod = block(-1.4, 19.6, -0.12, 1.4, 19.8, 0.06, BRASS)
-        face += (cloth + bands + emblem(0.75).move(0, 14.6, -0.1) + rod).move(x, 0, -0.5)
+        bands = merge(card(rectangle(-0.88, y, 0.88, y + 0.08), BRASS, -0.04) for y in (10.15, 11.42))
+        rod = block(-1.25, 11.6, -0.12, 1.25, 11.78, 0.06, BRASS)
+        face += (cloth + bands + emblem(0.5).move(0, 10.85, -0.1) + rod).move(x, 0, -0.5)
     return face.move(0, 0, 60.6)
+
+
+# How high the scene raises the ministry's front at the end of the hall (`StartFacade` in the run's scene): its foot
+# stands 12.2 over the floor before it, clear of the chase camera, which rides 10 over the road while the clerks are in.
+FRONT_LIFT = 5.5
 
 
 # The start's three parts, in the road's frame: the entrance on the first landing, the great hall down the first fall

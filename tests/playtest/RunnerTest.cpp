@@ -7,6 +7,8 @@
 #include "engine/canvas/Slider.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/MinistryRun.h"
@@ -480,6 +482,76 @@ TEST(Runner, TheSameSeedGivesTheSameTraceWithTheRunnerOn) {
     EXPECT_NE(trace.find("EVT_MAIN_RUNNER_DID_START_RUN"), std::string::npos);
     // Line for line: what the workers log lands where their steps do.
     EXPECT_EQ(trace, traceOf(second.Path()));
+}
+
+/// Whether the segment from a to b passes through the triangle p, q, r (either face).
+bool crosses(const Vec3& a, const Vec3& b, const Vec3& p, const Vec3& q, const Vec3& r) {
+    const Vec3 along = b - a, edge1 = q - p, edge2 = r - p;
+    const Vec3 h = Cross(along, edge2);
+    const float det = Dot(edge1, h);
+    if (std::abs(det) < 1e-9f)
+        return false;
+    const Vec3 s = a - p;
+    const float u = Dot(s, h) / det;
+    const Vec3 k = Cross(s, edge1);
+    const float v = Dot(along, k) / det;
+    const float t = Dot(edge2, k) / det;
+    return u >= 0 && v >= 0 && u + v <= 1 && t >= 0 && t <= 1;
+}
+
+/// The name of a drawn mesh that lies between the main camera and its near plane, which cuts it open and fills the
+/// view with its inside; empty when there is none.
+std::string meshInTheLens() {
+    const Handle<Camera> camera = Camera::Main();
+    if (!camera)
+        return {};
+    const Vec3 lens = camera->Owner().Position();
+    std::vector<Vec3> nearCorners;
+    for (const Vec2& corner : {Vec2(0, 0), Vec2(1, 0), Vec2(0, 1), Vec2(1, 1), Vec2(0.5f, 0.5f)})
+        nearCorners.push_back(camera->ViewportToRay(corner).origin);
+    Box reach = Box::FromCorners(lens, lens);
+    for (const Vec3& corner : nearCorners)
+        reach.Encapsulate(corner);
+    for (const Handle<MeshRenderer>& renderer : The<Scenes>().FindComponents<MeshRenderer>()) {
+        const Mesh* mesh = renderer->PlacedMesh();
+        if (!renderer->IsLive() || !mesh || !renderer->Bounds().Intersects(reach))
+            continue;
+        const Mat4& toWorld = renderer->Owner().LocalToWorld();
+        const MeshData& data = mesh->GetData();
+        const auto at = [&](std::uint32_t index) { return Vec3(toWorld * Vec4(data.positions[index], 1)); };
+        for (size_t i = 0; i + 2 < data.indices.size(); i += 3) {
+            const Vec3 p = at(data.indices[i]), q = at(data.indices[i + 1]), r = at(data.indices[i + 2]);
+            for (const Vec3& corner : nearCorners)
+                if (crosses(lens, corner, p, q, r))
+                    return renderer->Owner().Name();
+        }
+    }
+    return {};
+}
+
+// While the clerks are in, the chase camera rides 10 m over the road: whatever hangs over it at that height (the
+// front's bay that closes the start hall, the seal over the road-start record) once stood in the lens and filled
+// the view with one colour. The runner keeps to the middle lane, under all of it, until a trap ends the run.
+TEST(Runner, NothingComesBetweenTheChaseCameraAndItsNearPlaneAtAChallengesStart) {
+    Playtest playtest(InTheMinistry());
+    playtest.Run("hub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
+    bool sawTheClerksIn = false;
+    float furthest = 0;
+    for (int frame = 0; frame < 1200 && runners->MainRunnerIsRunning(); ++frame) {
+        sawTheClerksIn |= tension->CurrentTensionPhase() != TensionPhase::NONE;
+        furthest = runners->MainRunnerGameplay()->RunDistance();
+        const std::string inTheLens = meshInTheLens();
+        ASSERT_EQ(inTheLens, "") << "at " << furthest << " m";
+        playtest.Run("wait 0.02");
+    }
+    EXPECT_TRUE(sawTheClerksIn);
+    // Past the seal, which the camera passes under when the runner is some 103 m in.
+    EXPECT_GT(furthest, 105);
+    playtest.Quit();
 }
 
 } // namespace
