@@ -248,6 +248,29 @@ TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKee
     }
 }
 
+TEST(MinistryScreens, AWideWindowsReportStandsLargerYetWholeInTheWindow) {
+    Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
+                 "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+    endRun(playtest);
+    // The sheet's share of the window's height, and whether it stands whole in the window.
+    const auto sheet = [&](const std::string& size) {
+        playtest.Run("resize " + size + "\nwait 0.5");
+        const Vec2 screen = Engine::Current().screen.Size();
+        const Rect area = onScreen(*onReport("Sheet")->Get<UiRect>());
+        const bool isWhole = area.min.x >= 0 && area.min.y >= 0 && area.Max().x <= screen.x && area.Max().y <= screen.y;
+        return std::pair(area.size.y / screen.y, isWhole);
+    };
+    const auto [inColumn, isWholeInColumn] = sheet("444x960");
+    const auto [beside, isWholeBeside] = sheet("1280x720");
+    EXPECT_TRUE(isWholeInColumn);
+    EXPECT_TRUE(isWholeBeside);
+    // Laid out for a phone, it took two thirds of a desktop's height; beside the column it takes most of it.
+    EXPECT_GT(beside, 0.8f);
+    EXPECT_EQ(sheet("444x960"), std::pair(inColumn, true));
+    playtest.Quit();
+}
+
 TEST(MinistryScreens, EveryLethalTrapOfTheMinistryHasItsOwnCauseOnTheReport) {
     TestEngine game;
     for (const auto& [trap, fullId] : ENUM_ENTRIES<LEVEL_1_FULLID_TEMPLATES_rowIds>)
