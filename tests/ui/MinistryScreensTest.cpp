@@ -10,14 +10,18 @@
 #include "flow/hub/UIHub.h"
 #include "playtest/Playtest.h"
 #include "services/api/IGameModeProvider.h"
+#include "services/api/ILeaderboardProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "support/TestEngine.h"
 #include "tables/Level1TemplateTables.h"
+#include "ui/leaderboard/UIPopupLeaderboard.h"
 
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <array>
 #include <utility>
+#include <vector>
 
 namespace Tarvo {
 namespace {
@@ -246,6 +250,51 @@ TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKee
         EXPECT_EQ(currentMode(), CHALLENGE);
         playtest.Quit();
     }
+}
+
+TEST(MinistryScreens, AWideWindowsReportAndRankingStandLargerYetWholeInTheWindow) {
+    Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
+                 "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+    endRun(playtest);
+    // The sheet's share of the window's height, and whether it stands whole in the window.
+    const auto sheet = [&](const std::string& size) {
+        playtest.Run("resize " + size + "\nwait 0.5");
+        const Vec2 screen = Engine::Current().screen.Size();
+        const Rect area = onScreen(*onReport("Sheet")->Get<UiRect>());
+        const bool isWhole = area.min.x >= 0 && area.min.y >= 0 && area.Max().x <= screen.x && area.Max().y <= screen.y;
+        return std::pair(area.size.y / screen.y, isWhole);
+    };
+    const auto [inColumn, isWholeInColumn] = sheet("444x960");
+    const auto [beside, isWholeBeside] = sheet("1280x720");
+    EXPECT_TRUE(isWholeInColumn);
+    EXPECT_TRUE(isWholeBeside);
+    // Laid out for a phone, it took two thirds of a desktop's height; beside the column it takes most of it.
+    EXPECT_GT(beside, 0.8f);
+    EXPECT_EQ(sheet("444x960"), std::pair(inColumn, true));
+
+    // The ranking from it stands larger too, and a full board keeps its banner and back button in the window: its rows
+    // scroll in a shorter tray.
+    playtest.Run("resize 1280x720\nwait 0.5\ntap LeaderboardButton\nwait 2");
+    UIPopupLeaderboard& ranking = *UIPopupLeaderboard::Instance();
+    std::array<LeaderboardDataEntry, 50> entries;
+    std::vector<Handle<LeaderboardDataEntry>> board;
+    for (int i = 0; i < 50; ++i) {
+        entries[i].InitGameElement(i + 1, fmt::format("Clerk {}", i), std::to_string(900 - i), i == 0, "FR");
+        board.emplace_back(&entries[i]);
+    }
+    ranking.SetLeaderboardData(board);
+    playtest.Run("until EVT_DID_REFRESH_LEADERBOARD_CELLS 1\nwait 1");
+    const Vec2 screen = Engine::Current().screen.Size();
+    const Rect page = onScreen(*ranking.Owner().Get<UiRect>());
+    EXPECT_GT(page.size.x / screen.y, 0.55f);
+    const Rect banner = onScreen(*ranking.Owner().FindDescendant("Banner")->Get<UiRect>());
+    const Rect back = onScreen(*ranking.Owner().FindDescendant("BackButton")->Get<UiRect>());
+    EXPECT_LE(banner.Max().y, screen.y);
+    EXPECT_GE(back.min.y, 0);
+    const Rect tray = onScreen(*ranking.Owner().FindDescendant("ListArea")->Get<UiRect>());
+    EXPECT_LT(tray.size.y, 452 * 1.2f * screen.y / 800);
+    playtest.Quit();
 }
 
 TEST(MinistryScreens, EveryLethalTrapOfTheMinistryHasItsOwnCauseOnTheReport) {

@@ -2,6 +2,7 @@
 
 #include "core/game/CoreGame.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Canvas.h"
 #include "presentation/localization/Localizer.h"
 #include "services/api/IAnalyticsProvider.h"
 #include "services/api/IAuthenticationProvider.h"
@@ -47,6 +48,7 @@ void UIPopupLeaderboard::Describe(Fields& fields) {
     fields("listRows", listRows);
     fields("emptyListHeight", emptyListHeight);
     fields("accountSheetHeight", accountSheetHeight);
+    fields("heightAround", heightAround);
     fields("refreshRate", refreshRate);
     fields.Handler("OnTouchBack", {this, &UIPopupLeaderboard::OnTouchBack});
     fields.Handler("OnTouchBackground", {this, &UIPopupLeaderboard::OnTouchBackground});
@@ -115,8 +117,9 @@ void UIPopupLeaderboard::fitSheet() {
     constexpr float ROWS_MARGIN = 12;
     const float aroundList = fullSheetHeight - fullListHeight;
     float wanted = accountSheetHeight;
+    const float tallest = Canvas::Size().y / Owner().LocalScale().y - heightAround;
     if (activeContainer->IsActiveSelf() && uiLeaderboard && uiLeaderboard->HasData())
-        wanted = aroundList + std::min(listRows->LocalRect().size.y + ROWS_MARGIN, fullListHeight);
+        wanted = std::min(aroundList + std::min(listRows->LocalRect().size.y + ROWS_MARGIN, fullListHeight), tallest);
     else if (activeContainer->IsActiveSelf())
         wanted = aroundList + emptyListHeight;
     const Vec2 sheet = rectTransform()->Size();

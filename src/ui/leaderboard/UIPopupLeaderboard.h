@@ -93,6 +93,9 @@ private:
     float emptyListHeight = 250;
     /// The sheet's height while the account panel stands in for the board.
     float accountSheetHeight = 570;
+    /// Kept free above and below the sheet for its banner and back button: the list grows no taller than the canvas
+    /// holds at the popup's scale, and scrolls beyond that.
+    float heightAround = 0;
 
     Handle<ILeaderboardProvider> scoreProvider;
     Handle<IAuthenticationProvider> authProvider;
