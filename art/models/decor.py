@@ -947,13 +947,20 @@ def entrance_furniture(part):
     return merge(on_wall(piece, side, z) for side, z, piece in pieces) if pieces else None
 
 
-# The road's surface down a fall stands about 0.45 over its curve: what must show above it is raised by that much.
-STAIR_LIFT = 0.45
+def start_surface(z):
+    """The road's surface at z along its start. The road meshes a tile's length of its curve as one straight piece, so
+    down a fall its surface runs straight from the top to the foot, up to 0.64 over the floor's curve."""
+    for top, foot in START_FALLS:
+        if top < z < foot:
+            share = (z - top) / (foot - top)
+            return start_floor(top) + share * (start_floor(foot) - start_floor(top))
+    return start_floor(z)
 
 
 def staircase(z0, z1):
-    """A fall of the start dressed as a flight of stairs: a brass rod across the road at every step, a marble string
-    with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
+    """A fall of the start dressed as a flight of stairs: a brass rod across the road at every step, sunk into its
+    surface so that it never stands before the runner's legs, a marble string with its steps cut along each edge,
+    balusters and a handrail, and a newel with a lamp at both ends."""
     steps = int(round(z1 - z0))
     parts = []
     for k in range(1, steps):
@@ -961,27 +968,26 @@ def staircase(z0, z1):
         if start_floor(z - 0.5) - start_floor(z + 0.5) < 0.08:
             break
         if not lighter():
-            f = start_floor(z) + STAIR_LIFT
-            parts.append(block(-6, f - 0.2, z - 0.06, 6, f + 0.08, z + 0.04, BRASS))
-    treads = [start_floor(z0 + k + 0.5) + STAIR_LIFT + 0.3 for k in range(steps)]
-    top = [(z0 - 0.6, start_floor(z0) + STAIR_LIFT + 0.3)]
+            s = start_surface(z)
+            parts.append(block(-6, s - 0.2, z - 0.06, 6, s + 0.04, z + 0.04, BRASS))
+    treads = [start_surface(z0 + k + 0.5) + 0.3 for k in range(steps)]
+    top = [(z0 - 0.6, start_floor(z0) + 0.3)]
     for k, height in enumerate(treads):
         top += [(z0 + k, height), (z0 + k + 1, height)]
-    top.append((z1 + 0.6, start_floor(z1) + STAIR_LIFT + 0.3))
+    top.append((z1 + 0.6, start_floor(z1) + 0.3))
     # Under the floor the string's foot may run straight: the fall's curve stays above the chord below it.
     bottom = [(z0 - 0.6, start_floor(z0) - 1.5), (z1 + 0.6, start_floor(z1) - 1.5)]
     outline = bottom + top[::-1]
     for side in (-1, 1):
         x = side * 6.45
         string = slab(outline, 0.5, MARBLE, mix(MARBLE, INK, 0.12)).turn(y=-90).move(x, 0, 0)
-        lift = STAIR_LIFT
         balusters = [
-            block(x - 0.07, start_floor(z) + lift + 0.3, z - 0.07, x + 0.07, start_floor(z) + lift + 1.15, z + 0.07, MARBLE)
+            block(x - 0.07, start_surface(z) + 0.3, z - 0.07, x + 0.07, start_surface(z) + 1.15, z + 0.07, MARBLE)
             for z in np.arange(z0 + 1.5, z1, 3) if not lighter()]
-        rail = tube([(x, start_floor(z) + lift + 1.2, z) for z in along(z0 - 0.4, z1 + 0.4, 3)], 0.08, BRASS, 4)
+        rail = tube([(x, start_surface(z) + 1.2, z) for z in along(z0 - 0.4, z1 + 0.4, 3)], 0.08, BRASS, 4)
         newels = merge(
-            block(x - 0.22, start_floor(z) - 0.6, z - 0.22, x + 0.22, start_floor(z) + lift + 1.35, z + 0.22, GREEN_MARBLE) +
-            ball(0.24, "#FFF1C2", 5, 2).move(x, start_floor(z) + lift + 1.6, z) for z in (z0 - 0.6, z1 + 0.6))
+            block(x - 0.22, start_floor(z) - 0.6, z - 0.22, x + 0.22, start_floor(z) + 1.35, z + 0.22, GREEN_MARBLE) +
+            ball(0.24, "#FFF1C2", 5, 2).move(x, start_floor(z) + 1.6, z) for z in (z0 - 0.6, z1 + 0.6))
         parts += [string, rail, newels] + balusters
     return merge(parts)
 
