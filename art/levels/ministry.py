@@ -384,10 +384,10 @@ NORMAL_RECORDS = [
 ]
 
 CHALLENGE_RECORDS = [
-    # The seal over the road hangs from 12 to 16, with the gallery's banner: the chase camera rides 10 over the road
-    # while the clerks are in, and at 10 it went through the seal.
+    # The gate's seal hangs on the front's wall, as the hall's does: over the road the chase camera, which rides 10 over
+    # it while the clerks are in, went through it at 10, and at 14 it floated alone right under the distance.
     record("challenge_gate", 4, "facade", 0, coins=[line("C", 18, 44)], content=ROAD_INIT,
-           extra_decor=[(44, "logo_ministry", 0, 14)]),
+           extra_decor=[(44, "logo_ministry", -(WALL - 1.0), 5.5)]),
     # The road's one pick by difficulty lands here when a challenge has no queue of its own.
     record("challenge_forms", 6, "service", 10,
            rows=[(12, [("low_cabinet", "C")]), (30, [("mop", "R")]), (48, [("cartons", "L")])],

@@ -231,7 +231,7 @@ def _splash():
     frame = shape(box(WIDE[0], 390, PANORAMA_WIDTH, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
     scene = (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 976), '#33495E'), rays(250, 220, 1700, 16, WHITE, .08), frame,
              at(0, 396, clip(band, corridor(near=.2, span=band)), s=scale))
-    return scene, (at(0, 396, clip(CARD, *_endless(chased=True)), s=scale), at(250, 214, title(), s=1.05))
+    return scene, (at(0, 396, clip(CARD, *_endless(chased=True)), s=scale), at(250, 220, title(), s=.88))
 
 
 def draw():

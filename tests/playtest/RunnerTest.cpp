@@ -313,6 +313,9 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     EXPECT_LT(barTop, Camera::Main()->WorldToScreen(feet).y);
     for (const char* reading : {"ScorePlate", "Coins", "CoinMultiplier"})
         EXPECT_LT(barTop, hudHeights(reading).first) << reading;
+    // The readings fade while the citizen is behind them; running over the bar at his feet must not fade them, nor it.
+    const Vec2 barMiddle = The<Scenes>().FindObject("ChaseBar")->Get<UiRect>()->ScreenCenter();
+    EXPECT_FALSE(The<Scenes>().FindComponent<UIHUD>()->Hides(barMiddle, 1));
 
     // The HUD also has a partner's multiplier; the coins' step is the challenge's own.
     const auto scores = CoreGame::Instance()->GetGameActor<IScoreManager>();
