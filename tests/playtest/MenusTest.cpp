@@ -179,6 +179,45 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsAndLetsTheFarmShowAndAPhoneGetsIt
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
 }
 
+TEST(Menus, InAWindowThePopupsStandLargerYetWholeAndAPhoneKeepsThemAsTheyWere) {
+    Playtest playtest;
+    playtest.Run(TO_HUB);
+    // The sheet's height on the screen over the screen's, and whether it stands whole in the window.
+    const auto sheet = [&](std::string_view popup, const std::string& size) {
+        playtest.Run("resize " + size + "\nwait 0.5");
+        const Screen& screen = Engine::Current().screen;
+        UiRect& rect = *The<Scenes>().FindObject(popup)->FindDescendant("Sheet")->Get<UiRect>();
+        const Rect local = rect.LocalRect();
+        const Vec2 low = rect.LocalToScreen(local.min);
+        const Vec2 high = rect.LocalToScreen(local.Max());
+        const bool isWhole = low.x >= static_cast<float>(-screen.besideX) && low.y >= 0 &&
+                             high.x <= static_cast<float>(screen.width + screen.besideX) &&
+                             high.y <= static_cast<float>(screen.height);
+        return std::pair((high.y - low.y) / static_cast<float>(screen.height), isWhole);
+    };
+    // Each popup after what opens it, through a game to its report.
+    constexpr std::array<std::pair<std::string_view, std::string_view>, 5> POPUPS{{
+        {"tap SettingsButton\nwait 2", "UIPopupSettings"},
+        {"tap BackButton\nwait 2\ntap PlayButton\nstep WORLD\nwait 3\nbot 1 25\ntap PauseButton\nwait 1.5",
+         "UIPauseMenu"},
+        {"tap ResumeButton\nbot 0 600\nwait 1.5", "UIPopupContinue"},
+        {"tap QuitButton\nstep GAME_OVER\nwait 2", "UIGameOver"},
+        {"tap LeaderboardButton\nwait 3", "UIPopupLeaderboard"},
+    }};
+    for (const auto& [opening, popup] : POPUPS) {
+        SCOPED_TRACE(popup);
+        playtest.Run(std::string(opening));
+        const auto [onPhone, isWholeOnPhone] = sheet(popup, "540x960");
+        const auto [beside, isWholeBeside] = sheet(popup, "1280x720");
+        EXPECT_TRUE(isWholeOnPhone);
+        EXPECT_TRUE(isWholeBeside);
+        // Beside the column each takes 1.2 times the share of the height that it takes on a phone.
+        EXPECT_NEAR(beside / onPhone, 1.2f, 0.01f);
+        EXPECT_TRUE(sheet(popup, "1920x1080").second);
+        EXPECT_EQ(sheet(popup, "540x960"), std::pair(onPhone, true));
+    }
+}
+
 TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
     const struct {
         const char* name;

@@ -259,6 +259,60 @@ TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
     }
 }
 
+TEST(Hud, BesideTheColumnTheBossesLifeBarStandsOnAPlateAboveTheSaucerAndOnAPhoneOverTheBoss) {
+    for (const Screen screen : {Screen{540, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        ShootingRange range(onScreen(screen));
+        CoreTargetSpawner& spawner = range.root->Spawner();
+        spawner.EnableSpawning(true, true, true, 1, nullptr, false, 0);
+        spawner.SwitchSpawnMode(SpawnMode::NONE);
+        MothershipComponent& ship = spawner.Mothership();
+        ship.SetBossMagnets(spawner.remainingLives);
+        ship.InitBossLifeBar(spawner.WorldCamera(), spawner.HUD());
+        ship.BringMothershipToGameplay(true);
+        const Handle<MothershipBoss> boss = The<Scenes>().FindComponent<MothershipBoss>(Search::All);
+        range.playtest.WaitUntil([&] { return boss->IsBossEntered(); }, 60, "the boss");
+        Handle<SceneObject> bar;
+        range.playtest.WaitUntil(
+            [&] {
+                for (const auto& child : UIMainCanvas::Instance()->Owner().Children())
+                    if (child->Name() == "LifeBar" && child->IsActiveSelf() && child->FindChild("Frame"))
+                        bar = child.get();
+                return bool(bar);
+            },
+            10, "its life bar");
+        // What the bar shows, its plate with it, on the screen.
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high = -low;
+        for (const Handle<Graphic>& graphic : bar->GetAllInChildren<Graphic>()) {
+            UiRect& rect = graphic->GetRect();
+            for (const Vec2& corner : CornersOf(rect.LocalRect())) {
+                low = glm::min(low, rect.LocalToScreen(corner));
+                high = glm::max(high, rect.LocalToScreen(corner));
+            }
+        }
+        const Handle<Camera> camera = Camera::Main();
+        const Vec2 bossAt(camera->WorldToScreen(boss->Owner().Position()));
+        const Vec2 saucerAt(camera->WorldToScreen(ship.Owner().Position()));
+        const bool isBeside = screen.width > screen.height;
+        EXPECT_EQ(bool(bar->FindChild("Frame")->IsActive()), isBeside);
+        if (isBeside) {
+            // Whole at the screen's top, above the saucer's middle, and clear of the score and the pause button.
+            EXPECT_LE(high.y, static_cast<float>(Engine::Current().screen.height));
+            EXPECT_GT(low.y, saucerAt.y);
+            const UIHUD& hud = *The<Scenes>().FindComponent<UIHUD>();
+            for (const char* reading : {"Readings/ScorePlate/Face", "PauseButton"}) {
+                const Vec2 center = hud.Owner().FindChild(reading)->Get<UiRect>()->ScreenCenter();
+                EXPECT_TRUE(center.x < low.x || center.x > high.x) << reading;
+            }
+        } else {
+            // Over the boss.
+            EXPECT_GT(low.y, bossAt.y);
+            EXPECT_NEAR((low.x + high.x) / 2, bossAt.x, 2);
+        }
+    }
+}
+
 TEST_F(MothershipFight, LightingBothBulbsRepelsItForMoreEachTime) {
     const auto bulbs = The<Scenes>().FindComponents<MothershipBulbComponent>();
     std::vector<int> scores;

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
+#include "ui/framework/UIBesideColumn.h"
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/hud/UIHUD.h"
@@ -21,14 +22,19 @@ void TargetLifeBar::Update(const Vec3& targetPosition, bool isTargetVisible, flo
         object.SetParent(&canvas, Keep::Local);
     object.SetActive(true);
     UiRect& rect = *UiRect::Of(object);
+    bar->SetProgress(lifeRatio);
+    object.SetAsFirstSibling();
+    if (const Handle<UIBesideColumn> beside = object.Get<UIBesideColumn>();
+        topBeside > 0 && beside && beside->IsBeside()) {
+        rect.SetAnchoredPosition(Vec2(Canvas::Size().x / 2, Canvas::Size().y - topBeside));
+        return;
+    }
     rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + Axis::UP)) * Canvas::Size());
     if (hud) {
         const Vec2 center = rect.ScreenCenter();
         if (hud->Hides(center, glm::distance(center, rect.LocalToScreen({rect.LocalRect().Max().x, 0}))))
             rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition - Axis::UP)) * Canvas::Size());
     }
-    bar->SetProgress(lifeRatio);
-    object.SetAsFirstSibling();
 }
 
 void TargetLifeBar::Hide() const {

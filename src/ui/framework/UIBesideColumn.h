@@ -36,6 +36,9 @@ public:
         fields("extras", extras);
         fields("bleeds", bleeds);
     }
+    /// Whether the window leaves it its room beside the column.
+    bool IsBeside() const { return Canvas::Beside().x >= room; }
+
     void onWake() override {
         inColumn = rectTransform()->AnchoredPosition();
         fit();
@@ -47,7 +50,7 @@ private:
     std::optional<bool> wasBeside;
 
     void fit() {
-        const bool isBeside = Canvas::Beside().x >= room;
+        const bool isBeside = IsBeside();
         if (std::exchange(wasBeside, isBeside) == isBeside)
             return;
         Owner().SetLocalScale(Vec3(isBeside ? scale : columnScale));
