@@ -396,7 +396,8 @@ void UIHUD::SetBatchTimerValue(float value) {
 
 void UIHUD::SetBatchCountdownText(std::string_view text, bool animate) {
     // Seconds until the next batch, with the language's unit, so that the ring does not hold a bare number.
-    batchCountdownText->SetText(text.empty() ? std::string() : Localizer::Instance()->LocalizeTimeSpan(fmt::format("{}s", text)));
+    batchCountdownText->SetText(text.empty() ? std::string()
+                                             : Localizer::Instance()->LocalizeTimeSpan(fmt::format("{}s", text)));
     if (animate)
         punch(batchTimerCountdownScaleInterpolator, COUNTDOWN_PUNCH_TIME);
     else
