@@ -124,7 +124,7 @@ def _widgets():
     for name, colour, x in (('on', GRASS, 52), ('off', '#B9AE9A', 20)):
         picture(f'widget/toggle_{name}', 72, 44, 'Switch.', well(box(5, 9, 62, 26, 13), colour), shape(oval(x, 21, 15.5), CREAM, ink=2, shade=3),
                 line(f'M{x - 4} 16V26M{x} 15V27M{x + 4} 16V26', 1.5, INK, .35))
-    picture('widget/text_field', 160, 48, 'Text field.', well(box(3, 3, 154, 41, 8), WHITE), line('M14 36H146', 1, SKY, .7), borders=(16,) * 4)
+    picture('widget/text_field', 160, 48, 'Text field: a cream well pressed into the paper.', well(box(3, 3, 154, 41, 8), CREAM), borders=(16,) * 4)
     picture('widget/bar_track', 120, 28, 'Track of a progress bar, slider or life bar; the fill is inset 5.', shape(box(2.5, 2.5, 115, 22.5, 11), '#4B4160', shade=0, ink=2),
             line(box(3.4, 3.4, 113.2, 20.7, 10), 1.6, PAPER), borders=(14, 0, 14, 0))
     fill = box(0, 0, 110, 18, 9)

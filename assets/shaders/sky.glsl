@@ -13,6 +13,9 @@ void main() {
 }
 #else
 void main() {
-    oColor = vColor;
+    // The boss's dusk darkens the gradient until a step of the screen's colours spans a band: noise of less than a
+    // step, fixed to the pixel so that it does not crawl, breaks up their edges.
+    float noise = fract(52.9829189 * fract(dot(gl_FragCoord.xy, vec2(0.06711056, 0.00583715))));
+    oColor = vec4(vColor.rgb + (noise - 0.5) / 255.0, vColor.a);
 }
 #endif

@@ -135,7 +135,7 @@ TEST(Menus, AReturningPlayersHubArrivesWholeAndItsAdPanelStandsByUntilAnAdIsRead
     EXPECT_TRUE(isShown("Connected"));
 }
 
-TEST(Menus, InAWindowTheHubLabelsItsSideButtonsAndLetsTheFarmShowAndAPhoneGetsItsLayoutBack) {
+TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAboveTheEdgeAndAPhoneGetsItsLayoutBack) {
     Playtest playtest;
     playtest.Run(TO_HUB);
     const auto tagOf = [](std::string_view button) { return The<Scenes>().FindObject(button)->FindChild("Tag"); };
@@ -174,6 +174,13 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsAndLetsTheFarmShowAndAPhoneGetsIt
             const Vec2 right = find<UiRect>("IntroButton").ScreenCenter();
             EXPECT_NEAR(left.y, right.y, 1);
             EXPECT_NEAR(left.x + right.x, folder.min.x + folder.Max().x, 2);
+            // The folder ends above the window's edge with the orders on it, and these are alike in width.
+            const float height = static_cast<float>(Engine::Current().screen.height);
+            const Rect ad = onScreen(find<UiRect>("AdPanel"));
+            EXPECT_GT(folder.min.y, 0.02f * height);
+            EXPECT_GT(ad.min.y, folder.min.y);
+            for (const std::string order : {"PlayButton", "LeaderboardButton"})
+                EXPECT_NEAR(onScreen(find<UiRect>(order)).size.x, ad.size.x, 0.03f * ad.size.x) << order;
         }
     }
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);

@@ -256,7 +256,7 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
-TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfTheSlingshot) {
+TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfTheSlingshotWithItsTimerWithin) {
     PlaytestOptions options;
     options.game.screen = {1280, 720};
     Playtest playtest(std::move(options));
@@ -264,20 +264,32 @@ TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfThe
     const auto hud = OpenUI<UIHUD>("UIHUD");
     hud->Appear(false);
     hud->ActivateBatchUI(true);
-    // Left and right ends on the screen, where the column runs from 0 to the screen's width.
-    const auto strip = [&] {
-        UiRect& rect = *UiRect::Of(*hud->Owner().FindDescendant("Batches"));
+    hud->StartBatchWithIndex(3, true);
+    hud->SetBatchCountdownText("4", false);
+    // The seconds say what they count.
+    EXPECT_EQ(hud->Owner().FindDescendant("BatchSeconds")->Get<Label>()->Text(), "4s");
+    // On the screen, where the column runs from 0 to the screen's width.
+    const auto onScreen = [&](std::string_view name) {
+        UiRect& rect = *UiRect::Of(*hud->Owner().FindDescendant(name));
         const Rect local = rect.LocalRect();
-        return std::pair{rect.LocalToScreen(local.min).x, rect.LocalToScreen(local.Max()).x};
+        const Vec2 min = rect.LocalToScreen(local.min);
+        return Rect{min, rect.LocalToScreen(local.Max()) - min};
     };
     for (const auto& [size, isBeside] : {std::pair{"1280x720", true}, {"540x960", false}, {"1920x1080", true}}) {
         SCOPED_TRACE(size);
         playtest.Run(std::string("resize ") + size + "\nwait 0.2");
-        const auto [left, right] = strip();
+        const Rect strip = onScreen("Batches");
+        const float left = strip.min.x, right = strip.Max().x;
         const float width = static_cast<float>(Engine::Current().screen.width);
         if (isBeside) {
             EXPECT_LT(right, 0);
             EXPECT_GT(left, -static_cast<float>(Engine::Current().screen.besideX));
+            // The ring and the last batch's monster stand within the bar, clear of its rivets.
+            for (const std::string_view part : {"BatchTimer", "Batch16"}) {
+                const Rect area = onScreen(part);
+                EXPECT_GE(area.min.y, strip.min.y) << part;
+                EXPECT_LE(area.Max().y, strip.Max().y) << part;
+            }
         } else {
             EXPECT_GE(left, 0);
             EXPECT_LE(right, width);

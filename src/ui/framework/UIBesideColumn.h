@@ -25,6 +25,7 @@ public:
     float scale = 1;
     float columnScale = 1;
     std::optional<Vec2> at;
+    std::optional<Vec2> size;
     std::vector<Handle<SceneObject>> extras;
     bool bleeds = false;
 
@@ -33,6 +34,7 @@ public:
         fields("scale", scale);
         fields("columnScale", columnScale);
         fields("at", at);
+        fields("size", size);
         fields("extras", extras);
         fields("bleeds", bleeds);
     }
@@ -41,12 +43,14 @@ public:
 
     void onWake() override {
         inColumn = rectTransform()->AnchoredPosition();
+        sizeInColumn = rectTransform()->Size();
         fit();
     }
     void onLateFrame() override { fit(); }
 
 private:
     Vec2 inColumn;
+    Vec2 sizeInColumn;
     std::optional<bool> wasBeside;
 
     void fit() {
@@ -56,6 +60,8 @@ private:
         Owner().SetLocalScale(Vec3(isBeside ? scale : columnScale));
         if (at)
             rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
+        if (size)
+            rectTransform()->SetSize(isBeside ? *size : sizeInColumn);
         for (const Handle<SceneObject>& extra : extras)
             extra->SetActive(isBeside);
         if (bleeds)

@@ -7,6 +7,7 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "flow/api/WorldEvent.h"
+#include "presentation/localization/Localizer.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWagerlyProvider.h"
@@ -394,7 +395,9 @@ void UIHUD::SetBatchTimerValue(float value) {
 }
 
 void UIHUD::SetBatchCountdownText(std::string_view text, bool animate) {
-    batchCountdownText->SetText(text);
+    // Seconds until the next batch, with the language's unit, so that the ring does not hold a bare number.
+    batchCountdownText->SetText(text.empty() ? std::string()
+                                             : Localizer::Instance()->LocalizeTimeSpan(fmt::format("{}s", text)));
     if (animate)
         punch(batchTimerCountdownScaleInterpolator, COUNTDOWN_PUNCH_TIME);
     else
