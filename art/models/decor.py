@@ -11,7 +11,7 @@ import numpy as np
 from kit import (Node, arc, ball, card, glow, lathe, lighter, merge, model, oval, polygons, rectangle, rounded, skin, slab,
                  star, tube)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
-                      LOCKER_COLOURS, MARBLE, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
+                      LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
 from palette import INK, WHITE, mix
 
@@ -948,13 +948,6 @@ def info_glyph():
                                                                                  -0.004)
 
 
-def queue_glyph():
-    """Three people in a row: the queue."""
-    return merge(
-        card(oval(0.11, sides=8, at=(x, 0.12)), INK) + card(rounded(rectangle(x - 0.17, -0.4, x + 0.17, -0.02), 1), INK)
-        for x in (-0.45, 0, 0.45))
-
-
 DIGIT_BARS = {
     "a": (-0.25, 0.44, 0.25, 0.52), "b": (0.2, 0.04, 0.28, 0.48), "c": (0.2, -0.48, 0.28, -0.04),
     "d": (-0.25, -0.52, 0.25, -0.44), "e": (-0.28, -0.48, -0.2, -0.04), "f": (-0.28, 0.04, -0.2, 0.48),
@@ -962,11 +955,62 @@ DIGIT_BARS = {
 DIGITS = ("abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg")
 
 
-def ticket_glyph(text):
+def ticket_glyph(text, colour=HAZARD):
     """The queue's number in lit segments, as the hall's display shows it."""
     return merge(
-        card(rectangle(*DIGIT_BARS[s]), HAZARD).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
+        card(rectangle(*DIGIT_BARS[s]), colour).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
         for s in DIGITS[int(digit)])
+
+
+LED = "#FF6B3D"
+SCREEN = "#1C1824"
+HOUSING = "#4A5166"
+
+
+def ticket_mark(colour=WHITE):
+    """A ticket with a notch bitten out of each end and a tear line: what the machine under the display hands out."""
+    body = card([(-0.3, -0.18), (0.3, -0.18), (0.3, -0.06), (0.24, 0), (0.3, 0.06), (0.3, 0.18), (-0.3, 0.18), (-0.3, 0.06),
+                 (-0.24, 0), (-0.3, -0.06)], colour)
+    return body + merge(card(rectangle(0.12, y, 0.15, y + 0.06), SCREEN, -0.002) for y in (-0.14, -0.03, 0.08))
+
+
+def arrow_mark(colour=WHITE):
+    return card([(-0.3, -0.07), (0.05, -0.07), (0.05, -0.2), (0.3, 0), (0.05, 0.2), (0.05, 0.07), (-0.3, 0.07)], colour)
+
+
+def number_display(marks, width, height=0.95):
+    """A ticket-number display standing out of the wall, its middle 5.4 over the floor, so that it faces whoever comes
+    down the hall: a housing with a bevelled edge and a steel bezel, hung by two rods from a bracket fixed to a plate on
+    the wall. `marks` (lit figures, centred) show on the dark screen on both its faces. Returns the housing and the lit
+    screens apart, since the screens take no light."""
+    depth = 0.34
+    housing = block(-width / 2, -height / 2, -depth / 2, width / 2, height / 2, depth / 2, HOUSING, 0.07)
+    bezel = card(rounded(rectangle(-width / 2 + 0.06, -height / 2 + 0.06, width / 2 - 0.06, height / 2 - 0.06), 1), METAL,
+                 -depth / 2 - 0.004)
+    screen = card(rectangle(-width / 2 + 0.14, -height / 2 + 0.14, width / 2 - 0.14, height / 2 - 0.14), SCREEN,
+                  -depth / 2 - 0.008) + marks.move(0, 0, -depth / 2 - 0.012)
+    screens = screen + screen.turn(y=180)
+
+    def hung(mesh):
+        return mesh.turn(y=90).move(0, 5.4, -0.35 - width / 2)
+
+    top = 5.4 + height / 2
+    arm = block(-0.05, top + 0.32, -0.45 - width, 0.05, top + 0.42, 0.0, INK)
+    plate = block(-0.2, top - 0.05, -0.06, 0.2, top + 0.55, 0.0, METAL)
+    rods = merge(block(-0.025, top, z - 0.025, 0.025, top + 0.33, z + 0.025, INK)
+                 for z in (-0.35 - width * 0.15, -0.35 - width * 0.85))
+    return hung(housing + bezel + bezel.turn(y=180)) + arm + plate + rods, hung(screens)
+
+
+def ticket_dispenser():
+    """The red machine at the head of the queue that hands out the numbers: a post on a foot, a head with a slot, and
+    a ticket half out of it."""
+    stand = lathe([(0.3, 0), (0.3, 0.06), (0.07, 0.1), (0.07, 1.15)], [INK, INK, METAL], 6).move(0, 0, -0.7)
+    head = block(-0.24, 1.15, -0.92, 0.24, 1.75, -0.5, RED, 0.05)
+    slot = card(rectangle(-0.14, 1.36, 0.14, 1.4), INK, -0.93)
+    ticket = card(rectangle(-0.1, -0.2, 0.1, 0), FORM).turn(x=-25).move(0, 1.38, -0.935)
+    button = lathe([(0.07, 0), (0.06, 0.04)], HAZARD, 6).turn(x=-90).move(0, 1.56, -0.92)
+    return stand + head + slot + ticket + button
 
 
 def facade_dressing():
@@ -1025,8 +1069,7 @@ def entrance_furniture(part):
             (-1, 35.4, potted_plant(seed=6)),
             (1, 33.4, counter_window(4, 4.6, "#3E9A5A").move(0, 0, -0.04)),
             (1, 28.2, queue_rope(5.2)),
-            (1, 25.8, blade_sign(HAZARD, queue_glyph())),
-            (1, 33.4, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
+            (1, 24.9, ticket_dispenser()),
         ],
         "Mouth": [],
     }[part]
@@ -1036,6 +1079,18 @@ def entrance_furniture(part):
     pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in range(first, last, 12) for side in (-1, 1)
                if not any(a <= z0 < b for a, b in START_FALLS)]
     return merge(on_wall(piece, side, z) for side, z, piece in pieces) if pieces else None
+
+
+def queue_displays():
+    """The great hall's two ticket-number displays on its right wall: over the ticket machine at the queue's tail, the
+    next ticket; over the green window, the number being served and the window it goes to. Returns their housings
+    and their lit screens."""
+    next_ticket = ticket_mark(LED).scale(0.85).move(-0.55, 0, 0) + ticket_glyph("043", LED).scale(0.45).move(0.3, 0, 0)
+    serving = (ticket_glyph("042", LED).scale(0.5).move(-0.5, 0, 0) + arrow_mark(WHITE).scale(0.8).move(0.28, 0, 0) +
+               ticket_glyph("2", "#7CE08A").scale(0.5).move(0.75, 0, 0))
+    shown = [(25.5, number_display(next_ticket, 1.9)), (33.4, number_display(serving, 2.3))]
+    return (merge(on_wall(housing, 1, z) for z, (housing, _) in shown),
+            merge(on_wall(lit, 1, z) for z, (_, lit) in shown))
 
 
 def start_surface(z):
@@ -1194,6 +1249,11 @@ def start_hall():
         furniture = entrance_furniture(name)
         if furniture is not None:
             parts.append(furniture)
+        if name == "Hall":
+            housings, screens = queue_displays()
+            parts.append(housings)
         nodes.append(Node(name, merge(parts), "toon"))
+    # The displays' screens are lit: they take no light, as the exit's sign does.
+    nodes.append(Node("Screens", screens, "unlit"))
     # The front's dressing is a node of its own, whose bounds lie at the far end, where its lighter copy is drawn.
     return nodes + [Node("Front", facade_dressing(), "toon")]
