@@ -212,7 +212,7 @@ def puddle_patch(width, depth, seed=0):
     gleams = merge(card(rectangle(-0.5, -0.05, 0.5, 0.05), WHITE, -0.02).turn(z=t).move(x, y, 0)
                    for x, y, t in ((-0.3, 0.35, 18), (0.35, -0.2, 18)))
     drops = merge(card(oval(r, r * 0.8, 6, at=at), "#A9DDF2", -0.01)
-                  for r, at in ((0.12, (width * 0.55, depth * 0.25)), (0.08, (-width * 0.56, -depth * 0.2)),
+                  for r, at in ((0.12, (width * 0.48, depth * 0.3)), (0.08, (-width * 0.5, -depth * 0.22)),
                                 (0.1, (width * 0.1, -depth * 0.56))))
     return (water + gleams + drops).turn(x=90).move(y=0.02)
 
@@ -227,7 +227,7 @@ def trap_mop():
     return [
         Node("Mop", mop_bucket().move(1.05, 0, 0.35) + mop_head().move(-0.6, 0.02, -0.05) + pole),
         Node("WetFloor", two_faced(wet_floor_sign()).move(-1.3, 0, 0.55)),
-        Node("Puddle", puddle_patch(3.3, 2.0), "toon"),
+        Node("Puddle", puddle_patch(3.2, 2.0), "toon"),
     ]
 
 
