@@ -980,16 +980,16 @@ def arrow_mark(colour=WHITE):
 
 def number_display(marks, width, height=0.95):
     """A ticket-number display standing out of the wall, its middle 5.4 over the floor, so that it faces whoever comes
-    down the hall: a housing with a bevelled edge and a steel bezel, hung by two rods from a bracket fixed to a plate on
-    the wall. `marks` (lit figures, centred) show on the dark screen on both its faces. Returns the housing and the lit
-    screens apart, since the screens take no light."""
+    down the hall: a housing with a steel bezel, hung by two rods from a bracket fixed to a plate on the wall. `marks`
+    (lit figures, centred) show on the dark screen of the face towards the coming runner: the run never looks back, and
+    the displays are the busiest frames' (the run's first), so the face away from him is the housing's. Returns the
+    housing and the lit screen apart, since the screen takes no light."""
     depth = 0.34
-    housing = block(-width / 2, -height / 2, -depth / 2, width / 2, height / 2, depth / 2, HOUSING, 0.07)
-    bezel = card(rounded(rectangle(-width / 2 + 0.06, -height / 2 + 0.06, width / 2 - 0.06, height / 2 - 0.06), 1), METAL,
+    housing = block(-width / 2, -height / 2, -depth / 2, width / 2, height / 2, depth / 2, HOUSING)
+    bezel = card(rounded(rectangle(-width / 2 + 0.05, -height / 2 + 0.05, width / 2 - 0.05, height / 2 - 0.05), 1), METAL,
                  -depth / 2 - 0.004)
-    screen = card(rectangle(-width / 2 + 0.14, -height / 2 + 0.14, width / 2 - 0.14, height / 2 - 0.14), SCREEN,
-                  -depth / 2 - 0.008) + marks.move(0, 0, -depth / 2 - 0.012)
-    screens = screen + screen.turn(y=180)
+    screens = card(rectangle(-width / 2 + 0.14, -height / 2 + 0.14, width / 2 - 0.14, height / 2 - 0.14), SCREEN,
+                   -depth / 2 - 0.008) + marks.move(0, 0, -depth / 2 - 0.012)
 
     def hung(mesh):
         return mesh.turn(y=90).move(0, 5.4, -0.35 - width / 2)
@@ -999,7 +999,8 @@ def number_display(marks, width, height=0.95):
     plate = block(-0.2, top - 0.05, -0.06, 0.2, top + 0.55, 0.0, METAL)
     rods = merge(block(-0.025, top, z - 0.025, 0.025, top + 0.33, z + 0.025, INK)
                  for z in (-0.35 - width * 0.15, -0.35 - width * 0.85))
-    return hung(housing + bezel + bezel.turn(y=180)) + arm + plate + rods, hung(screens)
+    # Hung on the right wall, the face built towards +Z is the one towards the coming runner.
+    return hung(housing + bezel.turn(y=180)) + arm + plate + rods, hung(screens.turn(y=180))
 
 
 def ticket_dispenser():
@@ -1082,7 +1083,8 @@ def entrance_furniture(part):
 
 
 def queue_displays():
-    """The great hall's two ticket-number displays on its right wall: over the ticket machine at the queue's tail, the
+    """The great hall's two ticket-number displays on its right wall (they show their screens to the coming runner only
+    there): over the ticket machine at the queue's tail, the
     next ticket; over the green window, the number being served and the window it goes to. Returns their housings
     and their lit screens."""
     next_ticket = ticket_mark(LED).scale(0.85).move(-0.55, 0, 0) + ticket_glyph("043", LED).scale(0.45).move(0.3, 0, 0)
