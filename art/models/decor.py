@@ -383,6 +383,23 @@ def lamp_post(x, z, height=5.2):
     return (shaft + lantern).move(x, 0.2, z)
 
 
+def parked_car(x, z, colour):
+    """A small round-roofed car parked along the street, its side to the doorway: a body, a cabin with its windows, two
+    wheels on the near side with their hubs, and a lamp at each end."""
+    body = shell(x - 1.9, 0.35, z, x + 1.9, 1.15, z + 1.6, colour)
+    cabin = slab([(-1.2, 0), (1.2, 0), (0.85, 0.75), (-0.75, 0.75)], 1.4, colour, mix(colour, WHITE, 0.2)).move(x - 0.1, 1.15,
+                                                                                                                  z + 0.8)
+    windows = merge(card(outline, "#CFEAF5", z + 0.09) for outline in ([(x - 1.15, 1.2), (x - 0.15, 1.2), (x - 0.15, 1.82),
+                                                                           (x - 0.8, 1.82)],
+                                                                          [(x + 0.0, 1.2), (x + 1.0, 1.2), (x + 0.7, 1.82),
+                                                                           (x + 0.0, 1.82)]))
+    wheels = merge(card(oval(0.4, sides=8, at=(x + dx, 0.4)), INK, z - 0.02) + card(oval(0.16, sides=6, at=(x + dx, 0.4)),
+                                                                                 METAL, z - 0.03) for dx in (-1.2, 1.2))
+    lamps = card(rectangle(x + 1.72, 0.85, x + 1.9, 1.0), "#FFF1C2", z - 0.01) + card(rectangle(x - 1.9, 0.85, x - 1.72, 1.0),
+                                                                                     RED, z - 0.01)
+    return body + cabin + windows + wheels + lamps
+
+
 def outside():
     """What the open doors show, built to be seen through them from the hall: a deep doorway with steps down to the
     pavement, lamp posts either side, a street with its crossing, a row of bright houses with trees before them, an
@@ -446,8 +463,9 @@ def outside():
     bench_seat += merge(shell(bx - 0.07, 0.2, 7.7, bx + 0.07, 0.7, 8.1, INK) for bx in (-10.9, -9.1))
     letter_box = lathe([(0.3, 0.2), (0.3, 1.5), (0.34, 1.55), (0.2, 1.75)], RED, 6).move(9.2, 0, 7.8)
     letter_box += card(rectangle(8.98, 1.2, 9.42, 1.28), INK, 7.49)
+    cars = parked_car(-10.5, 18.2, "#3D8BE0") + parked_car(9.8, 18.2, "#F2B21B")
     ground_parts = pavement + street + far_pavement + avenue
-    solids = daylit(porch + steps + cheeks + lamps + merge(houses) + far + trees + bench_seat + letter_box)
+    solids = daylit(porch + steps + cheeks + lamps + merge(houses) + far + trees + bench_seat + letter_box + cars)
     sky = card(rectangle(-30, 0, 30, 22), "#FFFFFF", 48).gradient("#E4F4FA", "#5FB0E6")
     clouds = merge(card(oval(w, h, 8, at=(cx + dx * w, cy + dy * h)), mix(WHITE, "#DDEFF8", shade), 47.8)
                    for cx, cy, w, h in ((-11, 16, 3.2, 1.1), (9, 17.5, 3.6, 1.2), (-2, 19.5, 2.4, 0.9))
