@@ -9,8 +9,8 @@ import numpy as np
 
 from faces import eye, eyes, grin
 from kit import Node, arc, ball, card, cone, lathe, merge, model, oval, rectangle, slab, tube
-from ministry import BRASS, CARPET, FORM, RED, block, sheet_of_paper, turned_round
-from palette import INK, NOTE, WHITE, WOOD
+from ministry import BRASS, CARPET, FORM, METAL, RED, block, sheet_of_paper, turned_round
+from palette import INK, NOTE, WHITE, WOOD, mix
 
 HIPS = 1.25
 SKIN = "#F2C39B"
@@ -94,24 +94,36 @@ def citizen():
 
 
 def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_colour="#3D8BE0"):
-    """A clerk of the ministry: a bald man in a visor with a rubber stamp, or a woman with a bun and a rolled form."""
+    """A clerk of the ministry: a man with combed hair under a visor, a rubber stamp and a clipboard, or a woman with a
+    bun and a rolled form. Their ties are blown back over the shoulder by the chase, so that the crowd shows them from
+    behind, where the camera sees it."""
     shirt = WHITE
     torso = lathe([(0, 1.02), (0.42, 1.05), (0.55, 1.4), (0.57, 1.75), (0.5, 2.1), (0.36, 2.3), (0, 2.38)],
                   [suit_dark, suit_dark, suit, suit, suit, suit], 10).scale(1, 1, 0.85)
     shirt_front = torso.decal([(0, 1.58), (0.2, 2.32), (-0.2, 2.32)], shirt)
     tie_shape = torso.decal([(0, 1.64), (0.08, 1.74), (0.05, 2.2), (-0.05, 2.2), (-0.08, 1.74)], tie, lift=0.012)
     knot = ball((0.07, 0.06, 0.05), tie, 5, 2).move(0, 2.24, -0.4)
-    buttons = merge(ball(0.035, BRASS, 4, 2).move(0.13, y, -0.46) for y in (1.45, 1.3))
+    buttons = ball(0.035, BRASS, 4, 2).move(0.13, 1.45, -0.46)
     pocket = torso.decal(rectangle(0.2, 1.82, 0.38, 1.9), WHITE) + merge(
         cone(0.025, 0.16, c, 4).move(x, 1.84, -0.41) for x, c in ((0.25, BLUE_PEN), (0.31, RED)))
     vent = torso.decal(rectangle(-0.015, 1.1, 0.015, 1.5), suit_dark, side=(0, 180, 0))
-    body = torso + shirt_front + tie_shape + knot + buttons + pocket + vent
+    # The tie's end flaps back over the left shoulder and lies down the back.
+    def strip(a, b, tip=False):
+        length = np.hypot(b[0] - a[0], b[1] - a[1])
+        outline = [(-0.075, 0), (0.075, 0), (0.09, length * 0.75), (0, length), (-0.09, length * 0.75)] if tip else [
+            (-0.075, 0), (0.075, 0), (0.075, length), (-0.075, length)]
+        return slab(outline, 0.03, tie, mix(tie, INK, 0.35)).turn(x=np.degrees(np.arctan2(b[1] - a[1], b[0] - a[0]))).move(
+            0.18, a[0], a[1])
+
+    path = [(2.2, -0.42), (2.45, -0.02), (2.3, 0.36), (1.92, 0.5)]
+    flung = merge(strip(a, b, i == len(path) - 2) for i, (a, b) in enumerate(zip(path, path[1:])))
+    body = torso + shirt_front + tie_shape + knot + buttons + pocket + vent + flung
 
     head_shape = ball((0.47, 0.5, 0.45), SKIN, 10, 6).move(0, 2.82, 0)
     collar = lathe([(0.3, 2.28), (0.24, 2.4)], shirt, 8).scale(1, 1, 0.9)
     if woman:
         cap = lathe(arc(1, 1, 20, 90, 3), hair, 12, 60).scale(0.5, 0.54, 0.48).move(0, 2.84, 0.02)
-        cap += ball((0.49, 0.45, 0.36), hair, 10, 5).move(0, 2.86, 0.12)
+        cap += ball((0.49, 0.45, 0.36), hair, 8, 4).move(0, 2.86, 0.12)
         bun = ball(0.24, hair, 8, 4).move(0, 3.3, 0.28) + lathe([(0.12, 0),
                                                                  (0.14, 0.06)], RED, 8).turn(x=-40).move(0, 3.12, 0.2)
         pencil = tube([(-0.2, 3.2, 0.3), (0.25, 3.45, 0.25)], 0.025, HAZARD_PENCIL, 4)
@@ -119,10 +131,15 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
         earrings = ball(0.05, BRASS, 5, 2).move(0.47, 2.66, 0).mirrored()
         hairdo = cap + bun + pencil + lips + earrings
     else:
-        sides = ball((0.13, 0.17, 0.26), hair, 6, 3).move(0.41, 2.8, 0.08).mirrored()
-        sides += ball((0.4, 0.2, 0.2), hair, 8, 3).move(0, 2.74, 0.3)
-        band = lathe([(0.485, 3.0), (0.49, 3.08)], visor, 12).scale(1, 1, 0.96)
-        lip = np.vstack([arc(0.52, 0.74, 200, 340, 8), arc(0.47, 0.44, 340, 200, 8)])
+        # Combed hair over the crown and the back of the head, parted on the left, with a wave over the part.
+        combed = mix(hair, INK, 0.25)
+        # Tipped back, so that it comes down to the nape behind and stops under the visor in front.
+        sides = lathe(arc(1, 1, 0, 90, 3), lambda band, column: (hair, combed)[column % 2], 10,
+                      60).scale(0.495, 0.54, 0.475).turn(x=22).move(0, 2.84, 0.02)
+        sides += ball((0.22, 0.08, 0.2), mix(hair, WHITE, 0.12), 5, 2).turn(z=-10).move(0.16, 3.3, -0.16)
+        sides += card(rectangle(-0.02, -0.2, 0.02, 0.2), mix(hair, INK, 0.5)).turn(x=90, y=-8).move(-0.14, 3.35, 0.02)
+        band = lathe([(0.5, 3.0), (0.505, 3.08)], visor, 10).scale(1, 1, 0.96)
+        lip = np.vstack([arc(0.52, 0.74, 200, 340, 5), arc(0.47, 0.44, 340, 200, 5)])
         brim = slab(lip, 0.04, visor).turn(x=90).warp(lambda p: (p[0], p[1] + max(0, -p[2] - 0.4) * 0.3, p[2])).move(0, 3.06, 0)
         moustache = ball((0.24, 0.08, 0.1), hair, 6, 3).move(0, 2.64, -0.43)
         hairdo = sides + band + brim + moustache
@@ -142,7 +159,13 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
     if woman:
         stamp = tube([(-0.74, 0.85, -0.1),
                       (-0.74, 1.65, 0.0)], 0.1, FORM, 6) + lathe([(0.105, 1.2), (0.105, 1.3)], RED, 6).move(-0.74, 0, -0.05)
-    folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, folder_colour) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
+    if woman:
+        folder = block(0.66, 1.0, -0.22, 0.72, 1.55, 0.3, folder_colour) + block(0.67, 1.05, -0.2, 0.73, 1.5, 0.28, FORM)
+    else:
+        # A clipboard: a brown board, a form under a steel clip, and a coloured tab that tells the clerks apart.
+        folder = block(0.66, 0.95, -0.24, 0.71, 1.62, 0.3, "#9A6A3A") + block(0.69, 1.5, -0.08, 0.75, 1.6, 0.14, METAL)
+        sheet = card(rectangle(-0.19, 1.0, 0.25, 1.46), FORM) + card(rectangle(0.2, 1.02, 0.34, 1.22), folder_colour, -0.001)
+        folder += sheet.turn(y=90).move(0.72, 0, 0) + sheet.turn(y=-90).move(0.65, 0, 0)
     return figure([
         Node("Body",
              body,
@@ -159,7 +182,7 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
 
 @model(folder="ministry")
 def clerk():
-    return official("#8A7F62", "#6B6249", RED, "#6B6B7A")
+    return official("#8A7F62", "#6B6249", RED, "#5A463A")
 
 
 @model(folder="ministry")

@@ -11,7 +11,7 @@ import numpy as np
 from kit import (Node, arc, ball, card, glow, lathe, lighter, merge, model, oval, polygons, rectangle, rounded, skin, slab,
                  star, tube)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
-                      LOCKER_COLOURS, MARBLE, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
+                      LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
 from palette import INK, WHITE, mix
 
@@ -274,7 +274,7 @@ def ministry_exit():
         lathe([(0.9, 0), (0.9, 0.6), (0.65, 0.8), (0.6,
                                                    8.2), (0.85,
                                                           8.5), (0.85,
-                                                                 9)], [STONE, STONE, MARBLE, BRASS, BRASS], 12).move(x, 0, 0)
+                                                                 9)], [STONE, STONE, MARBLE, BRASS, BRASS], 8).move(x, 0, 0)
         for x in (-8, 8))
     lintel = block(-9.5, 9, -1, 9.5, 10.4, 1, MARBLE) + block(-9.7, 10.4, -1.2, 9.7, 10.7, 1.2, BRASS)
     # An arch over the doorway, its ring of stones picked out in brass, and the ministry's seal in its middle: the goal
@@ -305,64 +305,173 @@ def exit_doors():
     return frame + leaf.turn(y=100).move(-6.8, 0, 0.9) + leaf.scale(-1, 1, 1).turn(y=-100).move(6.8, 0, 0.9)
 
 
-STREET_HOUSES = (("#E9A66B", 5.0, 6.0), ("#F3D58A", 4.0, 7.0), ("#D97C62", 5.5, 5.2), ("#F6E6C4", 4.5, 7.6),
-                 ("#9CC4B2", 5.0, 5.6), ("#E7B9A0", 4.0, 6.6), ("#F0CF7A", 5.5, 5.0))
+# The street beyond the way out takes no fog and no light of the hall's, so its two tones are painted into its colours:
+# a warm sun from the upper left, over the runner's shoulder, and a cool shade on the faces turned from it.
+OUTSIDE_SUN = np.array([-0.45, 0.72, -0.53]) / np.linalg.norm([-0.45, 0.72, -0.53])
+SUNLIT, SHADED = np.array([1.04, 1.0, 0.93]), np.array([0.72, 0.76, 0.93])
+
+
+def daylit(mesh):
+    """The mesh with the street's sunlight and shade painted into its colours, by the way each face turns."""
+
+    def tone(point, normal, colour):
+        lit = np.clip((normal @ OUTSIDE_SUN + 0.1) * 4, 0, 1)
+        return np.append(np.clip(colour[:3] * (SHADED + (SUNLIT - SHADED) * lit), 0, 1), colour[3])
+
+    return mesh.shade(tone)
+
+
+def shell(x0, y0, z0, x1, y1, z1, colour, top=None):
+    """A box from two corners seen only from the front, the top and the sides: the street is never seen from behind or
+    below, so its blocks leave out those faces."""
+    faces = [((x0, y0, z0), (x0, y1, z0), (x1, y1, z0), (x1, y0, z0)), ((x0, y1, z0), (x0, y1, z1), (x1, y1, z1),
+                                                                         (x1, y1, z0)),
+             ((x0, y0, z1), (x0, y1, z1), (x0, y1, z0), (x0, y0, z0)), ((x1, y0, z0), (x1, y1, z0), (x1, y1, z1),
+                                                                         (x1, y0, z1))]
+    return polygons((face, top if top is not None and i == 1 else colour) for i, face in enumerate(faces))
+
+
+STREET_HOUSES = (("#E9A66B", 5.0, 6.0, "#B55A45"), ("#F3D58A", 4.2, 8.2, "#9C4E3E"), ("#D97C62", 5.4, 5.4, "#7E5A48"),
+                 ("#F6E6C4", 4.6, 7.4, "#B55A45"), ("#9CC4B2", 5.0, 6.4, "#8A4A3A"), ("#E7B9A0", 4.4, 7.8, "#5E6A7A"))
+
+
+def town_house(x, width, height, colour, roof, z, floors_from=2.8, gable=True, door=True, chimney=True):
+    """A bright town house, its front on z, `width` along the street from x, under a red roof: a gable to the street or
+    a ridge along it, a chimney, windows in white frames whose panes darken under their heads, and a door on a step.
+    The houses further off leave out the door, the chimney and the cornice."""
+    x1 = x + width
+    body = shell(x, 0, z, x1, height, z + 4, colour)
+    if gable:
+        roof_shape = slab([(x - 0.3, height), (x1 + 0.3, height), (x + width / 2, height + 2.0)], 4.5, roof,
+                          mix(roof, INK, 0.3)).move(0, 0, z + 2)
+    else:
+        roof_shape = slab([(-2.3, height), (2.3, height), (0, height + 1.7)], width + 0.4, roof,
+                          mix(roof, INK, 0.3)).turn(y=90).move(x + width / 2, 0, z + 2)
+    windows = []
+    for wx in (x + width * 0.28, x + width * 0.72):
+        for wy in np.arange(floors_from, height - 1.5, 2.3):
+            windows += [card(rectangle(wx - 0.62, wy - 0.12, wx + 0.62, wy + 1.52), "#FBF6EC", z - 0.02),
+                        card(rectangle(wx - 0.48, wy, wx + 0.48, wy + 1.4), WHITE, z - 0.03).gradient(GLASS, "#5F8FB0")]
+    shape = body + roof_shape + merge(windows)
+    if chimney:
+        shape += shell(x1 - 1.3, height + 0.6, z + 2.4, x1 - 0.8, height + 2.4, z + 2.9, mix(colour, INK, 0.25))
+    if door:
+        middle = x + width / 2
+        shape += shell(x - 0.12, height - 0.35, z - 0.15, x1 + 0.12, height, z, mix(colour, WHITE, 0.45))
+        shape += (card(rectangle(middle - 0.75, 0.2, middle + 0.75, 2.5), "#FBF6EC", z - 0.02) +
+                  card(rectangle(middle - 0.6, 0.2, middle + 0.6, 2.35), mix(colour, INK, 0.5), z - 0.03))
+        shape += card(rectangle(middle - 0.9, z - 0.45, middle + 0.9, z), STONE).turn(x=90).move(0, 0.21, 0)
+    return shape
+
+
+def street_tree(x, z, height=3.4, size=1.3, colour="#6DB04E", far=False):
+    """A round-headed street tree: a trunk and a crown of leaves, which the sun lights from the upper left, with a
+    second, paler tuft on the lit side unless it is far off."""
+    trunk = lathe([(0.2, 0), (0.13, height * 0.75)], DARK_WOOD, 4)
+    crown = ball(size, colour, 5 if far else 6, 3 if far else 4).move(0, height, 0)
+    if not far:
+        crown += ball(size * 0.62, mix(colour, "#B9E07A", 0.3), 5, 3).move(-size * 0.5, height + size * 0.45, -size * 0.35)
+    return (trunk + crown).move(x, 0.2, z)
+
+
+def lamp_post(x, z, height=5.2):
+    """A cast-iron street lamp: a fluted post on a base, a lantern of four panes under a cap."""
+    iron = "#2E3A46"
+    shaft = lathe([(0.32, 0), (0.3, 0.5), (0.12, 0.7), (0.12, height - 0.7), (0.18, height - 0.6)], iron, 5)
+    lantern = lathe([(0.14, height - 0.6), (0.34, height - 0.1), (0.34, height + 0.5), (0.42, height + 0.55),
+                     (0, height + 1.0)], [iron, "#FFF1C2", iron, iron], 4, crease=30)
+    return (shaft + lantern).move(x, 0.2, z)
+
+
+def parked_car(x, z, colour):
+    """A small round-roofed car parked along the street, its side to the doorway: a body, a cabin with its windows, two
+    wheels on the near side with their hubs, and a lamp at each end."""
+    body = shell(x - 1.9, 0.35, z, x + 1.9, 1.15, z + 1.6, colour)
+    cabin = slab([(-1.2, 0), (1.2, 0), (0.85, 0.75), (-0.75, 0.75)], 1.4, colour, mix(colour, WHITE, 0.2)).move(x - 0.1, 1.15,
+                                                                                                                  z + 0.8)
+    windows = merge(card(outline, "#CFEAF5", z + 0.09) for outline in ([(x - 1.15, 1.2), (x - 0.15, 1.2), (x - 0.15, 1.82),
+                                                                           (x - 0.8, 1.82)],
+                                                                          [(x + 0.0, 1.2), (x + 1.0, 1.2), (x + 0.7, 1.82),
+                                                                           (x + 0.0, 1.82)]))
+    wheels = merge(card(oval(0.4, sides=8, at=(x + dx, 0.4)), INK, z - 0.02) + card(oval(0.16, sides=6, at=(x + dx, 0.4)),
+                                                                                 METAL, z - 0.03) for dx in (-1.2, 1.2))
+    lamps = card(rectangle(x + 1.72, 0.85, x + 1.9, 1.0), "#FFF1C2", z - 0.01) + card(rectangle(x - 1.9, 0.85, x - 1.72, 1.0),
+                                                                                     RED, z - 0.01)
+    return body + cabin + windows + wheels + lamps
 
 
 def outside():
-    """What the open doors show, built to be seen through them from the hall: steps down to a pavement, a street with
-    its crossing, a row of bright houses under a clear sky. It takes no fog and no shading: daylight, after the halls."""
-    steps = merge(block(-7.2 - i * 0.6, 0, 1.1 + i * 0.9, 7.2 + i * 0.6, 0.15 * (3 - i), 2.0 + i * 0.9,
-                        mix(MARBLE, INK, 0.05 * i)) for i in range(3))
+    """What the open doors show, built to be seen through them from the hall: a deep doorway with steps down to the
+    pavement, lamp posts either side, a street with its crossing, a row of bright houses with trees before them, an
+    avenue leading away to paler rows, the town's roofs and a dome under a sky with clouds. It takes no fog and no
+    light of the hall's: its sunlight and shade are painted in."""
+    # The doorway goes on out through the wall's thickness, so that its jambs and head show how deep it is.
+    porch = merge(shell(x0, 0, 1.6, x1, 9.6, 3.0, STONE) for x0, x1 in ((-8.6, -7.2), (7.2, 8.6)))
+    porch += shell(-8.6, 9.0, 1.6, 8.6, 10.4, 3.0, STONE)
+    porch += polygons([(((-7.2, 9.0, 1.6), (7.2, 9.0, 1.6), (7.2, 9.0, 3.0), (-7.2, 9.0, 3.0)), mix(STONE, INK, 0.08))])
+    # A landing in the doorway, then steps down to the pavement, each tread shaded where the one above overhangs it,
+    # between low walls that step down with them under stone caps.
+    treads = [(1.1, 2.6, 0.65), (2.6, 3.4, 0.5), (3.4, 4.2, 0.35)]
+    steps = merge(shell(-7.0 + i * 0.3, 0, z0, 7.0 - i * 0.3, top, z1, (MARBLE, STONE, MARBLE)[i])
+                  for i, (z0, z1, top) in enumerate(treads))
+    steps += merge(
+        card(rectangle(-7.0 + i * 0.3, z0, 7.0 - i * 0.3, z0 + 0.3), mix(STONE, INK, 0.3), 0).turn(x=90).move(0, top + 0.01, 0)
+        for i, (z0, z1, top) in enumerate(treads[1:] + [(4.2, 5.0, 0.2)], 1))
+    cheeks = merge(
+        shell(side * 7.1 - 0.5, 0, z0, side * 7.1 + 0.5, top + 0.7, z1 + 0.01, STONE, mix(STONE, WHITE, 0.35))
+        for side in (-1, 1) for z0, z1, top in treads)
+    lamps = lamp_post(-5.6, 6.4) + lamp_post(5.6, 6.4)
 
     def ground(x0, z0, x1, z1, colour):
         """A flat patch of the outside, just over the road that runs on under it."""
         return card(rectangle(x0, z0, x1, z1), colour).turn(x=90).move(0, 0.02, 0)
 
-    pavement = ground(-26, 3.8, 26, 12, "#D8D2C4") + ground(-26, 12, 26, 12.4, "#B9B1A2")
-    street = ground(-26, 12.4, 26, 20, "#7C7A80") + merge(
-        ground(x - 0.5, 13, x + 0.5, 19.4, "#F4F1EA") for x in np.arange(-6, 6.1, 2))
-    far_pavement = ground(-26, 20, 26, 24, "#D8D2C4")
-    houses, x = [], -24.0
-    for i in range(10):
-        colour, width, height = STREET_HOUSES[i % len(STREET_HOUSES)]
-        if x < 2.5 and x + width > -2.5:
+    # Pavements stand a kerb over the street.
+    pavement = shell(-26, 0, 3.0, 26, 0.2, 12, "#D8D2C4", "#DCD6C8") + shell(-26, 0, 11.7, 26, 0.22, 12.1, "#B9B1A2")
+    street = ground(-26, 12.1, 26, 20, "#7C7A80") + merge(
+        ground(x - 0.5, 12.9, x + 0.5, 19.2, "#F4F1EA") for x in np.arange(-6, 6.1, 2))
+    street += merge(ground(x - 1.2, 15.95, x + 1.2, 16.15, "#E8D36A") for x in (-20, -14, 14, 20))
+    far_pavement = shell(-26, 0, 20, 26, 0.2, 24, "#D8D2C4", "#DCD6C8")
+    # The row runs as far as the doorway shows it from where the run ends.
+    houses, x = [], -20.5
+    for i in range(8):
+        colour, width, height, roof = STREET_HOUSES[i % len(STREET_HOUSES)]
+        if x < 2.6 and x + width > -2.6:
             # An avenue leads away between the houses facing the door, so that the street has depth beyond it.
-            x += width
+            x = 2.6
             continue
-        houses.append(house(x, width, height, colour, 24))
-        x += width
-    avenue = ground(-2.5, 24, 2.5, 44, "#7C7A80") + merge(ground(-0.15, z, 0.15, z + 1.6, "#F4F1EA") for z in range(25, 43, 3))
-    avenue += ground(-4, 24, -2.5, 44, "#D8D2C4") + ground(2.5, 24, 4, 44, "#D8D2C4")
+        houses.append(town_house(x, width, height, colour, roof, 24 + 0.5 * (i % 2), gable=i % 3 != 1, chimney=i % 2 == 0))
+        x += width + 0.25
+    avenue = ground(-2.6, 24, 2.6, 44, "#7C7A80") + merge(ground(-0.15, z, 0.15, z + 1.6, "#F4F1EA") for z in range(25, 43, 3))
+    avenue += ground(-4, 24, -2.6, 44, "#D8D2C4") + ground(2.6, 24, 4, 44, "#D8D2C4")
     # Further off, the houses along the avenue and a row beyond, paler with the distance, and the town's roofs and a
     # dome against the sky.
-    far = merge(house(x0, 4.5, h, mix(colour, "#D6EEF9", 0.35), z) for x0, h, colour, z in (
-        (-9, 6.5, "#F3D58A", 32), (4.5, 7.2, "#E9A66B", 32), (-8.5, 8.0, "#9CC4B2", 37.5), (4, 6.0, "#F6E6C4", 37.5),
-        (-4, 7.0, "#E7B9A0", 43)))
-    skyline = merge(card(rectangle(x0, 0, x1, h), mix("#9FB9CC", "#D6EEF9", 0.35), 47.9)
+    haze = "#D6EEF9"
+    far = merge(
+        town_house(x0, 4.6, h, mix(colour, haze, 0.3), mix(roof, haze, 0.3), z, 2.6, gable, False, False)
+        for x0, h, colour, roof, z, gable in ((-9.2, 6.5, "#F3D58A", "#B55A45", 31, True),
+                                              (4.6, 7.2, "#E9A66B", "#9C4E3E", 31, False)))
+    far += town_house(-3.6, 7.2, 7.6, mix("#E7B9A0", haze, 0.45), mix("#5E6A7A", haze, 0.45), 44, 2.6, True, False, False)
+    skyline = merge(card(rectangle(x0, 0, x1, h), mix("#9FB9CC", haze, 0.35), 47.9)
                     for x0, x1, h in ((-28, -14, 9), (-14, -6, 12), (6, 15, 10.5), (15, 28, 8)))
-    skyline += card(arc(3, 3, 0, 180, 8, (0, 11)), "#B8CCD9", 47.9)
-    skyline += card(rectangle(-3.2, 0, 3.2, 11), "#C4D4DE", 47.9)
-    trees = merge(block(tx - 0.15, 0, 21.85, tx + 0.15, 3.2, 22.15, DARK_WOOD) + ball(1.3, "#6DB04E", 7, 4).move(tx, 4.0, 22)
-                  for tx in (-11, -4, 4, 12))
-    trees += merge(block(tx - 0.12, 0, tz - 0.12, tx + 0.12, 2.6, tz + 0.12, DARK_WOOD) +
-                   ball(1.0, mix("#6DB04E", "#D6EEF9", 0.25), 6, 3).move(tx, 3.2, tz) for tx in (-3.4, 3.4) for tz in (29, 35))
-    sky = card(rectangle(-30, 0, 30, 20), "#FFFFFF", 48).gradient("#D6EEF9", "#6FB8E6")
-    clouds = merge(card(oval(w, h, 12, at=(cx, cy)), "#FFFFFF", 47.8)
-                   for cx, cy, w, h in ((-10, 15, 6, 1.4), (-7, 16, 3.2, 1.3), (8, 15.5, 6.5, 1.5), (11, 16.5, 3.2, 1.2)))
-    return (steps + pavement + street + far_pavement + merge(houses) + avenue + far + skyline + trees + sky + clouds)
-
-
-def house(x, width, height, colour, z):
-    """A bright town house of the street, its front on z, `width` along it from x, under a red roof."""
-    body = block(x, 0, z, x + width, height, z + 4, colour)
-    roof = slab([(x - 0.3, height), (x + width + 0.3, height), (x + width / 2, height + 1.6)], 4.4, "#B55A45").move(0, 0, z + 2)
-    windows = [card(rectangle(wx - 0.5, wy, wx + 0.5, wy + 1.4), GLASS, z - 0.02)
-               for wx in (x + width * 0.3, x + width * 0.7) for wy in np.arange(2.8, height - 1.4, 2.2)]
-    door = card(rectangle(x + width / 2 - 0.6, 0, x + width / 2 + 0.6, 2.2), mix(colour, INK, 0.45), z - 0.02)
-    return body + roof + merge(windows) + door
-
-
+    skyline += card(arc(3, 3, 0, 180, 8, (0, 12)), "#B8CCD9", 47.9) + card(rectangle(-3.2, 0, 3.2, 12), "#C4D4DE", 47.9)
+    skyline += card(rectangle(-0.25, 14.9, 0.25, 16), "#B8CCD9", 47.9)
+    trees = merge(street_tree(tx, 22, 3.3, 1.3) for tx in (-12.5, -6, 6, 12.5))
+    trees += merge(street_tree(tx, tz, 2.8, 1.0, mix("#6DB04E", haze, 0.25), True) for tx in (-3.4, 3.4) for tz in (29, 35))
+    # A bench, a bin and a letter box on the near pavement, to give the street its size.
+    bench_seat = shell(-11.2, 0.7, 7.6, -8.8, 0.8, 8.2, WOOD) + shell(-11.2, 0.8, 8.1, -8.8, 1.4, 8.25, WOOD)
+    bench_seat += merge(shell(bx - 0.07, 0.2, 7.7, bx + 0.07, 0.7, 8.1, INK) for bx in (-10.9, -9.1))
+    letter_box = lathe([(0.3, 0.2), (0.3, 1.5), (0.34, 1.55), (0.2, 1.75)], RED, 6).move(9.2, 0, 7.8)
+    letter_box += card(rectangle(8.98, 1.2, 9.42, 1.28), INK, 7.49)
+    cars = parked_car(-10.5, 18.2, "#3D8BE0") + parked_car(9.8, 18.2, "#F2B21B")
+    ground_parts = pavement + street + far_pavement + avenue
+    solids = daylit(porch + steps + cheeks + lamps + merge(houses) + far + trees + bench_seat + letter_box + cars)
+    sky = card(rectangle(-30, 0, 30, 22), "#FFFFFF", 48).gradient("#E4F4FA", "#5FB0E6")
+    clouds = merge(card(oval(w, h, 8, at=(cx + dx * w, cy + dy * h)), mix(WHITE, "#DDEFF8", shade), 47.8)
+                   for cx, cy, w, h in ((-11, 16, 3.2, 1.1), (9, 17.5, 3.6, 1.2), (-2, 19.5, 2.4, 0.9))
+                   for dx, dy, shade in ((-0.5, -0.2, 0.5), (0.5, -0.15, 0.2), (0, 0.35, 0.0)))
+    sun = card(oval(1.4, sides=12, at=(-17, 18.5)), "#FFF6C8", 47.85)
+    return ground_parts + solids + skyline + sky + clouds + sun
 
 
 EXIT_GREEN = "#2F8A4C"
@@ -857,13 +966,6 @@ def info_glyph():
                                                                                  -0.004)
 
 
-def queue_glyph():
-    """Three people in a row: the queue."""
-    return merge(
-        card(oval(0.11, sides=8, at=(x, 0.12)), INK) + card(rounded(rectangle(x - 0.17, -0.4, x + 0.17, -0.02), 1), INK)
-        for x in (-0.45, 0, 0.45))
-
-
 DIGIT_BARS = {
     "a": (-0.25, 0.44, 0.25, 0.52), "b": (0.2, 0.04, 0.28, 0.48), "c": (0.2, -0.48, 0.28, -0.04),
     "d": (-0.25, -0.52, 0.25, -0.44), "e": (-0.28, -0.48, -0.2, -0.04), "f": (-0.28, 0.04, -0.2, 0.48),
@@ -871,11 +973,63 @@ DIGIT_BARS = {
 DIGITS = ("abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg")
 
 
-def ticket_glyph(text):
+def ticket_glyph(text, colour=HAZARD):
     """The queue's number in lit segments, as the hall's display shows it."""
     return merge(
-        card(rectangle(*DIGIT_BARS[s]), HAZARD).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
+        card(rectangle(*DIGIT_BARS[s]), colour).move((i - (len(text) - 1) / 2) * 0.7, 0, 0) for i, digit in enumerate(text)
         for s in DIGITS[int(digit)])
+
+
+LED = "#FF6B3D"
+SCREEN = "#1C1824"
+HOUSING = "#4A5166"
+
+
+def ticket_mark(colour=WHITE):
+    """A ticket with a notch bitten out of each end and a tear line: what the machine under the display hands out."""
+    body = card([(-0.3, -0.18), (0.3, -0.18), (0.3, -0.06), (0.24, 0), (0.3, 0.06), (0.3, 0.18), (-0.3, 0.18), (-0.3, 0.06),
+                 (-0.24, 0), (-0.3, -0.06)], colour)
+    return body + merge(card(rectangle(0.12, y, 0.15, y + 0.06), SCREEN, -0.002) for y in (-0.14, -0.03, 0.08))
+
+
+def arrow_mark(colour=WHITE):
+    return card([(-0.3, -0.07), (0.05, -0.07), (0.05, -0.2), (0.3, 0), (0.05, 0.2), (0.05, 0.07), (-0.3, 0.07)], colour)
+
+
+def number_display(marks, width, height=0.95):
+    """A ticket-number display standing out of the wall, its middle 5.4 over the floor, so that it faces whoever comes
+    down the hall: a housing with a steel bezel, hung by two rods from a bracket fixed to a plate on the wall. `marks`
+    (lit figures, centred) show on the dark screen of the face towards the coming runner: the run never looks back, and
+    the displays are the busiest frames' (the run's first), so the face away from him is the housing's. Returns the
+    housing and the lit screen apart, since the screen takes no light."""
+    depth = 0.34
+    housing = block(-width / 2, -height / 2, -depth / 2, width / 2, height / 2, depth / 2, HOUSING)
+    bezel = card(rounded(rectangle(-width / 2 + 0.05, -height / 2 + 0.05, width / 2 - 0.05, height / 2 - 0.05), 1), METAL,
+                 -depth / 2 - 0.004)
+    screens = card(rectangle(-width / 2 + 0.14, -height / 2 + 0.14, width / 2 - 0.14, height / 2 - 0.14), SCREEN,
+                   -depth / 2 - 0.008) + marks.move(0, 0, -depth / 2 - 0.012)
+
+    def hung(mesh):
+        return mesh.turn(y=90).move(0, 5.4, -0.35 - width / 2)
+
+    top = 5.4 + height / 2
+    arm = block(-0.05, top + 0.32, -0.45 - width, 0.05, top + 0.42, 0.0, INK)
+    plate = block(-0.2, top - 0.05, -0.06, 0.2, top + 0.55, 0.0, METAL)
+    rods = merge(block(-0.025, top, z - 0.025, 0.025, top + 0.33, z + 0.025, INK)
+                 for z in (-0.35 - width * 0.15, -0.35 - width * 0.85))
+    # Hung on the right wall, the face built towards +Z is the one towards the coming runner.
+    return hung(housing + bezel.turn(y=180)) + arm + plate + rods, hung(screens.turn(y=180))
+
+
+def ticket_dispenser():
+    """The red machine at the head of the queue that hands out the numbers: a post on a foot, a head with a slot, and
+    a ticket half out of it."""
+    stand = lathe([(0.3, 0), (0.3, 0.06), (0.07, 0.1), (0.07, 1.15)], [INK, INK, METAL], 6).move(0, 0, -0.7)
+    head = block(-0.24, 1.15, -0.92, 0.24, 1.75, -0.5, RED, 0.05)
+    slot = card(rectangle(-0.14, 1.36, 0.14, 1.4), INK, -0.93)
+    ticket = card(rectangle(-0.1, -0.2, 0.1, 0), FORM).turn(x=-25).move(0, 1.38, -0.935)
+    button = lathe([(0.07, 0), (0.06, 0.04)], HAZARD, 6).turn(x=-90).move(0, 1.56, -0.92)
+    return stand + head + slot + ticket + button
 
 
 def facade_dressing():
@@ -934,8 +1088,7 @@ def entrance_furniture(part):
             (-1, 35.4, potted_plant(seed=6)),
             (1, 33.4, counter_window(4, 4.6, "#3E9A5A").move(0, 0, -0.04)),
             (1, 28.2, queue_rope(5.2)),
-            (1, 25.8, blade_sign(HAZARD, queue_glyph())),
-            (1, 33.4, blade_sign(INK, ticket_glyph("042").scale(0.65), 1.9)),
+            (1, 24.9, ticket_dispenser()),
         ],
         "Mouth": [],
     }[part]
@@ -945,6 +1098,19 @@ def entrance_furniture(part):
     pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in range(first, last, 12) for side in (-1, 1)
                if not any(a <= z0 < b for a, b in START_FALLS)]
     return merge(on_wall(piece, side, z) for side, z, piece in pieces) if pieces else None
+
+
+def queue_displays():
+    """The great hall's two ticket-number displays on its right wall (they show their screens to the coming runner only
+    there): over the ticket machine at the queue's tail, the
+    next ticket; over the green window, the number being served and the window it goes to. Returns their housings
+    and their lit screens."""
+    next_ticket = ticket_mark(LED).scale(0.85).move(-0.55, 0, 0) + ticket_glyph("043", LED).scale(0.45).move(0.3, 0, 0)
+    serving = (ticket_glyph("042", LED).scale(0.5).move(-0.5, 0, 0) + arrow_mark(WHITE).scale(0.8).move(0.28, 0, 0) +
+               ticket_glyph("2", "#7CE08A").scale(0.5).move(0.75, 0, 0))
+    shown = [(25.5, number_display(next_ticket, 1.9)), (33.4, number_display(serving, 2.3))]
+    return (merge(on_wall(housing, 1, z) for z, (housing, _) in shown),
+            merge(on_wall(lit, 1, z) for z, (_, lit) in shown))
 
 
 def start_surface(z):
@@ -1103,6 +1269,11 @@ def start_hall():
         furniture = entrance_furniture(name)
         if furniture is not None:
             parts.append(furniture)
+        if name == "Hall":
+            housings, screens = queue_displays()
+            parts.append(housings)
         nodes.append(Node(name, merge(parts), "toon"))
+    # The displays' screens are lit: they take no light, as the exit's sign does.
+    nodes.append(Node("Screens", screens, "unlit"))
     # The front's dressing is a node of its own, whose bounds lie at the far end, where its lighter copy is drawn.
     return nodes + [Node("Front", facade_dressing(), "toon")]

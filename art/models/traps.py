@@ -129,10 +129,6 @@ def fan(radius):
     return cage + motor, blades
 
 
-def puddle(width, depth, colour="#9ED8F0"):
-    return card(oval(width / 2, depth / 2, 14), colour).turn(x=90).move(y=0.02)
-
-
 def sack(width, height, colour="#C9BC9A"):
     """A fat mail sack, tied at the top, with a red band and letters tucked under it."""
     body = lathe([(0, 0), (width * 0.42, 0.04), (width * 0.5, height * 0.35), (width * 0.42, height * 0.75),
@@ -144,19 +140,6 @@ def sack(width, height, colour="#C9BC9A"):
         card(rectangle(-0.14, -0.09, 0.14, 0.09), FORM, -width * 0.39).turn(z=t).move(x, height * 0.55)
         for x, t in ((-0.12, 10), (0.14, -15)))
     return body + band + neck + two_faced(letters)
-
-
-def bucket():
-    pail = lathe([(0.25, 0), (0.31, 0.5), (0.3, 0.5), (0.0, 0.46)], ["#FFD23F", "#FFD23F", "#6CC3E8"], 10)
-    wringer = block(-0.25, 0.5, -0.12, 0.25, 0.6, 0.12, "#4A6FB0", 0.02)
-    return pail + wringer + tube([(0, 0.5, -0.3), (0, 0.85, 0), (0, 0.5, 0.3)], 0.015, INK, 3)
-
-
-def mop(length):
-    pole = tube([(-length / 2, 0.12, 0), (length / 2, 0.12, 0)], 0.05, "#4A9FD8", 5)
-    head = merge(
-        tube([(length / 2, 0.12, 0), (length / 2 + 0.35, 0.05, dz)], 0.05, "#F1EEDC", 3) for dz in np.linspace(-0.2, 0.2, 6))
-    return pole + head
 
 
 # The first level's traps, by their template's full id. Each docstring gives what the run's templates need.
@@ -199,14 +182,52 @@ def trap_mail_sacks():
     return [Node("Small", row(3.4, 1)), Node("Big", row(7.4, 2))]
 
 
+def mop_bucket():
+    """A yellow mop bucket, grey water in it and a blue wringer on its rim, with its lever up."""
+    pail = lathe([(0.3, 0.08), (0.36, 0.62), (0.34, 0.62), (0.0, 0.55)], ["#FFD23F", "#FFD23F", "#7FB4C8"], 8).scale(1.25, 1, 1)
+    rim = lathe([(0.37, 0.56), (0.38, 0.64)], "#F0B820", 8).scale(1.25, 1, 1)
+    wringer = block(0.02, 0.58, -0.22, 0.4, 0.82, 0.22, "#4A6FB0")
+    lever = tube([(0.3, 0.8, 0), (0.3, 1.02, -0.08), (0.32, 1.18, -0.3)], 0.035, INK, 4)
+    return pail + rim + wringer + lever
+
+
+def mop_head():
+    """A mop's head of loose cotton strands, splayed on the floor round its clamp, with a few strands flopped out."""
+    strands = lathe([(0.46, 0), (0.36, 0.14), (0.12, 0.24), (0.0, 0.26)], lambda band, column: ("#F4F0DE", "#DCD4B8")[column % 2],
+                    10, crease=40)
+    clamp = block(-0.16, 0.2, -0.09, 0.16, 0.34, 0.09, "#8A94A8")
+    tips = merge(
+        tube([(np.cos(a) * 0.36, 0.06, np.sin(a) * 0.36), (np.cos(a + 0.2) * 0.68, 0.03, np.sin(a + 0.2) * 0.6)], 0.05, "#F4F0DE", 3)
+        for a in np.radians((20, 150, 250)))
+    return strands + clamp + tips
+
+
+def puddle_patch(width, depth, seed=0):
+    """A spill: an uneven patch of water with a darker rim, two gleams and a few drops beside it. Flat on the floor, it
+    takes no outline, which would ink it into a blob."""
+    rng = np.random.default_rng(seed)
+    radii = rng.uniform(0.78, 1.0, 12)
+    outline = oval(width / 2, depth / 2, 12) * radii[:, None]
+    water = card(outline * 1.06, "#6FB8DE") + card(outline, "#A9DDF2", -0.01)
+    gleams = merge(card(rectangle(-0.5, -0.05, 0.5, 0.05), WHITE, -0.02).turn(z=t).move(x, y, 0)
+                   for x, y, t in ((-0.3, 0.35, 18), (0.35, -0.2, 18)))
+    drops = merge(card(oval(r, r * 0.8, 6, at=at), "#A9DDF2", -0.01)
+                  for r, at in ((0.12, (width * 0.48, depth * 0.3)), (0.08, (-width * 0.5, -depth * 0.22)),
+                                (0.1, (width * 0.1, -depth * 0.56))))
+    return (water + gleams + drops).turn(x=90).move(y=0.02)
+
+
 @model(folder=FOLDER)
 def trap_mop():
     """JUMPABLE_SPEEDDOWN_1_1_1: a mop bucket and its mop across the lane, in a puddle."""
+    # The mop's head lies in the puddle and its pole leans on the bucket's lever: from over the runner's shoulder a mop reads by
+    # its splayed strands and its slanting pole, where one lying flat was a stick over a blue disc.
+    pole_top = (1.3, 1.2, 0.02)
+    pole = tube([(-0.55, 0.3, -0.05), pole_top], 0.045, "#4A9FD8", 4) + ball(0.06, RED, 4, 2).move(*pole_top)
     return [
-        Node("Mop",
-             bucket().move(1.1, 0, 0.3) + mop(2.6).turn(y=8).move(-0.3, 0, -0.1) + puddle(3.4, 2.2)),
-        Node("WetFloor",
-             two_faced(wet_floor_sign()).move(-1.2, 0, 0.4))
+        Node("Mop", mop_bucket().move(1.05, 0, 0.35) + mop_head().move(-0.6, 0.02, -0.05) + pole),
+        Node("WetFloor", two_faced(wet_floor_sign()).move(-1.3, 0, 0.55)),
+        Node("Puddle", puddle_patch(3.2, 2.0), "toon"),
     ]
 
 
