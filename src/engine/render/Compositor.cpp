@@ -120,6 +120,7 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
             overlayPass.Begin(canvasArea, viewport,
                               PixelRect{viewport.x + area.x, viewport.y + area.y, area.width, area.height});
             overlayRecording.DrawInto(overlayPass);
+            overlayPass.End();
             device.stats.redrawnOverlayPixels += area.width * area.height;
         }
     } else {
@@ -128,6 +129,7 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
         bindScreen();
         overlayPass.Begin(canvasArea, viewport);
         overlayRecording.DrawInto(overlayPass);
+        overlayPass.End();
         device.stats.redrawnOverlayPixels = canvasArea.width * canvasArea.height;
     }
     if (isKeepable)
@@ -168,6 +170,7 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     bindScreen();
     overlayPass.Begin(canvasArea, viewport);
     overlayPass.WarmUp();
+    overlayPass.End();
     glReleaseShaderCompiler();
     warmStage = 0;
     isWarm = true;
@@ -220,6 +223,7 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         bindScreen();
         overlayPass.Begin(canvasArea, viewport);
         overlayPass.WarmUp();
+        overlayPass.End();
         ++warmStage;
         break;
     default:

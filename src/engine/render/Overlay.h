@@ -18,6 +18,12 @@ struct OverlayVertex {
     float glyph = 0;
 };
 
+/// A rectangle of the screen, in its pixels from the bottom left.
+struct OverlayHole {
+    Vec2 least;
+    Vec2 most;
+};
+
 /// Triangles of either winding that are blended over the screen in order.
 struct OverlayBatch {
     std::span<const OverlayVertex> vertices;
@@ -29,6 +35,8 @@ struct OverlayBatch {
     Texture* glyphs = nullptr;
     /// Screen pixels, from the bottom left.
     std::optional<PixelRect> scissor;
+    /// What opaque pictures drawn after it cover whole: what lies in them may be left out.
+    std::span<const OverlayHole> hidden = {};
 };
 
 /// What Graphics::overlay hands to its listeners.

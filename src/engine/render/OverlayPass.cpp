@@ -172,6 +172,53 @@ PixelRect commonOf(const PixelRect& a, const PixelRect& b) {
     return {from.x, from.y, std::max(to.x - from.x, 0), std::max(to.y - from.y, 0)};
 }
 
+/// A convex polygon of the overlay, as it is cut.
+using Polygon = std::vector<Vec2>;
+
+/// The part of a convex polygon on one side of the line where the `axis` of a point is `at`: below it or above it.
+/// Where an edge crosses the line, the point is worked out from the edge's lower end whichever way it runs, so that
+/// two polygons that share the edge share the point.
+void keepSide(const Polygon& polygon, int axis, float at, bool isBelow, Polygon& kept) {
+    kept.clear();
+    const auto isIn = [&](Vec2 point) { return isBelow ? point[axis] <= at : point[axis] >= at; };
+    for (size_t corner = 0; corner < polygon.size(); ++corner) {
+        const Vec2 from = polygon[corner];
+        const Vec2 to = polygon[(corner + 1) % polygon.size()];
+        if (isIn(from))
+            kept.push_back(from);
+        if (isIn(from) != isIn(to) && from[axis] != at && to[axis] != at) {
+            const bool isFromFirst = from.x < to.x || (from.x == to.x && from.y < to.y);
+            const Vec2 first = isFromFirst ? from : to;
+            const Vec2 last = isFromFirst ? to : from;
+            Vec2 crossing = first + (last - first) * ((at - first[axis]) / (last[axis] - first[axis]));
+            crossing[axis] = at;
+            kept.push_back(crossing);
+        }
+    }
+}
+
+/// The parts of a convex polygon that lie outside a rectangle: below it, above it, and beside it on either hand.
+/// Their corners on the lines through the rectangle's bottom and top lie on those lines exactly.
+void cutAround(const Polygon& polygon, const OverlayHole& hole, std::vector<Polygon>& parts) {
+    Polygon part;
+    Polygon band;
+    Polygon rest;
+    const auto add = [&](const Polygon& piece) {
+        if (piece.size() >= 3)
+            parts.push_back(piece);
+    };
+    keepSide(polygon, 1, hole.least.y, true, part);
+    add(part);
+    keepSide(polygon, 1, hole.least.y, false, rest);
+    keepSide(rest, 1, hole.most.y, false, part);
+    add(part);
+    keepSide(rest, 1, hole.most.y, true, band);
+    keepSide(band, 0, hole.least.x, true, part);
+    add(part);
+    keepSide(band, 0, hole.most.x, false, part);
+    add(part);
+}
+
 } // namespace
 
 OverlayPass::OverlayPass(Device& device)
@@ -196,11 +243,32 @@ void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface, std::op
     surfaceLeast = Vec2(surface.x - area.x, surface.y - area.y);
     surfaceMost = surfaceLeast + Vec2(surface.width, surface.height);
     ground.reset();
+    groundVertices.clear();
+}
+
+void OverlayPass::End() {
+    drawGround();
+    ground.reset();
+}
+
+void OverlayPass::drawGround() {
+    if (groundVertices.empty())
+        return;
+    if (groundScissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(groundScissor->x, groundScissor->y, groundScissor->width, groundScissor->height);
+    }
+    constexpr std::array<std::uint32_t, 6> CORNERS{0, 1, 2, 3, 4, 5};
+    drawPictures({groundVertices, CORNERS, groundPicture}, std::as_bytes(std::span(groundVertices)), CORNERS, 0);
+    glDisable(GL_SCISSOR_TEST);
+    groundVertices.clear();
 }
 
 void OverlayPass::Draw(const OverlayBatch& batch) {
-    if (batch.indices.empty() || (batch.scissor && std::min(batch.scissor->width, batch.scissor->height) <= 0))
+    if (batch.indices.empty() || (batch.scissor && std::min(batch.scissor->width, batch.scissor->height) <= 0)) {
+        drawGround();
         return;
+    }
     const std::optional<Vec4> under = std::exchange(ground, std::nullopt);
     const auto [first, last] = std::ranges::minmax(batch.indices);
     if (last >= batch.vertices.size())
@@ -211,8 +279,10 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
                             batch.scissor->height};
     if (clip) {
         scissor = scissor ? commonOf(*scissor, *clip) : *clip;
-        if (scissor->width <= 0 || scissor->height <= 0)
+        if (scissor->width <= 0 || scissor->height <= 0) {
+            drawGround();
             return;
+        }
     }
 
     // A shader that may read both textures reads both at every pixel. So the pictures are drawn first and the glyphs
@@ -243,8 +313,30 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
             indices.push_back(index - first);
         }
     }
-    if (!isMet)
+    if (!isMet) {
+        drawGround();
         return;
+    }
+
+    const std::optional<std::array<Vec2, 4>> quad =
+        batch.indices.size() == 6 ? quadOf(batch, batch.indices) : std::nullopt;
+    const bool isQuad = quad.has_value();
+    const bool isGrounded = under && glyphIndices.empty() && isQuad;
+    // Where it covers every pixel's middle, nothing shows of the ground, or of what it drew.
+    const Vec2 least = surfaceLeast + 0.5f;
+    const Vec2 most = surfaceMost - 0.5f;
+    if (isGrounded && holdsAll(*quad, std::array{least, Vec2(most.x, least.y), most, Vec2(least.x, most.y)}))
+        groundVertices.clear();
+    else
+        drawGround();
+
+    holes.clear();
+    if (isQuad && !batch.hidden.empty()) {
+        const auto [least, most] = boundsOf(batch.vertices, batch.indices);
+        for (const OverlayHole& hole : batch.hidden)
+            if (glm::all(glm::lessThan(hole.least, most)) && glm::all(glm::lessThan(least, hole.most)))
+                holes.push_back(hole);
+    }
 
     if (scissor) {
         glEnable(GL_SCISSOR_TEST);
@@ -253,13 +345,22 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
     const auto vertices = std::as_bytes(batch.vertices.subspan(first, last - first + 1));
     if (!pictureIndices.empty() && !glyphIndices.empty() && !keepsOrder) {
         drawPart(batch, PICTURE | GLYPHS, vertices, indices);
-    } else if (under && glyphIndices.empty() && quadOf(batch, batch.indices)) {
+    } else if (isGrounded) {
         properties.SetVector("_Ground", *under);
         drawPart(batch, GROUNDED, vertices, pictureIndices, true);
     } else {
-        drawPictures(batch, vertices, pictureIndices, first);
-        drawPart(batch, GLYPHS, vertices, glyphIndices);
         ground = glyphIndices.empty() ? groundLeft(batch) : std::nullopt;
+        // Its rectangle is the last of its triangles, and waits for the next batch.
+        const std::span<const std::uint32_t> drawn =
+            ground ? std::span(pictureIndices).first(pictureIndices.size() - 6) : std::span(pictureIndices);
+        drawPictures(batch, vertices, drawn, first);
+        drawPart(batch, GLYPHS, vertices, glyphIndices);
+        if (ground) {
+            for (const std::uint32_t corner : std::span(pictureIndices).last(6))
+                groundVertices.push_back(batch.vertices[corner + first]);
+            groundPicture = batch.picture;
+            groundScissor = scissor;
+        }
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -315,6 +416,13 @@ void OverlayPass::drawPart(const OverlayBatch& batch, int sources, std::span<con
     Program* program = shaders[sources] ? shaders[sources]->Compile(device, false) : nullptr;
     if (part.empty() || !program)
         return;
+    if (!holes.empty()) {
+        part = cutOut(
+            {reinterpret_cast<const OverlayVertex*>(vertices.data()), vertices.size() / sizeof(OverlayVertex)}, part);
+        vertices = std::as_bytes(std::span(pieceVertices));
+        if (part.empty())
+            return;
+    }
     properties.SetTexture("_Glyphs", batch.glyphs);
     DrawState state = shaders[sources]->State();
     if (isOpaque)
@@ -322,6 +430,57 @@ void OverlayPass::drawPart(const OverlayBatch& batch, int sources, std::span<con
     device.SetState(state);
     program->Use(device, {&properties}, batch.picture);
     buffers.Draw(device, vertices, part);
+}
+
+std::span<const std::uint32_t> OverlayPass::cutOut(std::span<const OverlayVertex> vertices,
+                                                   std::span<const std::uint32_t> part) {
+    pieceVertices.clear();
+    pieceIndices.clear();
+    std::vector<Polygon> pieces;
+    std::vector<Polygon> cut;
+    for (size_t corner = 0; corner + 2 < part.size(); corner += 3) {
+        const std::array<const OverlayVertex*, 3> at{&vertices[part[corner]], &vertices[part[corner + 1]],
+                                                     &vertices[part[corner + 2]]};
+        pieces.assign(1, Polygon{at[0]->position, at[1]->position, at[2]->position});
+        for (const OverlayHole& hole : holes) {
+            cut.clear();
+            for (const Polygon& piece : pieces)
+                cutAround(piece, hole, cut);
+            std::swap(pieces, cut);
+        }
+        // A corner of a piece takes its picture's place and its colour from where it lies in the triangle.
+        const Vec2 ab = at[1]->position - at[0]->position;
+        const Vec2 ac = at[2]->position - at[0]->position;
+        const float area = ab.x * ac.y - ab.y * ac.x;
+        if (area == 0)
+            continue;
+        const auto vertexAt = [&](Vec2 point) {
+            const Vec2 off = point - at[0]->position;
+            const float u = (off.x * ac.y - off.y * ac.x) / area;
+            const float v = (ab.x * off.y - ab.y * off.x) / area;
+            const Vec3 weights(1 - u - v, u, v);
+            OverlayVertex vertex = *at[0];
+            vertex.position = point;
+            vertex.uv = at[0]->uv * weights.x + at[1]->uv * weights.y + at[2]->uv * weights.z;
+            const Vec4 color = Vec4(at[0]->color.r, at[0]->color.g, at[0]->color.b, at[0]->color.a) * weights.x +
+                               Vec4(at[1]->color.r, at[1]->color.g, at[1]->color.b, at[1]->color.a) * weights.y +
+                               Vec4(at[2]->color.r, at[2]->color.g, at[2]->color.b, at[2]->color.a) * weights.z;
+            const glm::ivec4 levels = glm::clamp(glm::ivec4(glm::round(color)), 0, 255);
+            vertex.color = Rgba(levels.r, levels.g, levels.b, levels.a);
+            return vertex;
+        };
+        for (const Polygon& piece : pieces) {
+            const auto start = static_cast<std::uint32_t>(pieceVertices.size());
+            for (const Vec2& point : piece)
+                pieceVertices.push_back(point == at[0]->position   ? *at[0]
+                                        : point == at[1]->position ? *at[1]
+                                        : point == at[2]->position ? *at[2]
+                                                                   : vertexAt(point));
+            for (std::uint32_t fan = 1; fan + 1 < piece.size(); ++fan)
+                pieceIndices.insert(pieceIndices.end(), {start, start + fan, start + fan + 1});
+        }
+    }
+    return pieceIndices;
 }
 
 void OverlayPass::WarmUp() {
@@ -390,7 +549,10 @@ void OverlayRecording::DrawInto(OverlayPainter& painter) const {
         const std::span<const std::uint32_t> indices =
             kept.isAnyHidden ? std::span(kept.shown)
                              : std::span(kept.indices).subspan(index == firstBatch ? firstCorner : 0);
-        painter.Draw({kept.vertices, indices, kept.picture, kept.glyphs, kept.scissor});
+        // Those of opaque quads in later batches.
+        const auto later = std::ranges::upper_bound(holeBatches, index) - holeBatches.begin();
+        painter.Draw(
+            {kept.vertices, indices, kept.picture, kept.glyphs, kept.scissor, std::span(holes).subspan(later)});
     }
 }
 
@@ -421,6 +583,30 @@ void OverlayRecording::findHidden() const {
             const auto [least, most] = boundsOf(kept.vertices, indices.subspan(corner, 3));
             covers.push_back({index, corner, {at(0), at(1), at(2), at(2)}, 3, least, most});
         }
+    }
+    // The rectangle between the inner two of a quad's corners, each way, lies inside it when it is turned but a
+    // little, as paper often is.
+    holes.clear();
+    holeBatches.clear();
+    for (const Cover& cover : covers) {
+        if (cover.cornerCount != 4)
+            continue;
+        std::array<float, 4> xs{};
+        std::array<float, 4> ys{};
+        for (size_t corner = 0; corner < 4; ++corner) {
+            xs[corner] = cover.corners[corner].x;
+            ys[corner] = cover.corners[corner].y;
+        }
+        std::ranges::sort(xs);
+        std::ranges::sort(ys);
+        const OverlayHole hole{{xs[1] + MARGIN, ys[1] + MARGIN}, {xs[2] - MARGIN, ys[2] - MARGIN}};
+        const Vec2 size = hole.most - hole.least;
+        if (size.x * size.y < LARGE_AREA ||
+            !holdsAll(cover.corners, std::array{hole.least, Vec2(hole.most.x, hole.least.y), hole.most,
+                                                Vec2(hole.least.x, hole.most.y)}))
+            continue;
+        holes.push_back(hole);
+        holeBatches.push_back(cover.batch);
     }
     for (size_t index = firstBatch; index < count; ++index) {
         const Batch& kept = batches[index];

@@ -14,6 +14,8 @@ public:
     /// pixels, only what lies within it is drawn, as it would be drawn whole.
     void Begin(const PixelRect& area, const PixelRect& surface, std::optional<PixelRect> clip = {});
     void Draw(const OverlayBatch& batch) override;
+    /// Draws what the last batch left to be drawn.
+    void End();
     void WarmUp();
 
 private:
@@ -36,6 +38,12 @@ private:
                   std::span<const std::uint32_t> part, bool isOpaque = false);
     /// The flat colour that the batch leaves over the whole surface, if it ends with a rectangle of one.
     std::optional<Vec4> groundLeft(const OverlayBatch& batch) const;
+    /// Whatever the batch's `hidden` holds is left out of a picture of two triangles that meets it, which is then drawn
+    /// in pieces. The pieces of both triangles share their corners where they meet, so that no pixel is drawn twice
+    /// or left out.
+    std::span<const std::uint32_t> cutOut(std::span<const OverlayVertex> vertices, std::span<const std::uint32_t> part);
+    /// Draws the rectangle that left `ground`, if it is kept back.
+    void drawGround();
     /// The pictures of `part`, in runs of large opaque triangles and of the others.
     void drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
                       std::span<const std::uint32_t> part, std::uint32_t first);
@@ -59,6 +67,15 @@ private:
     std::vector<std::uint32_t> glyphIndices;
     std::vector<Bounds> glyphBounds;
     std::vector<std::uint32_t> run;
+    /// The holes that the batch being drawn meets, if it is a picture of two triangles.
+    std::vector<OverlayHole> holes;
+    /// The rectangle of one colour that left `ground`, kept back until the next batch: a picture blended over it in its
+    /// shader that covers the whole surface hides all of it.
+    std::vector<OverlayVertex> groundVertices;
+    Texture* groundPicture = nullptr;
+    std::optional<PixelRect> groundScissor;
+    std::vector<OverlayVertex> pieceVertices;
+    std::vector<std::uint32_t> pieceIndices;
 };
 
 /// The overlay's batches of a frame, kept to be drawn after the scene, and what of them an opaque picture over the
@@ -115,6 +132,9 @@ private:
     };
     /// Kept from frame to frame.
     mutable std::vector<Cover> covers;
+    /// The rectangles that the quads of `covers` hold, by a margin, in the order of their batches, and those batches.
+    mutable std::vector<OverlayHole> holes;
+    mutable std::vector<size_t> holeBatches;
     /// Whether each batch knows what of it is hidden, once for all the areas that the frame is drawn in.
     mutable bool isHiddenKnown = false;
     /// Where drawing starts: a batch, and a corner in its indices.

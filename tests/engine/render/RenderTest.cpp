@@ -616,6 +616,75 @@ TEST_F(Drawing, WhatALaterOpaquePictureHidesIsLeftOut) {
     }
 }
 
+TEST_F(Drawing, WhatLaterOpaquePicturesCoverOfAPictureIsLeftOutAndTheRestLooksTheSame) {
+    // Clear, faded and opaque pixels, filtered between them, on a square turned a little that reaches past the screen
+    // or one that does not, over a flat colour over the screen or over the scene; then an opaque sheet over part of it.
+    Texture picture(Image{2, 2, PixelFormat::Rgba, {255, 255, 255, 0, 255, 0, 0, 128, 0, 0, 255, 64, 0, 255, 0, 255}});
+    Texture sheet(Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
+    const Rgba ground{40, 90, 200, 255};
+    const Rgba tint{255, 200, 255, 180};
+    const std::vector<OverlayVertex> screen{
+        {{0, 0}, {}, ground}, {{0, SIZE}, {}, ground}, {{SIZE, SIZE}, {}, ground}, {{SIZE, 0}, {}, ground}};
+    const auto square = [&](Vec2 from, Vec2 to, Vec2 turn) {
+        return std::vector<OverlayVertex>{{{from.x, from.y + turn.y}, {0, 1}, tint},
+                                          {{from.x + turn.x, to.y}, {0, 0}, tint},
+                                          {{to.x, to.y - turn.y}, {1, 0}, tint},
+                                          {{to.x - turn.x, from.y}, {1, 1}, tint}};
+    };
+    const auto paper = [&](Vec2 from, Vec2 to, float turn) {
+        return std::vector<OverlayVertex>{{{from.x, from.y + turn}, {0, 1}, WHITE},
+                                          {{from.x + turn, to.y}, {0, 0}, WHITE},
+                                          {{to.x, to.y - turn}, {1, 0}, WHITE},
+                                          {{to.x - turn, from.y}, {1, 1}, WHITE}};
+    };
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    // The same quad and a triangle with no pixels, which is drawn whole as any other picture.
+    const std::vector<std::uint32_t> whole{0, 1, 2, 0, 2, 3, 0, 0, 0};
+    struct Case {
+        const char* what;
+        std::vector<OverlayVertex> picture;
+        bool isOverGround;
+        std::vector<OverlayVertex> sheet;
+    };
+    const Case cases[] = {
+        {"past the screen, over a flat colour", square({-20, -30}, {130, 120}, {30, 20}), true,
+         paper({4, 6}, {96, 98}, 0)},
+        {"under a sheet turned a little", square({-20, -30}, {130, 120}, {30, 20}), true, paper({3, 4}, {96, 98}, 2)},
+        {"over the scene", square({-20, -30}, {130, 120}, {30, 20}), false, paper({3, 4}, {96, 98}, 2)},
+        {"within the screen, over a flat colour", square({5, 10}, {95, 80}, {8, 4}), true,
+         paper({10, -20}, {120, 80}, 1)},
+    };
+    const Case* drawn = nullptr;
+    std::span<const std::uint32_t> indices = quad;
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              if (drawn->isOverGround)
+                                  painter.Draw({screen, quad});
+                              painter.Draw({drawn->picture, indices, &picture});
+                              painter.Draw({drawn->sheet, quad, &sheet});
+                          }});
+    for (const Case& test : cases) {
+        drawn = &test;
+        indices = whole;
+        graphics.Draw();
+        const Image wanted = graphics.ReadPicture();
+        const int wholeTriangles = graphics.Stats().triangles;
+        indices = quad;
+        graphics.Draw();
+        const Image cut = graphics.ReadPicture();
+        // In pieces around the sheet, and without the flat colour that it hides.
+        EXPECT_GT(graphics.Stats().triangles, wholeTriangles - (test.isOverGround ? 2 : 0)) << test.what;
+        // The pieces interpolate the picture's place with another rounding than the whole quad.
+        int differing = 0;
+        for (size_t at = 0; at < cut.pixels.size(); ++at) {
+            const int difference = std::abs(cut.pixels[at] - wanted.pixels[at]);
+            EXPECT_LE(difference, 1) << test.what << ", at byte " << at;
+            differing += difference > 0 ? 1 : 0;
+        }
+        EXPECT_LT(differing, SIZE) << test.what;
+        EXPECT_THAT(cut.At(50, 50), Looks(WHITE)) << test.what;
+    }
+}
+
 TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoBarsShowIt) {
     const Rgba tint{255, 255, 255, 255};
     // White, whole, and drawn after a picture that it hides.
