@@ -307,13 +307,21 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     EXPECT_FALSE(hudShows("Best"));
     EXPECT_TRUE(hudShows("CoinMultiplier"));
     EXPECT_TRUE(hudShows("ChaseBar"));
-    // The bar sits at the bottom of the play area, under the citizen's feet, clear of the readings at the top.
-    const float barTop = hudHeights("ChaseBar").second;
+    // The bar and its caption stand in the top strip beside the score, under the pause button, over the citizen's
+    // head at the top of a jump and so far over the clerks, who come in from the bottom edge.
+    const float captionBottom = hudHeights("ChaseCaption").first;
+    EXPECT_LT(hudHeights("ChaseBar").second, hudHeights("PauseButton").first);
+    playtest.Run("key Up");
+    float jumpingHead = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 head = runners->MainRunnerGameplay()->CurrentPosition() + Vec3{0, 3.4f, 0};
+        jumpingHead = std::max(jumpingHead, Camera::Main()->WorldToScreen(GlobalEffectsManager::DrawnPosition(head)).y);
+        playtest.Run("wait 0.016");
+    }
     const Vec3 feet = GlobalEffectsManager::DrawnPosition(runners->MainRunnerGameplay()->CurrentPosition());
-    EXPECT_LT(barTop, Camera::Main()->WorldToScreen(feet).y);
-    for (const char* reading : {"ScorePlate", "Coins", "CoinMultiplier"})
-        EXPECT_LT(barTop, hudHeights(reading).first) << reading;
-    // The readings fade while the citizen is behind them; running over the bar at his feet must not fade them, nor it.
+    EXPECT_GT(jumpingHead, Camera::Main()->WorldToScreen(feet + Vec3{0, 4.4f, 0}).y) << "he jumped";
+    EXPECT_GT(captionBottom, jumpingHead);
+    // The readings fade while the citizen is behind them; the bar is not one of them, and passing under it fades none.
     const Vec2 barMiddle = The<Scenes>().FindObject("ChaseBar")->Get<UiRect>()->ScreenCenter();
     EXPECT_FALSE(The<Scenes>().FindComponent<UIHUD>()->Hides(barMiddle, 1));
 
@@ -364,14 +372,18 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
     EXPECT_EQ(chaseCaption(), "Clerks closing in: 4 m");
 
-    // The endless run shows none of it, and its best again.
-    playtest.Run("hub");
-    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
-    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
-    EXPECT_TRUE(hudShows("Best"));
-    EXPECT_FALSE(hudShows("ToExit"));
-    EXPECT_FALSE(hudShows("CoinMultiplier"));
-    EXPECT_FALSE(hudShows("ChaseBar"));
+    // The endless run shows none of it, and its best only once an earlier run has left one.
+    for (const int best : {0, 155}) {
+        playtest.Run("hub");
+        if (best > 0)
+            scores->SetLastScore(TarvoGameMode::NORMAL, best, true, false);
+        CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
+        playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+        EXPECT_EQ(hudShows("Best"), best > 0) << "best " << best;
+        EXPECT_FALSE(hudShows("ToExit"));
+        EXPECT_FALSE(hudShows("CoinMultiplier"));
+        EXPECT_FALSE(hudShows("ChaseBar"));
+    }
     playtest.Quit();
 }
 

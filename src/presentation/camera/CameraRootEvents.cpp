@@ -28,8 +28,9 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         StartRoutine(turnAtIntersection(90));
         break;
     case BUMP_ON_TRAP:
+        // The blow throws him back towards the lens: the camera draws back with him rather than tip over his head.
         rotationRoot->ShakeTremlo();
-        SetInterestPoint(Owner(), 1);
+        pullBack(4, 0.5f, -3, 0.5f);
         CallAfter(GAME_OVER_SHOT_DELAY, {this, &CameraRootComponent::onGameOverCamera});
         break;
     case REPLACE_CAMERA_ROTATION:
@@ -42,7 +43,7 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         pullBack(12, 1, -7, 1.5f);
         break;
     case ENTER_CHALLENGE_ARRIVAL:
-        pullBack(12, 2, 12, 2);
+        pullBack(5, 2, 8, 2);
         break;
     case SHOW_ASSAILANTS_DANGER_CHALLENGE:
         pullBack(3.5f, 1, -2.5f, 1);
