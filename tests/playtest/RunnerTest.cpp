@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/MinistryRun.h"
@@ -22,6 +23,7 @@
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/ITensionManager.h"
 #include "runner/gameplay/RunnerComponent.h"
+#include "runner/gameplay/RunnerGameplayManager.h"
 #include "runner/manager/RunnersManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -472,6 +474,30 @@ std::string traceOf(const fs::path& folder) {
     }
     std::ifstream file(folder / "trace.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Runner, APauseHidesTheSpeedLinesAndTheRunBringsThemBack) {
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    auto* citizen = dynamic_cast<RunnerGameplayManager*>(
+        CoreGame::Instance()->GetGameActor<RunnersManager>()->MainGameplayMutable().Get());
+    ASSERT_TRUE(citizen);
+    // As a speeder gives them: turned to face him, and a speck of dust beside them, which a pause only stills.
+    citizen->SpawnParticleLocal("PARTICLES_speedLines", {0, 3, 50}, FromEuler({0, 180, 0}), 5, false);
+    const Handle<SceneObject> dust = citizen->SpawnParticleLocal("PARTICLES_onSpeeder", {0, 1, 0}, 5, false);
+    const auto drawn = [](const Handle<SceneObject>& effect) {
+        return effect && effect->IsActive() && effect->Get<ParticleSystem>()->IsEnabled();
+    };
+    const Handle<SceneObject> lines = The<Scenes>().FindObject("PARTICLES_speedLines");
+    ASSERT_TRUE(lines && dust);
+    playtest.Run("wait 0.1");
+    EXPECT_TRUE(drawn(lines));
+    playtest.Run("tap PauseButton\nwait 1");
+    EXPECT_FALSE(drawn(lines)) << "frozen streaks over the paused world";
+    EXPECT_TRUE(drawn(dust));
+    playtest.Run("tap ResumeButton\nwait 1");
+    EXPECT_TRUE(drawn(lines));
+    playtest.Quit();
 }
 
 TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {
