@@ -7,8 +7,8 @@
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
-#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Template.h"
 #include "flow/api/GameOverEvent.h"
@@ -312,9 +312,12 @@ void RunnerGameplayManager::UpdateGameplay() {
     if (jumper) {
         if (runnerTransform)
             runnerTransform->Move(jumper->JumpVector());
-        const Handle<Camera> camera = Camera::Main();
-        if (canAnimateJumpCamera && jumper->IsJumping() && camera && camera->Aspect() > 1)
-            cameraInterestPosition += ClampLength(jumper->JumpVector() * JUMP_CAMERA_SHARE, JUMP_CAMERA_REACH);
+        const Screen& screen = Engine::Current().screen;
+        const bool isWide = screen.width + 2 * screen.besideX > screen.height + 2 * screen.besideY;
+        // Up and down again with him, and never below the floor, where a fall through a gap has its own shot.
+        if (canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()) && isWide)
+            cameraInterestPosition.y +=
+                std::min(std::max(jumper->JumpVector().y, 0.f) * JUMP_CAMERA_SHARE, JUMP_CAMERA_REACH);
     }
     groundingTest();
     if (!isInit)
