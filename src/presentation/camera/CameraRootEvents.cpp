@@ -56,7 +56,7 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         // A window wider than tall takes in the corridor's walls beside the lens: closing in on the way out keeps the
         // picture on the citizen and the exit.
         if (windowAspect() > 1)
-            zoom(GetFieldOfView(), GetFieldOfView() * ARRIVAL_WIDE_ZOOM, 1, Mode::Linear);
+            zoom(GetFieldOfView(), GetFieldOfView() * ARRIVAL_WIDE_ZOOM, 0.6f, Mode::Linear);
         break;
     case SHOW_ASSAILANTS_DANGER_CHALLENGE:
         pullBack(3.5f, 1, -2.5f, 1);
