@@ -457,11 +457,12 @@ CHALLENGE_RECORDS = [
            coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_way_out", chance=100),
     # The way out: no traps, coins to the door, and the ministry's exit over the road near the arrival's end, where the
     # run ends, so that he cheers as he reaches it and runs out into its light. The camera stops following him as the
-    # arrival begins: 14 m on, the exit's sign is whole in a phone's frame from either side lane.
+    # arrival begins: 14 m on, the exit's sign is whole in a phone's frame from either side lane. The arrival's floor is
+    # bare: coins left on it once the run has ended would only lie there, uncaught, under the cheer.
     record("challenge_way_out", 2, "way_out", 0, mirror=False, coins=[line("C", 4, 24, "triple", 6)],
            next_id="challenge_arrival", chance=100),
     record("challenge_arrival", 2, "way_out", 0, content=CHALLENGE_ARRIVAL, mirror=False,
-           coins=[line("C", 2, 8, "triple", 3)], extra_decor=[(14, "ministry_exit", 0, 0)]),
+           extra_decor=[(14, "ministry_exit", 0, 0)]),
 ]
 
 

@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "playtest/MinistryRun.h"
@@ -22,6 +23,7 @@
 #include "runner/api/IRunnerGameplayManager.h"
 #include "runner/api/ITensionManager.h"
 #include "runner/gameplay/RunnerComponent.h"
+#include "runner/gameplay/RunnerGameplayManager.h"
 #include "runner/manager/RunnersManager.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -307,13 +309,21 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     EXPECT_FALSE(hudShows("Best"));
     EXPECT_TRUE(hudShows("CoinMultiplier"));
     EXPECT_TRUE(hudShows("ChaseBar"));
-    // The bar sits at the bottom of the play area, under the citizen's feet, clear of the readings at the top.
-    const float barTop = hudHeights("ChaseBar").second;
+    // The bar and its caption stand in the top strip beside the score, under the pause button, over the citizen's
+    // head at the top of a jump and so far over the clerks, who come in from the bottom edge.
+    const float captionBottom = hudHeights("ChaseCaption").first;
+    EXPECT_LT(hudHeights("ChaseBar").second, hudHeights("PauseButton").first);
+    playtest.Run("key Up");
+    float jumpingHead = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Vec3 head = runners->MainRunnerGameplay()->CurrentPosition() + Vec3{0, 3.4f, 0};
+        jumpingHead = std::max(jumpingHead, Camera::Main()->WorldToScreen(GlobalEffectsManager::DrawnPosition(head)).y);
+        playtest.Run("wait 0.016");
+    }
     const Vec3 feet = GlobalEffectsManager::DrawnPosition(runners->MainRunnerGameplay()->CurrentPosition());
-    EXPECT_LT(barTop, Camera::Main()->WorldToScreen(feet).y);
-    for (const char* reading : {"ScorePlate", "Coins", "CoinMultiplier"})
-        EXPECT_LT(barTop, hudHeights(reading).first) << reading;
-    // The readings fade while the citizen is behind them; running over the bar at his feet must not fade them, nor it.
+    EXPECT_GT(jumpingHead, Camera::Main()->WorldToScreen(feet + Vec3{0, 4.4f, 0}).y) << "he jumped";
+    EXPECT_GT(captionBottom, jumpingHead);
+    // The readings fade while the citizen is behind them; the bar is not one of them, and passing under it fades none.
     const Vec2 barMiddle = The<Scenes>().FindObject("ChaseBar")->Get<UiRect>()->ScreenCenter();
     EXPECT_FALSE(The<Scenes>().FindComponent<UIHUD>()->Hides(barMiddle, 1));
 
@@ -364,14 +374,40 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
     EXPECT_EQ(chaseCaption(), "Clerks closing in: 4 m");
 
-    // The endless run shows none of it, and its best again.
-    playtest.Run("hub");
-    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
-    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
-    EXPECT_TRUE(hudShows("Best"));
-    EXPECT_FALSE(hudShows("ToExit"));
-    EXPECT_FALSE(hudShows("CoinMultiplier"));
-    EXPECT_FALSE(hudShows("ChaseBar"));
+    // The endless run shows none of it, and its best only once an earlier run has left one.
+    for (const int best : {0, 155}) {
+        playtest.Run("hub");
+        if (best > 0)
+            scores->SetLastScore(TarvoGameMode::NORMAL, best, true, false);
+        CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::NORMAL);
+        playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 2");
+        EXPECT_EQ(hudShows("Best"), best > 0) << "best " << best;
+        EXPECT_FALSE(hudShows("ToExit"));
+        EXPECT_FALSE(hudShows("CoinMultiplier"));
+        EXPECT_FALSE(hudShows("ChaseBar"));
+    }
+    playtest.Quit();
+}
+
+TEST(Runner, AJumpInAWideWindowKeepsTheCitizenInTheLowerPartOfTheFrame) {
+    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
+    playtest.Run("resize 1280x720\nhub");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1.5\nkey Up");
+    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
+    // His head's height in the frame, from its bottom, and how high his feet rose.
+    float highestHead = 0, highestJump = 0;
+    for (int frame = 0; frame < 60; ++frame) {
+        const Handle<IRunnerGameplayProvider> citizen = runners->MainRunnerGameplay();
+        const Vec3 head = citizen->CurrentPosition() + Vec3{0, 3.4f, 0};
+        highestHead =
+            std::max(highestHead, Camera::Main()->WorldToViewport(GlobalEffectsManager::DrawnPosition(head)).y);
+        highestJump = std::max(highestJump, citizen->JumpBehaviour()->JumpVector().y);
+        playtest.Run("wait 0.016");
+    }
+    EXPECT_GT(highestJump, 3) << "he jumped";
+    // Held level, the camera let his head rise to 0.82 of the frame, into the readings' corner.
+    EXPECT_LT(highestHead, 0.6f);
     playtest.Quit();
 }
 
@@ -460,6 +496,30 @@ std::string traceOf(const fs::path& folder) {
     }
     std::ifstream file(folder / "trace.jsonl");
     return {std::istreambuf_iterator<char>(file), {}};
+}
+
+TEST(Runner, APauseHidesTheSpeedLinesAndTheRunBringsThemBack) {
+    Playtest playtest(InTheMinistry({WITHOUT_TRAPS, MINISTRY}));
+    playtest.Run(std::string(START_RUN) + "wait 1");
+    auto* citizen = dynamic_cast<RunnerGameplayManager*>(
+        CoreGame::Instance()->GetGameActor<RunnersManager>()->MainGameplayMutable().Get());
+    ASSERT_TRUE(citizen);
+    // As a speeder gives them: turned to face him, and a speck of dust beside them, which a pause only stills.
+    citizen->SpawnParticleLocal("PARTICLES_speedLines", {0, 3, 50}, FromEuler({0, 180, 0}), 5, false);
+    const Handle<SceneObject> dust = citizen->SpawnParticleLocal("PARTICLES_onSpeeder", {0, 1, 0}, 5, false);
+    const auto drawn = [](const Handle<SceneObject>& effect) {
+        return effect && effect->IsActive() && effect->Get<ParticleSystem>()->IsEnabled();
+    };
+    const Handle<SceneObject> lines = The<Scenes>().FindObject("PARTICLES_speedLines");
+    ASSERT_TRUE(lines && dust);
+    playtest.Run("wait 0.1");
+    EXPECT_TRUE(drawn(lines));
+    playtest.Run("tap PauseButton\nwait 1");
+    EXPECT_FALSE(drawn(lines)) << "frozen streaks over the paused world";
+    EXPECT_TRUE(drawn(dust));
+    playtest.Run("tap ResumeButton\nwait 1");
+    EXPECT_TRUE(drawn(lines));
+    playtest.Quit();
 }
 
 TEST(Runner, TheRunIsHeardByItsOwnSoundsAndTunesAndNoneOfTheFarms) {

@@ -4,6 +4,7 @@
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
+#include "engine/text/TextParameters.h"
 #include "engine/text/Translations.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/ISceneFlowProvider.h"
@@ -121,7 +122,7 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_TRUE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
-    EXPECT_EQ(reported("CoinCount"), "0");
+    EXPECT_EQ(reported("CoinCount"), "0 coins");
     // A trap that the texts do not name is an obstacle.
     EXPECT_EQ(reported("Cause"), "You ran into an obstacle.");
 
@@ -295,6 +296,25 @@ TEST(MinistryScreens, AWideWindowsReportAndRankingStandLargerYetWholeInTheWindow
     const Rect tray = onScreen(*ranking.Owner().FindDescendant("ListArea")->Get<UiRect>());
     EXPECT_LT(tray.size.y, 452 * 1.2f * screen.y / 800);
     playtest.Quit();
+}
+
+TEST(MinistryScreens, TheReportsCoinsTakeEachLanguagesFormForTheirCount) {
+    TestEngine game;
+    const struct {
+        int count;
+        std::string_view language, shown;
+    } tallies[] = {
+        {1, "en", "1 coin"},     {16, "en", "16 coins"},  {0, "fr", "0 pièce"},    {1, "fr", "1 pièce"},
+        {43, "fr", "43 pièces"}, {0, "ar", "0 عملة"},     {1, "ar", "عملة واحدة"}, {2, "ar", "عملتان"},
+        {7, "ar", "7 عملات"},    {16, "ar", "16 عملة"},   {99, "ar", "99 عملة"},   {103, "ar", "103 عملات"},
+        {111, "ar", "111 عملة"}, {200, "ar", "200 عملة"},
+    };
+    for (const auto& [count, language, shown] : tallies) {
+        const std::optional<std::string_view> text = The<Translations>().Find("LABEL_RUN_COINS", language);
+        ASSERT_TRUE(text) << language;
+        EXPECT_EQ(ApplyParameters(std::string(*text), SourceOf({{"COUNT", std::to_string(count)}}), language), shown)
+            << count << " in " << language;
+    }
 }
 
 TEST(MinistryScreens, EveryLethalTrapOfTheMinistryHasItsOwnCauseOnTheReport) {

@@ -58,6 +58,14 @@ void showNumber(const Handle<Label>& label, int number) {
         label->SetText(std::to_string(number));
 }
 
+/// A count with its noun, in the form that the language gives that number, when the label has a text of its own.
+void showCount(const Handle<Label>& label, int number) {
+    if (label && !label->Key().empty())
+        label->SetParameter("COUNT", std::to_string(number));
+    else
+        showNumber(label, number);
+}
+
 /// A run's time as a stopwatch shows it: minutes and seconds, "00:13", and the hours before them past the hour.
 std::string timeLabel(float seconds) {
     const auto whole = static_cast<long>(std::max(seconds, 0.f));
@@ -158,7 +166,7 @@ void UIGameOver::SetData(const ILastScoreData* data) {
         showScore(scoreLabel, data->Score());
         showScore(bestScoreLabel, data->PreviousHighScore());
         const auto caught = coreGame ? coreGame->GetGameActor<ISegmentCoinsProvider>() : nullptr;
-        showNumber(coinsLabel, caught ? caught->RunningCoinsCount() : 0);
+        showCount(coinsLabel, caught ? caught->RunningCoinsCount() : 0);
     }
     // The best is read after this game's score was stored, so a new best equals the score.
     const bool isBest = data->HasPreviousHighScore() && data->Score() > 0 && data->Score() >= data->PreviousHighScore();

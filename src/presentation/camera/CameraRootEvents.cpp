@@ -1,3 +1,4 @@
+#include "engine/scene/Engine.h"
 #include "presentation/camera/CameraRootComponent.h"
 
 namespace Tarvo {
@@ -6,6 +7,14 @@ namespace {
 
 constexpr float TURN_TIME = 0.5f;
 constexpr float GAME_OVER_SHOT_DELAY = 1;
+constexpr float ARRIVAL_WIDE_ZOOM = 0.7f;
+
+/// Of the whole window, which the view widens to fill beside the picture.
+float windowAspect() {
+    const Screen& screen = Engine::Current().screen;
+    return static_cast<float>(screen.width + 2 * screen.besideX) /
+           static_cast<float>(screen.height + 2 * screen.besideY);
+}
 
 } // namespace
 
@@ -28,8 +37,9 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         StartRoutine(turnAtIntersection(90));
         break;
     case BUMP_ON_TRAP:
+        // The blow throws him back towards the lens: the camera draws back with him rather than tip over his head.
         rotationRoot->ShakeTremlo();
-        SetInterestPoint(Owner(), 1);
+        pullBack(4, 0.5f, -3, 0.5f);
         CallAfter(GAME_OVER_SHOT_DELAY, {this, &CameraRootComponent::onGameOverCamera});
         break;
     case REPLACE_CAMERA_ROTATION:
@@ -42,7 +52,11 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         pullBack(12, 1, -7, 1.5f);
         break;
     case ENTER_CHALLENGE_ARRIVAL:
-        pullBack(12, 2, 12, 2);
+        pullBack(5, 2, 8, 2);
+        // A window wider than tall takes in the corridor's walls beside the lens: closing in on the way out keeps the
+        // picture on the citizen and the exit.
+        if (windowAspect() > 1)
+            zoom(GetFieldOfView(), GetFieldOfView() * ARRIVAL_WIDE_ZOOM, 0.6f, Mode::Linear);
         break;
     case SHOW_ASSAILANTS_DANGER_CHALLENGE:
         pullBack(3.5f, 1, -2.5f, 1);

@@ -8,6 +8,7 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Template.h"
 #include "flow/api/GameOverEvent.h"
@@ -33,6 +34,7 @@ void ParticleDespawnInfo::Reset() {
     Despawnable = nullptr;
     Time = 0;
     StopOnJump = false;
+    HidesWhileStill = false;
 }
 
 std::int64_t SegmentUniqueId(const Handle<ISegment>& segment) {
@@ -310,8 +312,12 @@ void RunnerGameplayManager::UpdateGameplay() {
     if (jumper) {
         if (runnerTransform)
             runnerTransform->Move(jumper->JumpVector());
-        if (ANIMATE_JUMP_CAMERA && canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()))
-            cameraInterestPosition += ClampLength(jumper->JumpVector(), 1);
+        const Screen& screen = Engine::Current().screen;
+        const bool isWide = screen.width + 2 * screen.besideX > screen.height + 2 * screen.besideY;
+        // Up and down again with him, and never below the floor, where a fall through a gap has its own shot.
+        if (canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()) && isWide)
+            cameraInterestPosition.y +=
+                std::min(std::max(jumper->JumpVector().y, 0.f) * JUMP_CAMERA_SHARE, JUMP_CAMERA_REACH);
     }
     groundingTest();
     if (!isInit)
@@ -553,13 +559,17 @@ void RunnerGameplayManager::SpawnParticleLocal(std::string_view templateName, co
     instance->SetLocalPosition(localPosition);
     instance->SetLocalRotation(localRotation);
     track(instance, time, stopOnJump);
+    particleDespawnList.back()->HidesWhileStill = true;
 }
 
 void RunnerGameplayManager::updateParticleTimers() {
     if (!particlesPool || particleDespawnList.empty())
         return;
+    const bool isStill = Time().scale == 0;
     bool hasExpired = false;
     for (const Handle<ParticleDespawnInfo>& record : particleDespawnList) {
+        if (record->HidesWhileStill && record->PartSystem && record->PartSystem->IsEnabled() == isStill)
+            record->PartSystem->SetEnabled(!isStill);
         record->Time -= Time().delta;
         hasExpired = hasExpired || record->Time < 0;
     }

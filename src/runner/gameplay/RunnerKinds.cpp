@@ -224,8 +224,8 @@ void CharacterGameplayManager::startBump() {
 
 void CharacterGameplayManager::cheer() {
     // Confetti bursts over the way ahead, and he runs out through it.
-    constexpr float CONFETTI_AHEAD = 7;
-    constexpr float CONFETTI_HEIGHT = 4;
+    constexpr float CONFETTI_AHEAD = 10;
+    constexpr float CONFETTI_HEIGHT = 6.5f;
     constexpr float CONFETTI_SECONDS = 4;
     if (runnerComponent)
         setTrigger(cheer_Hash);

@@ -4,6 +4,7 @@
 #include "core/game/CoreGame.h"
 #include "engine/assets/Assets.h"
 #include "engine/base/Log.h"
+#include "engine/math/Math.h"
 #include "engine/scene/Template.h"
 #include "presentation/api/GraphicsConsts.h"
 #include "presentation/api/ICameraManager.h"
@@ -536,10 +537,22 @@ void RunnersManager::updateStartDelays() {
 }
 
 void RunnersManager::alignCamera() {
-    if (!canAlignCameraOnMainRunner || !mainRunner || !cameraProvider)
+    // Seconds in which the camera, held at the exit, comes round behind the citizen's lane.
+    constexpr float ARRIVAL_SLIDE_SECONDS = 0.25f;
+    if (!mainRunner || !cameraProvider)
         return;
-    if (const Handle<SceneObject> root = cameraProvider->GetCameraRootTransform(GameCameraType::GAME_MAIN))
+    const Handle<SceneObject> root = cameraProvider->GetCameraRootTransform(GameCameraType::GAME_MAIN);
+    if (!root)
+        return;
+    if (canAlignCameraOnMainRunner) {
         root->SetPosition(mainRunner->CameraInterestPosition());
+    } else if (mainRunner->GameOverReason() == GameOverReason::CHALLENGE_ARRIVAL) {
+        // At the exit the camera stays where the arrival found it as he runs on into the light, but it slides across
+        // behind his lane, since it follows the lanes only part of the way: he runs out in the middle of the picture.
+        const Vec3 across = Cross(Axis::UP, mainRunner->CurrentForward());
+        const float offset = glm::dot(mainRunner->CurrentPosition() - root->Position(), across);
+        root->Move(across * (offset * Clamp01(Time().delta / ARRIVAL_SLIDE_SECONDS)));
+    }
 }
 
 void RunnersManager::SetCanAlignCameraOnMainRunner(bool value) {

@@ -132,8 +132,9 @@ void RunnerLevel::showCoins(bool shown) {
         SetShown(multiplier.Get(), challenge);
     if (const Handle<SceneObject> chase = shownHud->Owner().FindDescendant(chaseBarName))
         SetShown(chase.Get(), challenge);
-    // The best of a challenge is a score of time and distance, not metres: it waits for the report.
-    if (isChallenge())
+    // The best of a challenge is a score of time and distance, not metres: it waits for the report. A first run has no
+    // best to beat, and one shown would only count up with the distance.
+    if (isChallenge() || !scores || scores->GetHighScore(TarvoGameMode::NORMAL) <= 0)
         if (const Handle<SceneObject> best = shownHud->Owner().FindDescendant(bestName))
             SetShown(best.Get(), false);
     if (const Handle<SceneObject> toExit = shownHud->Owner().FindDescendant(toExitName); toExit && !challenge)
