@@ -389,28 +389,6 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     playtest.Quit();
 }
 
-TEST(Runner, AJumpInAWideWindowKeepsTheCitizenInTheLowerPartOfTheFrame) {
-    Playtest playtest(InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY}));
-    playtest.Run("resize 1280x720\nhub");
-    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
-    playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1.5\nkey Up");
-    const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
-    // His head's height in the frame, from its bottom, and how high his feet rose.
-    float highestHead = 0, highestJump = 0;
-    for (int frame = 0; frame < 60; ++frame) {
-        const Handle<IRunnerGameplayProvider> citizen = runners->MainRunnerGameplay();
-        const Vec3 head = citizen->CurrentPosition() + Vec3{0, 3.4f, 0};
-        highestHead =
-            std::max(highestHead, Camera::Main()->WorldToViewport(GlobalEffectsManager::DrawnPosition(head)).y);
-        highestJump = std::max(highestJump, citizen->JumpBehaviour()->JumpVector().y);
-        playtest.Run("wait 0.016");
-    }
-    EXPECT_GT(highestJump, 3) << "he jumped";
-    // Held level, the camera let his head rise to 0.82 of the frame, into the readings' corner.
-    EXPECT_LT(highestHead, 0.6f);
-    playtest.Quit();
-}
-
 /// Seconds until the condition holds, a frame at a time; fails past the patience.
 float secondsUntil(Playtest& playtest, const std::function<bool()>& condition, float patience = 2) {
     const double start = playtest.SecondsPassed();

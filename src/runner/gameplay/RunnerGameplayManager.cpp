@@ -8,7 +8,6 @@
 #include "engine/base/Log.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/ParticleSystem.h"
-#include "engine/scene/Engine.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Template.h"
 #include "flow/api/GameOverEvent.h"
@@ -312,12 +311,8 @@ void RunnerGameplayManager::UpdateGameplay() {
     if (jumper) {
         if (runnerTransform)
             runnerTransform->Move(jumper->JumpVector());
-        const Screen& screen = Engine::Current().screen;
-        const bool isWide = screen.width + 2 * screen.besideX > screen.height + 2 * screen.besideY;
-        // Up and down again with him, and never below the floor, where a fall through a gap has its own shot.
-        if (canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()) && isWide)
-            cameraInterestPosition.y +=
-                std::min(std::max(jumper->JumpVector().y, 0.f) * JUMP_CAMERA_SHARE, JUMP_CAMERA_REACH);
+        if (ANIMATE_JUMP_CAMERA && canAnimateJumpCamera && (jumper->IsJumping() || jumper->IsFalling()))
+            cameraInterestPosition += ClampLength(jumper->JumpVector(), 1);
     }
     groundingTest();
     if (!isInit)

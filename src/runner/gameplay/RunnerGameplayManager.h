@@ -209,11 +209,8 @@ protected:
     std::int64_t uniqueId = -1;
     Handle<RunZoneData> runZone;
     bool didLeaveRunZone = false;
-    /// In a window wider than tall the hero is drawn larger and his jump would take him to the top of the frame: the
-    /// camera's point of interest rises with this share of it, up to JUMP_CAMERA_REACH metres. A tall frame has room
-    /// for the whole jump, and there it stays put.
-    static constexpr float JUMP_CAMERA_SHARE = 0.8f;
-    static constexpr float JUMP_CAMERA_REACH = 6;
+    /// Jumps never move the camera's point of interest.
+    static constexpr bool ANIMATE_JUMP_CAMERA = false;
     bool canAnimateJumpCamera = true;
     RunnerPersistency persistency = RunnerPersistency::NONE;
     bool isPlaced = false;
