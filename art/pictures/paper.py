@@ -156,12 +156,6 @@ def _hud():
     picture('hud/score_plate', 170, 62, 'Behind the score; cream label 4 above the centre.', plate(170, 62, OLIVE, 14),
             *(rivet(x, y) for x in (15, 155) for y in (14, 40)), borders=(24, 0, 24, 0))
     picture('hud/best_tab', 120, 30, 'Behind the best score and the countdown.', shape(box(3, 2.5, 114, 23, 9), PAPER, ink=2, shade=2.5), borders=(14, 0, 14, 0))
-    # Soft shadows to tint under the plate and the tab, so that they read as the HUD over the sky: a hard copy of their
-    # outline read as a scrap of a cloud where one passed behind.
-    picture('hud/score_plate_shadow', 170, 62, 'White soft shadow of the score plate, to tint.', blur(2.4, flat(box(6, 5, 158, 50, 14), WHITE)),
-            borders=(24, 0, 24, 0))
-    picture('hud/best_tab_shadow', 120, 30, 'White soft shadow of the best score tab, to tint.', blur(1.8, flat(box(5, 4.5, 110, 20, 9), WHITE)),
-            borders=(14, 0, 14, 0))
     picture('hud/dial', 72, 72, 'Behind a bonus icon or the batch timer.', shape(oval(36, 35.5, 32), '#4B4160', shade=0, ink=2.6), shape(oval(36, 35.5, 23.5), PAPER, ink=1.6, shade=3))
     picture('hud/dial_ring', 72, 72, 'White ring to tint and fill radially over the dial.', line(oval(36, 35.5, 28.4), 6, '#DADADA'), line(oval(36, 35.5, 29.4), 3.4, WHITE))
     sign = 'M-9-50Q0-64 9-50L58 36Q65 50 49 50H-49Q-65 50-58 36Z'
