@@ -144,10 +144,11 @@ def _widgets():
     arrow = shape('M-22-11H-2V-25L25 0L-2 25V11H-22Z', NOTE, gleam('M-18-6L2-6', 2.6), ink=2.8, shade=4)
     for name, flip in (('right', False), ('left', True)):
         picture(f'widget/arrow_{name}', 60, 64, 'Carousel arrow.', contour(2, CREAM, at(30, 31, arrow, flip=flip)))
-    # A paper name card with the recruit's star on an olive patch: the name is written on the line right of it.
+    # A paper name card with the recruit's star on an olive patch, the name right of it. A line under the name would
+    # make the card read as a field to type in, and the name is changed in the settings.
     card = box(3, 4, 164, 36, 5)
     patch = box(8, 9, 30, 26, 3)
-    picture('widget/name_tag', 170, 46, "The player's name.", leaf(card, PAPER, line('M46 34H158', 1.3, KRAFT), ink=2, drop=3),
+    picture('widget/name_tag', 170, 46, "The player's name.", leaf(card, PAPER, ink=2, drop=3),
             shape(patch, OLIVE, flat(star(23, 22, 8.5), GOLD), line(star(23, 22, 8.5), 1, INK, .8), ink=1.6, shade=2), borders=(46, 0, 14, 0))
 
 

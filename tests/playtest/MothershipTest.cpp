@@ -103,11 +103,10 @@ void showEveryReading(ShootingRange& range) {
 }
 
 TEST(Mothership, HangsClearOfTheHudAtEveryAspect) {
-    for (const int width : {444, 540, 600}) {
-        SCOPED_TRACE(width);
-        PlaytestOptions options;
-        options.game.screen = {width, 960};
-        ShootingRange range(std::move(options));
+    for (const Screen screen :
+         {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
+        SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
+        ShootingRange range(onScreen(screen));
         CoreTargetSpawner& spawner = range.root->Spawner();
         spawner.EnableSpawning(true, true, false, 1, nullptr, false, 0);
         spawner.SwitchSpawnMode(SpawnMode::NONE);
@@ -162,7 +161,8 @@ TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileAnAlienIsBehindItWhereNoneCanBeHit
 
 TEST(Hud, NothingBehindItsReadingsCanBeHitWhateverTheScreensShape) {
     constexpr std::array READINGS{"Readings/ScorePlate", "Readings/Bonus", "Readings/ScoreBonus"};
-    for (const Screen screen : {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}}) {
+    for (const Screen screen :
+         {Screen{444, 960}, Screen{540, 960}, Screen{600, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         ShootingRange range(onScreen(screen));
         showEveryReading(range);
@@ -171,9 +171,7 @@ TEST(Hud, NothingBehindItsReadingsCanBeHitWhateverTheScreensShape) {
         const float height = Engine::Current().screen.Size().y;
         // Down from the top of the screen under each reading, an alien comes into play only once clear of them all.
         for (const char* reading : READINGS) {
-            // Beside a wide window's column, the readings are over no play area: then down its edge.
-            const float x = std::clamp(hud->Owner().FindChild(reading)->Get<UiRect>()->ScreenCenter().x, 30.0f,
-                                       Engine::Current().screen.Size().x - 30);
+            const float x = hud->Owner().FindChild(reading)->Get<UiRect>()->ScreenCenter().x;
             const Handle<SlingshotTarget> alien =
                 range.root->Spawner().SpawnTarget(TargetTemplateNames::COMMANDO, SpawnSource::TOP, 0);
             float cameInAt = 0;
@@ -192,7 +190,7 @@ TEST(Hud, NothingBehindItsReadingsCanBeHitWhateverTheScreensShape) {
     }
 }
 
-TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
+TEST(Hud, ItsPiecesStayApartAndOnThePlayColumnWhateverTheWindowsShape) {
     // Each piece with what hangs from it: they move as one.
     constexpr std::array PIECES{"Readings/ScorePlate", "Readings/Bonus", "Readings/ScoreBonus", "PauseButton"};
     for (const Screen screen :
@@ -200,9 +198,8 @@ TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         ShootingRange range(onScreen(screen));
         showEveryReading(range);
-        const Screen& column = Engine::Current().screen;
-        const Rect window{-Vec2(column.besideX, column.besideY),
-                          column.Size() + 2.0f * Vec2(column.besideX, column.besideY)};
+        // In a wide window too they keep to the column's corners, by the action, as on a phone.
+        const Rect column{Vec2(0), Engine::Current().screen.Size()};
         const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
         std::vector<Rect> boxes;
         for (const char* piece : PIECES) {
@@ -216,7 +213,7 @@ TEST(Hud, ItsPiecesStayApartAndOnTheWindowWhateverItsShape) {
                 }
             }
             ASSERT_LT(low.x, high.x) << piece << " is not shown";
-            EXPECT_TRUE(window.Contains(low) && window.Contains(high)) << piece << " leaves the window";
+            EXPECT_TRUE(column.Contains(low) && column.Contains(high)) << piece << " leaves the column";
             for (size_t other = 0; other < boxes.size(); ++other)
                 EXPECT_FALSE(low.x < boxes[other].Max().x && boxes[other].min.x < high.x &&
                              low.y < boxes[other].Max().y && boxes[other].min.y < high.y)
@@ -259,7 +256,7 @@ TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
     }
 }
 
-TEST(Hud, BesideTheColumnTheBossesLifeBarStandsOnAPlateAboveTheSaucerAndOnAPhoneOverTheBoss) {
+TEST(Hud, TheBossesLifeBarStandsOverTheBossInTheColumnWhateverTheWindowsShape) {
     for (const Screen screen : {Screen{540, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         ShootingRange range(onScreen(screen));
@@ -276,12 +273,12 @@ TEST(Hud, BesideTheColumnTheBossesLifeBarStandsOnAPlateAboveTheSaucerAndOnAPhone
         range.playtest.WaitUntil(
             [&] {
                 for (const auto& child : UIMainCanvas::Instance()->Owner().Children())
-                    if (child->Name() == "LifeBar" && child->IsActiveSelf() && child->FindChild("Frame"))
+                    if (child->Name() == "LifeBar" && child->IsActiveSelf() && child->FindChild("Name"))
                         bar = child.get();
                 return bool(bar);
             },
             10, "its life bar");
-        // What the bar shows, its plate with it, on the screen.
+        // What the bar shows, its name with it, on the screen.
         Vec2 low(std::numeric_limits<float>::max());
         Vec2 high = -low;
         for (const Handle<Graphic>& graphic : bar->GetAllInChildren<Graphic>()) {
@@ -291,25 +288,13 @@ TEST(Hud, BesideTheColumnTheBossesLifeBarStandsOnAPlateAboveTheSaucerAndOnAPhone
                 high = glm::max(high, rect.LocalToScreen(corner));
             }
         }
-        const Handle<Camera> camera = Camera::Main();
-        const Vec2 bossAt(camera->WorldToScreen(boss->Owner().Position()));
-        const Vec2 saucerAt(camera->WorldToScreen(ship.Owner().Position()));
-        const bool isBeside = screen.width > screen.height;
-        EXPECT_EQ(bool(bar->FindChild("Frame")->IsActive()), isBeside);
-        if (isBeside) {
-            // Whole at the screen's top, above the saucer's middle, and clear of the score and the pause button.
-            EXPECT_LE(high.y, static_cast<float>(Engine::Current().screen.height));
-            EXPECT_GT(low.y, saucerAt.y);
-            const UIHUD& hud = *The<Scenes>().FindComponent<UIHUD>();
-            for (const char* reading : {"Readings/ScorePlate/Face", "PauseButton"}) {
-                const Vec2 center = hud.Owner().FindChild(reading)->Get<UiRect>()->ScreenCenter();
-                EXPECT_TRUE(center.x < low.x || center.x > high.x) << reading;
-            }
-        } else {
-            // Over the boss.
-            EXPECT_GT(low.y, bossAt.y);
-            EXPECT_NEAR((low.x + high.x) / 2, bossAt.x, 2);
-        }
+        const Vec2 bossAt(Camera::Main()->WorldToScreen(boss->Owner().Position()));
+        EXPECT_GT(low.y, bossAt.y);
+        EXPECT_NEAR((low.x + high.x) / 2, bossAt.x, 2);
+        const Vec2 column = Engine::Current().screen.Size();
+        EXPECT_TRUE(low.x >= 0 && high.x <= column.x && high.y <= column.y) << "it leaves the column";
+        const Vec2 center = (low + high) / 2.0f;
+        EXPECT_FALSE(The<Scenes>().FindComponent<UIHUD>()->Hides(center, glm::distance(center, high)));
     }
 }
 

@@ -256,7 +256,7 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
-TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfTheSlingshotWithItsTimerWithin) {
+TEST(CounterAttackHud, TheBatchStripAndTheCountdownKeepToTheColumnWhateverTheWindowsShape) {
     PlaytestOptions options;
     options.game.screen = {1280, 720};
     Playtest playtest(std::move(options));
@@ -266,6 +266,7 @@ TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfThe
     hud->ActivateBatchUI(true);
     hud->StartBatchWithIndex(3, true);
     hud->SetBatchCountdownText("4", false);
+    hud->SetCountdownText("02:56");
     // The seconds say what they count.
     EXPECT_EQ(hud->Owner().FindDescendant("BatchSeconds")->Get<Label>()->Text(), "4s");
     // On the screen, where the column runs from 0 to the screen's width.
@@ -275,25 +276,22 @@ TEST(CounterAttackHud, InAWideWindowTheBatchStripStandsBesideTheColumnClearOfThe
         const Vec2 min = rect.LocalToScreen(local.min);
         return Rect{min, rect.LocalToScreen(local.Max()) - min};
     };
-    for (const auto& [size, isBeside] : {std::pair{"1280x720", true}, {"540x960", false}, {"1920x1080", true}}) {
+    for (const char* size : {"1280x720", "444x960", "1920x1080"}) {
         SCOPED_TRACE(size);
         playtest.Run(std::string("resize ") + size + "\nwait 0.2");
-        const Rect strip = onScreen("Batches");
-        const float left = strip.min.x, right = strip.Max().x;
-        const float width = static_cast<float>(Engine::Current().screen.width);
-        if (isBeside) {
-            EXPECT_LT(right, 0);
-            EXPECT_GT(left, -static_cast<float>(Engine::Current().screen.besideX));
-            // The ring and the last batch's monster stand within the bar, clear of its rivets.
-            for (const std::string_view part : {"BatchTimer", "Batch16"}) {
-                const Rect area = onScreen(part);
-                EXPECT_GE(area.min.y, strip.min.y) << part;
-                EXPECT_LE(area.Max().y, strip.Max().y) << part;
-            }
-        } else {
-            EXPECT_GE(left, 0);
-            EXPECT_LE(right, width);
+        const Rect column{Vec2(0), Engine::Current().screen.Size()};
+        for (const std::string_view part : {"Batches", "BatchTimer", "CountdownTab"}) {
+            const Rect area = onScreen(part);
+            EXPECT_TRUE(column.Contains(area.min) && column.Contains(area.Max())) << part << " leaves the column";
         }
+        // The countdown's figures keep clear of its tab's rivets, which stand to 19 units in from each end of its 124.
+        const Rect tab = onScreen("CountdownTab");
+        const Handle<Label> countdown = hud->Owner().FindDescendant("Countdown")->Get<Label>();
+        const std::vector<Rect> lines = countdown->LineAreas();
+        ASSERT_EQ(lines.size(), 1u);
+        const float rivets = tab.size.x * 19 / 124;
+        EXPECT_GE(countdown->GetRect().LocalToScreen(lines[0].min).x, tab.min.x + rivets);
+        EXPECT_LE(countdown->GetRect().LocalToScreen(lines[0].Max()).x, tab.Max().x - rivets);
     }
 }
 

@@ -22,7 +22,6 @@ void SlingshotTarget::Describe(Fields& fields) {
     fields("initialLife", initialLife);
     fields("scoreIncrease", scoreIncrease);
     fields("lifeBar", lifeBar.bar);
-    fields("lifeBarTopBeside", lifeBar.topBeside);
     fields("targetRigidBody", targetRigidBody);
     fields("targetCollider", targetCollider);
     fields("targetRootCollider", targetRootCollider);

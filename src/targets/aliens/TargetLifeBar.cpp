@@ -2,7 +2,6 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/render/Camera.h"
-#include "ui/framework/UIBesideColumn.h"
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/hud/UIHUD.h"
@@ -24,11 +23,6 @@ void TargetLifeBar::Update(const Vec3& targetPosition, bool isTargetVisible, flo
     UiRect& rect = *UiRect::Of(object);
     bar->SetProgress(lifeRatio);
     object.SetAsFirstSibling();
-    if (const Handle<UIBesideColumn> beside = object.Get<UIBesideColumn>();
-        topBeside > 0 && beside && beside->IsBeside()) {
-        rect.SetAnchoredPosition(Vec2(Canvas::Size().x / 2, Canvas::Size().y - topBeside));
-        return;
-    }
     rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + Axis::UP)) * Canvas::Size());
     if (hud) {
         const Vec2 center = rect.ScreenCenter();

@@ -19,9 +19,6 @@ struct TargetLifeBar {
     Handle<Camera> camera;
     Handle<UIHUD> hud;
     bool isWanted = false;
-    /// Beside the column, with a `UIBesideColumn` on the bar, it stands this far under the top middle of the canvas
-    /// rather than over its target, clear of it and of the HUD's readings (0: it follows its target there too).
-    float topBeside = 0;
 };
 
 } // namespace Tarvo

@@ -30,22 +30,11 @@ constexpr float PUNCH_SCALE = 1.2f;
 constexpr float SEE_THROUGH_ALPHA = 0.35f;
 constexpr float SEE_THROUGH_TEXT_ALPHA = 0.85f;
 constexpr float SEE_THROUGH_SECONDS = 0.15f;
-/// In canvas units, the room that the score and the bonus dial take beside the play column: a window that leaves as
-/// much on either side has them there, clear of the top of the play area, where aliens come in. Then they hang from
-/// the window's top left, and what the template puts in the top right corner goes to the window's.
-constexpr float READINGS_ROOM = 240;
-constexpr Vec2 PLATE_BESIDE{94, -29};
-constexpr float PLATE_SCALE_BESIDE = 0.82f;
-constexpr Vec2 DIAL_BESIDE{50, -130};
 /// While something holds the game still, the pause button can do nothing: it fades so far, in so long (real time).
 constexpr float HELD_PAUSE_ALPHA = 0.35f;
 constexpr float HELD_PAUSE_SECONDS = 0.25f;
 constexpr float COUNTDOWN_PUNCH_TIME = 0.35f;
 constexpr float TIMER_PUNCH_TIME = 0.5f;
-
-bool hasRoomBeside() {
-    return Canvas::Beside().x >= READINGS_ROOM;
-}
 
 void writeNumber(Label* label, int number) {
     if (label)
@@ -255,45 +244,10 @@ bool UIHUD::Hides(Vec2 center, float radius) const {
 }
 
 float UIHUD::ReadingsBand() const {
-    return hasRoomBeside() ? 0 : readingsBand * Canvas::PixelsPerUnit();
-}
-
-void UIHUD::placeReadings() {
-    const bool isBeside = hasRoomBeside();
-    if (!readings || !scoreBg || !bonusContainer || isBeside == areReadingsBeside)
-        return;
-    // A template that hangs its readings from the window already, as the run's does, lays them out for every shape.
-    if (!readingsInColumn && readings->GetRect().ReachesWindow())
-        return;
-    areReadingsBeside = isBeside;
-    UiRect& plate = scoreBg->GetRect();
-    UiRect& dial = *UiRect::Of(*bonusContainer);
-    const auto placeOf = [](UiRect& rect) {
-        return Place{rect.Anchors(), rect.AnchoredPosition(), rect.Owner().LocalScale().x};
-    };
-    if (!readingsInColumn)
-        readingsInColumn = {placeOf(plate), placeOf(dial)};
-    const auto put = [](UiRect& rect, const Place& place) {
-        rect.SetAnchors(place.anchor.min, place.anchor.max);
-        rect.SetAnchoredPosition(place.at);
-        rect.Owner().SetLocalScale(Vec3(place.scale));
-    };
-    constexpr Anchor TOP_LEFT{{0, 1}, {0, 1}};
-    put(plate, isBeside ? Place{TOP_LEFT, PLATE_BESIDE, PLATE_SCALE_BESIDE} : readingsInColumn->first);
-    put(dial, isBeside ? Place{TOP_LEFT, DIAL_BESIDE, 1} : readingsInColumn->second);
-    // The pause button keeps to the window's top right, across from the score.
-    std::vector<SceneObject*> corners{&readings->Owner()};
-    if (pauseButton)
-        corners.push_back(&pauseButton->Owner());
-    for (SceneObject* corner : corners) {
-        UiRect::Of(*corner)->SetReachesWindow(isBeside);
-        for (const Handle<Graphic>& graphic : corner->GetAllInChildren<Graphic>(Search::All))
-            graphic->SetBleeds(isBeside);
-    }
+    return readingsBand * Canvas::PixelsPerUnit();
 }
 
 void UIHUD::onFrame() {
-    placeReadings();
     fadePauseWhileHeld();
     if (readings) {
         const float target = isSeeThrough && isHUDActive ? 1 : 0;

@@ -37,7 +37,7 @@ public:
     /// Whether the readings at the top hide some of this circle on the screen, in pixels.
     bool Hides(Vec2 center, float radius) const;
     /// In pixels, the strip along the top of the play column that the readings keep to, under which the game is
-    /// played; none while they hang beside the column.
+    /// played. They keep to the column's corners in a wide window too, as on a phone, near the action.
     float ReadingsBand() const;
     /// While set, the readings fade, so that what is behind them shows through.
     void SetSeeThrough(bool value) { isSeeThrough = value; }
@@ -68,16 +68,6 @@ public:
     void onFrame() override;
 
 private:
-    /// Where a reading hangs from the top of the play column, or of the window beside it, and how large it is.
-    struct Place {
-        Anchor anchor;
-        Vec2 at;
-        float scale;
-    };
-
-    /// Moves the score and the bonus dial out of the play column, at their full size, when the window leaves room for
-    /// them beside it. In the column they keep small to its top left corner, where aliens pass least.
-    void placeReadings();
     void fadePauseWhileHeld();
 
     void onCoreGameReady() override;
@@ -101,9 +91,6 @@ private:
     /// In canvas units, the height of the strip that the readings take at the top of the play column.
     float readingsBand = 0;
     bool isSeeThrough = false;
-    bool areReadingsBeside = false;
-    /// As the template places the score plate and the bonus dial, in the play column.
-    std::optional<std::pair<Place, Place>> readingsInColumn;
     /// How far the readings have faded: 0 not at all, 1 fully.
     float seeThrough = 0;
     Handle<Picture> batchTimerRadial;
