@@ -1124,14 +1124,15 @@ def start_surface(z):
 
 
 # Half the width of the road's carpet with its gold borders: across the whole road the rods ran over the marble to the
-# strings, lines across the floor that read as nothing.
+# strings, lines across the floor that read as nothing. Clips at their ends cost the start's busiest frame 960
+# triangles, over its budget.
 CARPET_RODS = 2.1
 
 
 def staircase(z0, z1):
-    """A fall of the start dressed as a flight of stairs: a brass stair rod across the carpet at every step, with a clip
-    at each end, sunk into its surface so that it never stands before the runner's legs, a marble string with its steps
-    cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
+    """A fall of the start dressed as a flight of stairs: a brass stair rod across the carpet at every step, from one of
+    its gold borders to the other and sunk into its surface so that it never stands before the runner's legs, a marble
+    string with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
     steps = int(round(z1 - z0))
     parts = []
     for k in range(1, steps):
@@ -1141,8 +1142,6 @@ def staircase(z0, z1):
         if not lighter():
             s = start_surface(z)
             parts.append(block(-CARPET_RODS, s - 0.2, z - 0.06, CARPET_RODS, s + 0.04, z + 0.04, BRASS))
-            parts += [block(x - 0.07, s - 0.2, z - 0.09, x + 0.07, s + 0.07, z + 0.07, BRASS)
-                      for x in (-CARPET_RODS, CARPET_RODS)]
     treads = [start_surface(z0 + k + 0.5) + 0.3 for k in range(steps)]
     top = [(z0 - 0.6, start_floor(z0) + 0.3)]
     for k, height in enumerate(treads):
