@@ -436,7 +436,7 @@ void RunnerGameplayManager::ShowHit() {
     // brief, so that what he ran into is seen under it. The flash fades before the bump lands.
     constexpr float FLASH_SECONDS = 0.35f;
     constexpr float BURST_BEFORE_FACE = 0.3f;
-    constexpr float BURST_RISE = 0.8f;
+    constexpr float BURST_RISE = 1.3f;
     constexpr float BURST_AHEAD = 0.6f;
     constexpr float BURST_HEIGHT = 3.8f;
     constexpr float BURST_SECONDS = 1.6f;
