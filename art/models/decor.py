@@ -1123,10 +1123,16 @@ def start_surface(z):
     return start_floor(z)
 
 
+# Half the width of the road's carpet with its gold borders: across the whole road the rods ran over the marble to the
+# strings, lines across the floor that read as nothing. Clips at their ends cost the start's busiest frame 960
+# triangles, over its budget.
+CARPET_RODS = 2.1
+
+
 def staircase(z0, z1):
-    """A fall of the start dressed as a flight of stairs: a brass rod across the road at every step, sunk into its
-    surface so that it never stands before the runner's legs, a marble string with its steps cut along each edge,
-    balusters and a handrail, and a newel with a lamp at both ends."""
+    """A fall of the start dressed as a flight of stairs: a brass stair rod across the carpet at every step, from one of
+    its gold borders to the other and sunk into its surface so that it never stands before the runner's legs, a marble
+    string with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
     steps = int(round(z1 - z0))
     parts = []
     for k in range(1, steps):
@@ -1135,7 +1141,7 @@ def staircase(z0, z1):
             break
         if not lighter():
             s = start_surface(z)
-            parts.append(block(-6, s - 0.2, z - 0.06, 6, s + 0.04, z + 0.04, BRASS))
+            parts.append(block(-CARPET_RODS, s - 0.2, z - 0.06, CARPET_RODS, s + 0.04, z + 0.04, BRASS))
     treads = [start_surface(z0 + k + 0.5) + 0.3 for k in range(steps)]
     top = [(z0 - 0.6, start_floor(z0) + 0.3)]
     for k, height in enumerate(treads):

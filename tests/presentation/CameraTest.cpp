@@ -145,7 +145,7 @@ TEST_F(Cameras, EventsMoveAnOrbitingCameraToTheirShots) {
               {Event::SHOW_ASSAILANTS_GAME_OVER_IMMINENT, 22, 23, 60},
               {Event::ENTER_CHALLENGE_ARRIVAL, 15, 38, 60},
               {Event::FALL_IN_VOID, 16, 60, 30},
-              {Event::BUMP_ON_TRAP, 16, 27, 30},
+              {Event::BUMP_ON_TRAP, 16, 17, 30},
               {Event::MACHINE_GUN_SHOT, 10, 30, 60}};
     for (const auto& [event, radius, elevation, fieldOfView] : CASES) {
         SCOPED_TRACE(NameOf(event));

@@ -5,9 +5,12 @@
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
 #include <freetype/ftstroke.h>
+#include <hb.h>
 #include <raqm.h>
 
+#include <algorithm>
 #include <map>
+#include <optional>
 
 namespace Tarvo {
 
@@ -23,6 +26,12 @@ constexpr size_t MAX_CACHED_LINES = 1024;
 
 template <class Pointer, auto Release>
 using Owned = std::unique_ptr<std::remove_pointer_t<Pointer>, decltype([](Pointer pointer) { Release(pointer); })>;
+
+/// Of no script of its own: spaces, digits, punctuation, symbols, and the marks that take their letter's.
+bool isShared(char32_t character) {
+    const hb_script_t script = hb_unicode_script(hb_unicode_funcs_get_default(), character);
+    return script == HB_SCRIPT_COMMON || script == HB_SCRIPT_INHERITED || script == HB_SCRIPT_UNKNOWN;
+}
 
 } // namespace
 
@@ -82,6 +91,14 @@ std::vector<ShapedGlyph> Font::Shape(std::u32string_view line, bool isRightToLef
     return entry->second;
 }
 
+std::vector<const Font*> Font::chain() const {
+    std::vector<const Font*> faces{this};
+    for (const Font* font = fallback.Get(); font && std::ranges::find(faces, font) == faces.end();
+         font = font->fallback.Get())
+        faces.push_back(font);
+    return faces;
+}
+
 std::vector<ShapedGlyph> Font::shape(std::u32string_view line, bool isRightToLeft) const {
     face->setSize(SHAPING_SIZE);
     const std::vector<std::uint32_t> characters(line.begin(), line.end());
@@ -90,20 +107,48 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view line, bool isRightToLef
                     raqm_set_freetype_face(shaper.get(), face->face) &&
                     raqm_set_freetype_load_flags(shaper.get(), LOAD_FLAGS) &&
                     raqm_set_par_direction(shaper.get(), isRightToLeft ? RAQM_DIRECTION_RTL : RAQM_DIRECTION_LTR);
-    // Each run of characters that only the fallback has goes to it. Spaces and digits stay with this font.
-    if (fallback) {
-        fallback->face->setSize(SHAPING_SIZE);
-        const auto lacks = [&](char32_t c) { return !HasGlyph(c) && fallback->HasGlyph(c); };
-        for (size_t begin = 0; isShaped && begin < line.size();) {
-            if (!lacks(line[begin])) {
-                ++begin;
-                continue;
+    // Each character goes to the first face of the chain that has it. Spaces, digits, punctuation and marks, which
+    // every script shares, go with the letter they stand beside (the one before them, or at the start the one after)
+    // to the first face that has both, so that a "!" in Arabic is drawn by an Arabic face and not the Latin one.
+    const std::vector<const Font*> faces = chain();
+    if (faces.size() > 1) {
+        std::vector<const Font*> drawers(line.size(), this);
+        const auto firstDrawing = [&](char32_t character, std::optional<char32_t> beside) {
+            for (const Font* font : faces)
+                if (font->HasGlyph(character) && (!beside || font->HasGlyph(*beside)))
+                    return font;
+            return static_cast<const Font*>(nullptr);
+        };
+        std::vector<std::optional<char32_t>> letterBefore(line.size());
+        for (size_t i = 0, letter = line.size(); i < line.size(); ++i) {
+            if (!isShared(line[i]))
+                letter = i;
+            else if (letter < line.size())
+                letterBefore[i] = line[letter];
+        }
+        std::optional<char32_t> letterAfter;
+        for (size_t i = line.size(); i-- > 0;) {
+            const char32_t character = line[i];
+            if (!isShared(character)) {
+                letterAfter = character;
+                drawers[i] = firstDrawing(character, {});
+            } else {
+                const std::optional<char32_t> beside = letterBefore[i] ? letterBefore[i] : letterAfter;
+                drawers[i] = beside ? firstDrawing(character, beside) : nullptr;
+                if (!drawers[i])
+                    drawers[i] = firstDrawing(character, {});
             }
+            if (!drawers[i])
+                drawers[i] = this;
+        }
+        for (const Font* font : faces)
+            font->face->setSize(SHAPING_SIZE);
+        for (size_t begin = 0; isShaped && begin < line.size();) {
             size_t end = begin + 1;
-            while (end < line.size() &&
-                   (lacks(line[end]) || (line[end] == ' ' && end + 1 < line.size() && lacks(line[end + 1]))))
+            while (end < line.size() && drawers[end] == drawers[begin])
                 ++end;
-            isShaped = raqm_set_freetype_face_range(shaper.get(), fallback->face->face, begin, end - begin);
+            if (drawers[begin] != this)
+                isShaped = raqm_set_freetype_face_range(shaper.get(), drawers[begin]->face->face, begin, end - begin);
             begin = end;
         }
     }
@@ -113,10 +158,11 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view line, bool isRightToLef
 
     constexpr float TO_EMS = 1 / (SHAPING_SIZE * SUBPIXELS);
     std::vector<ShapedGlyph> glyphs;
-    for (const raqm_glyph_t& glyph : std::span(first, count))
-        glyphs.push_back({fallback && glyph.ftface == fallback->face->face ? fallback.Get() : this, glyph.index,
-                          glyph.cluster, Vec2(glyph.x_offset, glyph.y_offset) * TO_EMS,
-                          static_cast<float>(glyph.x_advance) * TO_EMS});
+    for (const raqm_glyph_t& glyph : std::span(first, count)) {
+        const auto drawer = std::ranges::find(faces, glyph.ftface, [](const Font* font) { return font->face->face; });
+        glyphs.push_back({drawer == faces.end() ? this : *drawer, glyph.index, glyph.cluster,
+                          Vec2(glyph.x_offset, glyph.y_offset) * TO_EMS, static_cast<float>(glyph.x_advance) * TO_EMS});
+    }
     return glyphs;
 }
 

@@ -43,7 +43,8 @@ public:
     bool HasGlyph(char32_t character) const;
     /// The height of capital letters, in ems: the fallback's when this font has none.
     float CapHeight() const;
-    /// Draws the characters that this font lacks, as a font for one script leaves the others to a general one.
+    /// Draws the characters that this font lacks, as a font for one script leaves the others to a general one; its own
+    /// fallback draws what both lack.
     void SetFallback(Handle<Font> font);
     Handle<Font> Fallback() const { return fallback; }
 
@@ -56,6 +57,8 @@ private:
     struct Face;
 
     std::vector<ShapedGlyph> shape(std::u32string_view line, bool isRightToLeft) const;
+    /// This font, then its fallback, then the fallback's, each once.
+    std::vector<const Font*> chain() const;
 
     std::unique_ptr<Face> face;
     Handle<Font> fallback;

@@ -37,9 +37,11 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         StartRoutine(turnAtIntersection(90));
         break;
     case BUMP_ON_TRAP:
-        // The blow throws him back towards the lens: the camera draws back with him rather than tip over his head.
+        // A short, tight shot from low behind him, under the corridor's walls: he stands out against what he hit.
+        // Drawn back and up, the lens took in the wall tops and the floor into the fog; tipped over him, it hid him
+        // under the trap.
         rotationRoot->ShakeTremlo();
-        pullBack(4, 0.5f, -3, 0.5f);
+        pullBack(-1.5f, 0.4f, -13, 0.4f);
         CallAfter(GAME_OVER_SHOT_DELAY, {this, &CameraRootComponent::onGameOverCamera});
         break;
     case REPLACE_CAMERA_ROTATION:

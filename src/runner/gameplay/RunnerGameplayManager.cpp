@@ -430,11 +430,13 @@ void RunnerGameplayManager::MarkHit(const Vec3& point) {
 }
 
 void RunnerGameplayManager::ShowHit() {
-    // On the blow: where he met the trap, a little in front of its face so that the trap does not cover the burst.
+    // On the blow: where he met the trap, a little in front of its face so that the trap does not cover the burst, and
+    // raised so that, seen from the low shot behind him, its stars fly over his head rather than on it.
     // A blow without a touch (the crowd, a missed turn) bursts at the top of his head, a little ahead. Small and
     // brief, so that what he ran into is seen under it. The flash fades before the bump lands.
     constexpr float FLASH_SECONDS = 0.35f;
     constexpr float BURST_BEFORE_FACE = 0.3f;
+    constexpr float BURST_RISE = 1.3f;
     constexpr float BURST_AHEAD = 0.6f;
     constexpr float BURST_HEIGHT = 3.8f;
     constexpr float BURST_SECONDS = 1.6f;
@@ -443,7 +445,7 @@ void RunnerGameplayManager::ShowHit() {
     if (!runnerTransform)
         return;
     const bool wasTouched = hitTime && *hitTime == Time().now;
-    const Vec3 at = wasTouched ? hitPoint - currentForward * BURST_BEFORE_FACE
+    const Vec3 at = wasTouched ? hitPoint - currentForward * BURST_BEFORE_FACE + Vec3{0, BURST_RISE, 0}
                                : runnerTransform->Position() + currentForward * BURST_AHEAD + Vec3{0, BURST_HEIGHT, 0};
     SpawnParticle("PARTICLES_onHit", at, BURST_SECONDS, false);
 }

@@ -1,6 +1,7 @@
 #include "engine/text/TextLayout.h"
 
 #include "engine/text/GlyphAtlas.h"
+#include "engine/text/Utf8.h"
 #include "support/TestEngine.h"
 
 namespace Tarvo {
@@ -19,29 +20,42 @@ struct TextLayoutTest : testing::Test {
     }
 };
 
-TEST_F(TextLayoutTest, AFallbackDrawsTheLettersThatTheFontLacks) {
-    const Handle<Font> arabic = The<Assets>().Load<Font>("fonts/NotoKufiArabic-Bold");
-    const auto fontsOf = [](const TextLayout& layout) {
-        std::map<const Font*, int> count;
-        for (const TextLayout::Glyph& glyph : layout.glyphs)
-            count[glyph.id == 0 ? nullptr : glyph.font] += 1;
-        return count;
-    };
+TEST_F(TextLayoutTest, EachCharacterIsDrawnByAFaceOfTheChainAndSharedOnesByTheirLettersFace) {
+    const Handle<Font> kufi = The<Assets>().Load<Font>("fonts/NotoKufiArabic-Bold");
+    const Handle<Font> sans = The<Assets>().Load<Font>("fonts/NotoSansArabic-Bold");
     // Alone, it has no Latin letters to show.
-    EXPECT_EQ(fontsOf(LayOutText(*arabic, "Cow", {}))[nullptr], 3);
+    EXPECT_EQ(LayOutText(*kufi, "Cow", {}).glyphs.front().id, 0);
 
-    arabic->SetFallback(The<Assets>().Load<Font>("fonts/Lemonada-Bold"));
-    const TextLayout mixed = LayOutText(*arabic, "بقرة Cow 12", {.prefersRightToLeft = true});
-    auto fonts = fontsOf(mixed);
-    EXPECT_EQ(fonts[nullptr], 0);
-    EXPECT_EQ(fonts[&font], 3);
-    EXPECT_GE(fonts[arabic.Get()], 6);
+    // The Kufi face lacks punctuation, which the plain Arabic face has and the Latin face draws leaning.
+    kufi->SetFallback(sans);
+    sans->SetFallback(The<Assets>().Load<Font>("fonts/Lemonada-Bold"));
+    const Font* const latin = &font;
+    const struct {
+        std::u32string text;
+        // Of each character, in the order of the text.
+        std::vector<const Font*> faces;
+    } cases[] = {
+        {U"جديدة!", {kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), sans.Get()}},
+        {U"!Cow 12", {latin, latin, latin, latin, latin, latin, latin}},
+        {U"بقرة Cow 12!",
+         {kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), latin, latin, latin, latin, latin, latin, latin}},
+        {U"16 عملة", {kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get(), kufi.Get()}},
+    };
+    for (const auto& [text, faces] : cases) {
+        std::vector<const Font*> drawn(text.size(), nullptr);
+        for (const ShapedGlyph& glyph : kufi->Shape(text, true)) {
+            EXPECT_NE(glyph.id, 0) << EncodeUtf8(text);
+            drawn.at(glyph.character) = glyph.font;
+        }
+        EXPECT_EQ(drawn, faces) << EncodeUtf8(text);
+    }
     // The Latin word keeps its order inside the right-to-left line.
-    std::vector<float> latin;
-    for (const TextLayout::Glyph& glyph : mixed.glyphs)
-        if (glyph.font == &font)
-            latin.push_back(glyph.pen.x);
-    EXPECT_TRUE(std::ranges::is_sorted(latin));
+    std::vector<float> pens;
+    for (const TextLayout::Glyph& glyph : LayOutText(*kufi, "بقرة Cow", {.prefersRightToLeft = true}).glyphs)
+        if (glyph.font == latin)
+            pens.push_back(glyph.pen.x);
+    EXPECT_EQ(pens.size(), 3);
+    EXPECT_TRUE(std::ranges::is_sorted(pens));
 }
 
 TEST_F(TextLayoutTest, WrapsAndShrinks) {
