@@ -814,7 +814,8 @@ TEST_F(Drawing, PlainTrianglesOverAFlatColourLookAsIfBlendedOverIt) {
 }
 
 TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNeitherDrawnNorSmoothedAgain) {
-    // An opaque picture over all but the top of the screen, and a disc that moves under it and then above it.
+    // An opaque picture over all but the top of the screen, and a disc that moves under it and then above it: a solid
+    // one, and then one that blends, which is drawn after the smoothing.
     Texture picture(Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
     const std::vector<OverlayVertex> sheet{
         {{0, 0}, {0, 1}}, {{0, 85}, {0, 0}}, {{SIZE, 85}, {1, 0}}, {{SIZE, 0}, {1, 1}}};
@@ -823,33 +824,40 @@ TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNeitherDrawnNorSmooth
     addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", {0.6f, 0.6f, 1})
         ->Owner()
         .SetLocalScale(Vec3(0.5f));
-    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {-0.5f, -0.4f, -1});
-    mover->Owner().SetLocalScale(Vec3(0.3f));
-    game.RunFrames(40, true);
-    // A view that differs from the layer's draws everything: here it sees one more layer, where there is nothing.
-    const auto drawnWhole = [&] {
-        camera->layerMask ^= 1u << 31;
-        graphics.Draw();
-        camera->layerMask ^= 1u << 31;
-        return graphics.ReadPicture();
-    };
-    struct Case {
-        const char* what;
-        Vec3 disc;
-        bool isSeen;
-    };
-    const Case cases[] = {{"above it", {-0.3f, 0.95f, -1}, true},
-                          {"under the picture", {0.3f, -0.3f, -1}, false},
-                          {"further under it", {0.4f, -0.5f, -1}, false},
-                          {"half under it", {0.2f, 0.7f, -1}, true}};
-    for (const Case& test : cases) {
-        mover->Owner().SetPosition(test.disc);
-        graphics.Draw();
-        // Nothing else changes, so a frame that leaves the disc out draws nothing at all.
-        EXPECT_EQ(graphics.Stats().drawCalls > 0, test.isSeen) << test.what;
-        EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSeen) << test.what;
-        const Image picture = graphics.ReadPicture();
-        EXPECT_EQ(picture.pixels, drawnWhole().pixels) << test.what;
+    for (const bool blends : {false, true}) {
+        const auto mover = addShape(
+            blends ? R"("mesh": "disc", "material": "materials/transparent", "properties": {"_Color": "#00FF0080"})"
+                   : R"("mesh": "disc", "properties": {"_Color": "#00FF00"})",
+            {-0.5f, -0.4f, -1});
+        mover->Owner().SetLocalScale(Vec3(0.3f));
+        game.RunFrames(40, true);
+        // A view that differs from the layer's draws everything: here it sees one more layer, where there is nothing.
+        const auto drawnWhole = [&] {
+            camera->layerMask ^= 1u << 31;
+            graphics.Draw();
+            camera->layerMask ^= 1u << 31;
+            return graphics.ReadPicture();
+        };
+        struct Case {
+            const char* what;
+            Vec3 disc;
+            bool isSeen;
+        };
+        const Case cases[] = {{"above it", {-0.3f, 0.95f, -1}, true},
+                              {"under the picture", {0.3f, -0.3f, -1}, false},
+                              {"further under it", {0.4f, -0.5f, -1}, false},
+                              {"half under it", {0.2f, 0.7f, -1}, true}};
+        for (const Case& test : cases) {
+            mover->Owner().SetPosition(test.disc);
+            graphics.Draw();
+            // Nothing else changes, so a frame that leaves the disc out draws nothing at all.
+            EXPECT_EQ(graphics.Stats().drawCalls > 0, test.isSeen) << test.what << ", blends " << blends;
+            EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSeen && !blends)
+                << test.what << ", blends " << blends;
+            const Image picture = graphics.ReadPicture();
+            EXPECT_EQ(picture.pixels, drawnWhole().pixels) << test.what << ", blends " << blends;
+        }
+        mover->Owner().Destroy();
     }
 }
 
