@@ -352,8 +352,10 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     for (const PixelRect& area : changes)
         device.stats.resmoothedPixels += area.width * area.height;
     cover(smoothShader, scene.GetTexture(), changes);
-    // Nor is what blends there, such as a cloud that drifts behind a paper.
-    scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
+    // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
+    // footprints would only cost the main thread.
+    if (!hidden.IsEmpty())
+        scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
     showComposed();
     scenePass.StopNotingFootprints();
     return true;
