@@ -8,6 +8,7 @@
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/ScrollView.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/Sunburst.h"
 #include "engine/canvas/TextInput.h"
 #include "engine/scene/Registry.h"
 
@@ -15,7 +16,7 @@ namespace Tarvo {
 
 void RegisterCanvasComponents(Registry& registry) {
     registry.Add<Canvas, UiRect, AlphaGroup, Mask, OnlyBeside, RowLayout, ColumnLayout>();
-    registry.Add<Picture, Label, TextStyle, TouchArea, DropShadow, BoxOutline>();
+    registry.Add<Picture, Sunburst, Label, TextStyle, TouchArea, DropShadow, BoxOutline>();
     registry.Add<Button, Toggle, Slider, DropDown, TextInput, ScrollView, PointerNotices>();
 }
 

@@ -44,8 +44,11 @@ public:
     /// What is drawn, in the object's own frame.
     struct Drawing {
         UiMesh mesh;
-        /// Null when the mesh is made of glyphs.
+        /// Null when the mesh is made of glyphs, or is plain.
         Texture* picture = nullptr;
+        /// Its triangles have plain colours and share no pixel. It reads no picture, and is drawn in a batch of its
+        /// own.
+        bool isPlain = false;
     };
 
     /// Rebuilt when it is out of date.

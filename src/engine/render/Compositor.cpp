@@ -340,9 +340,9 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     stillLayer.CopyRawInto(scene.Framebuffer());
     // Whatever the overlay draws next, its opaque pictures write over: what moves only under them is not drawn, and
     // what changed there is not smoothed again.
-    scenePass.NoteFootprints(
-        {viewport.width, viewport.height},
-        &stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y}));
+    const TileMask& hidden =
+        stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y});
+    scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
     scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
     scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);
@@ -352,7 +352,12 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     for (const PixelRect& area : changes)
         device.stats.resmoothedPixels += area.width * area.height;
     cover(smoothShader, scene.GetTexture(), changes);
+    // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
+    // footprints would only cost the main thread.
+    if (!hidden.IsEmpty())
+        scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
     showComposed();
+    scenePass.StopNotingFootprints();
     return true;
 }
 

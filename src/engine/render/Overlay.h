@@ -37,6 +37,9 @@ struct OverlayBatch {
     std::optional<PixelRect> scissor;
     /// What opaque pictures drawn after it cover whole: what lies in them may be left out.
     std::span<const OverlayHole> hidden = {};
+    /// Its triangles have plain colours, with no picture or glyphs, and share no pixel: each is drawn over what lay
+    /// there before the batch.
+    bool isPlain = false;
 };
 
 /// What Graphics::overlay hands to its listeners.

@@ -258,8 +258,12 @@ void OverlayPass::drawGround() {
         glEnable(GL_SCISSOR_TEST);
         glScissor(groundScissor->x, groundScissor->y, groundScissor->width, groundScissor->height);
     }
+    // In its colour alone, which the picture under it held: a shader that reads no texture costs less a pixel.
+    const glm::ivec3 levels = glm::round(Vec3(groundColor) * 255.0f);
+    for (OverlayVertex& corner : groundVertices)
+        corner.color = Rgba(levels.r, levels.g, levels.b, 255);
     constexpr std::array<std::uint32_t, 6> CORNERS{0, 1, 2, 3, 4, 5};
-    drawPictures({groundVertices, CORNERS, groundPicture}, std::as_bytes(std::span(groundVertices)), CORNERS, 0);
+    drawPictures({groundVertices, CORNERS}, std::as_bytes(std::span(groundVertices)), CORNERS, 0);
     glDisable(GL_SCISSOR_TEST);
     groundVertices.clear();
 }
@@ -321,7 +325,9 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
     const std::optional<std::array<Vec2, 4>> quad =
         batch.indices.size() == 6 ? quadOf(batch, batch.indices) : std::nullopt;
     const bool isQuad = quad.has_value();
-    const bool isGrounded = under && glyphIndices.empty() && isQuad;
+    const bool isGrounded = under && glyphIndices.empty() && isQuad && batch.picture;
+    // Plain triangles that share no pixel, over a flat colour, are blended over it here and written over what is there.
+    const bool isLaid = under && batch.isPlain && glyphIndices.empty();
     // Where it covers every pixel's middle, nothing shows of the ground, or of what it drew.
     const Vec2 least = surfaceLeast + 0.5f;
     const Vec2 most = surfaceMost - 0.5f;
@@ -331,7 +337,7 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
         drawGround();
 
     holes.clear();
-    if (isQuad && !batch.hidden.empty()) {
+    if ((isQuad || batch.isPlain) && !batch.hidden.empty()) {
         const auto [least, most] = boundsOf(batch.vertices, batch.indices);
         for (const OverlayHole& hole : batch.hidden)
             if (glm::all(glm::lessThan(hole.least, most)) && glm::all(glm::lessThan(least, hole.most)))
@@ -348,6 +354,15 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
     } else if (isGrounded) {
         properties.SetVector("_Ground", *under);
         drawPart(batch, GROUNDED, vertices, pictureIndices, true);
+    } else if (isLaid) {
+        // As the blender of a screen of bytes would leave it at each corner; between them both run straight.
+        laidVertices.assign(batch.vertices.begin() + first, batch.vertices.begin() + last + 1);
+        for (OverlayVertex& corner : laidVertices) {
+            const Vec4 color = Vec4(corner.color.r, corner.color.g, corner.color.b, corner.color.a) / 255.0f;
+            const glm::ivec3 levels = glm::round((Vec3(color) * color.a + Vec3(*under) * (1 - color.a)) * 255.0f);
+            corner.color = Rgba(levels.r, levels.g, levels.b, 255);
+        }
+        drawPart(batch, 0, std::as_bytes(std::span(laidVertices)), pictureIndices, true);
     } else {
         ground = glyphIndices.empty() ? groundLeft(batch) : std::nullopt;
         // Its rectangle is the last of its triangles, and waits for the next batch.
@@ -358,7 +373,7 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
         if (ground) {
             for (const std::uint32_t corner : std::span(pictureIndices).last(6))
                 groundVertices.push_back(batch.vertices[corner + first]);
-            groundPicture = batch.picture;
+            groundColor = *ground;
             groundScissor = scissor;
         }
     }
@@ -521,6 +536,7 @@ void OverlayRecording::Draw(const OverlayBatch& batch) {
     kept.pictureRevision = batch.picture ? batch.picture->Revision() : 0;
     kept.glyphsRevision = batch.glyphs ? batch.glyphs->Revision() : 0;
     kept.scissor = batch.scissor;
+    kept.isPlain = batch.isPlain;
 }
 
 bool OverlayRecording::CoversScreen(Vec2 size) {
@@ -551,8 +567,8 @@ void OverlayRecording::DrawInto(OverlayPainter& painter) const {
                              : std::span(kept.indices).subspan(index == firstBatch ? firstCorner : 0);
         // Those of opaque quads in later batches.
         const auto later = std::ranges::upper_bound(holeBatches, index) - holeBatches.begin();
-        painter.Draw(
-            {kept.vertices, indices, kept.picture, kept.glyphs, kept.scissor, std::span(holes).subspan(later)});
+        painter.Draw({kept.vertices, indices, kept.picture, kept.glyphs, kept.scissor, std::span(holes).subspan(later),
+                      kept.isPlain});
     }
 }
 
@@ -685,7 +701,7 @@ void OverlayRecording::MarkChanges(const OverlayRecording& before, TileMask& mas
         const bool isAlike = now && then && now->picture == then->picture && now->glyphs == then->glyphs &&
                              now->pictureRevision == then->pictureRevision &&
                              now->glyphsRevision == then->glyphsRevision && now->scissor == then->scissor &&
-                             now->indices.size() == then->indices.size();
+                             now->isPlain == then->isPlain && now->indices.size() == then->indices.size();
         if (!isAlike) {
             for (const Batch* batch : {now, then})
                 if (batch)

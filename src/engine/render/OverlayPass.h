@@ -72,9 +72,11 @@ private:
     /// The rectangle of one colour that left `ground`, kept back until the next batch: a picture blended over it in its
     /// shader that covers the whole surface hides all of it.
     std::vector<OverlayVertex> groundVertices;
-    Texture* groundPicture = nullptr;
+    Vec4 groundColor{0};
     std::optional<PixelRect> groundScissor;
     std::vector<OverlayVertex> pieceVertices;
+    /// A plain batch's vertices, blended over the ground.
+    std::vector<OverlayVertex> laidVertices;
     std::vector<std::uint32_t> pieceIndices;
 };
 
@@ -110,6 +112,7 @@ private:
         std::uint64_t pictureRevision = 0;
         std::uint64_t glyphsRevision = 0;
         std::optional<PixelRect> scissor;
+        bool isPlain = false;
         /// Those of its indices that DrawInto draws, when a later opaque picture hides some of them.
         mutable std::vector<std::uint32_t> shown;
         mutable bool isAnyHidden = false;

@@ -6,6 +6,7 @@
 namespace Tarvo {
 
 class AlphaGroup;
+class Graphic;
 class Label;
 class Picture;
 class UIButton;
@@ -33,7 +34,7 @@ private:
     Handle<UIButton> nextButton;
     float disappearTime = 1; ///< Seconds.
     /// Optional. It grows while the slide comes in.
-    Handle<Picture> mask;
+    Handle<Graphic> mask;
 
     Vector3_Interpolator textScaleInterpolator;
     Vector3_Interpolator imageScaleInterpolator;

@@ -1,11 +1,14 @@
 #include "CanvasFixture.h"
 #include "engine/animation/AnimationComponents.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/Sunburst.h"
 #include "engine/canvas/private/SpriteAtlas.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
 #include "engine/text/Translations.h"
 #include "support/AllocationCounter.h"
+
+#include <numbers>
 
 namespace Tarvo {
 namespace {
@@ -168,6 +171,63 @@ TEST_F(DrawingTest, APictureWithClearPartsAwayFromItsEdgesIsDrawnInPiecesThatMee
         EXPECT_EQ(picture.At(400, 750), (Rgba{0, 0, 0, 255})) << name;
         root->Destroy();
     }
+}
+
+TEST_F(DrawingTest, ASunburstsTrianglesShareNoPixelAndFadeAlongItsRaysOverWhatIsUnder) {
+    Show(R"({"name": "Ground", "components": {"UiRect": {"size": 400}, "Picture": {"color": "#0000FF"}}},
+            {"name": "S", "components": {"UiRect": {"size": 200}, "Sunburst": {"rays": 6, "color": "#FF0000"}}},
+            {"name": "C", "components": {"UiRect": {"size": 10, "at": [20, 0]}, "Picture": {"color": "#000000"}}})");
+    const UiMesh& mesh = Find<Sunburst>("S").GetDrawing().mesh;
+    ASSERT_EQ(mesh.size() % 3, 0u);
+    // The opacity of the triangle that holds a point, or -1 where none does; two that hold it fail.
+    const auto opacityAt = [&](Vec2 point) {
+        float opacity = -1;
+        for (size_t corner = 0; corner < mesh.size(); corner += 3) {
+            const Vec2 a = mesh[corner].position;
+            const Vec2 b = mesh[corner + 1].position;
+            const Vec2 c = mesh[corner + 2].position;
+            const auto cross = [](Vec2 u, Vec2 v) { return u.x * v.y - u.y * v.x; };
+            const float area = cross(b - a, c - a);
+            const float u = cross(point - a, c - a) / area;
+            const float v = cross(b - a, point - a) / area;
+            if (area == 0 || u < 0 || v < 0 || u + v > 1)
+                continue;
+            EXPECT_LT(opacity, 0) << "at " << point.x << ", " << point.y;
+            opacity =
+                (mesh[corner].color.a * (1 - u - v) + mesh[corner + 1].color.a * u + mesh[corner + 2].color.a * v);
+        }
+        return opacity;
+    };
+    for (float x = -101.3f; x < 101; x += 1.7f)
+        for (float y = -101.1f; y < 101; y += 1.3f)
+            opacityAt({x, y});
+    // Rays of a sixth of the turn, the first from the right edge upwards: opaque near the middle and clear at the
+    // rim, with nothing between them.
+    const auto onRay = [](float turn, float radius) {
+        const float angle = turn * 2 * std::numbers::pi_v<float>;
+        return Vec2(std::cos(angle), std::sin(angle)) * radius * 100.0f;
+    };
+    float nearer = 1.1f;
+    for (const float radius : {0.05f, 0.2f, 0.4f, 0.6f, 0.8f, 0.98f}) {
+        const float opacity = opacityAt(onRay(1.0f / 24, radius));
+        EXPECT_LT(opacity, nearer) << radius;
+        nearer = opacity;
+        EXPECT_LT(opacityAt(onRay(1.0f / 24 + 1.0f / 12, radius)), 0) << radius;
+    }
+    EXPECT_GT(opacityAt(onRay(1.0f / 24, 0.2f)), 0.9f);
+    EXPECT_LT(nearer, 0.05f);
+    EXPECT_LT(opacityAt(onRay(1.0f / 24, 1.05f)), 0);
+
+    // On the screen, red over the blue in the rays, and under what is drawn after it.
+    const Image picture = Shoot();
+    const auto at = [&](Vec2 point) {
+        return picture.At(450 + RoundToInt(point.x * 2), 800 - RoundToInt(point.y * 2));
+    };
+    EXPECT_GT(at(onRay(1.0f / 24 + 1.0f / 6, 0.2f)).r, 200);
+    const Rgba gap = at(onRay(1.0f / 24 + 1.0f / 12, 0.5f));
+    EXPECT_EQ(std::tuple(gap.r, gap.g, gap.b), std::tuple(0, 0, 255));
+    const Rgba after = at({20, 0});
+    EXPECT_EQ(std::tuple(after.r, after.g, after.b), std::tuple(0, 0, 0));
 }
 
 TEST_F(DrawingTest, AMirroredCanvasFlipsOnlyDirectionalPicturesAndFillsFromTheOtherSide) {

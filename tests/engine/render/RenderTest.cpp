@@ -768,8 +768,54 @@ TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt)
     }
 }
 
+TEST_F(Drawing, PlainTrianglesOverAFlatColourLookAsIfBlendedOverIt) {
+    const Rgba ground{40, 90, 200, 255};
+    const std::vector<OverlayVertex> screen{
+        {{0, 0}, {}, ground}, {{0, SIZE}, {}, ground}, {{SIZE, SIZE}, {}, ground}, {{SIZE, 0}, {}, ground}};
+    // A fan that reaches past the screen, its corners of other colours and opacities, clear ones among them; and an
+    // opaque sheet turned a little over part of it, or none.
+    const std::vector<OverlayVertex> fan{{{50, 50}, {}, {255, 255, 255, 200}}, {{-30, 20}, {}, {255, 0, 0, 0}},
+                                         {{20, 130}, {}, {255, 255, 0, 120}},  {{110, 90}, {}, {0, 255, 0, 255}},
+                                         {{90, -20}, {}, {0, 0, 0, 60}},       {{0, -10}, {}, {255, 0, 255, 30}}};
+    const std::vector<std::uint32_t> triangles{0, 1, 2, 0, 2, 3, 0, 3, 4, 0, 4, 5};
+    Texture sheetPicture(Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
+    const std::vector<OverlayVertex> sheet{
+        {{20, 22}, {0, 1}}, {{22, 70}, {0, 0}}, {{75, 68}, {1, 0}}, {{73, 20}, {1, 1}}};
+    const std::vector<OverlayVertex> dot{{{40, 40}, {}, RED}, {{40, 60}, {}, RED}, {{60, 60}, {}, RED}};
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    bool isGroundKnown = true;
+    bool hasSheet = false;
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({screen, quad});
+                              // Nothing that shows, but the overlay no longer knows what lies under the fan.
+                              if (!isGroundKnown)
+                                  painter.Draw({dot, triangle, nullptr, nullptr, PixelRect{0, 0, 1, 1}});
+                              painter.Draw({.vertices = fan, .indices = triangles, .isPlain = true});
+                              if (hasSheet)
+                                  painter.Draw({sheet, quad, &sheetPicture});
+                          }});
+    for (const bool sheeted : {false, true}) {
+        hasSheet = sheeted;
+        isGroundKnown = false;
+        graphics.Draw();
+        const Image blended = graphics.ReadPicture();
+        isGroundKnown = true;
+        graphics.Draw();
+        const Image laid = graphics.ReadPicture();
+        // Each corner is blended over the ground in whole levels, and the rasteriser rounds between them.
+        for (size_t at = 0; at < laid.pixels.size(); ++at)
+            EXPECT_LE(std::abs(laid.pixels[at] - blended.pixels[at]), 1)
+                << "with a sheet " << sheeted << ", at byte " << at;
+        EXPECT_NE(laid.At(80, 50), laid.At(2, 2)) << sheeted;
+        if (sheeted)
+            EXPECT_THAT(laid.At(47, 45), Looks(WHITE));
+    }
+}
+
 TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNeitherDrawnNorSmoothedAgain) {
-    // An opaque picture over all but the top of the screen, and a disc that moves under it and then above it.
+    // An opaque picture over all but the top of the screen, and a disc that moves under it and then above it: a solid
+    // one, and then one that blends, which is drawn after the smoothing.
     Texture picture(Image{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)});
     const std::vector<OverlayVertex> sheet{
         {{0, 0}, {0, 1}}, {{0, 85}, {0, 0}}, {{SIZE, 85}, {1, 0}}, {{SIZE, 0}, {1, 1}}};
@@ -778,33 +824,40 @@ TEST_F(Drawing, WhatMovesUnderAnOpaquePictureOfTheOverlayIsNeitherDrawnNorSmooth
     addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", {0.6f, 0.6f, 1})
         ->Owner()
         .SetLocalScale(Vec3(0.5f));
-    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {-0.5f, -0.4f, -1});
-    mover->Owner().SetLocalScale(Vec3(0.3f));
-    game.RunFrames(40, true);
-    // A view that differs from the layer's draws everything: here it sees one more layer, where there is nothing.
-    const auto drawnWhole = [&] {
-        camera->layerMask ^= 1u << 31;
-        graphics.Draw();
-        camera->layerMask ^= 1u << 31;
-        return graphics.ReadPicture();
-    };
-    struct Case {
-        const char* what;
-        Vec3 disc;
-        bool isSeen;
-    };
-    const Case cases[] = {{"above it", {-0.3f, 0.95f, -1}, true},
-                          {"under the picture", {0.3f, -0.3f, -1}, false},
-                          {"further under it", {0.4f, -0.5f, -1}, false},
-                          {"half under it", {0.2f, 0.7f, -1}, true}};
-    for (const Case& test : cases) {
-        mover->Owner().SetPosition(test.disc);
-        graphics.Draw();
-        // Nothing else changes, so a frame that leaves the disc out draws nothing at all.
-        EXPECT_EQ(graphics.Stats().drawCalls > 0, test.isSeen) << test.what;
-        EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSeen) << test.what;
-        const Image picture = graphics.ReadPicture();
-        EXPECT_EQ(picture.pixels, drawnWhole().pixels) << test.what;
+    for (const bool blends : {false, true}) {
+        const auto mover = addShape(
+            blends ? R"("mesh": "disc", "material": "materials/transparent", "properties": {"_Color": "#00FF0080"})"
+                   : R"("mesh": "disc", "properties": {"_Color": "#00FF00"})",
+            {-0.5f, -0.4f, -1});
+        mover->Owner().SetLocalScale(Vec3(0.3f));
+        game.RunFrames(40, true);
+        // A view that differs from the layer's draws everything: here it sees one more layer, where there is nothing.
+        const auto drawnWhole = [&] {
+            camera->layerMask ^= 1u << 31;
+            graphics.Draw();
+            camera->layerMask ^= 1u << 31;
+            return graphics.ReadPicture();
+        };
+        struct Case {
+            const char* what;
+            Vec3 disc;
+            bool isSeen;
+        };
+        const Case cases[] = {{"above it", {-0.3f, 0.95f, -1}, true},
+                              {"under the picture", {0.3f, -0.3f, -1}, false},
+                              {"further under it", {0.4f, -0.5f, -1}, false},
+                              {"half under it", {0.2f, 0.7f, -1}, true}};
+        for (const Case& test : cases) {
+            mover->Owner().SetPosition(test.disc);
+            graphics.Draw();
+            // Nothing else changes, so a frame that leaves the disc out draws nothing at all.
+            EXPECT_EQ(graphics.Stats().drawCalls > 0, test.isSeen) << test.what << ", blends " << blends;
+            EXPECT_EQ(graphics.Stats().resmoothedPixels > 0, test.isSeen && !blends)
+                << test.what << ", blends " << blends;
+            const Image picture = graphics.ReadPicture();
+            EXPECT_EQ(picture.pixels, drawnWhole().pixels) << test.what << ", blends " << blends;
+        }
+        mover->Owner().Destroy();
     }
 }
 

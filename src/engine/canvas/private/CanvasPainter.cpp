@@ -41,7 +41,8 @@ void CanvasPainter::Draw(const SceneObject& root, OverlayPainter& overlay) {
         overlay.Draw({.vertices = batch.vertices,
                       .indices = std::span(indices).first(batch.vertices.size()),
                       .picture = batch.picture,
-                      .glyphs = &glyphs.GetTexture()});
+                      .glyphs = batch.isPlain ? nullptr : &glyphs.GetTexture(),
+                      .isPlain = batch.isPlain});
     }
     The<SpriteAtlas>().PackNext();
     The<SpriteAtlas>().ReleaseUnused();
@@ -104,13 +105,13 @@ void CanvasPainter::addGraphic(Graphic& graphic, const Inherited& inherited) {
     if (onScreen.empty())
         return;
 
-    Batch& batch = batchFor(drawing.picture, low, high);
-    const float isGlyph = drawing.picture ? 0 : 1;
+    Batch& batch = batchFor(drawing.picture, low, high, drawing.isPlain);
+    const float isGlyph = drawing.picture || drawing.isPlain ? 0 : 1;
     for (const UiVertex& vertex : onScreen)
         batch.vertices.push_back({vertex.position, vertex.uv, Rgba::From(vertex.color * tint), isGlyph});
 }
 
-CanvasPainter::Batch& CanvasPainter::batchFor(Texture* picture, Vec2 low, Vec2 high) {
+CanvasPainter::Batch& CanvasPainter::batchFor(Texture* picture, Vec2 low, Vec2 high, bool isPlain) {
     const auto cellOf = [&](Vec2 pixel) {
         const Vec2 grid(GRID_COLUMNS, GRID_ROWS);
         return glm::ivec2(glm::clamp(pixel / screenSize * grid, Vec2(0), grid - 1.0f));
@@ -121,9 +122,9 @@ CanvasPainter::Batch& CanvasPainter::batchFor(Texture* picture, Vec2 low, Vec2 h
     const auto rowsOf = [&](Batch& batch) { return std::span(batch.cells).subspan(first.y, last.y - first.y + 1); };
 
     Batch* chosen = nullptr;
-    for (size_t index = batchCount; index-- > 0;) {
+    for (size_t index = batchCount; index-- > 0 && !isPlain;) {
         Batch& batch = batches[index];
-        if (!picture || !batch.picture || batch.picture == picture)
+        if (!batch.isPlain && (!picture || !batch.picture || batch.picture == picture))
             chosen = &batch;
         if (std::ranges::any_of(rowsOf(batch), [&](std::uint64_t row) { return (row & columns) != 0; }))
             break;
@@ -133,6 +134,7 @@ CanvasPainter::Batch& CanvasPainter::batchFor(Texture* picture, Vec2 low, Vec2 h
             batches.emplace_back();
         chosen = &batches[batchCount++];
         chosen->picture = nullptr;
+        chosen->isPlain = isPlain;
         chosen->vertices.clear();
         chosen->cells = {};
     }

@@ -26,8 +26,10 @@ private:
     };
 
     struct Batch {
-        /// Null while it only holds glyphs.
+        /// Null while it only holds glyphs, and when it is plain.
         Texture* picture = nullptr;
+        /// It holds one plain drawing, and nothing joins it.
+        bool isPlain = false;
         std::vector<OverlayVertex> vertices;
         /// The cells of the screen that it touches, a bit to a column.
         std::array<std::uint64_t, GRID_ROWS> cells{};
@@ -35,7 +37,7 @@ private:
 
     void visit(const SceneObject& object, Inherited inherited);
     void addGraphic(Graphic& graphic, const Inherited& inherited);
-    Batch& batchFor(Texture* picture, Vec2 low, Vec2 high);
+    Batch& batchFor(Texture* picture, Vec2 low, Vec2 high, bool isPlain = false);
 
     std::vector<Batch> batches;
     size_t batchCount = 0;
