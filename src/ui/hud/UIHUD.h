@@ -16,7 +16,6 @@ class IWagerlyProvider;
 class Label;
 class AlphaGroup;
 class Picture;
-class Sprite;
 class UIButton;
 class UIPopupBase;
 class UIProgress;
@@ -45,8 +44,8 @@ public:
     // The batch strip
     void ActivateBatchUI(bool enable);
     void ActivateBatchTimerRadial(bool enable);
-    /// With `timer`, the timer stands in the place of that batch's icon.
-    void StartBatchWithIndex(int index, bool timer);
+    /// Fills the bar up to batch `index` of `count`, so that it is full at the last; `timer` shows the timer.
+    void StartBatchWithIndex(int index, int count, bool timer);
     void SetBatchTimerValue(float value);
     void SetBatchCountdownText(std::string_view text, bool animate);
     void BounceBatchTimer();
@@ -96,11 +95,9 @@ private:
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;
-    std::vector<Handle<Picture>> batchIcons;
-    Handle<Sprite> batchIconDone;
-    Handle<Sprite> batchIconTodo;
+    /// How far the batches have come, from the first to the last, which the boss's mark ends.
+    Handle<Picture> batchProgress;
     Handle<SceneObject> batchRoot;
-    Handle<SceneObject> layoutParentTransform;
 
     Handle<Animator> scoreLabelAnimator;
     Handle<Label> scoreLabel;
