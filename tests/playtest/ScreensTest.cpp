@@ -245,7 +245,7 @@ TEST_F(Screens, TheAccountPopupShowsTheStatusAndLetsGoOfTheLogOut) {
     EXPECT_FALSE(The<AuthenticationState>().PREVENT_LOG_OUT);
 }
 
-TEST_F(Screens, TheHudFollowsTheScoreAndFillsTheBatchBarUpToTheLast) {
+TEST_F(Screens, TheHudFollowsTheScoreAndPutsTheTimerInTheBatchsPlace) {
     const auto scores = game().GetGameActor<IScoreManager>();
     const auto hud = OpenUI<UIHUD>("UIHUD");
     const auto part = [&](std::string_view name) { return hud->Owner().FindDescendant(name); };
@@ -257,19 +257,11 @@ TEST_F(Screens, TheHudFollowsTheScoreAndFillsTheBatchBarUpToTheLast) {
         EXPECT_EQ(part("BestScore")->Get<Label>()->Text(), best);
     }
 
-    // The bar is empty on the first batch and full on the last, whatever the count.
-    struct Batch {
-        int index, count;
-        float filled;
-    };
-    for (const auto& [index, count, filled] :
-         {Batch{-1, 16, 0}, {4, 16, 4.f / 15}, {15, 16, 1}, {99, 16, 1}, {2, 4, 2.f / 3}, {0, 16, 0}}) {
-        hud->StartBatchWithIndex(index, count, true);
-        EXPECT_FLOAT_EQ(part("BatchFill")->Get<Picture>()->FillAmount(), filled) << index << " of " << count;
-        EXPECT_TRUE(part("BatchTimer")->IsActiveSelf());
+    for (const auto& [index, icon] : {std::pair{-1, "Batch1"}, {4, "Batch5"}, {99, "Batch16"}, {0, "Batch1"}}) {
+        hud->StartBatchWithIndex(index, true);
+        EXPECT_FALSE(part(icon)->IsActiveSelf());
+        EXPECT_EQ(std::abs(part("BatchTimer")->SiblingIndex() - part(icon)->SiblingIndex()), 1) << icon;
     }
-    hud->StartBatchWithIndex(1, 16, false);
-    EXPECT_FALSE(part("BatchTimer")->IsActiveSelf());
 
     hud->AppearWarningRed(0.5f);
     hud->Disappear(true);
@@ -299,7 +291,7 @@ TEST(CounterAttackHud, TheBatchStripAndTheCountdownKeepToTheColumnWhateverTheWin
     const auto hud = OpenUI<UIHUD>("UIHUD");
     hud->Appear(false);
     hud->ActivateBatchUI(true);
-    hud->StartBatchWithIndex(3, 16, true);
+    hud->StartBatchWithIndex(3, true);
     hud->SetBatchCountdownText("4", false);
     hud->SetCountdownText("02:56");
     // The seconds say what they count.
@@ -315,7 +307,7 @@ TEST(CounterAttackHud, TheBatchStripAndTheCountdownKeepToTheColumnWhateverTheWin
         SCOPED_TRACE(size);
         playtest.Run(std::string("resize ") + size + "\nwait 0.2");
         const Rect column{Vec2(0), Engine::Current().screen.Size()};
-        for (const std::string_view part : {"Batches", "BatchTimer", "BatchEnd", "CountdownTab"}) {
+        for (const std::string_view part : {"Batches", "BatchTimer", "CountdownTab"}) {
             const Rect area = onScreen(part);
             EXPECT_TRUE(column.Contains(area.min) && column.Contains(area.Max())) << part << " leaves the column";
         }

@@ -101,15 +101,12 @@ void CounterAttackSchedule::StartCycle(SpawnMode mode) {
         patternRoutine = spawner.StartRoutine(runCycle(cycleAimingCount, mode, SpawnMode::TIMING));
 }
 
-int CounterAttackSchedule::BatchCount() const {
-    const SpawnMode test = spawner.forceTestSpawnMode;
-    return test == SpawnMode::TIMING   ? TEST_TIMING_BATCHES
-           : test == SpawnMode::AIMING ? stock.AimingCount()
-                                       : counterAttackBatchCount;
-}
-
 bool CounterAttackSchedule::IsLastBatch() const {
-    return !spawner.IsInBetMode() && generatedBatchesCount == BatchCount();
+    const SpawnMode test = spawner.forceTestSpawnMode;
+    const int last = test == SpawnMode::TIMING   ? TEST_TIMING_BATCHES
+                     : test == SpawnMode::AIMING ? stock.AimingCount()
+                                                 : counterAttackBatchCount;
+    return !spawner.IsInBetMode() && generatedBatchesCount == last;
 }
 
 Routine CounterAttackSchedule::runCycle(int batches, SpawnMode mode, SpawnMode nextMode) {
@@ -220,7 +217,7 @@ Routine CounterAttackSchedule::waitForBatch(float seconds) {
     if (additionalDelayBeforeNextCluster > 0)
         co_await Seconds{std::exchange(additionalDelayBeforeNextCluster, 0)};
     if (const auto hud = timerHud()) {
-        hud->StartBatchWithIndex(generatedBatchesCount - 1, BatchCount(), true);
+        hud->StartBatchWithIndex(generatedBatchesCount - 1, true);
         hud->ActivateBatchTimerRadial(true);
         clearTimer();
         hud->BounceBatchTimer();

@@ -29,8 +29,6 @@ public:
     void CountSmashed(TargetType type);
 
     bool IsLastBatch() const;
-    /// The batches of a counter-attack, the last of which ends it.
-    int BatchCount() const;
     int GeneratedBatchesCount() const { return generatedBatchesCount; }
 
 private:

@@ -72,8 +72,11 @@ void UIHUD::Describe(Fields& fields) {
     fields("batchTimerRadial", batchTimerRadial);
     fields("batchTimerGroup", batchTimerGroup);
     fields("batchCountdownText", batchCountdownText);
-    fields("batchProgress", batchProgress);
+    fields("batchIcons", batchIcons);
+    fields("batchIconDone", batchIconDone);
+    fields("batchIconTodo", batchIconTodo);
     fields("batchRoot", batchRoot);
+    fields("layoutParentTransform", layoutParentTransform);
     fields("scoreLabelAnimator", scoreLabelAnimator);
     fields("scoreLabel", scoreLabel);
     fields("bestScoreLabel", bestScoreLabel);
@@ -325,10 +328,19 @@ void UIHUD::ActivateBatchTimerRadial(bool enable) {
     SetShown(batchTimerGroup, enable);
 }
 
-void UIHUD::StartBatchWithIndex(int index, int count, bool timer) {
-    const int last = std::max(count - 1, 1);
-    if (batchProgress)
-        batchProgress->SetFillAmount(static_cast<float>(std::clamp(index, 0, last)) / static_cast<float>(last));
+void UIHUD::StartBatchWithIndex(int index, bool timer) {
+    if (batchIcons.empty())
+        return;
+    const int last = static_cast<int>(batchIcons.size()) - 1;
+    index = std::clamp(index, 0, last);
+    for (int i = 0; i <= last; ++i) {
+        if (i < last)
+            batchIcons[i]->SetSprite(i < index ? batchIconDone : batchIconTodo);
+        SetShown(batchIcons[i], i != index || !timer);
+    }
+    const SceneObject& icon = batchIcons[index]->Owner();
+    batchTimerGroup->SetSiblingIndex(
+        icon.Parent().Get() == layoutParentTransform.Get() ? icon.SiblingIndex() : layoutParentTransform->ChildCount());
     SetShown(batchTimerGroup, timer);
 }
 

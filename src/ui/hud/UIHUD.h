@@ -16,6 +16,7 @@ class IWagerlyProvider;
 class Label;
 class AlphaGroup;
 class Picture;
+class Sprite;
 class UIButton;
 class UIPopupBase;
 class UIProgress;
@@ -44,8 +45,8 @@ public:
     // The batch strip
     void ActivateBatchUI(bool enable);
     void ActivateBatchTimerRadial(bool enable);
-    /// Fills the bar up to batch `index` of `count`, so that it is full at the last; `timer` shows the timer.
-    void StartBatchWithIndex(int index, int count, bool timer);
+    /// With `timer`, the timer stands in the place of that batch's icon.
+    void StartBatchWithIndex(int index, bool timer);
     void SetBatchTimerValue(float value);
     void SetBatchCountdownText(std::string_view text, bool animate);
     void BounceBatchTimer();
@@ -95,9 +96,11 @@ private:
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;
-    /// How far the batches have come, from the first to the last, which the boss's mark ends.
-    Handle<Picture> batchProgress;
+    std::vector<Handle<Picture>> batchIcons;
+    Handle<Sprite> batchIconDone;
+    Handle<Sprite> batchIconTodo;
     Handle<SceneObject> batchRoot;
+    Handle<SceneObject> layoutParentTransform;
 
     Handle<Animator> scoreLabelAnimator;
     Handle<Label> scoreLabel;
