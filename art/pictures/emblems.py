@@ -65,13 +65,24 @@ def _badges():
     picture('badge/locked', 96, 104, 'An achievement not yet earned.', _badge(at(0, -1, icons.padlock(), s=.55), '#B9AE9A', SLATE, 0, '#8C8478'))
 
 
+def _boss_face():
+    """The mothership's dome over its rim, head on: the face that the boss's saucer glares with."""
+    aerials = both(tube('M46-74Q60-88 62-104', 6, SLATE), shape(oval(63, -108, 10), ROSE, shade=3))
+    dome = shape('M-80-26C-72-106 72-106 80-26Q0-10-80-26Z', cast.TEAL, gleam('M-58-60Q-44-78-18-80', 6), ink=3.4, shade=8)
+    glare = both(shape('M8-44L58-64Q62-34 36-32Q18-33 8-44Z', NOTE, flat(oval(34, -45, 7.5), INK), ink=3, shade=2))
+    rim = shape('M-104-24Q0 0 104-24L96 6Q0 34-96 6Z', cast.INDIGO, line('M-104-20Q0 4 104-20', 9, ROSE), ink=3.4, shade=6)
+    lamps = ''.join(shape(oval(x, 10 - x * x / 1500, 7), NOTE, ink=1.6, shade=2) for x in (-64, 0, 64))
+    return aerials + dome + glare + rim + lamps
+
+
 def _batches():
+    """Plain tokens, which read at the 17 to 21 pixels that the strip gives each batch, where a face was noise."""
     def token(colour, art):
         return at(18, 17.6, shape(oval(0, 0, 15), colour, art, ink=2, shade=2))
 
-    picture('hud/batch_todo', 36, 36, 'A batch to come.', token(cast.INDIGO, at(0, 4, cast.abductor_head(), s=.29)))
+    picture('hud/batch_todo', 36, 36, 'A batch to come.', token(cast.INDIGO, shape(oval(0, 0, 5.5), light(cast.INDIGO), ink=0, shade=0)))
     picture('hud/batch_done', 36, 36, 'A finished batch.', token(GRASS, tube('M-7 0L-2 6L7-6', 4.4, CREAM, 1.6)))
-    picture('hud/batch_last', 48, 48, 'The last batch.', at(24, 21.5, contour(1.2, INK, at(0, 0, cast.boss(), s=.26))))
+    picture('hud/batch_last', 48, 48, 'The last batch: the boss.', contour(1.4, CREAM, at(24, 30, _boss_face(), s=.19)))
     picture('hud/cow', 48, 44, 'A life.', contour(1.2, INK, at(24, 25, cast.cow_head(), s=.32)))
 
 

@@ -17,6 +17,7 @@
 #include "presentation/audio/AudioManager.h"
 #include "presentation/audio/SFXManager.h"
 #include "presentation/camera/CameraRootComponent.h"
+#include "presentation/camera/HubCameraAside.h"
 #include "presentation/camera/MainCameraComponent.h"
 #include "presentation/fading/CoreGameFadeComponent.h"
 #include "presentation/fading/Fader.h"
@@ -36,8 +37,8 @@ namespace Tarvo {
 
 void RegisterPresentationComponents(Registry& registry) {
     registry.Add<AudioManager, SFXManager, Localizer, MobileInputController, SwipeSettings>();
-    registry.Add<CameraRootComponent, CameraRotationRootComponent, CameraSphericalController, MainCameraComponent,
-                 SceneFlowSetting>();
+    registry.Add<CameraRootComponent, CameraRotationRootComponent, CameraSphericalController, HubCameraAside,
+                 MainCameraComponent, SceneFlowSetting>();
     registry.Add<PropsGraphicsSettings, FogHeightData, FragmentDistanceData, GlobalEffectsHardcoreInhibitor,
                  WorldBendPositionHolder>();
     registry.Add<Billboard, BumpScript, CapsuleBasicAnimation, CarpetCollision, ParticleAutoDespawn, PlayParticles,

@@ -4,12 +4,15 @@
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/UiGeometry.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/hub/UIHub.h"
 #include "platform/Platform.h"
 #include "playtest/Playtest.h"
 #include "playtest/ScreenDump.h"
+#include "presentation/api/ICameraManager.h"
+#include "presentation/camera/HubCameraAside.h"
 #include "services/api/IAuthenticationProvider.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IPlayerStatsProvider.h"
@@ -184,6 +187,37 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAb
         }
     }
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
+}
+
+TEST(Menus, InAWideWindowTheHubsCameraStandsAsideSoThatTheFarmShowsBesideTheFolderAndComesBackForTheGame) {
+    Playtest playtest;
+    playtest.Run(TO_HUB);
+    const HubCameraAside& aside = find<HubCameraAside>("HubCamera");
+    const auto onScreen = [](std::string_view name) {
+        return Vec2(Camera::Main()->WorldToScreen(The<Scenes>().FindObject(name)->Position()));
+    };
+    for (const std::string size : {"1280x720", "444x960", "1920x1080", "1280x800", "540x960"}) {
+        SCOPED_TRACE(size);
+        playtest.Run("resize " + size + "\nwait 1");
+        const Screen& screen = Engine::Current().screen;
+        const bool isWide = size.ends_with("x720") || size.ends_with("x1080");
+        EXPECT_EQ(aside.Offset(), isWide ? aside.aside : 0);
+        UiRect& folder = find<UiRect>("Folder");
+        const float folderLeft = folder.LocalToScreen(folder.LocalRect().min).x;
+        if (isWide) {
+            // The slingshot beside the column, and each cow clear of the folder by more than half its width.
+            EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
+            for (const char* cow : {"Cow0", "Cow1", "Cow2", "Cow3"})
+                EXPECT_LT(onScreen(cow).x, folderLeft - 0.045f * screen.width) << cow;
+        } else {
+            EXPECT_NEAR(onScreen("Slingshot").x, screen.width / 2.f, 1);
+        }
+    }
+    // The game's camera takes over from one that has come back, so that their cross-fade blends alike pictures.
+    playtest.Run("resize 1280x720\nwait 1\ntap PlayButton");
+    playtest.WaitUntil([&] { return service<ICameraProvider>().ActiveCameraType() == GameCameraType::GAME_MAIN; }, 10,
+                       "the game's camera");
+    EXPECT_LT(aside.Offset(), 0.05f * aside.aside);
 }
 
 TEST(Menus, InAWindowThePopupsStandLargerYetWholeAndAPhoneKeepsThemAsTheyWere) {

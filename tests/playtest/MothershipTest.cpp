@@ -256,8 +256,22 @@ TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
     }
 }
 
-TEST(Hud, TheBossesLifeBarStandsOverTheBossInTheColumnWhateverTheWindowsShape) {
-    for (const Screen screen : {Screen{540, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
+/// On the screen, in pixels, the lowest and highest corners of what those renderers draw, from their vertices.
+std::pair<Vec2, Vec2> spanOnScreen(const std::vector<Handle<MeshRenderer>>& parts) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Handle<MeshRenderer>& part : parts)
+        if (const Handle<Mesh> mesh = part->GetMesh())
+            for (const Vec3& vertex : mesh->GetData().positions) {
+                const Vec2 onScreen(Camera::Main()->WorldToScreen(part->Owner().PointToWorld(vertex)));
+                low = glm::min(low, onScreen);
+                high = glm::max(high, onScreen);
+            }
+    return {low, high};
+}
+
+TEST(Hud, TheBossHangsClearOfItsShipWithItsNameAndLifeBarClearUnderItWhateverTheWindowsShape) {
+    for (const Screen screen : {Screen{444, 960}, Screen{600, 960}, Screen{1280, 720}, Screen{1920, 1080}}) {
         SCOPED_TRACE(fmt::format("{}x{}", screen.width, screen.height));
         ShootingRange range(onScreen(screen));
         CoreTargetSpawner& spawner = range.root->Spawner();
@@ -288,11 +302,21 @@ TEST(Hud, TheBossesLifeBarStandsOverTheBossInTheColumnWhateverTheWindowsShape) {
                 high = glm::max(high, rect.LocalToScreen(corner));
             }
         }
+        std::vector<Handle<MeshRenderer>> shipParts;
+        for (const Handle<MeshRenderer>& part : ship.Owner().GetAllInChildren<MeshRenderer>())
+            if (!part->Owner().IsInside(boss->Owner()))
+                shipParts.push_back(part);
+        const auto [bossLow, bossHigh] = spanOnScreen(boss->Owner().GetAllInChildren<MeshRenderer>());
+        const float shipBottom = spanOnScreen(shipParts).first.y;
+        // Where it hangs after it came down: its bar, which bears its name, under its arms, and its horns under the
+        // ship's open doors, each with air between.
+        const float air = screen.height * 0.008f;
+        EXPECT_LT(high.y, bossLow.y - air);
+        EXPECT_LT(bossHigh.y, shipBottom - air);
         const Vec2 bossAt(Camera::Main()->WorldToScreen(boss->Owner().Position()));
-        EXPECT_GT(low.y, bossAt.y);
         EXPECT_NEAR((low.x + high.x) / 2, bossAt.x, 2);
         const Vec2 column = Engine::Current().screen.Size();
-        EXPECT_TRUE(low.x >= 0 && high.x <= column.x && high.y <= column.y) << "it leaves the column";
+        EXPECT_TRUE(low.x >= 0 && high.x <= column.x && low.y >= 0) << "it leaves the column";
         const Vec2 center = (low + high) / 2.0f;
         EXPECT_FALSE(The<Scenes>().FindComponent<UIHUD>()->Hides(center, glm::distance(center, high)));
     }

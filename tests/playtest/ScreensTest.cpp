@@ -6,6 +6,7 @@
 #include "engine/canvas/Picture.h"
 #include "engine/canvas/UiGeometry.h"
 #include "engine/render/Camera.h"
+#include "engine/render/ParticleSystem.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "flow/api/PreloadEvent.h"
@@ -171,6 +172,32 @@ TEST_F(Screens, ThePauseMenuFreezesMutesResumesAndQuitsOnce) {
     playtest.Run("step HUB\nwait 1");
     EXPECT_EQ(count(GameOverEvent::EVT_CTR_START_GAME_OVER), 1);
     EXPECT_EQ(Time().scale, 1);
+}
+
+TEST_F(Screens, UnderTheContinueOfferABurstPlaysOutWhereThePauseStillsIt) {
+    playtest.Run(TO_GAME);
+    const auto burst = [] {
+        const Handle<ParticleSystem> blast =
+            InstantiateTemplate("templates/slingshot/Explosion")->Get<ParticleSystem>();
+        blast->Play();
+        return blast;
+    };
+    game().DispatchEventToController(WorldEvent::EVT_CTR_ENTER_PAUSE);
+    const Handle<ParticleSystem> paused = burst();
+    playtest.Wait(2);
+    EXPECT_TRUE(paused->IsAlive()) << "a pause keeps the game as it stands";
+    The<Scenes>().FindComponent<UIPauseMenu>()->Dispose();
+    playtest.Tick();
+
+    const Handle<ParticleSystem> blast = burst();
+    playtest.Tick();
+    const auto offer = OpenUI<UIPopupContinue>("UIPopupContinue");
+    offer->Appear(true);
+    playtest.Wait(2);
+    EXPECT_EQ(Time().scale, 0);
+    EXPECT_FALSE(blast->IsAlive()) << "the blast still hangs in the air";
+    playtest.Run("tap QuitButton\nstep GAME_OVER");
+    EXPECT_FALSE(blast->settings.realTime) << "the game's clock is its own again";
 }
 
 TEST_F(Screens, AContinueIsPaidOnceAfterItsCountAndNeverOnCredit) {

@@ -22,6 +22,7 @@ void SlingshotTarget::Describe(Fields& fields) {
     fields("initialLife", initialLife);
     fields("scoreIncrease", scoreIncrease);
     fields("lifeBar", lifeBar.bar);
+    fields("lifeBarHeight", lifeBar.height);
     fields("targetRigidBody", targetRigidBody);
     fields("targetCollider", targetCollider);
     fields("targetRootCollider", targetRootCollider);

@@ -23,11 +23,12 @@ void TargetLifeBar::Update(const Vec3& targetPosition, bool isTargetVisible, flo
     UiRect& rect = *UiRect::Of(object);
     bar->SetProgress(lifeRatio);
     object.SetAsFirstSibling();
-    rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + Axis::UP)) * Canvas::Size());
+    rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition + height * Axis::UP)) * Canvas::Size());
     if (hud) {
         const Vec2 center = rect.ScreenCenter();
         if (hud->Hides(center, glm::distance(center, rect.LocalToScreen({rect.LocalRect().Max().x, 0}))))
-            rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition - Axis::UP)) * Canvas::Size());
+            rect.SetAnchoredPosition(Vec2(camera->WorldToViewport(targetPosition - height * Axis::UP)) *
+                                     Canvas::Size());
     }
 }
 

@@ -11,7 +11,8 @@ class UIProgress;
 
 /// The bar that floats over a target. It moves to the main canvas when it first shows.
 struct TargetLifeBar {
-    /// Shows it over that place while it is wanted and its target is in view, or under it where the HUD would hide it.
+    /// Shows it `height` over that place while it is wanted and its target is in view, or as far under it where the
+    /// HUD would hide it.
     void Update(const Vec3& targetPosition, bool isTargetVisible, float lifeRatio) const;
     void Hide() const;
 
@@ -19,6 +20,8 @@ struct TargetLifeBar {
     Handle<Camera> camera;
     Handle<UIHUD> hud;
     bool isWanted = false;
+    /// In the world, from the target's centre up; below 0 it hangs under the target.
+    float height = 1;
 };
 
 } // namespace Tarvo

@@ -3,6 +3,8 @@
 #include "core/game/CoreGame.h"
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Label.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/scene/Scenes.h"
 #include "flow/api/GameOverEvent.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
@@ -45,11 +47,32 @@ void UIPopupContinue::onCoreGameReady() {
     walletProvider = coreGame->GetGameActor<IWalletProvider>();
 }
 
+void UIPopupContinue::onDestroy() {
+    putBurstsBackOnTheGamesClock();
+    UIFreezingPopup::onDestroy();
+}
+
 void UIPopupContinue::Appear(bool animate) {
     AudioManager::Instance()->PlaySound(AudioGroups::OPEN_POPUP);
     if (continueManager && walletProvider)
         fill();
+    letBurstsPlayOut();
     UIFreezingPopup::Appear(animate);
+}
+
+void UIPopupContinue::letBurstsPlayOut() {
+    // What loops, as a ship's exhaust or a fire, belongs to something that stands still with the game, and stays.
+    for (const Handle<ParticleSystem>& system : The<Scenes>().FindComponents<ParticleSystem>())
+        if (!system->settings.loop && !system->settings.realTime && system->IsPlaying()) {
+            system->settings.realTime = true;
+            playingOut.push_back(system);
+        }
+}
+
+void UIPopupContinue::putBurstsBackOnTheGamesClock() {
+    for (const Handle<ParticleSystem>& system : std::exchange(playingOut, {}))
+        if (system)
+            system->settings.realTime = false;
 }
 
 void UIPopupContinue::fill() {
@@ -95,6 +118,7 @@ void UIPopupContinue::OnTouchQuit() {
 }
 
 void UIPopupContinue::close(bool destroy) {
+    putBurstsBackOnTheGamesClock();
     payButton->ForceCanDispatchTouch(false);
     quitButton->ForceCanDispatchTouch(false);
     destroyOnDisappear = destroy;

@@ -2,14 +2,19 @@
 
 #include "ui/popups/UIFreezingPopup.h"
 
+#include <vector>
+
 namespace Tarvo {
 
 class IContinueManager;
 class IWalletProvider;
 class Label;
+class ParticleSystem;
 class UIButton;
 
-/// The offer to buy the cows back with medals. Paying and quitting are the only ways out.
+/// The offer to buy the cows back with medals. Paying and quitting are the only ways out. While it shows, the bursts
+/// that were flying when the game froze, a blast's smoke and scraps or a hit's sparks, play out on the real clock
+/// rather than hang in the air; nothing in the game waits on them.
 class UIPopupContinue final : public UIFreezingPopup {
 public:
     UIPopupContinue() : UIFreezingPopup(1) {}
@@ -21,12 +26,15 @@ public:
 
     void Describe(Fields& fields) override;
     void onWake() override;
+    void onDestroy() override;
 
 private:
     void onCoreGameReady() override;
     void fill();
     void close(bool destroy);
     void applyContinue();
+    void letBurstsPlayOut();
+    void putBurstsBackOnTheGamesClock();
 
     Handle<UIButton> payButton;
     Handle<UIButton> quitButton;
@@ -38,6 +46,7 @@ private:
 
     Handle<IContinueManager> continueManager;
     Handle<IWalletProvider> walletProvider;
+    std::vector<Handle<ParticleSystem>> playingOut;
 };
 
 } // namespace Tarvo

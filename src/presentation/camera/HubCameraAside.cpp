@@ -1,0 +1,34 @@
+#include "presentation/camera/HubCameraAside.h"
+
+#include "core/game/CoreGame.h"
+#include "engine/assets/Fields.h"
+#include "engine/canvas/Canvas.h"
+#include "engine/scene/Engine.h"
+#include "presentation/api/ICameraManager.h"
+
+#include <cmath>
+
+namespace Tarvo {
+
+void HubCameraAside::Describe(Fields& fields) {
+    fields("aside", aside);
+    fields("room", room);
+    fields("glide", glide);
+}
+
+void HubCameraAside::onStart() {
+    rest = Owner().LocalPosition();
+    if (CoreGame* game = CoreGame::Instance())
+        cameras = game->GetGameActor<ICameraProvider>();
+}
+
+void HubCameraAside::onLateFrame() {
+    const bool isShown = cameras && cameras->ActiveCameraType() == GameCameraType::SHOP;
+    const float target = isShown && Canvas::Beside().x >= room ? aside : 0;
+    offset = Lerp(offset, target, 1 - std::exp(-glide * Time().realDelta));
+    if (std::abs(target - offset) < 0.01f)
+        offset = target;
+    Owner().SetLocalPosition(rest + Vec3(offset, 0, 0));
+}
+
+} // namespace Tarvo

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "core/ComponentBase.h"
+#include "engine/math/Math.h"
+
+namespace Tarvo {
+
+class ICameraProvider;
+
+/// In a window that leaves `room` beside the play column, moves the hub's camera rig `aside` world units along x
+/// while the hub's camera is the one shown, so that the farm, its slingshot and its cows, stands beside the column's
+/// menus rather than behind them. It glides there once the hub has come in, and back before the hub's camera hands
+/// over to another, so that a cross-fade blends two alike pictures. A phone's hub is as it was.
+class HubCameraAside final : public ComponentBase {
+public:
+    void Describe(Fields& fields) override;
+
+    /// How far it stands aside now, in world units.
+    float Offset() const { return offset; }
+
+    float aside = 6.5f;
+    /// In canvas units beside the column.
+    float room = 440;
+    /// The rate, per second, at which it closes on where it is going.
+    float glide = 8;
+
+private:
+    void onStart() override;
+    void onLateFrame() override;
+
+    Handle<ICameraProvider> cameras;
+    Vec3 rest{0};
+    float offset = 0;
+};
+
+} // namespace Tarvo
