@@ -52,7 +52,8 @@ public:
 
 private:
     void runnerScore(GameOverEvent& request);
-    void stopRunners();
+    /// A blow brings the follower in over the main runner where it is out; any other end sends it back.
+    void stopRunners(bool isBlow = false);
     void slingshotScore(const GameOverEvent& request);
     void onDidGoToStep() { hasGameEnded = false; }
 

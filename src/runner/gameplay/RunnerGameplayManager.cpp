@@ -455,6 +455,11 @@ void RunnerGameplayManager::GoBackwards() {
         runnerComponent->GoBackwards();
 }
 
+void RunnerGameplayManager::CloseIn() {
+    if (runnerComponent)
+        runnerComponent->CloseIn();
+}
+
 void RunnerGameplayManager::MoveForward() {
     if (runnerComponent && canRun)
         runnerComponent->MoveForward();
