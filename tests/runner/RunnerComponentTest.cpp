@@ -23,7 +23,7 @@ struct RunnerBody : testing::Test, TestCoreGame {
     Handle<RunnerComponent> Build(std::string_view renderers = R"(["Body", "Head"])") {
         const Handle<SceneObject> root = Instantiate(fmt::format(R"({{"name": "Citizen",
             "components": {{"RunnerComponent": {{"Renderers": {}, "backAndForthTransform": "Crowd",
-                "backAndForthFrontZ": 2, "backAndForthBackZ": 0, "backAndForthCaughtZ": 3}}}},
+                "backAndForthFrontZ": 2, "backAndForthBackZ": 0}}}},
             "children": [{{"name": "Model", "template": "models/ministry/citizen.glb"}}, {{"name": "Crowd"}}]}})",
                                                                  renderers));
         return root ? root->Get<RunnerComponent>() : nullptr;
@@ -127,32 +127,6 @@ TEST_F(RunnerBody, TheSlidingPartTakesItsDistanceOverItsSpeedAndHidesOnceBack) {
     RunSeconds(3.9f);
     EXPECT_TRUE(crowd->IsActiveSelf());
     RunSeconds(0.3f);
-    EXPECT_EQ(crowd->LocalPosition().z, 0);
-    EXPECT_FALSE(crowd->IsActiveSelf());
-}
-
-TEST_F(RunnerBody, ABlowBringsAPartThatIsOutToItsCaughtPlaceAndLeavesOneThatIsBackHidden) {
-    const Handle<RunnerComponent> runner = Build();
-    ASSERT_TRUE(runner);
-    const Handle<SceneObject> crowd = runner->backAndForthTransform;
-    runner->CloseIn();
-    RunSeconds(1);
-    EXPECT_FALSE(crowd->IsActiveSelf());
-    EXPECT_EQ(crowd->LocalPosition().z, 0);
-
-    // On its way out it counts as out.
-    runner->MoveForward();
-    RunSeconds(1);
-    runner->CloseIn();
-    RunSeconds(6);
-    EXPECT_EQ(crowd->LocalPosition().z, 3);
-    EXPECT_TRUE(crowd->IsActiveSelf());
-
-    // On its way back it goes on back.
-    runner->GoBackwards();
-    RunSeconds(1);
-    runner->CloseIn();
-    RunSeconds(6);
     EXPECT_EQ(crowd->LocalPosition().z, 0);
     EXPECT_FALSE(crowd->IsActiveSelf());
 }

@@ -109,7 +109,7 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
             runner.cameras->HandleCameraEvent(GameCameraEventType::BUMP_ON_TRAP, GameCameraType::NONE, 0);
         if (main)
             main->StartBump();
-        stopRunners(true);
+        stopRunners();
         // After the runners' effects are stopped, so that the blow's own plays out.
         if (main)
             main->ShowHit();
@@ -144,15 +144,14 @@ void CmdStartGameOver::runnerScore(GameOverEvent& request) {
                              true, false);
 }
 
-void CmdStartGameOver::stopRunners(bool isBlow) {
+void CmdStartGameOver::stopRunners() {
     if (!runner.runners)
         return;
     if (const Handle<IRunnerGameplayManager> main = runner.runners->MainGameplayMutable())
         main->StopAllSpwanedParticles();
     runner.runners->StopAllRunners(false);
-    // The clerks who were at his heels stand over him: sent back, they slid under the lens of the crash's shot.
     if (const Handle<IRunnerGameplayManager> follower = runner.runners->MainFollowerGameplayMutable())
-        isBlow ? follower->CloseIn() : follower->GoBackwards();
+        follower->GoBackwards();
 }
 
 void CmdStartGameOver::slingshotScore(const GameOverEvent& request) {

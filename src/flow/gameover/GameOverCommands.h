@@ -52,8 +52,7 @@ public:
 
 private:
     void runnerScore(GameOverEvent& request);
-    /// A blow brings the follower in over the main runner where it is out; any other end sends it back.
-    void stopRunners(bool isBlow = false);
+    void stopRunners();
     void slingshotScore(const GameOverEvent& request);
     void onDidGoToStep() { hasGameEnded = false; }
 

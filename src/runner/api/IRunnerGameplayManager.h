@@ -101,8 +101,6 @@ public:
     virtual void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) = 0;
     /// The runner's body goes to its back position.
     virtual void GoBackwards() = 0;
-    /// A blow has ended the run: the body closes in on the runner it follows if it is out, and goes back if not.
-    virtual void CloseIn() = 0;
     /// The runner's body goes to its front position, only while the runner can run.
     virtual void MoveForward() = 0;
     virtual void SetGameOverData(Tarvo::GameOverReason reason, const std::string& trapId) = 0;

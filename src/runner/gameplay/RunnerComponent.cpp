@@ -24,7 +24,6 @@ void RunnerComponent::Describe(Fields& fields) {
     fields("backAndForthFrontZ", backAndForthFrontZ);
     fields("backAndForthBackZ", backAndForthBackZ);
     fields("backAndForthSpeed", backAndForthSpeed);
-    fields("backAndForthCaughtZ", backAndForthCaughtZ);
 }
 
 void RunnerComponent::onWake() {
@@ -77,19 +76,6 @@ void RunnerComponent::MoveForward() {
 
 void RunnerComponent::GoBackwards() {
     slideTo(backAndForthBackZ);
-    for (const Handle<ParticleSystem>& particles : attachedParticleSystems)
-        if (particles)
-            particles->Stop();
-}
-
-void RunnerComponent::CloseIn() {
-    if (!backAndForthTransform || !backAndForthInterpolator)
-        return;
-    const bool isOut =
-        backAndForthTransform->IsActiveSelf() && backAndForthInterpolator->targetValue() != backAndForthBackZ;
-    if (backAndForthCaughtZ == 0 || !isOut)
-        return GoBackwards();
-    slideTo(backAndForthCaughtZ);
     for (const Handle<ParticleSystem>& particles : attachedParticleSystems)
         if (particles)
             particles->Stop();

@@ -42,9 +42,6 @@ public:
     void MoveForward();
     /// Slides the part back, and stops the carried effects; it is hidden once it is there.
     void GoBackwards();
-    /// A blow has ended the run: a part that is out, or on its way out, closes in to its caught position and stops
-    /// the carried effects; any other goes back.
-    void CloseIn();
     /// Seconds. Cancels a running blend first; the scene object may be deactivated one frame after the end.
     void LerpColor(Color destColor, float time, float delay, bool deactivateGameObject);
     /// Gives every material back the shader it had at wake.
@@ -83,9 +80,6 @@ public:
     float backAndForthBackZ = 0;
     /// Local units per second.
     float backAndForthSpeed = 0.5f;
-    /// Local z that the part closes in to when a blow ends the run while it is out (0: none, it goes back): the crowd
-    /// stands over the fallen runner, where going back took it under the lens of the crash's shot.
-    float backAndForthCaughtZ = 0;
 
 private:
     Routine lerpColor(Color destColor, float time, float delay, bool deactivateGameObject);

@@ -455,11 +455,6 @@ void RunnerGameplayManager::GoBackwards() {
         runnerComponent->GoBackwards();
 }
 
-void RunnerGameplayManager::CloseIn() {
-    if (runnerComponent)
-        runnerComponent->CloseIn();
-}
-
 void RunnerGameplayManager::MoveForward() {
     if (runnerComponent && canRun)
         runnerComponent->MoveForward();

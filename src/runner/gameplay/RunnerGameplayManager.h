@@ -147,7 +147,6 @@ public:
     void SetRunnerSceneObjectActive(bool active) override;
     void LerpColor(Color color, float time, float delay, bool deactivateAtEnd) override;
     void GoBackwards() override;
-    void CloseIn() override;
     void MoveForward() override;
     void SetGameOverData(Tarvo::GameOverReason reason, const std::string& trapId) override;
     void SetRunDistance(float distance) override { runDistance = distance; }
