@@ -1,3 +1,4 @@
+#include "engine/render/Letterbox.h"
 #include "flow/api/IStepScene.h"
 #include "flow/api/SceneFlowSetting.h"
 #include "presentation/PresentationGame.h"
@@ -160,6 +161,39 @@ TEST_F(Cameras, EventsMoveAnOrbitingCameraToTheirShots) {
         test.RunFrames();
         EXPECT_THAT(rig->CameraTransform()->Position(), IsNear(Vec3(0, 5, -8.66f)));
     }
+}
+
+TEST_F(Cameras, ANarrowWindowSeesAsFarAcrossAsTheNarrowestAspectAndItsShotsKeepTheirAngles) {
+    const auto rig =
+        test.Instantiate(R"({"components": {"CameraRootComponent": {"narrowestAspect": 0.5625}}, "children": [
+        {"components": {"CameraRotationRootComponent": {}}, "children": [
+            {"position": [0, 5, -8.660254], "components": {"Camera": {"fieldOfView": 70}, "CameraSphericalController": {}}}]}]})")
+            ->Get<CameraRootComponent>();
+    const Screen before = Engine::Current().screen;
+    // Degrees across the lens's view, and its angle from top to bottom.
+    const auto view = [&](int width, int height) {
+        Engine::Current().screen = ScreenOn(Letterbox(width, height), width, height);
+        test.RunFrames();
+        const float high = rig->EngineCamera()->DrawnFieldOfView();
+        const float across = 2 * std::atan(std::tan(high * DEG_TO_RAD / 2) * width / height) / DEG_TO_RAD;
+        return std::pair(across, high);
+    };
+    const struct {
+        int width, height;
+        float across, high;
+    } CASES[]{{540, 960, 43.0f, 70}, {444, 960, 43.0f, 80.9f}, {360, 960, 43.0f, 92.9f}, {600, 960, 47.3f, 70}};
+    for (const auto& [width, height, across, high] : CASES) {
+        const auto [seenAcross, seenHigh] = view(width, height);
+        EXPECT_NEAR(seenAcross, across, 0.1f) << width << "x" << height;
+        EXPECT_NEAR(seenHigh, high, 0.1f) << width << "x" << height;
+        EXPECT_NEAR(rig->GetFieldOfView(), 70, 0.01f) << width << "x" << height;
+    }
+    // A shot that narrows the view narrows it from what was asked, and the narrow window widens what it comes to.
+    rig->HandleCameraEvent(Event::FALL_IN_VOID);
+    test.RunSeconds(3.2f);
+    EXPECT_NEAR(rig->GetFieldOfView(), 30, 0.01f);
+    EXPECT_NEAR(view(360, 960).first, view(540, 960).first, 0.1f);
+    Engine::Current().screen = before;
 }
 
 TEST_F(Cameras, TheSideViewTurnsAndFlattensAndComesBack) {

@@ -298,6 +298,54 @@ TEST(MinistryScreens, AWideWindowsReportAndRankingStandLargerYetWholeInTheWindow
     playtest.Quit();
 }
 
+/// The ranking's rows as they read: the rank (or its medal) and the name, "(faint)" after a place that no one holds.
+std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
+    std::vector<std::string> rows;
+    for (const auto& row : ranking.Owner().FindDescendant("Rows")->Children()) {
+        if (!row->IsActive() || !row->FindDescendant("ScoreCell")->IsActive())
+            continue;
+        std::string rank;
+        for (const std::string_view place : {"Rank", "Gold", "Silver", "Bronze"})
+            if (const Handle<SceneObject> shown = row->FindDescendant(place); shown->IsActive())
+                rank = place == "Rank" ? shown->Get<Label>()->Text() : std::string(place);
+        Label& name = *row->FindDescendant("Name")->Get<Label>();
+        rows.push_back(fmt::format("{} {}{}", rank, name.Text(), name.GetColor().a < 1 ? " (faint)" : ""));
+    }
+    return rows;
+}
+
+TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
+    Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
+    playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
+                 "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+    endRun(playtest);
+    playtest.Run("tap LeaderboardButton\nwait 2");
+    UIPopupLeaderboard& ranking = *UIPopupLeaderboard::Instance();
+    const struct {
+        std::vector<int> ranks;
+        std::vector<std::string> rows;
+    } boards[] = {
+        {{1},
+         {"Gold Clerk 1", "Silver \u2014 (faint)", "Bronze \u2014 (faint)", "4 \u2014 (faint)", "5 \u2014 (faint)"}},
+        {{1, 2, 3, 4, 5, 6},
+         {"Gold Clerk 1", "Silver Clerk 2", "Bronze Clerk 3", "4 Clerk 4", "5 Clerk 5", "6 Clerk 6"}},
+        // A board around the player, after the dots, has people after it.
+        {{40, 41}, {"40 Clerk 40", "41 Clerk 41"}},
+    };
+    for (const auto& [ranks, rows] : boards) {
+        std::vector<LeaderboardDataEntry> entries(ranks.size());
+        std::vector<Handle<LeaderboardDataEntry>> board;
+        for (size_t i = 0; i < ranks.size(); ++i) {
+            entries[i].InitGameElement(ranks[i], fmt::format("Clerk {}", ranks[i]), "100", i == 0, "");
+            board.emplace_back(&entries[i]);
+        }
+        ranking.SetLeaderboardData(board);
+        playtest.Run("wait 0.5");
+        EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
+    }
+    playtest.Quit();
+}
+
 TEST(MinistryScreens, TheReportsCoinsTakeEachLanguagesFormForTheirCount) {
     TestEngine game;
     const struct {

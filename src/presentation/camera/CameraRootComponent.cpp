@@ -1,6 +1,9 @@
 #include "presentation/camera/CameraRootComponent.h"
 
 #include "engine/base/Log.h"
+#include "engine/scene/Engine.h"
+
+#include <cmath>
 
 namespace Tarvo {
 
@@ -16,6 +19,7 @@ void CameraRootComponent::Describe(Fields& fields) {
     fields("segmentArrivalPolar", segmentArrivalPolar);
     fields("gameOverRadius", gameOverRadius);
     fields("gameOverFov", gameOverFov);
+    fields("narrowestAspect", narrowestAspect);
 }
 
 void CameraRootComponent::onWake() {
@@ -32,7 +36,8 @@ void CameraRootComponent::onWake() {
     EnableBlackAndWhite(false);
 
     recordInitialValues();
-    initialFov = camera->fieldOfView;
+    initialFov = askedFov = camera->fieldOfView;
+    applyFieldOfView();
     projection.Prepare(Owner(), *camera);
     EnableCamera(false);
 }
@@ -95,6 +100,8 @@ void CameraRootComponent::onFrame() {
         SetFieldOfView(fovInterpolator.value(), preventFarPlaneResize);
     else
         preventFarPlaneResize = false;
+    // The window may change shape at any time.
+    applyFieldOfView();
 }
 
 void CameraRootComponent::Reset() {
@@ -123,9 +130,24 @@ void CameraRootComponent::EnableCamera(bool enable) {
 void CameraRootComponent::SetFieldOfView(float fieldOfView, bool keepBackdrop) {
     if (!camera)
         return;
-    camera->fieldOfView = fieldOfView;
+    askedFov = fieldOfView;
+    applyFieldOfView();
     if (farPlaneTransform && !keepBackdrop)
         FitBackdrop(*farPlaneTransform, *camera);
+}
+
+void CameraRootComponent::applyFieldOfView() {
+    if (!camera)
+        return;
+    const Screen& screen = Engine::Current().screen;
+    const float aspect =
+        static_cast<float>(screen.width + 2 * screen.besideX) / static_cast<float>(screen.height + 2 * screen.besideY);
+    if (narrowestAspect <= 0 || camera->orthographic || !(aspect < narrowestAspect)) {
+        camera->fieldOfView = askedFov;
+        return;
+    }
+    const float halfHeight = std::tan(askedFov * DEG_TO_RAD / 2) * narrowestAspect / aspect;
+    camera->fieldOfView = 2 * std::atan(halfHeight) / DEG_TO_RAD;
 }
 
 void CameraRootComponent::SetGameFarPlaneDistance(float distance) {

@@ -32,7 +32,9 @@ public:
     void DestroyCamera() { Owner().Destroy(); }
     void Reset() override;
 
-    float GetFieldOfView() const { return camera ? camera->fieldOfView : 0; }
+    /// The vertical angle asked for, in degrees, which the lens draws widened in a window narrower than
+    /// narrowestAspect.
+    float GetFieldOfView() const { return camera ? askedFov : 0; }
     float GetFarPlaneDistance() const { return camera ? camera->farPlane : 0; }
     void SetFieldOfView(float fieldOfView, bool keepBackdrop);
     /// Clamped to MinFp..MaxFp.
@@ -68,6 +70,8 @@ private:
     void correctHeading();
     void onGameOverCamera();
     void zoom(float from, float to, float time, Mode mode);
+    /// Hands the lens the angle asked for, widened for a narrow window.
+    void applyFieldOfView();
 
     GameCameraType cameraType = GameCameraType::NONE;
     float minFp = 10;
@@ -81,6 +85,10 @@ private:
     float segmentArrivalPolar = -30;
     float gameOverRadius = 16;
     float gameOverFov = 30;
+    /// A window narrower than this (width over height; 0: none) sees as far across as a window of this shape, its view
+    /// as much higher as that takes: the narrowest phones then see the lanes that a wider one does, and more floor and
+    /// ceiling. The angles asked for, and every shot measured from them, stay as they are.
+    float narrowestAspect = 0;
 
     Handle<Camera> camera;
     Handle<CameraRotationRootComponent> rotationRoot;
@@ -95,6 +103,7 @@ private:
     Vec3 initialScale{1};
     LocalPlacement initialCameraPlacement;
     float initialFov = 0;
+    float askedFov = 0;
 
     /// The default shot, which the others are measured from. Angles are degrees.
     Quat refCameraWorldRotation;

@@ -28,6 +28,7 @@ void UILeaderboard::Describe(Fields& fields) {
     fields("leaderboardRaycaster", leaderboardRaycaster);
     fields("leagueParams", leagueParams);
     fields("DEV_TEST_NB_REPEAT_CELLS", DEV_TEST_NB_REPEAT_CELLS);
+    fields("emptyPlacesTo", emptyPlacesTo);
 }
 
 void UILeaderboard::onWake() {
@@ -51,7 +52,7 @@ void UILeaderboard::ClearCells() {
     cellsRoutine.Stop();
     if (cellPool)
         cellPool->DespawnAll();
-    cellCount = firstRank = lastRank = 0;
+    cellCount = emptyPlaceCount = firstRank = lastRank = 0;
     hasTextCell = false;
     playerCell = topCell = nullptr;
     firstCells.clear();
@@ -88,6 +89,7 @@ Routine UILeaderboard::load(std::vector<Row> rows, bool isSpread) {
         if (++cellCount >= CELLS_IN_FIRST_FRAME && isSpread)
             co_await NextFrame{};
     }
+    addEmptyPlaces();
     DispatchEvent(ScoreEvent::EVT_DID_REFRESH_LEADERBOARD_CELLS);
 }
 
@@ -133,6 +135,22 @@ void UILeaderboard::addScoreCell(const Row& row) {
     cell->SetScore(row.rank, row.username, row.score);
     cell->SetBackgroundAlpha(cellCount % 2 == 0 ? 1 : 0.5f);
     cell->SetIsPlayer(cell == playerCell);
+}
+
+void UILeaderboard::addEmptyPlaces() {
+    // Only a board that shows every place from the first on has nobody after its last row.
+    if (hasTextCell || firstRank != 1)
+        return;
+    for (int rank = lastRank + 1; rank <= emptyPlacesTo; ++rank) {
+        const Handle<UILeaderboardCell> cell = spawnCell();
+        if (!cell)
+            return;
+        cell->SetIsScoreCell(true);
+        cell->SetEmptyPlace(rank);
+        cell->SetIsPlayer(false);
+        cell->SetBackgroundAlpha((cellCount + emptyPlaceCount) % 2 == 0 ? 1 : 0.5f);
+        ++emptyPlaceCount;
+    }
 }
 
 void UILeaderboard::extendRanksTo(int rank) {

@@ -32,7 +32,10 @@ public:
 
     bool HasData() const { return cellCount > 0; }
     bool HasPlayer() const { return playerCell != nullptr; }
+    /// The rows that someone holds.
     int CellCount() const { return cellCount; }
+    /// The places after them that no one holds yet.
+    int EmptyPlaceCount() const { return emptyPlaceCount; }
 
     void Describe(Fields& fields) override;
     void onWake() override;
@@ -53,6 +56,7 @@ private:
     Handle<UILeaderboardCell> spawnCell();
     void addTextCell();
     void addScoreCell(const Row& row);
+    void addEmptyPlaces();
     void extendRanksTo(int rank);
     void scrollToCell(float y, float delay);
     Routine scroll(float y, float delay);
@@ -62,9 +66,13 @@ private:
     Handle<Label> leagueParams;
     /// Passes over the entries in one load, to try long lists.
     int DEV_TEST_NB_REPEAT_CELLS = 1;
+    /// A board from the first place on that holds fewer places than this is filled up to it with the places that no
+    /// one holds yet, a rank and a dash each, so that a short board reads as one to climb (0: none).
+    int emptyPlacesTo = 0;
 
     Handle<ObjectPool> cellPool;
     int cellCount = 0;
+    int emptyPlaceCount = 0;
     bool hasTextCell = false;
     Handle<UILeaderboardCell> playerCell;
     Handle<UILeaderboardCell> topCell;

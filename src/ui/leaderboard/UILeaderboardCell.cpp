@@ -26,6 +26,7 @@ void UILeaderboardCell::Describe(Fields& fields) {
     fields("playerOutline", playerOutline);
     fields("colorPingPong", colorPingPong);
     fields("pingPongSpeed", pingPongSpeed);
+    fields("emptyPlaceAlpha", emptyPlaceAlpha);
 }
 
 void UILeaderboardCell::SetIsScoreCell(bool isScoreCell) {
@@ -35,11 +36,29 @@ void UILeaderboardCell::SetIsScoreCell(bool isScoreCell) {
 
 void UILeaderboardCell::SetScore(int rankNumber, std::string_view name, std::string_view scoreText) {
     username->SetText(Localizer::Instance()->LocalizePlayerName(name));
+    username->SetAlpha(1);
     score->SetText(scoreText);
+    showRank(rankNumber, 1);
+}
+
+void UILeaderboardCell::SetEmptyPlace(int rankNumber) {
+    constexpr std::string_view DASH = "\u2014";
+    username->SetText(DASH);
+    username->SetAlpha(emptyPlaceAlpha);
+    score->SetText("");
+    flagImage->Owner().SetActive(false);
+    showRank(rankNumber, emptyPlaceAlpha);
+}
+
+void UILeaderboardCell::showRank(int rankNumber, float alpha) {
     rank->SetText(std::to_string(rankNumber));
+    rank->SetAlpha(alpha);
     rank->Owner().SetActive(rankNumber > std::ssize(rankMedals));
-    for (int i = 0; i < std::ssize(rankMedals); ++i)
+    for (int i = 0; i < std::ssize(rankMedals); ++i) {
         rankMedals[i]->SetActive(rankNumber == i + 1);
+        if (const Handle<Picture> medal = rankMedals[i]->Get<Picture>())
+            medal->SetAlpha(alpha);
+    }
 }
 
 void UILeaderboardCell::SetIsPlayer(bool isPlayer) {

@@ -16,6 +16,8 @@ public:
 
     void SetIsScoreCell(bool isScoreCell);
     void SetScore(int rankNumber, std::string_view name, std::string_view scoreText);
+    /// A place that no one holds yet: its rank, fainter, and a dash for the name.
+    void SetEmptyPlace(int rankNumber);
     void SetIsPlayer(bool isPlayer);
     void SetBackgroundAlpha(float alpha);
     void SetFlagCountry(std::string_view countryCode);
@@ -26,6 +28,8 @@ public:
     void onFrame() override;
 
 private:
+    void showRank(int rankNumber, float alpha);
+
     Handle<Label> username;
     Handle<Label> rank;
     Handle<Label> score;
@@ -40,6 +44,8 @@ private:
     Handle<SceneObject> playerOutline;
     Color colorPingPong{1, 0.92156863f, 0.015686275f, 1};
     float pingPongSpeed = 4;
+    /// Of the rank, its medal and the dash of a place that no one holds.
+    float emptyPlaceAlpha = 0.45f;
 
     Color originalColor;
     bool pingPongColor = false;
