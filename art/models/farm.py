@@ -12,6 +12,8 @@ from stage import BACKDROP_Z, SIDES, picture_unit, puffs, spot, stage
 
 # Of the paddock, in world units: a phone sees 6.4 of it to each side, the widest window 18.
 REACH = 18
+# How far the hub's camera stands aside in a wide window, which sees that much further on one side.
+ASIDE = 7
 # A pixel of the 540 that the picture is wide, in picture units.
 PIXEL = 16 / 540
 GROUND = 0.35
@@ -286,7 +288,9 @@ def paddock(light):
     rng = np.random.default_rng(4)
     # What lies beyond a phone's view has a generator of its own, so that the middle stays as it was.
     sides = np.random.default_rng(5)
-    xs = np.linspace(-REACH, REACH, 45)
+    # And what a hub whose camera stands aside sees past that, one of its own again.
+    beyond = np.random.default_rng(6)
+    xs = np.concatenate([[-REACH - ASIDE], np.linspace(-REACH, REACH, 45), [REACH + ASIDE]])
     lawn = skin([[(x, y + swell * np.cos(x * 1.3), z) for x in xs]
                  for y, z, swell in ((-1, -1.4, 0), (GROUND, -1.1, 0), (GROUND, 0.4, 0), (GROUND, 2.2, 0),
                                      (GROUND + 0.1, 2.5, 0.06))], WHITE,
@@ -296,10 +300,13 @@ def paddock(light):
     fence = merge(post.turn(z=rng.uniform(-4, 4)).move(x, GROUND, 2) for x in np.arange(-5.85, 6, 0.78))
     fence += merge(
         post.turn(z=sides.uniform(-4, 4)).move(x * side, GROUND, 2) for x in np.arange(6.63, REACH, 0.78) for side in (-1, 1))
-    fence += merge(box(2 * REACH, 0.11, 0.04, "#AD7443").move(0, GROUND + y, 2.07) for y in (0.28, 0.6))
+    fence += merge(
+        post.turn(z=beyond.uniform(-4, 4)).move(x * side, GROUND, 2) for x in np.arange(6.63, REACH + ASIDE, 0.78) if x >= REACH
+        for side in (-1, 1))
+    fence += merge(box(2 * (REACH + ASIDE), 0.11, 0.04, "#AD7443").move(0, GROUND + y, 2.07) for y in (0.28, 0.6))
     bushes = merge(
         puffs([(x - 0.45, 0.6, 0.36), (x, 0.76, 0.5), (x + 0.5, 0.58, 0.36)], "#35893F", "#4FA945", 12).move(z=2.55)
-        for x in (-16.4, -13.2, -10.1, -7.4, -4.7, -1.9, 2.3, 4.9, 7.7, 10.6, 13.5, 16.6))
+        for x in (-16.4, -13.2, -10.1, -7.4, -4.7, -1.9, 2.3, 4.9, 7.7, 10.6, 13.5, 16.6, -22.8, -19.7, 19.8, 22.9))
     grass = tufts([(rng.uniform(-5, 5), rng.uniform(0.6, 1.9), rng.uniform(0.5, 0.8)) for _ in range(22)], "#5FAE38", "#7FC944")
     grass += tufts([(side * sides.uniform(5.5, REACH - 1), sides.uniform(-0.9, 1.9), sides.uniform(0.5, 0.9))
                     for _ in range(28) for side in (-1, 1)], "#5FAE38", "#7FC944")
@@ -326,6 +333,10 @@ def paddock(light):
                  "#A5DE58")
     back += tufts([(side * (x + sides.uniform(-0.2, 0.2)), 1.85, sides.uniform(0.8, 1.2)) for x in np.arange(6.1, REACH, 0.6)
                    for side in (-1, 1)], "#5FAE38", "#A5DE58")
+    front += tufts([(side * (x + beyond.uniform(-0.15, 0.15)), -0.85 - beyond.uniform(0, 0.1), beyond.uniform(1.5, 1.9))
+                    for x in np.arange(REACH - 2, REACH + ASIDE, 0.45) for side in (-1, 1)], "#2F8233", "#5DB53A")
+    back += tufts([(side * (x + beyond.uniform(-0.2, 0.2)), 1.85, beyond.uniform(0.8, 1.2))
+                   for x in np.arange(REACH + 0.1, REACH + ASIDE, 0.6) for side in (-1, 1)], "#5FAE38", "#A5DE58")
     return [
         Node("Ground", light.grade(grass + flowers + dirt + sunlit(fence) + lawn + bushes), "unlit"),
         Node("Hay", light.grade(hay + sandbags)),
