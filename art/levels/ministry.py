@@ -92,6 +92,13 @@ BESIDE = 6.6  # posts and pillars, just off the road
 
 # Decor styles: each gives (distance, label, x, y) for a stretch of road. Sides: -1 left, +1 right.
 
+def arches(length):
+    """What spans a corridor: a stone arch over the road at each joint of its bays, 12 m apart, so that the top of the
+    view is a vault's ribs going on into the haze and not an open sky over a stage set. It clears 12 over the road's
+    axis and 11.7 over a side lane, where the chase camera rides 10 up at most."""
+    return [(d, "wall_arc_column_stone", 0, 0) for d in frange(0, length, TILE)]
+
+
 def service_hall(length, side=-1):
     """A queue of service windows along one wall, papered bays and posters along the other."""
     items = []
@@ -104,7 +111,7 @@ def service_hall(length, side=-1):
         items.append((d, "poster01", -side * (WALL - 0.1), 0))
         if k % 2 == 1:
             items.append((d, "panneaux_information", -side * BESIDE, 0))
-    return items
+    return items + arches(length)
 
 
 def locker_room(length):
@@ -118,7 +125,7 @@ def locker_room(length):
         items.append((d, "golden_pillar", BESIDE, 0))
     for d in frange(3, length, TILE):
         items.append((d, "casier", BESIDE, 0))
-    return items
+    return items + arches(length)
 
 
 def archive(length):
@@ -136,7 +143,7 @@ def archive(length):
             items.append((d, "paper_rope", 0, 0))
         else:
             items.append((d, "papers_on_ground", 0, 0))
-    return items
+    return items + arches(length)
 
 
 def waiting_hall(length):
@@ -146,11 +153,10 @@ def waiting_hall(length):
         items.append((d, "wall_seda", -WALL, 0))
         items.append((d, "bloc_building_medium" if k % 2 == 0 else "bloc_building_small", WALL, 0))
         items.append((d, "carpets", -(WALL - 0.1), 0))
-    for k, d in enumerate(frange(0, length, TILE)):
+    for d in frange(0, length, TILE):
         items.append((d, "wall_column_stone", -BESIDE, 0))
         items.append((d, "wall_column_stone", BESIDE, 0))
-        if k % 2 == 1:
-            items.append((d, "wall_arc_column_stone", 0, 0))
+    items += arches(length)
     items.append((length / 2, "takif", WALL - 0.1, 0))
     # The seal hangs on the draped wall, in front of the drapes: over the road it stood behind the score.
     items.append((length / 2, "logo_ministry", -(WALL - 1.0), 5.5))
@@ -168,8 +174,7 @@ def plumbing(length):
         items.append((d, "door", WALL - 0.1, 0))
     for k, d in enumerate(frange(0, length, TILE)):
         items.append((d, "pipe_vertical", -BESIDE, 0))
-        if k % 2 == 0:
-            items.append((d, "pipers_arch", 0, 0))
+        items.append((d, "pipers_arch" if k % 2 == 0 else "wall_arc_column_stone", 0, 0))
     return items
 
 
