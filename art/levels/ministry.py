@@ -95,7 +95,7 @@ BESIDE = 6.6  # posts and pillars, just off the road
 def arches(length):
     """What spans a corridor: a stone arch over the road at each joint of its bays, 12 m apart, so that the top of the
     view is a vault's ribs going on into the haze and not an open sky over a stage set. It clears 12 over the road's
-    axis and 11.7 over a side lane, where the chase camera rides 10 up at most."""
+    axis and 11.5 over a side lane, where the chase camera rides 10 up at most."""
     return [(d, "wall_arc_column_stone", 0, 0) for d in frange(0, length, TILE)]
 
 
@@ -179,7 +179,8 @@ def plumbing(length):
 
 
 def facade(length, bridge=True):
-    """The front of the building: great bays, tall windows, the gallery over the road."""
+    """The front of the building: great bays, tall windows, the gallery over the road, and the arches but where the
+    gallery crosses. The way out has neither: at the exit the arrival's shot raises the camera as it draws back."""
     items = []
     for k, d in enumerate(frange(9, length, 18)):
         items.append((d, "bloc_building_big" if k % 2 == 0 else "building_bundle", -WALL, 0))
@@ -189,6 +190,7 @@ def facade(length, bridge=True):
         items.append((d, "window", WALL - 0.2, 0))
     if bridge:
         items.append((length / 2, "road_bridge", 0, 0))
+        return items + [a for a in arches(length) if a[0] != length / 2]
     return items
 
 
