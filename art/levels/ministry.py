@@ -269,7 +269,7 @@ NORMAL_RECORDS = [
            coins=[arc_over("C", 12), line("R", 18, 25), line("C", 27, 34), line("R", 36, 46)],
            next_id="service_queue", chance=92),
 
-    # The first minute: one trap a row, a lane always in view, coins on the safe side.
+    # The first minute: one trap a row, a lane always in view, coins on the safe side or over what is jumped.
     record("service_queue", 6, "service", 14,
            rows=[(12, [("cartons", "L")]), (28, [("lockers", "C")]), (44, [("paper_stack", "R")]),
                  (60, [("signs", "C")])],
