@@ -92,6 +92,13 @@ BESIDE = 6.6  # posts and pillars, just off the road
 
 # Decor styles: each gives (distance, label, x, y) for a stretch of road. Sides: -1 left, +1 right.
 
+def arches(length):
+    """What spans a corridor: a stone arch over the road at each joint of its bays, 12 m apart, so that the top of the
+    view is a vault's ribs going on into the haze and not an open sky over a stage set. It clears 12 over the road's
+    axis and 11.5 over a side lane, where the chase camera rides 10 up at most."""
+    return [(d, "wall_arc_column_stone", 0, 0) for d in frange(0, length, TILE)]
+
+
 def service_hall(length, side=-1):
     """A queue of service windows along one wall, papered bays and posters along the other."""
     items = []
@@ -104,7 +111,7 @@ def service_hall(length, side=-1):
         items.append((d, "poster01", -side * (WALL - 0.1), 0))
         if k % 2 == 1:
             items.append((d, "panneaux_information", -side * BESIDE, 0))
-    return items
+    return items + arches(length)
 
 
 def locker_room(length):
@@ -118,7 +125,7 @@ def locker_room(length):
         items.append((d, "golden_pillar", BESIDE, 0))
     for d in frange(3, length, TILE):
         items.append((d, "casier", BESIDE, 0))
-    return items
+    return items + arches(length)
 
 
 def archive(length):
@@ -136,7 +143,7 @@ def archive(length):
             items.append((d, "paper_rope", 0, 0))
         else:
             items.append((d, "papers_on_ground", 0, 0))
-    return items
+    return items + arches(length)
 
 
 def waiting_hall(length):
@@ -146,11 +153,10 @@ def waiting_hall(length):
         items.append((d, "wall_seda", -WALL, 0))
         items.append((d, "bloc_building_medium" if k % 2 == 0 else "bloc_building_small", WALL, 0))
         items.append((d, "carpets", -(WALL - 0.1), 0))
-    for k, d in enumerate(frange(0, length, TILE)):
+    for d in frange(0, length, TILE):
         items.append((d, "wall_column_stone", -BESIDE, 0))
         items.append((d, "wall_column_stone", BESIDE, 0))
-        if k % 2 == 1:
-            items.append((d, "wall_arc_column_stone", 0, 0))
+    items += arches(length)
     items.append((length / 2, "takif", WALL - 0.1, 0))
     # The seal hangs on the draped wall, in front of the drapes: over the road it stood behind the score.
     items.append((length / 2, "logo_ministry", -(WALL - 1.0), 5.5))
@@ -168,13 +174,13 @@ def plumbing(length):
         items.append((d, "door", WALL - 0.1, 0))
     for k, d in enumerate(frange(0, length, TILE)):
         items.append((d, "pipe_vertical", -BESIDE, 0))
-        if k % 2 == 0:
-            items.append((d, "pipers_arch", 0, 0))
+        items.append((d, "pipers_arch" if k % 2 == 0 else "wall_arc_column_stone", 0, 0))
     return items
 
 
 def facade(length, bridge=True):
-    """The front of the building: great bays, tall windows, the gallery over the road."""
+    """The front of the building: great bays, tall windows, the gallery over the road, and the arches but where the
+    gallery crosses. The way out has neither: at the exit the arrival's shot raises the camera as it draws back."""
     items = []
     for k, d in enumerate(frange(9, length, 18)):
         items.append((d, "bloc_building_big" if k % 2 == 0 else "building_bundle", -WALL, 0))
@@ -184,6 +190,7 @@ def facade(length, bridge=True):
         items.append((d, "window", WALL - 0.2, 0))
     if bridge:
         items.append((length / 2, "road_bridge", 0, 0))
+        return items + [a for a in arches(length) if a[0] != length / 2]
     return items
 
 
@@ -244,6 +251,11 @@ def line(lane, start, stop, kind="coin", step=3):
     return (lane, kind, start, stop, step)
 
 
+def arc_over(lane, at):
+    """An arc of coins over 12 m of a lane, rising 4 over its middle: the path of a jump over what stands there."""
+    return (lane, "arc", at, at + 1, 1)
+
+
 NORMAL_RECORDS = [
     # Road starts: one is drawn at random when the road is made. No traps: the run begins.
     record("start_entrance", 4, "hall", 0, coins=[line("C", 18, 44)], content=ROAD_INIT,
@@ -254,23 +266,24 @@ NORMAL_RECORDS = [
     # The hall that the road comes back to whenever a chain breaks: the only record near the road's difficulty.
     record("hall_of_forms", 4, "service", 10,
            rows=[(12, [("low_cabinet", "C")]), (30, [("mop", "R")])],
-           coins=[line("L", 8, 40)], next_id="service_queue", chance=92),
+           coins=[arc_over("C", 12), line("R", 18, 25), line("C", 27, 34), line("R", 36, 46)],
+           next_id="service_queue", chance=92),
 
-    # The first minute: one trap a row, a lane always in view, coins on the safe side.
+    # The first minute: one trap a row, a lane always in view, coins on the safe side or over what is jumped.
     record("service_queue", 6, "service", 14,
            rows=[(12, [("cartons", "L")]), (28, [("lockers", "C")]), (44, [("paper_stack", "R")]),
                  (60, [("signs", "C")])],
-           coins=[line("R", 6, 24), line("L", 48, 66)], next_id="locker_alley", chance=95),
+           coins=[line("R", 4, 37), arc_over("R", 44), line("L", 57, 70)], next_id="locker_alley", chance=95),
     record("locker_alley", 6, "lockers", 18,
            rows=[(12, [("drawer_cabinet", "R")]), (26, [("open_cabinet", "L")]), (42, [("mail_sacks", "C")]),
                  (56, [("fans", "R")])],
-           coins=[line("C", 6, 20), line("L", 44, 54)], speeders=[(34, "C", "tiny")],
+           coins=[line("C", 14, 32), arc_over("C", 42), line("L", 50, 66)], speeders=[(34, "C", "tiny")],
            next_id="stairwell_gap", chance=100),
     gap("stairwell_gap", 6.0, "stamp_office"),
     record("stamp_office", 6, "archive", 20,
            rows=[(14, [("floor_chunks", "C")]), (30, [("paper_mountain", "L")]), (46, [("signs", "R")]),
                  (60, [("low_cabinet", "L")])],
-           coins=[line("L", 12, 26), line("C", 34, 56)], next_id="coin_corridor", chance=75),
+           coins=[arc_over("C", 14), line("C", 20, 58)], next_id="coin_corridor", chance=75),
     record("coin_corridor", 4, "service_right", 12, content=COIN_REWARD,
            coins=[line("L", 4, 44, "triple", 6), line("C", 7, 44, "coin", 6), line("R", 4, 44, "triple", 6)],
            next_id="waiting_hall", chance=100),
@@ -278,12 +291,12 @@ NORMAL_RECORDS = [
            rows=[(12, [("mop", "L"), ("sign_arrow", "R")]), (30, [("lockers", "C")]),
                  (48, [("cartons_wide", "LC")]), (66, [("fans", "C"), ("paper_stack", "R")]),
                  (84, [("junk_pile", "L")])],
-           coins=[line("C", 4, 10), line("R", 34, 60), line("C", 70, 90, "double_up")],
+           coins=[line("C", 2, 17), line("R", 21, 61), arc_over("R", 66), line("C", 72, 92, "double_up")],
            next_id="archive_stacks", chance=95),
     record("archive_stacks", 6, "archive", 28,
            rows=[(12, [("shelves", "L"), ("shelves", "R")]), (26, [("paper_stacks_wide", "LCR")]),
                  (42, [("messy_table", "CR")]), (58, [("paper_mountain", "C")])],
-           coins=[line("C", 2, 8), line("L", 30, 54)], next_id="floor_adrift_a", chance=100),
+           coins=[line("C", 2, 16), arc_over("C", 26), line("L", 36, 57)], next_id="floor_adrift_a", chance=100),
 
     # The floor of the archive gave way: three platforms between two holes.
     record("floor_adrift_a", 2, "broken", 20, content=PLATFORM_2D,
@@ -299,11 +312,11 @@ NORMAL_RECORDS = [
     record("registry", 6, "lockers", 32,
            rows=[(34, [("partition", "LC")]), (48, [("cartons", "R"), ("fans", "C")]),
                  (62, [("drawer_cabinet", "L"), ("open_cabinet", "R")])],
-           coins=[line("R", 6, 30), line("C", 50, 58)], next_id="typing_pool", chance=95),
+           coins=[line("R", 6, 31), arc_over("R", 48), line("C", 54, 67)], next_id="typing_pool", chance=95),
     record("typing_pool", 6, "service", 36,
            rows=[(12, [("messy_table", "LC")]), (26, [("sign_arrow", "L"), ("junk_pile", "R")]),
                  (40, [("signs", "C"), ("low_cabinet", "R")]), (56, [("mango_stall", "CR")])],
-           coins=[line("R", 2, 8), line("L", 30, 52)], next_id="courtyard_gap", chance=100),
+           coins=[line("R", 2, 10), line("C", 16, 25), line("L", 30, 53)], next_id="courtyard_gap", chance=100),
     gap("courtyard_gap", 6.5, "complaints_desk"),
     # A roll under the carpets lasts until 40 m at 20 m/s: the boxes after them leave the room for a jump or a move to
     # the free lane once it is over. At 42 m they left none, and every good run of the bot ended on them.
@@ -311,7 +324,8 @@ NORMAL_RECORDS = [
            rows=[(14, [("lockers", "R"), ("mop", "L")]), (28, [("carpets_hung", "LCR")]),
                  (52, [("cartons_wide", "CR")]), (64, [("shelves", "L"), ("signs", "R")]),
                  (76, [("floor_chunks", "R")]), (88, [("partition", "CR")])],
-           coins=[line("C", 2, 8), line("R", 16, 24), line("L", 66, 90)], speeders=[(34, "L", "medium")],
+           coins=[line("C", 2, 9), line("L", 17, 26), line("L", 38, 50), line("C", 56, 74), line("L", 78, 91)],
+           speeders=[(34, "L", "medium")],
            next_id="coffee_break", chance=80),
     # Its boosts wear off before the next record's first row: the strong coffee's three seconds carried the citizen
     # into the filing maze at 28 m/s, faster than any row is laid out for.
@@ -328,8 +342,8 @@ NORMAL_RECORDS = [
            rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans", "L"), ("lockers", "R")]),
                  (38, [("leaking_pipe", "LCR")]), (50, [("junk_pile", "R"), ("low_cabinet", "C")]),
                  (62, [("plastic_barrier", "LCR")])],
-           coins=[line("R", 28, 34), line("L", 42, 58)], speeders=[(30, "L", "tiny")],
-           next_id="permits_counter", chance=95),
+           coins=[arc_over("C", 12), line("C", 18, 32), arc_over("L", 38), line("L", 44, 57), arc_over("L", 62)],
+           speeders=[(30, "L", "tiny")], next_id="permits_counter", chance=95),
     record("permits_counter", 8, "service", 55,
            rows=[(12, [("cartons_wide", "LC"), ("fans", "R")]), (24, [("shelves", "C")]),
                  (36, [("signs", "L"), ("drawer_cabinet", "R")]), (48, [("mango_stall", "LC")]),
@@ -391,11 +405,13 @@ CHALLENGE_RECORDS = [
     # The road's one pick by difficulty lands here when a challenge has no queue of its own.
     record("challenge_forms", 6, "service", 10,
            rows=[(12, [("low_cabinet", "C")]), (30, [("mop", "R")]), (48, [("cartons", "L")])],
-           coins=[line("L", 6, 24), line("R", 36, 60)], next_id="challenge_lockers", chance=100),
+           coins=[arc_over("C", 12), line("C", 18, 40), arc_over("L", 48), line("L", 54, 66)],
+           next_id="challenge_lockers", chance=100),
     record("challenge_lockers", 6, "lockers", 20,
            rows=[(12, [("drawer_cabinet", "L")]), (26, [("signs", "C")]), (40, [("open_cabinet", "R")]),
                  (56, [("paper_stack", "L")])],
-           coins=[line("R", 4, 10), line("C", 44, 54)], next_id="challenge_gap_1", chance=100),
+           coins=[line("C", 2, 11), line("R", 16, 27), line("C", 32, 48), arc_over("L", 56)],
+           next_id="challenge_gap_1", chance=100),
     # Alternatives for a challenge's slots: each leads where the record it stands in for leads.
     record("challenge_lockers_b", 6, "service_right", 22,
            rows=[(12, [("cartons", "R")]), (28, [("lockers", "L"), ("mop", "C")]), (44, [("fans", "R")]),
@@ -405,7 +421,8 @@ CHALLENGE_RECORDS = [
     record("challenge_archive", 6, "archive", 30,
            rows=[(14, [("shelves", "L")]), (28, [("messy_table", "LC")]), (42, [("paper_stacks_wide", "LCR")]),
                  (58, [("junk_pile", "R")])],
-           coins=[line("C", 2, 10), line("R", 30, 38), line("L", 46, 56)], next_id="challenge_coins", chance=100),
+           coins=[line("C", 2, 11), line("R", 17, 35), arc_over("R", 42), line("C", 48, 64)],
+           next_id="challenge_coins", chance=100),
     record("challenge_coins", 4, "hall", 15, content=COIN_REWARD,
            coins=[line("L", 4, 44, "triple", 6), line("C", 4, 44, "double", 4), line("R", 4, 44, "triple", 6)],
            next_id="challenge_hall", chance=100),
@@ -425,7 +442,8 @@ CHALLENGE_RECORDS = [
            rows=[(12, [("leaking_pipe", "LCR")]), (24, [("fans", "R"), ("lockers", "L")]),
                  (38, [("plastic_barrier", "LCR")]), (50, [("open_cabinet", "C"), ("low_cabinet", "L")]),
                  (62, [("mail_sacks", "L")])],
-           coins=[line("L", 28, 34), line("R", 40, 56)], next_id="challenge_coffee", chance=100),
+           coins=[arc_over("C", 12), line("C", 18, 31), arc_over("R", 38), line("R", 44, 61)],
+           next_id="challenge_coffee", chance=100),
     record("challenge_coffee", 4, "plumbing", 20, content=SPEED_REWARD,
            coins=[line("L", 6, 44, "coin", 4), line("R", 6, 44, "coin", 4)],
            speeders=[(10, "C", "tiny"), (26, "C", "medium")], next_id="challenge_counter", chance=100),
@@ -454,7 +472,8 @@ CHALLENGE_RECORDS = [
            rows=[(12, [("lockers", "L"), ("paper_stack", "C"), ("lockers", "R")]), (24, [("mango_stall", "CR")]),
                  (36, [("mop", "L"), ("messy_table", "CR")]), (48, [("drawer_cabinet", "C")]),
                  (60, [("junk_pile", "L"), ("shelves", "R")]), (72, [("partition", "CR")])],
-           coins=[line("R", 38, 46), line("L", 62, 70)], next_id="challenge_way_out", chance=100),
+           coins=[arc_over("C", 12), line("L", 20, 31), arc_over("L", 36), line("L", 42, 48), line("C", 52, 60),
+                  line("L", 64, 82), line("C", 86, 97)], next_id="challenge_way_out", chance=100),
     # The way out: no traps, coins to the door, and the ministry's exit over the road near the arrival's end, where the
     # run ends, so that he cheers as he reaches it and runs out into its light. The camera stops following him as the
     # arrival begins: 14 m on, the exit's sign is whole in a phone's frame from either side lane. The arrival's floor is
@@ -559,8 +578,11 @@ def check(rec, by_id):
                 problems.append(f"{name}: rows at {d0} and {d1} m, too close to move before the row across the road")
     lethal = [(d, l) for d, traps in rows for t, lanes in traps for l in lanes_of(lanes) if TRAPS[t][1] == GAMEOVER]
     trapped = {(d, l) for d, traps in rows for t, lanes in traps for l in lanes_of(lanes)}
-    for d, lane in reward_spots(rec):
-        if (d, lane) in trapped or any(l == lane and d < dt <= d + GAP_CLEARANCE for dt, l in lethal):
+    jumped = {(d, l) for d, traps in rows for t, lanes in traps for l in lanes_of(lanes) if TRAPS[t][0] in (JUMPABLE, BOTH)}
+    for d, lane, kind in reward_spots(rec):
+        # An arc of coins over what is jumped is the jump's own path.
+        over = kind == "arc" and (d, lane) in jumped
+        if ((d, lane) in trapped and not over) or any(l == lane and d < dt <= d + GAP_CLEARANCE for dt, l in lethal):
             problems.append(f"{name}: a reward at {d} m in lane {lane} leads into a trap")
     nxt = rec["next"]
     if nxt and nxt not in by_id:
@@ -571,8 +593,8 @@ def check(rec, by_id):
 
 
 def reward_spots(rec):
-    spots = [(d, LANES[lane]) for lane, _, start, stop, step in rec["coins"] for d in frange(start, stop, step)]
-    return spots + [(d, LANES[lane]) for d, lane, _ in rec["speeders"]]
+    spots = [(d, LANES[lane], kind) for lane, kind, start, stop, step in rec["coins"] for d in frange(start, stop, step)]
+    return spots + [(d, LANES[lane], None) for d, lane, _ in rec["speeders"]]
 
 
 def check_all(records):

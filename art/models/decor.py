@@ -54,6 +54,8 @@ def pilaster(x, height, colour=MARBLE):
     shaft = block(x - 0.4, 0, -0.25, x + 0.4, height, 0.02, colour)
     base = block(x - 0.55, 0, -0.38, x + 0.55, 0.6, 0.02, mix(colour, INK, 0.1))
     capital = block(x - 0.55, height - 0.7, -0.38, x + 0.55, height - 0.4, 0.02, BRASS)
+    if lighter():
+        return shaft + base + capital
     flutes = merge(
         card(rectangle(x + dx - 0.04, 0.8, x + dx + 0.04, height - 0.9), mix(colour, INK, 0.12), -0.26)
         for dx in (-0.2, 0, 0.2))
@@ -517,7 +519,7 @@ def wall_seda():
     return decor("Wall", shape)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def wall_simple_pattern():
     """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
     shape = wall(12, 8)
@@ -529,6 +531,8 @@ def wall_simple_pattern():
         shape += block(x - 1.0, 3.2, -0.12, x + 1.0, 6.0, 0.02, BRASS)
         shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13)
         shape += card(star(0.5, 0.2, 4), BRASS, -0.14).move(x, 4.6, 0)
+    if lighter():
+        return decor("Wall", shape)
     # The paper's small stars are a dozen pixels across at most: diamonds, of two triangles, read as the same.
     shape += merge(
         card(oval(0.07, 0.12, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
@@ -775,7 +779,7 @@ def building_modules_4():
     return decor("Module", module(4))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def building_bundle():
     """DE_1_35: three bays in a row under one cornice, 18 long and 11 high."""
     shape = module(2).move(-6, 0, 0) + module(3) + module(4).move(6, 0, 0)
@@ -783,30 +787,36 @@ def building_bundle():
     return decor("Bundle", shape)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def wall_column_stone():
-    """DE_1_36: a stone column against the wall, 2 across and 10 high."""
+    """DE_1_36: a stone column against the wall, 2 across and 10 high. The lighter copy turns on eight sides and leaves
+    out the joints between its blocks."""
     column = lathe([(1, 0), (1, 0.6), (0.8, 0.8), (0.75, 9.0), (1, 9.3), (1, 10)],
-                   [STONE, STONE, mix(STONE, WHITE, 0.3), STONE, STONE], 12, 40)
+                   [STONE, STONE, mix(STONE, WHITE, 0.3), STONE, STONE], 8 if lighter() else 12, 40)
+    if lighter():
+        return decor("Column", column.move(0, 0, 0.3))
     blocks = merge(card(rectangle(-0.8, y, 0.8, y + 0.06), PLASTER_DARK, -0.76) for y in np.arange(1.5, 9, 1.5))
     return decor("Column", column.move(0, 0, 0.3) + blocks.move(0, 0, 0.3))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def wall_arc_column_stone():
-    """DE_1_37: a stone arch over the road on two columns: 16 wide inside, 8 to the spring of the arch, 12.5 at its top."""
-    columns = merge(
-        lathe([(1.1, 0), (1.1, 0.7), (0.85,
-                                      0.9), (0.8,
-                                             7.6), (1.1,
-                                                    8)], [STONE, STONE, mix(STONE, WHITE, 0.3), STONE], 12, 40).move(x, 0, 0)
-        for x in (-9, 9))
+    """DE_1_37: a stone arch over the road on two columns: 16 wide inside, 8 to the spring of the arch, 12.5 at its top.
+    The corridors' transverse arch, at their bays' joints. Its columns stand behind the walls, which hide all but their
+    tops at most, so they are plain six-sided shafts, and the lighter copy leaves out their bases and lays the ring in
+    fewer stones."""
+    if lighter():
+        profile, colours, stones = [(0.8, 0), (0.8, 8)], [STONE], 7
+    else:
+        profile, colours, stones = [(1.1, 0), (1.1, 0.9), (0.8, 0.9), (0.8, 8)], [STONE, mix(STONE, WHITE, 0.3), STONE], 11
+    columns = merge(lathe(profile, colours, 6, 40).move(x, 0, 0) for x in (-9, 9))
     voussoirs = []
-    for i, a in enumerate(np.linspace(np.pi, 0, 12)[:-1]):
-        b = a - np.pi / 11
+    for i, a in enumerate(np.linspace(np.pi, 0, stones + 1)[:-1]):
+        b = a - np.pi / stones
         inner = [(np.cos(t) * 8.8, 8 + np.sin(t) * 4) for t in (a, b)]
         outer = [(np.cos(t) * 10.2, 8 + np.sin(t) * 5.2) for t in (b, a)]
-        voussoirs.append(slab([inner[1], inner[0], outer[1], outer[0]], 1.6, MARBLE if i % 2 else STONE))
+        # Green marble between pale stones: in stone alone the ring faded into the fog of the room's colour.
+        voussoirs.append(slab([inner[1], inner[0], outer[1], outer[0]], 1.6, GREEN_MARBLE if i % 2 else MARBLE))
     keystone = slab([(-0.6, 11.8), (0.6, 11.8), (0.8, 13.4), (-0.8, 13.4)], 1.8, BRASS)
     return [Node("Arch", columns + merge(voussoirs) + keystone, "toon")]
 

@@ -72,6 +72,8 @@ struct Row {
 struct Reward {
     float distance = 0;
     int lane = 0;
+    /// An arc of coins, the path of a jump: over what is jumped it leads nowhere.
+    bool arc = false;
 };
 
 /// One record measured: its length, its rows in road order and its rewards.
@@ -173,7 +175,8 @@ private:
                 const bool speedsUp = subdivision->speederType != SegmentSpeederType::NONE &&
                                       subdivision->speederType != SegmentSpeederType::SPEEDDOWN;
                 if (subdivision->coinType != CoinType::NONE || speedsUp)
-                    layout.rewards.push_back({distance, laneNumber(subdivision->corridor)});
+                    layout.rewards.push_back(
+                        {distance, laneNumber(subdivision->corridor), subdivision->coinType == CoinType::COIN_ARC});
             }
             for (const auto& decor : fragment->decor.value_or(std::vector<std::shared_ptr<JsonDecorData>>{}))
                 if (decor->level != 1 ||
@@ -265,7 +268,8 @@ private:
         }
         for (const Reward& reward : layout.rewards)
             for (const Row& row : layout.rows)
-                if ((std::abs(row.distance - reward.distance) < SLACK && row.trapped.contains(reward.lane)) ||
+                if ((std::abs(row.distance - reward.distance) < SLACK && row.trapped.contains(reward.lane) &&
+                     !(reward.arc && row.jumped.contains(reward.lane))) ||
                     (row.distance > reward.distance && row.distance <= reward.distance + GAP_CLEARANCE + SLACK &&
                      row.lethal.contains(reward.lane)))
                     fault(record, "a reward at {} m in lane {} leads into the trap at {} m", reward.distance,
@@ -416,11 +420,15 @@ TEST(MinistrySegments, BothShippedFilesLoadWholeChainEveryRecordAndGiveAFairRun)
 }
 
 /// A record of six tiles with rows of traps, each trap as (type, collision, lanes from 1 to 3) of the file's integers.
-SegmentContentRecord recordWithRows(const std::vector<std::pair<float, std::string>>& rows) {
+SegmentContentRecord recordWithRows(const std::vector<std::pair<float, std::string>>& rows,
+                                    const std::vector<std::pair<float, std::string>>& rewards = {}) {
     std::string fragments;
     for (const auto& [distance, traps] : rows)
         fragments += fmt::format(R"({}{{"sectionIndex": 0, "sectionRatio": {}, "traps": [{}]}})",
                                  fragments.empty() ? "" : ", ", distance / (6 * TILE), traps);
+    for (const auto& [distance, subdivisions] : rewards)
+        fragments += fmt::format(R"({}{{"sectionIndex": 0, "sectionRatio": {}, "subdivisions": [{}]}})",
+                                 fragments.empty() ? "" : ", ", distance / (6 * TILE), subdivisions);
     auto record = std::make_shared<JsonSegmentContentData>();
     record->FromJsonString(fmt::format(R"({{"dbId": "rows", "level": 1, "segment": {{"dbId": "rows", "sections":
         [{{"type": 1, "geometry": 1, "topology": 1, "length": 72}}]}}, "fragments": [{}]}})",
@@ -469,6 +477,50 @@ TEST(MinistrySegments, AFreeLaneFromWhichTheNextRowsFreeLaneCannotBeReachedInTim
             EXPECT_THAT(rowProblems, testing::Contains(testing::HasSubstr(problem)));
         else
             EXPECT_THAT(rowProblems, IsEmpty());
+    }
+}
+
+/// Coins of a kind in one lane, as a fragment's subdivision.
+std::string coins(CoinType kind, int lane) {
+    return fmt::format(R"({{"corridor": {}, "coinType": {}, "speederType": 0, "path": 0}})", lane,
+                       static_cast<int>(kind));
+}
+
+TEST(MinistrySegments, CoinsOnATrapOrJustBeforeALethalOneAreUnfairButAnArcOverWhatIsJumpedIsItsPath) {
+    using enum SegmentTrapType;
+    constexpr auto SLOW = SegmentTrapCollisionType::SPEEDDOWN, ENDS = SegmentTrapCollisionType::GAMEOVER;
+    const struct {
+        const char* layout;
+        std::string trap;
+        std::vector<std::pair<float, std::string>> rewards;
+        bool fair;
+    } cases[] = {
+        {"an arc over cartons to jump", trap(JUMPABLE, ENDS, {2}), {{30, coins(CoinType::COIN_ARC, 2)}}, true},
+        {"an arc over a bar to jump or roll under",
+         trap(BOTH, SLOW, {1, 2, 3}),
+         {{30, coins(CoinType::COIN_ARC, 1)}},
+         true},
+        {"an arc over a locker", trap(BLOCKER, ENDS, {2}), {{30, coins(CoinType::COIN_ARC, 2)}}, false},
+        {"an arc under signs to roll under", trap(GLIDABLE, ENDS, {2}), {{30, coins(CoinType::COIN_ARC, 2)}}, false},
+        {"a coin on cartons to jump", trap(JUMPABLE, ENDS, {2}), {{30, coins(CoinType::SIMPLE_COIN, 2)}}, false},
+        {"an arc beside the cartons' lane", trap(JUMPABLE, ENDS, {2}), {{30, coins(CoinType::COIN_ARC, 3)}}, true},
+        {"a line into cartons", trap(JUMPABLE, ENDS, {2}), {{21, coins(CoinType::SIMPLE_COIN, 2)}}, false},
+        {"a line that ends more than 12 m before them",
+         trap(JUMPABLE, ENDS, {2}),
+         {{17, coins(CoinType::SIMPLE_COIN, 2)}},
+         true},
+        {"a line into a mop, which only slows",
+         trap(JUMPABLE, SLOW, {2}),
+         {{24, coins(CoinType::SIMPLE_COIN, 2)}},
+         true},
+    };
+    for (const auto& [layout, row, rewards, fair] : cases) {
+        SCOPED_TRACE(layout);
+        std::vector<std::string> rewardProblems;
+        for (const std::string& found : Checker({recordWithRows({{30, row}}, rewards)}).Check())
+            if (found.find("a reward at") != std::string::npos)
+                rewardProblems.push_back(found);
+        EXPECT_EQ(rewardProblems.empty(), fair) << fmt::format("{}", fmt::join(rewardProblems, "; "));
     }
 }
 
