@@ -234,7 +234,6 @@ OverlayPass::OverlayPass(Device& device)
 
 void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface, std::optional<PixelRect> within) {
     viewport = area;
-    drawnSurface = surface;
     clip = within;
     glViewport(surface.x, surface.y, surface.width, surface.height);
     // From the screen's pixels to the surface's clip space.
@@ -255,15 +254,16 @@ void OverlayPass::End() {
 void OverlayPass::drawGround() {
     if (groundVertices.empty())
         return;
-    // It covers every pixel of the surface in one colour, which the picture under it held: the rasteriser clears its
-    // tiles to that for far less than it would shade each pixel, and the bytes are the same.
+    if (groundScissor) {
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(groundScissor->x, groundScissor->y, groundScissor->width, groundScissor->height);
+    }
+    // In its colour alone, which the picture under it held: a shader that reads no texture costs less a pixel.
     const glm::ivec3 levels = glm::round(Vec3(groundColor) * 255.0f);
-    const PixelRect within = groundScissor ? commonOf(*groundScissor, drawnSurface) : drawnSurface;
-    glEnable(GL_SCISSOR_TEST);
-    glScissor(within.x, within.y, within.width, within.height);
-    glClearColor(static_cast<float>(levels.r) / 255, static_cast<float>(levels.g) / 255,
-                 static_cast<float>(levels.b) / 255, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    for (OverlayVertex& corner : groundVertices)
+        corner.color = Rgba(levels.r, levels.g, levels.b, 255);
+    constexpr std::array<std::uint32_t, 6> CORNERS{0, 1, 2, 3, 4, 5};
+    drawPictures({groundVertices, CORNERS}, std::as_bytes(std::span(groundVertices)), CORNERS, 0);
     glDisable(GL_SCISSOR_TEST);
     groundVertices.clear();
 }

@@ -54,8 +54,6 @@ private:
     std::array<Handle<Shader>, 5> shaders;
     ShaderProperties properties;
     PixelRect viewport;
-    /// Of the bound framebuffer, in its pixels.
-    PixelRect drawnSurface;
     std::optional<PixelRect> clip;
     /// The surface, in the screen's pixels.
     Vec2 surfaceLeast;

@@ -695,8 +695,7 @@ TEST_F(Drawing, APictureOverTheWholeScreenSparesTheSceneOnlyWhenItIsOpaqueAndNoB
     graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) { painter.Draw({vertices, indices}); }});
     EXPECT_THAT(pixel(15, 85), Looks(WHITE));
     EXPECT_TRUE(graphics.Stats().isSceneHidden);
-    // The white is cleared to, and the red under it left out.
-    EXPECT_EQ(graphics.Stats().drawCalls, 0);
+    EXPECT_EQ(graphics.Stats().drawCalls, 1);
     // Corners that the canvas placed a rounding off the screen's edge still cover every pixel's middle; half a pixel
     // off, they do not.
     for (const auto [bottom, isHidden] : {std::pair(3e-5f, true), std::pair(0.6f, false)}) {
@@ -767,35 +766,6 @@ TEST_F(Drawing, APictureOverAFlatColourThatFillsTheScreenLooksAsIfBlendedOverIt)
             EXPECT_NE(known.At(50, 50), known.At(1, 1)) << test.what;
         }
     }
-}
-
-TEST_F(Drawing, AFlatColourOverTheWholeSurfaceCoversItBesideTheCanvasAndUnderWhatFollows) {
-    // The canvas is a band across the window, and the colour reaches from the window's bottom to its top; a dot of
-    // another colour, and a faded square, go over it.
-    const Rgba ground{40, 90, 200, 255};
-    graphics.SetViewport({0, 10, SIZE, SIZE - 20});
-    const std::vector<OverlayVertex> screen{{{0, -10}, {}, ground},
-                                            {{0, SIZE - 10}, {}, ground},
-                                            {{SIZE, SIZE - 10}, {}, ground},
-                                            {{SIZE, -10}, {}, ground}};
-    const std::vector<OverlayVertex> dot{{{40, 40}, {}, RED}, {{40, 60}, {}, RED}, {{60, 60}, {}, RED}};
-    const Rgba faded{255, 255, 255, 128};
-    const std::vector<OverlayVertex> square{
-        {{60, 10}, {}, faded}, {{60, 30}, {}, faded}, {{80, 30}, {}, faded}, {{80, 10}, {}, faded}};
-    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
-    const std::vector<std::uint32_t> triangle{0, 1, 2};
-    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
-                              painter.Draw({screen, quad});
-                              painter.Draw({dot, triangle});
-                              painter.Draw({square, quad});
-                          }});
-    graphics.Draw();
-    const Image drawn = graphics.ReadPicture(graphics.Surface());
-    // From the top left: beside the band above and below it, in it, under the dot and under the square.
-    for (const glm::ivec2& at : {glm::ivec2(5, 2), glm::ivec2(95, 97), glm::ivec2(20, 50)})
-        EXPECT_THAT(drawn.At(at.x, at.y), Looks(ground)) << at.x << ", " << at.y;
-    EXPECT_THAT(drawn.At(42, 45), Looks(RED));
-    EXPECT_THAT(drawn.At(70, 70), Looks(Rgba{148, 173, 228}));
 }
 
 TEST_F(Drawing, PlainTrianglesOverAFlatColourLookAsIfBlendedOverIt) {
