@@ -177,17 +177,27 @@ void KeptFrame::compareScene(const RenderTarget& scene) {
     };
     const size_t tileBytes = TILE * 4;
     const int columns = (width + TILE - 1) / TILE;
-    for (int row = 0; row < height; ++row) {
-        const std::uint8_t* now = scenePixels.data() + rowBytes * row;
-        const std::uint8_t* then = lastScenePixels.data() + rowBytes * row;
+    const int tileRows = (height + TILE - 1) / TILE;
+    std::vector<int>& open = openColumns;
+    for (int tileRow = 0; tileRow < tileRows; ++tileRow) {
+        // The squares of the row that are neither hidden nor known to differ, each until one of its rows differs.
+        open.clear();
+        for (int column = 0; column < columns; ++column)
+            if (!covered.IsTileMarked({column, tileRow}) && !changed.IsTileMarked({column, tileRow}))
+                open.push_back(column);
         // The first row is the top.
-        const int tileRow = (height - 1 - row) / TILE;
-        for (int column = 0; column < columns; ++column) {
-            const glm::ivec2 tile(column, tileRow);
-            const size_t at = static_cast<size_t>(column) * tileBytes;
-            if (!covered.IsTileMarked(tile) && !changed.IsTileMarked(tile) &&
-                differs(now + at, then + at, std::min(tileBytes, rowBytes - at)))
-                changed.MarkTile(tile);
+        const int lastRow = height - 1 - tileRow * TILE;
+        for (int row = std::max(0, lastRow - TILE + 1); row <= lastRow && !open.empty(); ++row) {
+            const std::uint8_t* now = scenePixels.data() + rowBytes * row;
+            const std::uint8_t* then = lastScenePixels.data() + rowBytes * row;
+            for (size_t at = open.size(); at-- > 0;) {
+                const size_t from = static_cast<size_t>(open[at]) * tileBytes;
+                if (differs(now + from, then + from, std::min(tileBytes, rowBytes - from))) {
+                    changed.MarkTile({open[at], tileRow});
+                    open[at] = open.back();
+                    open.pop_back();
+                }
+            }
         }
     }
 }

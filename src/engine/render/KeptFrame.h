@@ -49,6 +49,7 @@ private:
     /// What the overlay's opaque pictures hide.
     TileMask covered;
     std::vector<PixelRect> areas;
+    std::vector<int> openColumns;
 };
 
 } // namespace Tarvo

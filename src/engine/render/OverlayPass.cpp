@@ -291,13 +291,17 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
 
     // A shader that may read both textures reads both at every pixel. So the pictures are drawn first and the glyphs
     // after them, each with a shader that reads one, unless a glyph lies under a picture that comes after it. Within
-    // a clip, a batch none of whose triangles meets it is left out, as is the ground that it would have hidden.
+    // a clip, a batch none of whose triangles meets it is left out, as is the ground that it would have hidden, and
+    // so are the triangles that do not meet it; the shaders are chosen from all of them, so that what is drawn in
+    // the clip rounds as it does in the whole.
     indices.clear();
     pictureIndices.clear();
     glyphIndices.clear();
     glyphBounds.clear();
     bool keepsOrder = true;
     bool isMet = false;
+    bool hasPictures = false;
+    bool hasGlyphs = false;
     for (size_t corner = 0; corner + 2 < batch.indices.size(); corner += 3) {
         const std::span triangle = batch.indices.subspan(corner, 3);
         Bounds bounds{batch.vertices[triangle[0]].position, batch.vertices[triangle[0]].position};
@@ -311,7 +315,11 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
             glyphBounds.push_back(bounds);
         else if (keepsOrder)
             keepsOrder = std::ranges::none_of(glyphBounds, [&](const Bounds& glyph) { return glyph.Meets(bounds); });
-        isMet = isMet || !clip || meets(bounds.least, bounds.most, *clip, {viewport.x, viewport.y});
+        hasGlyphs = hasGlyphs || isGlyph;
+        hasPictures = hasPictures || !isGlyph;
+        if (clip && !meets(bounds.least, bounds.most, *clip, {viewport.x, viewport.y}))
+            continue;
+        isMet = true;
         for (const std::uint32_t index : triangle) {
             (isGlyph ? glyphIndices : pictureIndices).push_back(index - first);
             indices.push_back(index - first);
@@ -325,9 +333,9 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
     const std::optional<std::array<Vec2, 4>> quad =
         batch.indices.size() == 6 ? quadOf(batch, batch.indices) : std::nullopt;
     const bool isQuad = quad.has_value();
-    const bool isGrounded = under && glyphIndices.empty() && isQuad && batch.picture;
+    const bool isGrounded = under && !hasGlyphs && isQuad && batch.picture;
     // Plain triangles that share no pixel, over a flat colour, are blended over it here and written over what is there.
-    const bool isLaid = under && batch.isPlain && glyphIndices.empty();
+    const bool isLaid = under && batch.isPlain && !hasGlyphs;
     // Where it covers every pixel's middle, nothing shows of the ground, or of what it drew.
     const Vec2 least = surfaceLeast + 0.5f;
     const Vec2 most = surfaceMost - 0.5f;
@@ -349,7 +357,7 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
         glScissor(scissor->x, scissor->y, scissor->width, scissor->height);
     }
     const auto vertices = std::as_bytes(batch.vertices.subspan(first, last - first + 1));
-    if (!pictureIndices.empty() && !glyphIndices.empty() && !keepsOrder) {
+    if (hasPictures && hasGlyphs && !keepsOrder) {
         drawPart(batch, PICTURE | GLYPHS, vertices, indices);
     } else if (isGrounded) {
         properties.SetVector("_Ground", *under);
@@ -364,7 +372,7 @@ void OverlayPass::Draw(const OverlayBatch& batch) {
         }
         drawPart(batch, 0, std::as_bytes(std::span(laidVertices)), pictureIndices, true);
     } else {
-        ground = glyphIndices.empty() ? groundLeft(batch) : std::nullopt;
+        ground = !hasGlyphs ? groundLeft(batch) : std::nullopt;
         // Its rectangle is the last of its triangles, and waits for the next batch.
         const std::span<const std::uint32_t> drawn =
             ground ? std::span(pictureIndices).first(pictureIndices.size() - 6) : std::span(pictureIndices);

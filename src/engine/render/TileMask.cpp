@@ -8,7 +8,7 @@ void TileMask::Reset(glm::ivec2 pictureSize, int tileSide) {
     size = pictureSize;
     side = tileSide;
     tiles = (size + side - 1) / side;
-    marked.assign(static_cast<size_t>(tiles.x) * tiles.y, false);
+    marked.assign(static_cast<size_t>(tiles.x) * tiles.y, 0);
 }
 
 void TileMask::Mark(const PixelRect& area) {
@@ -18,17 +18,17 @@ void TileMask::Mark(const PixelRect& area) {
         return;
     for (int y = from.y / side; y <= to.y / side; ++y)
         for (int x = from.x / side; x <= to.x / side; ++x)
-            marked[static_cast<size_t>(y) * tiles.x + x] = true;
+            marked[static_cast<size_t>(y) * tiles.x + x] = 1;
 }
 
 void TileMask::MarkAll() {
-    marked.assign(marked.size(), true);
+    marked.assign(marked.size(), 1);
 }
 
 void TileMask::Unmark(const TileMask& other) {
     for (size_t index = 0; index < marked.size() && index < other.marked.size(); ++index)
         if (other.marked[index])
-            marked[index] = false;
+            marked[index] = 0;
 }
 
 bool TileMask::HoldsAll(const PixelRect& area) const {
@@ -44,7 +44,7 @@ bool TileMask::HoldsAll(const PixelRect& area) const {
 }
 
 bool TileMask::IsEmpty() const {
-    return std::ranges::none_of(marked, [](bool isMarked) { return isMarked; });
+    return std::ranges::none_of(marked, [](std::uint8_t isMarked) { return isMarked != 0; });
 }
 
 std::span<const PixelRect> TileMask::Areas() {

@@ -28,18 +28,19 @@ public:
     bool IsMarkedAt(glm::ivec2 pixel) const { return isMarked(pixel.x / side, pixel.y / side); }
     /// The same by the square's place, across and up, which must lie within the picture.
     bool IsTileMarked(glm::ivec2 tile) const { return isMarked(tile.x, tile.y); }
-    void MarkTile(glm::ivec2 tile) { marked[static_cast<size_t>(tile.y) * tiles.x + tile.x] = true; }
+    void MarkTile(glm::ivec2 tile) { marked[static_cast<size_t>(tile.y) * tiles.x + tile.x] = 1; }
     /// The marked squares, in few rectangles of pixels that keep to the picture.
     std::span<const PixelRect> Areas();
 
 private:
-    bool isMarked(int x, int y) const { return marked[static_cast<size_t>(y) * tiles.x + x]; }
+    bool isMarked(int x, int y) const { return marked[static_cast<size_t>(y) * tiles.x + x] != 0; }
 
     glm::ivec2 size{0};
     int side = 1;
     /// Across and up.
     glm::ivec2 tiles{0};
-    std::vector<bool> marked;
+    /// One byte a square, which reads faster than a bit.
+    std::vector<std::uint8_t> marked;
     std::vector<PixelRect> areas;
     std::vector<PixelRect> rowRuns;
     std::vector<PixelRect> openRuns;
@@ -56,7 +57,7 @@ void TileMask::MarkIf(const PixelRect& area, Test holds) {
             // A square marked already needs no test, as when one opaque picture lies over another.
             const size_t index = static_cast<size_t>(y) * tiles.x + x;
             if (!marked[index] && holds(PixelRect{least.x, least.y, most.x - least.x, most.y - least.y}))
-                marked[index] = true;
+                marked[index] = 1;
         }
 }
 
