@@ -319,6 +319,14 @@ TEST(CounterAttackHud, TheBatchStripAndTheCountdownKeepToTheColumnWhateverTheWin
         const float rivets = tab.size.x * 19 / 124;
         EXPECT_GE(countdown->GetRect().LocalToScreen(lines[0].min).x, tab.min.x + rivets);
         EXPECT_LE(countdown->GetRect().LocalToScreen(lines[0].Max()).x, tab.Max().x - rivets);
+        // The timer's ring stands within the strip's plate, and the countdown's tab is of the score plate's family:
+        // as high as it, from the same top.
+        const Rect strip = onScreen("Batches");
+        const Rect ring = onScreen("BatchTimer");
+        EXPECT_TRUE(strip.Contains(ring.min) && strip.Contains(ring.Max())) << "the ring spills out of its strip";
+        const Rect plate = onScreen("ScorePlate");
+        EXPECT_NEAR(tab.Max().y, plate.Max().y, 1);
+        EXPECT_NEAR(tab.size.y, plate.size.y, 1);
     }
 }
 
