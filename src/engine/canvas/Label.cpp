@@ -23,10 +23,18 @@ std::string_view trimmed(std::string_view text) {
                                            : text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
 }
 
-/// "fonts/A" or "fonts/A, fonts/B": B draws what A lacks.
+/// "fonts/A" or "fonts/A, fonts/B": B draws what A lacks. "fonts/A +0.05" draws A's strokes that many ems thicker.
 Handle<Font> loadFonts(std::string_view paths) {
     const size_t comma = paths.find(',');
-    const Handle<Font> font = The<Assets>().Load<Font>(std::string(trimmed(paths.substr(0, comma))));
+    std::string_view path = trimmed(paths.substr(0, comma));
+    float embolden = 0;
+    if (const size_t plus = path.find(" +"); plus != std::string_view::npos) {
+        embolden = std::stof(std::string(path.substr(plus + 2)));
+        path = trimmed(path.substr(0, plus));
+    }
+    const Handle<Font> font = The<Assets>().Load<Font>(std::string(path));
+    if (font)
+        font->SetEmbolden(embolden);
     if (font && comma != std::string_view::npos)
         if (const Handle<Font> fallback = loadFonts(paths.substr(comma + 1)))
             font->SetFallback(fallback);
