@@ -6,6 +6,8 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Translations.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace Tarvo {
@@ -29,7 +31,8 @@ Handle<Font> loadFonts(std::string_view paths) {
     std::string_view path = trimmed(paths.substr(0, comma));
     float embolden = 0;
     if (const size_t plus = path.find(" +"); plus != std::string_view::npos) {
-        embolden = std::stof(std::string(path.substr(plus + 2)));
+        // A weight that is no number leaves the face as it is.
+        embolden = std::max(0.0f, std::strtof(std::string(path.substr(plus + 2)).c_str(), nullptr));
         path = trimmed(path.substr(0, plus));
     }
     const Handle<Font> font = The<Assets>().Load<Font>(std::string(path));
