@@ -976,10 +976,13 @@ def info_glyph():
                                                                                  -0.004)
 
 
+# Seen from the run, a figure is a few pixels high: bars a seventh of it thick that meet at the corners keep every
+# segment a pixel or two wide there, where thinner ones with gaps between them dropped out and "042" read as other
+# figures.
 DIGIT_BARS = {
-    "a": (-0.25, 0.44, 0.25, 0.52), "b": (0.2, 0.04, 0.28, 0.48), "c": (0.2, -0.48, 0.28, -0.04),
-    "d": (-0.25, -0.52, 0.25, -0.44), "e": (-0.28, -0.48, -0.2, -0.04), "f": (-0.28, 0.04, -0.2, 0.48),
-    "g": (-0.25, -0.04, 0.25, 0.04)}
+    "a": (-0.28, 0.38, 0.28, 0.52), "b": (0.14, 0, 0.28, 0.52), "c": (0.14, -0.52, 0.28, 0),
+    "d": (-0.28, -0.52, 0.28, -0.38), "e": (-0.28, -0.52, -0.14, 0), "f": (-0.28, 0, -0.14, 0.52),
+    "g": (-0.28, -0.07, 0.28, 0.07)}
 DIGITS = ("abcdef", "bc", "abdeg", "abcdg", "bcfg", "acdfg", "acdefg", "abc", "abcdefg", "abcdfg")
 
 

@@ -37,18 +37,26 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
                     for i in range(10) for j in range(int((far - 1) / .4)) if (i + j) % 2)
     carpet = _quad(-.34, floor, .34, floor, .6, far)
     trim = line(''.join(f'M{_point(x, floor, .6)[0]:.1f} {_point(x, floor, .6)[1]:.1f}L{_point(x, floor, far)[0]:.1f} {_point(x, floor, far)[1]:.1f}' for x in (-.3, .3)), 2.2, BRASS)
-    walls = ''
-    for side in (-1, 1):
-        x = side * half
-        walls += flat(_quad(x, ceiling, x, floor, near, far, False), WALL) + flat(_quad(x, .35, x, floor, near, far, False), WAINSCOT)
-        for z, length in WINDOWS:
-            if z < near:
-                continue
-            stop = z + length
-            window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, stop), _point(x, -.55, stop)])
-            sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, stop + length / 10), _point(x, .3, stop + length / 10)])
-            walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, stop)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, WOOD)
-        walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
+    def side_walls(start, stop):
+        walls = ''
+        for side in (-1, 1):
+            x = side * half
+            walls += flat(_quad(x, ceiling, x, floor, start, stop, False), WALL) + flat(_quad(x, .35, x, floor, start, stop, False), WAINSCOT)
+            for z, length in WINDOWS:
+                if z < start or z >= stop:
+                    continue
+                end = min(z + length, stop)
+                window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, end), _point(x, -.55, end)])
+                sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, end + length / 10), _point(x, .3, end + length / 10)])
+                walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, end)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, WOOD)
+            walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
+        return walls
+
+    walls = side_walls(near, far)
+    # Where the hall goes on beyond the card, the walls nearer than the first arch are seen beside it, and stand in
+    # front of its piers: drawn over them, they run on from the corridor's walls instead of leaving the arch's front
+    # standing as a flat square among them.
+    nearer = side_walls(near, min(arches_at)) if span != CARD else ''
     ceiling_band = flat(_quad(-half, ceiling, half, ceiling, near, far), '#D9CBA6')
     lamps = ''.join(glow(*_point(0, ceiling + .05, z), 60 / z, NOTE, .8) + flat(oval(*_point(0, ceiling + .02, z), 22 / z, 6 / z), CREAM) for z in (1.6, 3, 5))
     back = poly([_point(-half, ceiling, far), _point(half, ceiling, far), _point(half, floor, far), _point(-half, floor, far)])
@@ -60,7 +68,7 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
                  f'Q{(lx + rx) / 2} {top + (bottom - top) * .02} {lx + width * .2} {top + (bottom - top) * .32}V{bottom}Z')
         arches = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z) + arches
     return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, .6, far), MARBLE)
-            + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches)
+            + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches + nearer)
 
 
 def _legs(stride, colour, shoe=INK):

@@ -6,6 +6,8 @@
 #include "engine/text/GlyphAtlas.h"
 #include "engine/text/Translations.h"
 
+#include <algorithm>
+#include <cstdlib>
 #include <optional>
 
 namespace Tarvo {
@@ -23,10 +25,19 @@ std::string_view trimmed(std::string_view text) {
                                            : text.substr(begin, text.find_last_not_of(' ') + 1 - begin);
 }
 
-/// "fonts/A" or "fonts/A, fonts/B": B draws what A lacks.
+/// "fonts/A" or "fonts/A, fonts/B": B draws what A lacks. "fonts/A +0.05" draws A's strokes that many ems thicker.
 Handle<Font> loadFonts(std::string_view paths) {
     const size_t comma = paths.find(',');
-    const Handle<Font> font = The<Assets>().Load<Font>(std::string(trimmed(paths.substr(0, comma))));
+    std::string_view path = trimmed(paths.substr(0, comma));
+    float embolden = 0;
+    if (const size_t plus = path.find(" +"); plus != std::string_view::npos) {
+        // A weight that is no number leaves the face as it is.
+        embolden = std::max(0.0f, std::strtof(std::string(path.substr(plus + 2)).c_str(), nullptr));
+        path = trimmed(path.substr(0, plus));
+    }
+    const Handle<Font> font = The<Assets>().Load<Font>(std::string(path));
+    if (font)
+        font->SetEmbolden(embolden);
     if (font && comma != std::string_view::npos)
         if (const Handle<Font> fallback = loadFonts(paths.substr(comma + 1)))
             font->SetFallback(fallback);

@@ -4,6 +4,7 @@
 
 #include <freetype/freetype.h>
 #include <freetype/ftglyph.h>
+#include <freetype/ftoutln.h>
 #include <freetype/ftstroke.h>
 #include <hb.h>
 #include <raqm.h>
@@ -73,6 +74,13 @@ bool Font::HasGlyph(char32_t character) const {
 
 float Font::CapHeight() const {
     return face->hasCapitals || !fallback ? face->capHeight : fallback->CapHeight();
+}
+
+void Font::SetEmbolden(float ems) {
+    if (ems == embolden)
+        return;
+    embolden = ems;
+    face->shapedLines.clear();
 }
 
 void Font::SetFallback(Handle<Font> font) {
@@ -160,8 +168,9 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view line, bool isRightToLef
     std::vector<ShapedGlyph> glyphs;
     for (const raqm_glyph_t& glyph : std::span(first, count)) {
         const auto drawer = std::ranges::find(faces, glyph.ftface, [](const Font* font) { return font->face->face; });
-        glyphs.push_back({drawer == faces.end() ? this : *drawer, glyph.index, glyph.cluster,
-                          Vec2(glyph.x_offset, glyph.y_offset) * TO_EMS, static_cast<float>(glyph.x_advance) * TO_EMS});
+        const Font* drawn = drawer == faces.end() ? this : *drawer;
+        glyphs.push_back({drawn, glyph.index, glyph.cluster, Vec2(glyph.x_offset, glyph.y_offset) * TO_EMS,
+                          static_cast<float>(glyph.x_advance) * TO_EMS + (glyph.x_advance != 0 ? drawn->embolden : 0)});
     }
     return glyphs;
 }
@@ -169,7 +178,16 @@ std::vector<ShapedGlyph> Font::shape(std::u32string_view line, bool isRightToLef
 GlyphBitmap Font::Rasterize(std::uint32_t glyph, float pixelsPerEm, float outline) const {
     face->setSize(pixelsPerEm);
     FT_Glyph shape = nullptr;
-    if (FT_Load_Glyph(face->face, glyph, LOAD_FLAGS) != 0 || FT_Get_Glyph(face->face->glyph, &shape) != 0)
+    if (FT_Load_Glyph(face->face, glyph, LOAD_FLAGS) != 0)
+        return {};
+    if (FT_GlyphSlot slot = face->face->glyph; embolden > 0 && slot->format == FT_GLYPH_FORMAT_OUTLINE) {
+        // The outline grows by half the strength on each side: moved right by as much, it keeps its left bearing
+        // within the advance that shaping widened.
+        const FT_Pos strength = std::lround(embolden * pixelsPerEm * SUBPIXELS);
+        FT_Outline_Embolden(&slot->outline, strength);
+        FT_Outline_Translate(&slot->outline, strength / 2, 0);
+    }
+    if (FT_Get_Glyph(face->face->glyph, &shape) != 0)
         return {};
     if (FT_Stroker stroker = nullptr; outline > 0 && FT_Stroker_New(face->library.get(), &stroker) == 0) {
         FT_Stroker_Set(stroker, std::lround(outline * SUBPIXELS), FT_STROKER_LINECAP_ROUND, FT_STROKER_LINEJOIN_ROUND,

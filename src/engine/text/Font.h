@@ -47,6 +47,9 @@ public:
     /// fallback draws what both lack.
     void SetFallback(Handle<Font> font);
     Handle<Font> Fallback() const { return fallback; }
+    /// Thickens every stroke by that share of an em, and widens each glyph's advance by as much, so that a face whose
+    /// heaviest weight is lighter than the one beside it matches it. Joined letters stay joined.
+    void SetEmbolden(float ems);
 
     /// Joins and orders one line. The glyphs come from left to right.
     std::vector<ShapedGlyph> Shape(std::u32string_view line, bool isRightToLeft) const;
@@ -62,6 +65,7 @@ private:
 
     std::unique_ptr<Face> face;
     Handle<Font> fallback;
+    float embolden = 0;
 };
 
 } // namespace Tarvo

@@ -58,6 +58,54 @@ TEST_F(TextLayoutTest, EachCharacterIsDrawnByAFaceOfTheChainAndSharedOnesByTheir
     EXPECT_TRUE(std::ranges::is_sorted(pens));
 }
 
+TEST_F(TextLayoutTest, AnEmboldenedFaceDrawsThickerStrokesInWiderAdvancesAndItsLettersStayJoined) {
+    const Handle<Font> kufi = The<Assets>().Load<Font>("fonts/NotoKufiArabic-Bold");
+    // The middle row of a joined word: its inked runs, and how much is inked.
+    const auto middleRow = [&](std::u32string_view word) {
+        const std::vector<ShapedGlyph> glyphs = kufi->Shape(word, true);
+        constexpr float EM = 100;
+        float pen = 0;
+        std::vector<std::uint8_t> row(1000);
+        for (const ShapedGlyph& glyph : glyphs) {
+            const GlyphBitmap bitmap = kufi->Rasterize(glyph.id, EM, 0);
+            // The baseline's row, where the letters join.
+            const int y = bitmap.size.y + bitmap.corner.y - 3;
+            for (int x = 0; y >= 0 && y < bitmap.size.y && x < bitmap.size.x; ++x)
+                row.at(100 + std::lround(pen * EM + glyph.offset.x * EM) + bitmap.corner.x + x) |=
+                    bitmap.coverage[y * bitmap.size.x + x] > 127;
+            pen += glyph.advance;
+        }
+        int runs = 0, inked = 0;
+        for (size_t x = 0; x < row.size(); ++x) {
+            runs += row[x] && (x == 0 || !row[x - 1]);
+            inked += row[x];
+        }
+        return std::tuple{glyphs, runs, inked};
+    };
+    const std::u32string word = U"بتب";
+    const auto [plainGlyphs, plainRuns, plainInk] = middleRow(word);
+    kufi->SetEmbolden(0.05f);
+    const auto [boldGlyphs, boldRuns, boldInk] = middleRow(word);
+    kufi->SetEmbolden(0);
+    ASSERT_EQ(boldGlyphs.size(), plainGlyphs.size());
+    for (size_t i = 0; i < boldGlyphs.size(); ++i)
+        EXPECT_NEAR(boldGlyphs[i].advance, plainGlyphs[i].advance + 0.05f, 1e-4f);
+    EXPECT_EQ(plainRuns, 1);
+    EXPECT_EQ(boldRuns, 1);
+    EXPECT_GT(boldInk, plainInk + 10);
+    // A stroke is thicker by that share of an em.
+    const auto stemOf = [&] {
+        const GlyphBitmap bitmap = kufi->Rasterize(kufi->Shape(U"ا", true).front().id, 200, 0);
+        return std::ranges::count_if(
+            std::span(bitmap.coverage).subspan(bitmap.size.y / 2 * bitmap.size.x, bitmap.size.x),
+            [](std::uint8_t coverage) { return coverage > 127; });
+    };
+    const auto plainStem = stemOf();
+    kufi->SetEmbolden(0.05f);
+    EXPECT_NEAR(stemOf(), plainStem + 10, 2);
+    kufi->SetEmbolden(0);
+}
+
 TEST_F(TextLayoutTest, WrapsAndShrinks) {
     const float word = widthOf("cows");
     const struct {

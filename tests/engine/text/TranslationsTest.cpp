@@ -88,6 +88,8 @@ TEST(Translations, EveryTextIsInEveryLanguageWithTheSameParametersAndAllItsGlyph
         for (const auto& path : std::views::split(*paths, ',')) {
             std::string name(std::string_view(path.begin(), path.end()));
             std::erase(name, ' ');
+            // Less the weight that some are drawn thicker by.
+            name.erase(std::min(name.find('+'), name.size()));
             fontsOf[language.name].push_back(The<Assets>().Load<Font>(name));
             ASSERT_TRUE(fontsOf[language.name].back()) << name;
         }
