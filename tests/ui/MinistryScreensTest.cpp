@@ -125,6 +125,14 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_EQ(reported("CoinCount"), "0 coins");
     // A trap that the texts do not name is an obstacle.
     EXPECT_EQ(reported("Cause"), "You ran into an obstacle.");
+    // A cause too long for a line takes two at its own size, where one line shrank it to small print.
+    const Handle<Label> causeLabel = onReport("Cause")->Get<Label>();
+    const float lineHeight = causeLabel->LineAreas().at(0).size.y;
+    causeLabel->SetText("Tu as foncé dans une armoire pleine de classeurs.");
+    const std::vector<Rect> causeLines = causeLabel->LineAreas();
+    EXPECT_EQ(causeLines.size(), 2u);
+    for (const Rect& line : causeLines)
+        EXPECT_FLOAT_EQ(line.size.y, lineHeight);
 
     // The report names what ended each run.
     const struct {
