@@ -340,12 +340,26 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
         const Handle<SceneObject> text = caption && caption->IsActive() ? caption->FindDescendant("Text") : nullptr;
         return text && text->Get<Label>() ? text->Get<Label>()->Text() : "(none)";
     };
-    if (tension->CurrentTensionPhase() == TensionPhase::NONE)
-        EXPECT_EQ(chaseCaption(), "Clerks 8 m behind");
-
-    // The crowd closes in behind the citizen, and the bar's clerks with it.
+    // The bar reads in metres: the clerks' head stands as far from the citizen's as they are behind him.
+    const auto headsApart = [] {
+        const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
+        const Handle<SceneObject> clerks = bar ? bar->FindDescendant("ClerksForm") : nullptr;
+        const Handle<SceneObject> citizen = bar ? bar->FindDescendant("CitizenHead") : nullptr;
+        if (!clerks || !citizen)
+            return 0.f;
+        const float width = bar->Get<UiRect>()->LocalToScreen({1, 0}).x - bar->Get<UiRect>()->LocalToScreen({0, 0}).x;
+        return (citizen->Get<UiRect>()->ScreenCenter().x - clerks->Get<UiRect>()->ScreenCenter().x) / width;
+    };
     const Handle<RunnerComponent> crowd = runners->GetRunnerComponent(RunnerType::ASSAILANTS_GROUP);
     ASSERT_TRUE(crowd && crowd->backAndForthTransform);
+    const float apartFar = headsApart();
+    const float behindFar = -crowd->backAndForthTransform->LocalPosition().z;
+    if (tension->CurrentTensionPhase() == TensionPhase::NONE)
+        EXPECT_EQ(chaseCaption(), "Clerks 8 m behind");
+    EXPECT_GT(apartFar, 0) << "the clerks are behind";
+    EXPECT_LT(apartFar, 170) << "8 m is not an empty bar";
+
+    // The crowd closes in behind the citizen, and the bar's clerks with it.
     // Entering some stretches or catching a coffee closes the danger: it is opened again until the clerks are in.
     playtest.WaitUntil(
         [&] {
@@ -371,8 +385,10 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
-    EXPECT_GT(clerks->Get<Slider>()->Value(), 0.6f);
     EXPECT_EQ(chaseCaption(), "Clerks closing in: 4 m");
+    // Half as far behind, they stand about half as far from him, and still clear of his head (34 units across each).
+    EXPECT_NEAR(headsApart() / apartFar, -crowd->backAndForthTransform->LocalPosition().z / behindFar, 0.05f);
+    EXPECT_GT(headsApart(), 40) << "4 m is not caught";
 
     // The endless run shows none of it, and its best only once an earlier run has left one.
     for (const int best : {0, 155}) {

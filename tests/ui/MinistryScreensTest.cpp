@@ -20,6 +20,7 @@
 #include <fmt/format.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <array>
 #include <utility>
 #include <vector>
@@ -125,6 +126,14 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_EQ(reported("CoinCount"), "0 coins");
     // A trap that the texts do not name is an obstacle.
     EXPECT_EQ(reported("Cause"), "You ran into an obstacle.");
+    // A cause too long for a line takes two at its own size, where one line shrank it to small print.
+    const Handle<Label> causeLabel = onReport("Cause")->Get<Label>();
+    const float lineHeight = causeLabel->LineAreas().at(0).size.y;
+    causeLabel->SetText("Tu as foncé dans une armoire pleine de classeurs.");
+    const std::vector<Rect> causeLines = causeLabel->LineAreas();
+    EXPECT_EQ(causeLines.size(), 2u);
+    for (const Rect& line : causeLines)
+        EXPECT_FLOAT_EQ(line.size.y, lineHeight);
 
     // The report names what ended each run.
     const struct {
@@ -186,6 +195,24 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     EXPECT_FALSE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
     const Handle<Sprite> cheering = reportedRunner();
+    // The title, the longest, stays clear of the paper clip over the banner's end, and the score's tape of the sheet's
+    // edge, each by a margin (8 and 12 units of the 380 across the sheet).
+    const auto corners = [](const Handle<SceneObject>& object) {
+        UiRect& rect = *object->Get<UiRect>();
+        const Rect local = rect.LocalRect();
+        std::vector<float> across;
+        for (const Vec2& corner : {local.min, local.PointAt({1, 0}), local.Max(), local.PointAt({0, 1})})
+            across.push_back(rect.LocalToScreen(corner).x);
+        return std::pair(*std::ranges::min_element(across), *std::ranges::max_element(across));
+    };
+    const Handle<SceneObject> title = onReport("Title");
+    float titleEnd = 0;
+    for (const Rect& line : title->Get<Label>()->LineAreas())
+        titleEnd = std::max(titleEnd, title->Get<UiRect>()->LocalToScreen(line.Max()).x);
+    const float sheetWidth = corners(onReport("Sheet")).second - corners(onReport("Sheet")).first;
+    EXPECT_LT(titleEnd + sheetWidth * 8 / 380, corners(onReport("Clip")).first);
+    EXPECT_LT(corners(onReport("Normal")->FindDescendant("Highlight")).second + sheetWidth * 12 / 380,
+              corners(onReport("Sheet")).second);
 
     playtest.Run("tap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nstep WORLD 10\nwait 1");
     endRun(playtest);

@@ -206,7 +206,11 @@ void RunnerLevel::showChase() {
     if (!bar || !bar->pursuersSlider)
         return;
     const float citizen = bar->characterSlider ? bar->characterSlider->Value() : 1.f;
-    bar->pursuersSlider->SetValue(crowdCloseness() * citizen * 0.85f);
+    // The clerks stand as far from the citizen along the bar as they are behind him, so that they meet his head only
+    // when they catch him.
+    const float across = std::max(bar->metresAcross, 1.f);
+    const float near = crowdInChallenge() ? Clamp01(1 - crowdMetresBehind() / across) : 0.f;
+    bar->pursuersSlider->SetValue(near * citizen);
     const bool danger = tension && tension->CurrentTensionPhase() != TensionPhase::NONE;
     if (bar->pursuersSprite)
         bar->pursuersSprite->SetColor(danger ? bar->dangerColor : Color{1, 1, 1, 1});

@@ -19,6 +19,9 @@ public:
     Handle<Animator> characterHeadAnimator;
     float colorBlendTime = 0.5f;
     Color dangerColor{1, 0, 0, 1};
+    /// For a bar that reads in metres: the distance that its length stands for, so that pursuers this far behind or
+    /// further stand at its start, and on the character only once they have caught him.
+    float metresAcross = 12;
 
     void Describe(Fields& fields) override {
         fields("characterSlider", characterSlider);
@@ -30,6 +33,7 @@ public:
         fields("characterHeadAnimator", characterHeadAnimator);
         fields("colorBlendTime", colorBlendTime);
         fields("dangerColor", dangerColor);
+        fields("metresAcross", metresAcross);
     }
 };
 
