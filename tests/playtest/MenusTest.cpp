@@ -209,9 +209,19 @@ TEST(Menus, InAWideWindowTheHubsCameraStandsAsideSoThatTheFarmShowsBesideTheFold
             EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
             for (const char* cow : {"Cow0", "Cow1", "Cow2", "Cow3"})
                 EXPECT_LT(onScreen(cow).x, folderLeft - 0.045f * screen.width) << cow;
+            // The paddock's right bale clear of the folder, and the window's other side not bare: hay and two cows
+            // stand right of the folder and within the window.
+            EXPECT_LT(onScreen("HayRight").x, folderLeft - 0.03f * screen.width);
+            const float folderRight = folder.LocalToScreen(folder.LocalRect().Max()).x;
+            for (const char* prop : {"Stack", "Grazing", "Watching", "Bale"}) {
+                EXPECT_GT(onScreen(prop).x, folderRight + 0.05f * screen.width) << prop;
+                EXPECT_LT(onScreen(prop).x, screen.width + screen.besideX - 0.03f * screen.width) << prop;
+            }
         } else {
             EXPECT_NEAR(onScreen("Slingshot").x, screen.width / 2.f, 1);
         }
+        ASSERT_EQ(aside.beside.size(), 1u);
+        EXPECT_EQ(aside.beside.front()->IsActiveSelf(), isWide);
     }
     // The game's camera takes over from one that has come back, so that their cross-fade blends alike pictures.
     playtest.Run("resize 1280x720\nwait 1\ntap PlayButton");

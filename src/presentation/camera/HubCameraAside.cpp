@@ -14,6 +14,7 @@ void HubCameraAside::Describe(Fields& fields) {
     fields("aside", aside);
     fields("room", room);
     fields("glide", glide);
+    fields("beside", beside);
 }
 
 void HubCameraAside::onStart() {
@@ -29,6 +30,9 @@ void HubCameraAside::onLateFrame() {
     if (std::abs(target - offset) < 0.01f)
         offset = target;
     Owner().SetLocalPosition(rest + Vec3(offset, 0, 0));
+    for (const Handle<SceneObject>& object : beside)
+        if (object && object->IsActiveSelf() != (target != 0))
+            object->SetActive(target != 0);
 }
 
 } // namespace Tarvo

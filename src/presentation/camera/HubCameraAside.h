@@ -3,6 +3,8 @@
 #include "core/ComponentBase.h"
 #include "engine/math/Math.h"
 
+#include <vector>
+
 namespace Tarvo {
 
 class ICameraProvider;
@@ -10,7 +12,8 @@ class ICameraProvider;
 /// In a window that leaves `room` beside the play column, moves the hub's camera rig `aside` world units along x
 /// while the hub's camera is the one shown, so that the farm, its slingshot and its cows, stands beside the column's
 /// menus rather than behind them. It glides there once the hub has come in, and back before the hub's camera hands
-/// over to another, so that a cross-fade blends two alike pictures. A phone's hub is as it was.
+/// over to another, so that a cross-fade blends two alike pictures. What stands `beside` the farm there, to fill the
+/// window's other side, shows only while it is going there. A phone's hub is as it was.
 class HubCameraAside final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +26,7 @@ public:
     float room = 440;
     /// The rate, per second, at which it closes on where it is going.
     float glide = 8;
+    std::vector<Handle<SceneObject>> beside;
 
 private:
     void onStart() override;
