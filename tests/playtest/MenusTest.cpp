@@ -184,6 +184,12 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAb
             EXPECT_GT(ad.min.y, folder.min.y);
             for (const std::string order : {"PlayButton", "LeaderboardButton"})
                 EXPECT_NEAR(onScreen(find<UiRect>(order)).size.x, ad.size.x, 0.03f * ad.size.x) << order;
+            // The carousel's dots keep out of its banner's rectangle, which reaches below the ribbon's middle, and
+            // have air over the folder.
+            const Rect dots = onScreen(find<UiRect>("CenterDot"));
+            const Rect banner = onScreen(find<UiRect>("Banner"));
+            EXPECT_GT(banner.min.y - dots.Max().y, -0.002f * height);
+            EXPECT_GT(dots.min.y - folder.Max().y, 0.012f * height);
         }
     }
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
