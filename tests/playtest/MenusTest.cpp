@@ -195,7 +195,7 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAb
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
 }
 
-TEST(Menus, InAWideWindowTheHubsCameraStandsAsideSoThatTheFarmShowsBesideTheFolderAndComesBackForTheGame) {
+TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShowsBesideTheirPapers) {
     Playtest playtest;
     playtest.Run(TO_HUB);
     const HubCameraAside& aside = find<HubCameraAside>("HubCamera");
@@ -234,6 +234,15 @@ TEST(Menus, InAWideWindowTheHubsCameraStandsAsideSoThatTheFarmShowsBesideTheFold
     playtest.WaitUntil([&] { return service<ICameraProvider>().ActiveCameraType() == GameCameraType::GAME_MAIN; }, 10,
                        "the game's camera");
     EXPECT_LT(aside.Offset(), 0.05f * aside.aside);
+    // The report's camera stands aside as the hub's, so that the slingshot and the barn show beside its sheet rather
+    // than the slingshot's post alone under it; and not in a 16:10 window.
+    playtest.Run("lose\nwait 3");
+    const HubCameraAside& reportAside = find<HubCameraAside>("GameOverCamera");
+    EXPECT_EQ(reportAside.Offset(), reportAside.aside);
+    const Screen& screen = Engine::Current().screen;
+    EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
+    playtest.Run("resize 1280x800\nwait 1");
+    EXPECT_EQ(reportAside.Offset(), 0);
 }
 
 TEST(Menus, InAWindowThePopupsStandLargerYetWholeAndAPhoneKeepsThemAsTheyWere) {

@@ -5,6 +5,7 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Engine.h"
 #include "presentation/api/ICameraManager.h"
+#include "presentation/camera/CameraRootComponent.h"
 
 #include <cmath>
 
@@ -19,12 +20,14 @@ void HubCameraAside::Describe(Fields& fields) {
 
 void HubCameraAside::onStart() {
     rest = Owner().LocalPosition();
+    if (const Handle<CameraRootComponent> root = Owner().Get<CameraRootComponent>())
+        role = root->CameraType();
     if (CoreGame* game = CoreGame::Instance())
         cameras = game->GetGameActor<ICameraProvider>();
 }
 
 void HubCameraAside::onLateFrame() {
-    const bool isShown = cameras && cameras->ActiveCameraType() == GameCameraType::SHOP;
+    const bool isShown = cameras && cameras->ActiveCameraType() == role;
     const float target = isShown && Canvas::Beside().x >= room ? aside : 0;
     offset = Lerp(offset, target, 1 - std::exp(-glide * Time().realDelta));
     if (std::abs(target - offset) < 0.01f)

@@ -2,6 +2,7 @@
 
 #include "core/ComponentBase.h"
 #include "engine/math/Math.h"
+#include "presentation/api/GameCameraType.h"
 
 #include <vector>
 
@@ -9,11 +10,11 @@ namespace Tarvo {
 
 class ICameraProvider;
 
-/// In a window that leaves `room` beside the play column, moves the hub's camera rig `aside` world units along x
-/// while the hub's camera is the one shown, so that the farm, its slingshot and its cows, stands beside the column's
-/// menus rather than behind them. It glides there once the hub has come in, and back before the hub's camera hands
-/// over to another, so that a cross-fade blends two alike pictures. What stands `beside` the farm there, to fill the
-/// window's other side, shows only while it is going there. A phone's hub is as it was.
+/// In a window that leaves `room` beside the play column, moves the hub's camera rig, or the report's, `aside` world
+/// units along x while its camera is the one shown, so that the farm, its slingshot and its cows, stands beside the
+/// column's menus rather than behind them. It glides there once its camera has come in, and back before that camera
+/// hands over to another, so that a cross-fade blends two alike pictures. What stands `beside` the farm there, to fill
+/// the window's other side, shows only while it is going there. A phone's hub and report are as they were.
 class HubCameraAside final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
@@ -34,6 +35,8 @@ private:
 
     Handle<ICameraProvider> cameras;
     Vec3 rest{0};
+    /// That of the rig's camera.
+    GameCameraType role = GameCameraType::SHOP;
     float offset = 0;
 };
 
