@@ -4,8 +4,10 @@
 #include "engine/assets/Fields.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/scene/Engine.h"
+#include "engine/scene/Scenes.h"
 #include "presentation/api/ICameraManager.h"
 #include "presentation/camera/CameraRootComponent.h"
+#include "presentation/graphics/EarthDecorScreeenAdjuster.h"
 
 #include <cmath>
 
@@ -16,6 +18,7 @@ void HubCameraAside::Describe(Fields& fields) {
     fields("room", room);
     fields("glide", glide);
     fields("beside", beside);
+    fields("besideWith", besideWith);
 }
 
 void HubCameraAside::onStart() {
@@ -33,9 +36,15 @@ void HubCameraAside::onLateFrame() {
     if (std::abs(target - offset) < 0.01f)
         offset = target;
     Owner().SetLocalPosition(rest + Vec3(offset, 0, 0));
+    if (!with && !besideWith.empty())
+        for (const Handle<EarthDecorScreeenAdjuster>& decor :
+             The<Scenes>().FindComponents<EarthDecorScreeenAdjuster>(Search::All))
+            if (decor->Owner().Name() == besideWith)
+                with = &decor->Owner();
+    const bool showsBeside = target != 0 && (besideWith.empty() || (with && with->IsActive()));
     for (const Handle<SceneObject>& object : beside)
-        if (object && object->IsActiveSelf() != (target != 0))
-            object->SetActive(target != 0);
+        if (object && object->IsActiveSelf() != showsBeside)
+            object->SetActive(showsBeside);
 }
 
 } // namespace Tarvo

@@ -4,6 +4,7 @@
 #include "engine/math/Math.h"
 #include "presentation/api/GameCameraType.h"
 
+#include <string>
 #include <vector>
 
 namespace Tarvo {
@@ -28,6 +29,9 @@ public:
     /// The rate, per second, at which it closes on where it is going.
     float glide = 8;
     std::vector<Handle<SceneObject>> beside;
+    /// The decor that fits to the screen's shape under this name, as the farm's paddock, without which what stands
+    /// beside does not show: not in space, where the farm is hidden.
+    std::string besideWith;
 
 private:
     void onStart() override;
@@ -37,6 +41,7 @@ private:
     Vec3 rest{0};
     /// That of the rig's camera.
     GameCameraType role = GameCameraType::SHOP;
+    Handle<SceneObject> with;
     float offset = 0;
 };
 
