@@ -229,6 +229,13 @@ TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShows
         ASSERT_EQ(aside.beside.size(), 1u);
         EXPECT_EQ(aside.beside.front()->IsActiveSelf(), isWide);
     }
+    // Over space, as after a counter-attack, the farm is hidden, and so is what stands beside it.
+    playtest.Run("resize 1280x720\nwait 1");
+    const Handle<SceneObject> farm = The<Scenes>().FindObject("Farm");
+    farm->SetActive(false);
+    playtest.Run("wait 0.2");
+    EXPECT_FALSE(aside.beside.front()->IsActiveSelf());
+    farm->SetActive(true);
     // The game's camera takes over from one that has come back, so that their cross-fade blends alike pictures.
     playtest.Run("resize 1280x720\nwait 1\ntap PlayButton");
     playtest.WaitUntil([&] { return service<ICameraProvider>().ActiveCameraType() == GameCameraType::GAME_MAIN; }, 10,
