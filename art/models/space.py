@@ -39,8 +39,9 @@ def planets():
     far = (globe(0.55, "#3F6FB0", "#8FC4E8").move(-10.6, 11.2) + globe(0.3, "#B06A3F", "#F0B07F").move(12.4, 6.4) +
            (ring(180, -0.03) + globe(0.45, "#4F8F7A", "#9FE0B0") + ring(0, 0.02)).scale(0.6).turn(z=-12).move(16.8, 13.6) +
            globe(0.22, "#7678B0", "#C4C6E8").move(-17.2, 4.1))
-    return (ringed + moon + far +
-            globe(0.2, "#1F7F9E", "#5FD0C9").move(-2.3, 14.3)).shade(lambda p, n, colour: mix(colour, void(p), 0.52))
+    # The ringed planet's moon, close beside it so that it reads as that planet's, not as a stray by the score.
+    companion = globe(0.24, "#1F7F9E", "#5FD0C9").move(1.3, 11.9)
+    return (ringed + moon + far + companion).shade(lambda p, n, colour: mix(colour, void(p), 0.52))
 
 
 @model

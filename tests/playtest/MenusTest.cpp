@@ -184,12 +184,18 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAb
             EXPECT_GT(ad.min.y, folder.min.y);
             for (const std::string order : {"PlayButton", "LeaderboardButton"})
                 EXPECT_NEAR(onScreen(find<UiRect>(order)).size.x, ad.size.x, 0.03f * ad.size.x) << order;
+            // The carousel's dots keep out of its banner's rectangle, which reaches below the ribbon's middle, and
+            // have air over the folder.
+            const Rect dots = onScreen(find<UiRect>("CenterDot"));
+            const Rect banner = onScreen(find<UiRect>("Banner"));
+            EXPECT_GT(banner.min.y - dots.Max().y, -0.002f * height);
+            EXPECT_GT(dots.min.y - folder.Max().y, 0.012f * height);
         }
     }
     EXPECT_EQ(find<UiRect>("IntroButton").ScreenCenter(), onPhone);
 }
 
-TEST(Menus, InAWideWindowTheHubsCameraStandsAsideSoThatTheFarmShowsBesideTheFolderAndComesBackForTheGame) {
+TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShowsBesideTheirPapers) {
     Playtest playtest;
     playtest.Run(TO_HUB);
     const HubCameraAside& aside = find<HubCameraAside>("HubCamera");
@@ -209,15 +215,41 @@ TEST(Menus, InAWideWindowTheHubsCameraStandsAsideSoThatTheFarmShowsBesideTheFold
             EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
             for (const char* cow : {"Cow0", "Cow1", "Cow2", "Cow3"})
                 EXPECT_LT(onScreen(cow).x, folderLeft - 0.045f * screen.width) << cow;
+            // The paddock's right bale clear of the folder, and the window's other side not bare: hay and two cows
+            // stand right of the folder and within the window.
+            EXPECT_LT(onScreen("HayRight").x, folderLeft - 0.03f * screen.width);
+            const float folderRight = folder.LocalToScreen(folder.LocalRect().Max()).x;
+            for (const char* prop : {"Stack", "Grazing", "Watching", "Bale"}) {
+                EXPECT_GT(onScreen(prop).x, folderRight + 0.05f * screen.width) << prop;
+                EXPECT_LT(onScreen(prop).x, screen.width + screen.besideX - 0.03f * screen.width) << prop;
+            }
         } else {
             EXPECT_NEAR(onScreen("Slingshot").x, screen.width / 2.f, 1);
         }
+        ASSERT_EQ(aside.beside.size(), 1u);
+        EXPECT_EQ(aside.beside.front()->IsActiveSelf(), isWide);
     }
+    // Over space, as after a counter-attack, the farm is hidden, and so is what stands beside it.
+    playtest.Run("resize 1280x720\nwait 1");
+    const Handle<SceneObject> farm = The<Scenes>().FindObject("Farm");
+    farm->SetActive(false);
+    playtest.Run("wait 0.2");
+    EXPECT_FALSE(aside.beside.front()->IsActiveSelf());
+    farm->SetActive(true);
     // The game's camera takes over from one that has come back, so that their cross-fade blends alike pictures.
     playtest.Run("resize 1280x720\nwait 1\ntap PlayButton");
     playtest.WaitUntil([&] { return service<ICameraProvider>().ActiveCameraType() == GameCameraType::GAME_MAIN; }, 10,
                        "the game's camera");
     EXPECT_LT(aside.Offset(), 0.05f * aside.aside);
+    // The report's camera stands aside as the hub's, so that the slingshot and the barn show beside its sheet rather
+    // than the slingshot's post alone under it; and not in a 16:10 window.
+    playtest.Run("lose\nwait 3");
+    const HubCameraAside& reportAside = find<HubCameraAside>("GameOverCamera");
+    EXPECT_EQ(reportAside.Offset(), reportAside.aside);
+    const Screen& screen = Engine::Current().screen;
+    EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
+    playtest.Run("resize 1280x800\nwait 1");
+    EXPECT_EQ(reportAside.Offset(), 0);
 }
 
 TEST(Menus, InAWindowThePopupsStandLargerYetWholeAndAPhoneKeepsThemAsTheyWere) {

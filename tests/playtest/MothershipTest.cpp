@@ -12,6 +12,7 @@
 #include "targets/mothership/MothershipBulbComponent.h"
 #include "targets/mothership/MothershipComponent.h"
 #include "ui/framework/UIMainCanvas.h"
+#include "ui/framework/UIProgress.h"
 #include "ui/hud/UIHUD.h"
 
 #include <algorithm>
@@ -254,6 +255,25 @@ TEST(Hud, ALifeBarThatItWouldHideGoesUnderItsTarget) {
         bar->SetActive(false);
         range.playtest.Wait(0.1f);
     }
+}
+
+TEST(Hud, ALifeBarFadesWhileAnAlienThatCanBeHitIsBehindItAndComesBackAfter) {
+    ShootingRange range;
+    const Handle<SlingshotTarget> fat = range.Hang(TargetTemplateNames::ENFORCER, {-1, 5});
+    // Where its bar floats, a world unit over it, and well clear of it.
+    const Handle<SlingshotTarget> behind = range.Hang(TargetTemplateNames::SCOUT, {-1, 6});
+    const Handle<SlingshotTarget> aside = range.Hang(TargetTemplateNames::SCOUT, {3, 2});
+    range.playtest.Wait(0.5f);
+    const auto barAlpha = [&] {
+        const SceneObject& bar = fat->LifeBar().bar->Owner();
+        EXPECT_TRUE(bar.IsActive());
+        return bar.Get<AlphaGroup>()->Alpha();
+    };
+    ASSERT_TRUE(behind->IsVisible() && aside->IsVisible());
+    EXPECT_LT(barAlpha(), 0.4f);
+    behind->Owner().SetActive(false);
+    range.playtest.Wait(0.5f);
+    EXPECT_EQ(barAlpha(), 1);
 }
 
 /// On the screen, in pixels, the lowest and highest corners of what those renderers draw, from their vertices.

@@ -283,7 +283,7 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
-TEST(CounterAttackHud, TheBatchStripAndTheCountdownKeepToTheColumnWhateverTheWindowsShape) {
+TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideItsFootWhereTheWindowHasRoom) {
     PlaytestOptions options;
     options.game.screen = {1280, 720};
     Playtest playtest(std::move(options));
@@ -306,10 +306,26 @@ TEST(CounterAttackHud, TheBatchStripAndTheCountdownKeepToTheColumnWhateverTheWin
     for (const char* size : {"1280x720", "444x960", "1920x1080"}) {
         SCOPED_TRACE(size);
         playtest.Run(std::string("resize ") + size + "\nwait 0.2");
-        const Rect column{Vec2(0), Engine::Current().screen.Size()};
-        for (const std::string_view part : {"Batches", "BatchTimer", "CountdownTab"}) {
-            const Rect area = onScreen(part);
-            EXPECT_TRUE(column.Contains(area.min) && column.Contains(area.Max())) << part << " leaves the column";
+        const Screen& screen = Engine::Current().screen;
+        const Rect column{Vec2(0), screen.Size()};
+        const Rect window{Vec2(-static_cast<float>(screen.besideX), 0),
+                          screen.Size() + Vec2(2.f * static_cast<float>(screen.besideX), 0)};
+        const Rect countdownTab = onScreen("CountdownTab");
+        EXPECT_TRUE(column.Contains(countdownTab.min) && column.Contains(countdownTab.Max()));
+        // On a phone the strip runs along the column's foot; in a wide window it stands just right of it, clear of
+        // the slingshot's base, and wholly in the window.
+        const Rect batches = onScreen("Batches");
+        if (screen.besideX == 0) {
+            EXPECT_TRUE(column.Contains(batches.min) && column.Contains(batches.Max()))
+                << "the strip leaves the column";
+        } else {
+            EXPECT_GT(batches.min.x, column.Max().x);
+            EXPECT_LT(batches.min.x, column.Max().x + 0.03f * column.size.x);
+            EXPECT_TRUE(window.Contains(batches.min) && window.Contains(batches.Max()))
+                << "the strip leaves the window";
+            EXPECT_LT(batches.min.y, 0.1f * column.size.y);
+            // There the tokens stand apart, so that they read as one a batch rather than as a row of beads.
+            EXPECT_GT(onScreen("Batch7").min.x - onScreen("Batch6").Max().x, 2.f);
         }
         // The countdown's figures keep clear of its tab's rivets, which stand to 19 units in from each end of its 124.
         const Rect tab = onScreen("CountdownTab");

@@ -11,6 +11,10 @@ public:
     void onEnable() override { setArranges(true); }
     void onDisable() override { setArranges(false); }
 
+    /// Between one child and the next.
+    float Spacing() const { return spacing; }
+    void SetSpacing(float value) { spacing = value; }
+
 protected:
     /// `along` is 0 for x and 1 for y.
     LineLayout(int along, Vec2 alignment) : along(along), align{alignment, alignment} {}

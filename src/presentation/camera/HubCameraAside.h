@@ -2,15 +2,20 @@
 
 #include "core/ComponentBase.h"
 #include "engine/math/Math.h"
+#include "presentation/api/GameCameraType.h"
+
+#include <string>
+#include <vector>
 
 namespace Tarvo {
 
 class ICameraProvider;
 
-/// In a window that leaves `room` beside the play column, moves the hub's camera rig `aside` world units along x
-/// while the hub's camera is the one shown, so that the farm, its slingshot and its cows, stands beside the column's
-/// menus rather than behind them. It glides there once the hub has come in, and back before the hub's camera hands
-/// over to another, so that a cross-fade blends two alike pictures. A phone's hub is as it was.
+/// In a window that leaves `room` beside the play column, moves the hub's camera rig, or the report's, `aside` world
+/// units along x while its camera is the one shown, so that the farm, its slingshot and its cows, stands beside the
+/// column's menus rather than behind them. It glides there once its camera has come in, and back before that camera
+/// hands over to another, so that a cross-fade blends two alike pictures. What stands `beside` the farm there, to fill
+/// the window's other side, shows only while it is going there. A phone's hub and report are as they were.
 class HubCameraAside final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
@@ -23,6 +28,10 @@ public:
     float room = 440;
     /// The rate, per second, at which it closes on where it is going.
     float glide = 8;
+    std::vector<Handle<SceneObject>> beside;
+    /// The decor that fits to the screen's shape under this name, as the farm's paddock, without which what stands
+    /// beside does not show: not in space, where the farm is hidden.
+    std::string besideWith;
 
 private:
     void onStart() override;
@@ -30,6 +39,9 @@ private:
 
     Handle<ICameraProvider> cameras;
     Vec3 rest{0};
+    /// That of the rig's camera.
+    GameCameraType role = GameCameraType::SHOP;
+    Handle<SceneObject> with;
     float offset = 0;
 };
 

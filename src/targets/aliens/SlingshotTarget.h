@@ -72,6 +72,7 @@ public:
 
     void InitLifeBar(Camera* camera, Handle<UIHUD> hud, bool showNow);
     void ActivateLifeBar(bool show, float delay = 0);
+    TargetLifeBar& LifeBar() { return lifeBar; }
     /// In degrees a second, less `decrease` every frame.
     void RotateBody(float speed, float decrease);
     void DangerGlow(bool on);

@@ -1,10 +1,15 @@
 #include "targets/aliens/TargetLifeBar.h"
 
 #include "engine/canvas/Canvas.h"
+#include "engine/canvas/Graphic.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/render/Camera.h"
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/hud/UIHUD.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace Tarvo {
 
@@ -35,6 +40,31 @@ void TargetLifeBar::Update(const Vec3& targetPosition, bool isTargetVisible, flo
 void TargetLifeBar::Hide() const {
     if (bar)
         bar->Owner().SetActive(false);
+}
+
+bool TargetLifeBar::Covers(Vec2 center, float radius) const {
+    if (!bar || !bar->Owner().IsActive())
+        return false;
+    for (const Handle<Graphic>& graphic : bar->Owner().GetAllInChildren<Graphic>()) {
+        UiRect& rect = graphic->GetRect();
+        Vec2 low(std::numeric_limits<float>::max());
+        Vec2 high = -low;
+        for (const Vec2& corner : CornersOf(rect.LocalRect())) {
+            low = glm::min(low, rect.LocalToScreen(corner));
+            high = glm::max(high, rect.LocalToScreen(corner));
+        }
+        if (glm::distance(glm::clamp(center, low, high), center) < radius)
+            return true;
+    }
+    return false;
+}
+
+void TargetLifeBar::SeeThrough(bool isOver, float step) {
+    // As faint as the HUD's readings over an alien.
+    constexpr float FAINTEST = 1.f / 3;
+    seeThrough = std::clamp(seeThrough + (isOver ? step : -step), 0.f, 1.f);
+    if (const Handle<AlphaGroup> group = bar ? bar->Owner().Get<AlphaGroup>() : nullptr)
+        group->SetAlpha(1 - (1 - FAINTEST) * seeThrough);
 }
 
 } // namespace Tarvo

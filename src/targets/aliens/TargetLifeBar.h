@@ -15,6 +15,11 @@ struct TargetLifeBar {
     /// HUD would hide it.
     void Update(const Vec3& targetPosition, bool isTargetVisible, float lifeRatio) const;
     void Hide() const;
+    /// Whether the bar, as it is shown, comes within `radius` of that place on the screen, in pixels.
+    bool Covers(Vec2 center, float radius) const;
+    /// Fades it towards a third while `isOver` something that can be hit, so that it shows through, and back,
+    /// `step` of the way a call.
+    void SeeThrough(bool isOver, float step);
 
     Handle<UIProgress> bar;
     Handle<Camera> camera;
@@ -22,6 +27,10 @@ struct TargetLifeBar {
     bool isWanted = false;
     /// In the world, from the target's centre up; below 0 it hangs under the target.
     float height = 1;
+
+private:
+    /// 0 drawn whole, 1 at its faintest.
+    float seeThrough = 0;
 };
 
 } // namespace Tarvo

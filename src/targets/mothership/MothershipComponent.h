@@ -45,6 +45,7 @@ public:
     bool GameplayisEnabled() const { return gameplayisEnabled; }
     bool IsFlyingAway() const { return isFlyingAway; }
     bool BossIsResting() const { return boss->IsResting(); }
+    MothershipBoss& Boss() const { return *boss; }
     int BossKill() const { return boss->NbKills; }
     bool IsFullyOpen() const { return door.IsOpen(); }
     bool IsFullyClosed() const { return !door.IsOpen() && !door.IsClosing(); }

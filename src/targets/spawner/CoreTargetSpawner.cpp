@@ -69,6 +69,7 @@ void CoreTargetSpawner::onRemoteSettingsUpdated() {
 
 void CoreTargetSpawner::onFrame() {
     revealWhatTheHudHides();
+    revealWhatLifeBarsHide();
     // Slow motion holds the schedule, as a pause does.
     if (!difficultyProvider || !canSpawn || Time().scale < 1)
         return;
@@ -97,6 +98,34 @@ void CoreTargetSpawner::revealWhatTheHudHides() {
         hudHidesWhatCanBeHit = hudHidesWhatCanBeHit || target->IsVisible();
     }
     hud->SetSeeThrough(isHidden);
+}
+
+void CoreTargetSpawner::revealWhatLifeBarsHide() {
+    if (!worldCamera)
+        return;
+    // About an alien's size, from its middle, as for the HUD.
+    constexpr float REACH = 0.5f;
+    // Over a quarter of a second.
+    const float step = Time().realDelta * 4;
+    const auto reveal = [&](SlingshotTarget& carrier) {
+        bool isOver = false;
+        for (const Handle<SlingshotTarget>& target : aliveTargets) {
+            if (!target || target.Get() == &carrier || !target->Owner().IsActive() || !target->IsVisible() ||
+                target->IsExploding() || target->IsBeingExpulsed())
+                continue;
+            const Vec3 place = target->Owner().Position();
+            const Vec2 center(worldCamera->WorldToScreen(place));
+            const Vec2 side(worldCamera->WorldToScreen(place + worldCamera->Owner().Right() * REACH));
+            if ((isOver = carrier.LifeBar().Covers(center, glm::distance(center, side))))
+                break;
+        }
+        carrier.LifeBar().SeeThrough(isOver, step);
+    };
+    for (const Handle<SlingshotTarget>& target : aliveTargets)
+        if (target)
+            reveal(*target);
+    if (mothership && mothership->HasBoss())
+        reveal(mothership->Boss());
 }
 
 void CoreTargetSpawner::Reset() {

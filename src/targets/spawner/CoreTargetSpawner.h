@@ -112,6 +112,8 @@ private:
 
     /// Lets the HUD fade while an alien is behind it, which may be one coming in over the play area's top.
     void revealWhatTheHudHides();
+    /// Fades each life bar, the boss's too, while another alien that can be hit is behind it.
+    void revealWhatLifeBarsHide();
     void beginGame(std::int32_t seed, float difficultyEvolutionIndex);
     void setBonusState(bool& state, bool on, void (SlingshotTarget::*apply)());
     void listenToMothership(bool listen);

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/LineLayout.h"
 #include "ui/framework/UIAbstractBehaviour.h"
 
 #include <optional>
@@ -13,7 +14,8 @@ namespace Tarvo {
 /// Lays its object out otherwise in a window that leaves room beside the play column, as a desktop's does. There the
 /// world shows all round the column and a pointer needs no large targets, so the object may take less room (`scale`,
 /// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves) and show what a
-/// phone has no room for (`extras`, which are hidden otherwise). In the column it takes `columnScale`. An object that
+/// phone has no room for (`extras`, which are hidden otherwise), and space out the children of its row or column
+/// (`spacing`). In the column it takes `columnScale`. An object that
 /// stands beside the column there draws past its edge only with `bleeds`.
 class UIBesideColumn final : public UIAbstractBehaviour {
 public:
@@ -26,6 +28,7 @@ public:
     float columnScale = 1;
     std::optional<Vec2> at;
     std::optional<Vec2> size;
+    std::optional<float> spacing;
     std::vector<Handle<SceneObject>> extras;
     bool bleeds = false;
 
@@ -35,6 +38,7 @@ public:
         fields("columnScale", columnScale);
         fields("at", at);
         fields("size", size);
+        fields("spacing", spacing);
         fields("extras", extras);
         fields("bleeds", bleeds);
     }
@@ -44,6 +48,8 @@ public:
     void onWake() override {
         inColumn = rectTransform()->AnchoredPosition();
         sizeInColumn = rectTransform()->Size();
+        if (const Handle<LineLayout> layout = Owner().Get<LineLayout>())
+            spacingInColumn = layout->Spacing();
         fit();
     }
     void onLateFrame() override { fit(); }
@@ -51,6 +57,7 @@ public:
 private:
     Vec2 inColumn;
     Vec2 sizeInColumn;
+    float spacingInColumn = 0;
     std::optional<bool> wasBeside;
 
     void fit() {
@@ -62,6 +69,8 @@ private:
             rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
         if (size)
             rectTransform()->SetSize(isBeside ? *size : sizeInColumn);
+        if (const Handle<LineLayout> layout = Owner().Get<LineLayout>(); layout && spacing)
+            layout->SetSpacing(isBeside ? *spacing : spacingInColumn);
         for (const Handle<SceneObject>& extra : extras)
             extra->SetActive(isBeside);
         if (bleeds)
