@@ -189,8 +189,8 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
               fmt::format("You reached the exit in 00:{:02}.", static_cast<int>(last->Ending().runSeconds)));
     EXPECT_THAT(reported("Score"), testing::MatchesRegex("[0-9]+ points?"));
     EXPECT_FALSE(isShownOnReport("NewRecord"));
-    // CHALLENGE's score counts distance and time, and its caption says so in place of "Your score".
-    EXPECT_EQ(reported("ExitCaption"), "Distance and time");
+    // CHALLENGE's score is named for the mode, as its ranking is, in place of "Your score".
+    EXPECT_EQ(reported("ExitCaption"), "Exit score");
     EXPECT_TRUE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
