@@ -3,8 +3,10 @@
 #include "core/game/CoreGame.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -403,6 +405,52 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
         EXPECT_FALSE(hudShows("ChaseBar"));
     }
     playtest.Quit();
+}
+
+/// Where a piece of the HUD and all that is shown of what hangs from it stand on the screen, in pixels.
+Rect hudPieceOnScreen(std::string_view name) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Handle<Graphic>& graphic : The<Scenes>().FindObject(name)->GetAllInChildren<Graphic>()) {
+        UiRect& rect = graphic->GetRect();
+        for (const Vec2& corner : CornersOf(rect.LocalRect())) {
+            low = glm::min(low, rect.LocalToScreen(corner));
+            high = glm::max(high, rect.LocalToScreen(corner));
+        }
+    }
+    return {low, high - low};
+}
+
+TEST(Runner, TheExitRunsReadingsStandApartWithRoomBetweenThemInEveryLanguageAndWindow) {
+    // Each piece with what hangs from it: the score's tab, the bar's heads and caption.
+    constexpr std::array PIECES{"Coins", "CoinMultiplier", "ScorePlate", "ChaseBar", "PauseButton"};
+    constexpr float ROOM = 3;
+    for (const std::string language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY});
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run("hub");
+        CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+        playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+        for (const std::string size : {"444x960", "1280x720"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            ASSERT_TRUE(hudShows("ChaseCaption") && hudShows("ToExit") && hudShows("CoinMultiplier"));
+            std::vector<Rect> boxes;
+            for (const char* piece : PIECES) {
+                const Rect box = hudPieceOnScreen(piece);
+                ASSERT_GT(box.size.x, 0) << piece << " is not shown";
+                for (size_t other = 0; other < boxes.size(); ++other) {
+                    const Rect& near = boxes[other];
+                    EXPECT_FALSE(box.min.x < near.Max().x + ROOM && near.min.x < box.Max().x + ROOM &&
+                                 box.min.y < near.Max().y + ROOM && near.min.y < box.Max().y + ROOM)
+                        << piece << " comes within " << ROOM << " pixels of " << PIECES[other];
+                }
+                boxes.push_back(box);
+            }
+        }
+    }
 }
 
 /// Seconds until the condition holds, a frame at a time; fails past the patience.
