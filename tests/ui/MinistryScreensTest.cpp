@@ -336,12 +336,14 @@ std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
             if (const Handle<SceneObject> shown = row->FindDescendant(place); shown->IsActive())
                 rank = place == "Rank" ? shown->Get<Label>()->Text() : std::string(place);
         Label& name = *row->FindDescendant("Name")->Get<Label>();
-        rows.push_back(fmt::format("{} {}{}", rank, name.Text(), name.GetColor().a < 1 ? " (faint)" : ""));
+        const std::string& score = row->FindDescendant("Score")->Get<Label>()->Text();
+        rows.push_back(fmt::format("{} {}{}{}", rank, name.Text(), score.empty() ? "" : " " + score,
+                                   name.GetColor().a < 1 ? " (faint)" : ""));
     }
     return rows;
 }
 
-TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
+TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGivesItsScoresTheirUnit) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
@@ -353,11 +355,13 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
         std::vector<std::string> rows;
     } boards[] = {
         {{1},
-         {"Gold Clerk 1", "Silver \u2014 (faint)", "Bronze \u2014 (faint)", "4 \u2014 (faint)", "5 \u2014 (faint)"}},
+         {"Gold Clerk 1 100 m", "Silver \u2014 (faint)", "Bronze \u2014 (faint)", "4 \u2014 (faint)",
+          "5 \u2014 (faint)"}},
         {{1, 2, 3, 4, 5, 6},
-         {"Gold Clerk 1", "Silver Clerk 2", "Bronze Clerk 3", "4 Clerk 4", "5 Clerk 5", "6 Clerk 6"}},
+         {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Clerk 3 100 m", "4 Clerk 4 100 m", "5 Clerk 5 100 m",
+          "6 Clerk 6 100 m"}},
         // A board around the player, after the dots, has people after it.
-        {{40, 41}, {"40 Clerk 40", "41 Clerk 41"}},
+        {{40, 41}, {"40 Clerk 40 100 m", "41 Clerk 41 100 m"}},
     };
     for (const auto& [ranks, rows] : boards) {
         std::vector<LeaderboardDataEntry> entries(ranks.size());
@@ -370,6 +374,19 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
         playtest.Run("wait 0.5");
         EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
     }
+    // The exit's board counts in points, as its report does.
+    playtest.Run("tap BackButton\nwait 2");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("tap LeaderboardButton\nwait 2");
+    LeaderboardDataEntry exit, next;
+    exit.InitGameElement(1, "Clerk 1", "1377", true, "");
+    next.InitGameElement(2, "Clerk 2", "1", false, "");
+    const std::vector<Handle<LeaderboardDataEntry>> exits{&exit, &next};
+    ranking.SetLeaderboardData(exits);
+    playtest.Run("wait 0.5");
+    EXPECT_EQ(rankingRows(ranking),
+              (std::vector<std::string>{"Gold Clerk 1 1377 points", "Silver Clerk 2 1 point", "Bronze \u2014 (faint)",
+                                        "4 \u2014 (faint)", "5 \u2014 (faint)"}));
     playtest.Quit();
 }
 
