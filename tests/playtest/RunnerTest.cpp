@@ -142,11 +142,15 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     roads->SetRoadOptimalSegmentCount(roads->RoadMutable()->SegmentsCount());
     ASSERT_TRUE(roads->GenerateSegment(SegmentType::GAP, true, true));
     // Requests for road that come while the gap is built are refused with a line.
-    playtest.Run("allow IS WORKING\nstep GAME_OVER 60");
+    playtest.Run("allow IS WORKING\nuntil EVT_CTR_START_GAME_OVER 60\nwait 0.5");
+    // The world fades to the report: the HUD's score has gone with it, and what the run caught stays in sight.
+    EXPECT_FALSE(The<Scenes>().FindObject("ScorePlate"));
+    EXPECT_TRUE(The<Scenes>().FindObject("RunCoins"));
+    playtest.Run("step GAME_OVER 60");
     EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
-    EXPECT_FALSE(The<Scenes>().FindObject("RunCoins")) << "the coin counter goes with the rest of the HUD";
+    EXPECT_FALSE(The<Scenes>().FindObject("RunCoins")) << "the coin counter goes as the report comes";
 
     playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
     ASSERT_TRUE(runners->MainRunnerGameplay());
