@@ -22,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -323,6 +324,62 @@ TEST(MinistryScreens, AWideWindowsReportAndRankingStandLargerYetWholeInTheWindow
     const Rect tray = onScreen(*ranking.Owner().FindDescendant("ListArea")->Get<UiRect>());
     EXPECT_LT(tray.size.y, 452 * 1.2f * screen.y / 800);
     playtest.Quit();
+}
+
+/// Whether the rectangle stands within the other, with a margin, in pixels.
+bool standsWithin(const Rect& inner, const Rect& outer, float margin) {
+    return inner.min.x >= outer.min.x + margin && inner.min.y >= outer.min.y + margin &&
+           inner.Max().x <= outer.Max().x - margin && inner.Max().y <= outer.Max().y - margin;
+}
+
+/// The height of a text's tallest line of letters on the screen, in pixels.
+float lineHeight(const Handle<SceneObject>& text) {
+    UiRect& rect = *text->Get<UiRect>();
+    float tallest = 0;
+    for (const Rect& line : text->Get<Label>()->LineAreas())
+        tallest = std::max(tallest, std::abs(rect.LocalToScreen(line.Max()).y - rect.LocalToScreen(line.min).y));
+    return tallest;
+}
+
+TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepTheirButtonOnTheCard) {
+    for (const std::string language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+        options.language = language;
+        options.game.screen = {1280, 720};
+        Playtest playtest(std::move(options));
+        playtest.Run("step HUB\nwait 1.6");
+        // Its small print stands as large on a desktop as the body's text on a phone, and every part of it on the
+        // sheet.
+        const Handle<SceneObject> privacy = The<Scenes>().FindObject("UIPopupPrivacy");
+        ASSERT_TRUE(privacy);
+        for (const std::string size : {"1280x720", "444x960"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            const Rect sheet = onScreen(*privacy->FindDescendant("Sheet")->Get<UiRect>());
+            for (const std::string_view part : {"TermsBox", "Withdraw", "PolicyButton", "AcceptButton"})
+                EXPECT_TRUE(standsWithin(onScreen(*privacy->FindDescendant(part)->Get<UiRect>()), sheet, 2)) << part;
+            // Their lines of letters were 12 pixels high in the terms and 9.5 under them.
+            if (size == "1280x720")
+                for (const auto& [text, pixels] :
+                     {std::pair("Terms", 14.5f), {"Withdraw", 13.f}, {"PolicyButton", 13.f}})
+                    EXPECT_GT(lineHeight(privacy->FindDescendant(text)), pixels) << text;
+        }
+        playtest.Run("resize 1280x720\nwait 0.5\ntap AcceptButton\nwait 2\ntap PlayButton\nuntil "
+                     "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+        endRun(playtest);
+        // The first game's end brings the new orders to the hub.
+        playtest.Run("tap QuitButton\nstep HUB 30\nwait 2");
+        const Handle<SceneObject> orders = The<Scenes>().FindObject("UIPopupGameModes");
+        ASSERT_TRUE(orders && orders->IsActive());
+        for (const std::string size : {"444x960", "1280x720"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            EXPECT_TRUE(standsWithin(onScreen(*orders->FindDescendant("OkButton")->Get<UiRect>()),
+                                     onScreen(*orders->FindDescendant("Sheet")->Get<UiRect>()), 4));
+        }
+        playtest.Quit();
+    }
 }
 
 /// The ranking's rows as they read: the rank (or its medal) and the name, "(faint)" after a place that no one holds.
