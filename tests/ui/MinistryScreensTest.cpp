@@ -1,6 +1,7 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -135,6 +136,17 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_EQ(causeLines.size(), 2u);
     for (const Rect& line : causeLines)
         EXPECT_FLOAT_EQ(line.size.y, lineHeight);
+    // Its second line keeps half a line's height from the tape on the button under it.
+    UiRect& causeRect = *onReport("Cause")->Get<UiRect>();
+    UiRect& tape = *onReport("RetryButton")->FindDescendant("Tape")->Get<UiRect>();
+    float tapeTop = 0;
+    for (const Vec2& corner : CornersOf(tape.LocalRect()))
+        tapeTop = std::max(tapeTop, tape.LocalToScreen(corner).y);
+    const float causeBottom =
+        std::min(causeRect.LocalToScreen(causeLines.back().min).y, causeRect.LocalToScreen(causeLines.back().Max()).y);
+    const float lineOnScreen =
+        std::abs(causeRect.LocalToScreen(causeLines.back().Max()).y - causeRect.LocalToScreen(causeLines.back().min).y);
+    EXPECT_GT(causeBottom - tapeTop, lineOnScreen / 2);
 
     // The report names what ended each run.
     const struct {
