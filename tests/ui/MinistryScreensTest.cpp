@@ -275,6 +275,12 @@ TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKee
             EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
             EXPECT_EQ(sideOf("PlayButton"), 0);
             EXPECT_EQ(sideOf("LeaderboardButton"), 0);
+            // Under the folder the citizen stands on the hall's carpet, where the floor was bare; a phone has no room.
+            const Handle<SceneObject> citizen = The<Scenes>().FindObject("HallFloor")->FindDescendant("Citizen");
+            EXPECT_EQ(citizen->IsActive(), isWide);
+            if (isWide)
+                EXPECT_LT(onScreen(*citizen->Get<UiRect>()).Max().y,
+                          onScreen(*The<Scenes>().FindObject("Folder")->Get<UiRect>()).min.y);
             // What stands beside the column is drawn there, not cut at its edges.
             for (const Handle<Graphic>& graphic :
                  The<Scenes>().FindComponent<UIHub>()->Owner().GetAllInChildren<Graphic>()) {
