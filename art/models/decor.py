@@ -13,7 +13,7 @@ from kit import (Node, arc, ball, card, glow, lathe, lighter, merge, model, oval
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
-from palette import INK, WHITE, mix
+from palette import INK, WHITE, mix, rgba
 
 FOLDER = "ministry"
 PLASTER = "#EADFC8"
@@ -287,11 +287,14 @@ def ministry_exit():
         card(np.vstack([arc(9.5, 3.6, a, b, 2, (0, 10.7)), arc(8.6, 2.9, b, a, 2, (0, 10.7))]),
              BRASS if i % 2 else mix(STONE, WHITE, 0.4), -1.01) for i, (a, b) in stones)
     seal = emblem(1.5).move(0, 12.0, -1.02)
-    # The sign is lit: it takes neither light nor fog, and a glow spreads round it on the lintel.
-    sign = block(-2.6, 7.4, -1.2, 2.6, 8.9, -0.9, EXIT_GREEN) + front_mark_exit().scale(0.75).move(0, 8.15, -1.22)
+    # The sign is lit: it takes neither light nor fog, and a glow spreads round it. It hangs a metre under the lintel
+    # from two brass rods, so that the arrival's shot in a wide window, which closes in, holds it clear of the frame's
+    # top edge, where under the lintel it touched it.
+    sign = block(-2.6, 6.4, -1.2, 2.6, 7.9, -0.9, EXIT_GREEN) + front_mark_exit().scale(0.75).move(0, 7.15, -1.22)
+    hangers = merge(block(x - 0.06, 7.9, -1.11, x + 0.06, 9.0, -0.99, BRASS) for x in (-1.9, 1.9))
     end_wall = merge(block(x0, y0, 1.1, x1, 18, 1.6, PLASTER) for x0, y0, x1 in ((-30, 0, -7.2), (7.2, 0, 30), (-7.2, 9, 7.2)))
-    shape = columns + lintel + arch + ring + seal + end_wall + exit_doors()
-    glow_of_sign = glow(1, "#9BF0B0", 0.55, 20).scale(4.2, 1.6, 1).move(0, 8.15, -1.25)
+    shape = columns + lintel + arch + ring + seal + end_wall + exit_doors() + hangers
+    glow_of_sign = glow(1, "#9BF0B0", 0.55, 20).scale(4.2, 1.6, 1).move(0, 7.15, -1.25)
     light = merge(card([(x - 0.6, 0), (x + 0.6, 0), (x * 1.2 + 0.4, 8.9), (x * 1.2 - 0.4, 8.9)], "#6A5A2A", 0.9)
                   for x in (-4, 0, 4)) + glow_of_sign
     return [Node("Exit", shape.turn(y=180), "toon"), Node("Sign", sign.turn(y=180), "unlit"),
@@ -466,7 +469,7 @@ def outside():
     letter_box = lathe([(0.3, 0.2), (0.3, 1.5), (0.34, 1.55), (0.2, 1.75)], RED, 6).move(9.2, 0, 7.8)
     letter_box += card(rectangle(8.98, 1.2, 9.42, 1.28), INK, 7.49)
     cars = parked_car(-10.5, 18.2, "#3D8BE0") + parked_car(9.8, 18.2, "#F2B21B")
-    ground_parts = pavement + street + far_pavement + avenue
+    ground_parts = pavement + street + far_pavement + avenue + street_shadows(treads)
     solids = daylit(porch + steps + cheeks + lamps + merge(houses) + far + trees + bench_seat + letter_box + cars)
     sky = card(rectangle(-30, 0, 30, 22), "#FFFFFF", 48).gradient("#E4F4FA", "#5FB0E6")
     clouds = merge(card(oval(w, h, 8, at=(cx + dx * w, cy + dy * h)), mix(WHITE, "#DDEFF8", shade), 47.8)
@@ -474,6 +477,61 @@ def outside():
                    for dx, dy, shade in ((-0.5, -0.2, 0.5), (0.5, -0.15, 0.2), (0, 0.35, 0.0)))
     sun = card(oval(1.4, sides=12, at=(-17, 18.5)), "#FFF6C8", 47.85)
     return ground_parts + solids + skyline + sky + clouds + sun
+
+
+# The painted sun's shadows fall to the right and away from the doorway: for each metre of height, this far across and
+# this far on along the ground.
+SHADOW_STEP = OUTSIDE_SUN[[0, 2]] / -OUTSIDE_SUN[1]
+
+
+def street_shadows(treads):
+    """The shade that the street's things cast away from the painted sun, each a patch of its ground in the shaded tone,
+    just over it: the doorway's left jamb darkens a wedge of the steps and the pavement, widening away from the door,
+    and the lamp posts, the bench, the letter box, the cars and the trees lay theirs beside them. Without them the
+    street, lit by no light of the hall's, read as a flat backcloth."""
+    across, along = SHADOW_STEP
+
+    def shade(outline, colour, height):
+        # A little deeper than the shaded faces' tone, as a shadow on the ground is.
+        tone = np.append(np.clip(rgba(colour)[:3] * SHADED * 0.9, 0, 1), 1.0)
+        return card(outline, tone).turn(x=90).move(0, height + 0.01, 0)
+
+    def left_of_jamb(x0, z0, x1, z1):
+        """The part of a patch that the jamb's edge, at x -7.2 on the doorway's inner side, leaves in shade."""
+        edge = lambda z: -7.2 + (z - 1.6) * across / along
+        inside = lambda point: point[0] <= edge(point[1])
+        corners, kept = [(x0, z0), (x1, z0), (x1, z1), (x0, z1)], []
+        for here, there in zip(corners, corners[1:] + corners[:1]):
+            if inside(here):
+                kept.append(here)
+            if inside(here) != inside(there):
+                # Where the side of the patch crosses the edge's shadow.
+                if here[1] == there[1]:
+                    kept.append((edge(here[1]), here[1]))
+                else:
+                    z = 1.6 + (here[0] + 7.2) * along / across
+                    kept.append((here[0], z))
+        return kept
+
+    patches = [left_of_jamb(-7.0 + i * 0.3, max(z0, 1.6), 7.0 - i * 0.3, z1) + [top] for i, (z0, z1, top) in
+               enumerate(treads)]
+    shadows = merge(shade(outline[:-1], (MARBLE, STONE, MARBLE)[i], outline[-1]) for i, outline in enumerate(patches)
+                    if len(outline) > 3)
+    shadows += shade(left_of_jamb(-26, 3.0, 26, 11.7), "#DCD6C8", 0.2)
+
+    def cast(x, z, width, height, colour, ground_height):
+        """The long shadow of an upright thing of that width and height standing at (x, z)."""
+        tip = (x + across * height, z + along * height)
+        return shade([(x - width / 2, z), (x + width / 2, z), (tip[0] + width / 2, tip[1]), (tip[0] - width / 2, tip[1])],
+                     colour, ground_height)
+
+    shadows += merge(cast(x, 6.4, 0.3, 6.2, "#DCD6C8", 0.2) for x in (-5.6, 5.6))
+    shadows += merge(shade(oval(0.45, 0.35, 8, at=(x + across * 5.8, 6.4 + along * 5.8)), "#DCD6C8", 0.2)
+                     for x in (-5.6, 5.6))
+    shadows += shade(rectangle(-11.0, 7.9, -8.0, 9.0), "#DCD6C8", 0.2) + cast(9.2, 7.8, 0.6, 1.75, "#DCD6C8", 0.2)
+    shadows += merge(shade(rectangle(x - 1.5, 18.5, x + 2.9, 20.0), "#7C7A80", 0.02) for x in (-10.5, 9.8))
+    shadows += merge(shade(oval(1.2, 0.8, 10, at=(x + 1.0, 22.9)), "#DCD6C8", 0.2) for x in (-12.5, -6, 6, 12.5))
+    return shadows
 
 
 EXIT_GREEN = "#2F8A4C"

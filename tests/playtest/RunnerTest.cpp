@@ -3,8 +3,10 @@
 #include "core/game/CoreGame.h"
 #include "engine/animation/Animator.h"
 #include "engine/base/Log.h"
+#include "engine/canvas/Graphic.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Slider.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Mesh.h"
@@ -140,11 +142,15 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     roads->SetRoadOptimalSegmentCount(roads->RoadMutable()->SegmentsCount());
     ASSERT_TRUE(roads->GenerateSegment(SegmentType::GAP, true, true));
     // Requests for road that come while the gap is built are refused with a line.
-    playtest.Run("allow IS WORKING\nstep GAME_OVER 60");
+    playtest.Run("allow IS WORKING\nuntil EVT_CTR_START_GAME_OVER 60\nwait 0.5");
+    // The world fades to the report: the HUD's score has gone with it, and what the run caught stays in sight.
+    EXPECT_FALSE(The<Scenes>().FindObject("ScorePlate"));
+    EXPECT_TRUE(The<Scenes>().FindObject("RunCoins"));
+    playtest.Run("step GAME_OVER 60");
     EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
-    EXPECT_FALSE(The<Scenes>().FindObject("RunCoins")) << "the coin counter goes with the rest of the HUD";
+    EXPECT_FALSE(The<Scenes>().FindObject("RunCoins")) << "the coin counter goes as the report comes";
 
     playtest.Run("wait 2\ntap RetryButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60");
     ASSERT_TRUE(runners->MainRunnerGameplay());
@@ -403,6 +409,52 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
         EXPECT_FALSE(hudShows("ChaseBar"));
     }
     playtest.Quit();
+}
+
+/// Where a piece of the HUD and all that is shown of what hangs from it stand on the screen, in pixels.
+Rect hudPieceOnScreen(std::string_view name) {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Handle<Graphic>& graphic : The<Scenes>().FindObject(name)->GetAllInChildren<Graphic>()) {
+        UiRect& rect = graphic->GetRect();
+        for (const Vec2& corner : CornersOf(rect.LocalRect())) {
+            low = glm::min(low, rect.LocalToScreen(corner));
+            high = glm::max(high, rect.LocalToScreen(corner));
+        }
+    }
+    return {low, high - low};
+}
+
+TEST(Runner, TheExitRunsReadingsStandApartWithRoomBetweenThemInEveryLanguageAndWindow) {
+    // Each piece with what hangs from it: the score's tab, the bar's heads and caption.
+    constexpr std::array PIECES{"Coins", "CoinMultiplier", "ScorePlate", "ChaseBar", "PauseButton"};
+    constexpr float ROOM = 3;
+    for (const std::string language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = InTheMinistry({SHORT_CHALLENGE, WITHOUT_TRAPS, MINISTRY});
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run("hub");
+        CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+        playtest.Run("wait 1\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+        for (const std::string size : {"444x960", "1280x720"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            ASSERT_TRUE(hudShows("ChaseCaption") && hudShows("ToExit") && hudShows("CoinMultiplier"));
+            std::vector<Rect> boxes;
+            for (const char* piece : PIECES) {
+                const Rect box = hudPieceOnScreen(piece);
+                ASSERT_GT(box.size.x, 0) << piece << " is not shown";
+                for (size_t other = 0; other < boxes.size(); ++other) {
+                    const Rect& near = boxes[other];
+                    EXPECT_FALSE(box.min.x < near.Max().x + ROOM && near.min.x < box.Max().x + ROOM &&
+                                 box.min.y < near.Max().y + ROOM && near.min.y < box.Max().y + ROOM)
+                        << piece << " comes within " << ROOM << " pixels of " << PIECES[other];
+                }
+                boxes.push_back(box);
+            }
+        }
+    }
 }
 
 /// Seconds until the condition holds, a frame at a time; fails past the patience.

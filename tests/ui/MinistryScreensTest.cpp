@@ -1,6 +1,7 @@
 #include "core/game/CoreGame.h"
 #include "engine/canvas/Label.h"
 #include "engine/canvas/Picture.h"
+#include "engine/canvas/UiGeometry.h"
 #include "engine/canvas/UiRect.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Scenes.h"
@@ -22,6 +23,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <utility>
 #include <vector>
 
@@ -134,6 +136,17 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_EQ(causeLines.size(), 2u);
     for (const Rect& line : causeLines)
         EXPECT_FLOAT_EQ(line.size.y, lineHeight);
+    // Its second line keeps half a line's height from the tape on the button under it.
+    UiRect& causeRect = *onReport("Cause")->Get<UiRect>();
+    UiRect& tape = *onReport("RetryButton")->FindDescendant("Tape")->Get<UiRect>();
+    float tapeTop = 0;
+    for (const Vec2& corner : CornersOf(tape.LocalRect()))
+        tapeTop = std::max(tapeTop, tape.LocalToScreen(corner).y);
+    const float causeBottom =
+        std::min(causeRect.LocalToScreen(causeLines.back().min).y, causeRect.LocalToScreen(causeLines.back().Max()).y);
+    const float lineOnScreen =
+        std::abs(causeRect.LocalToScreen(causeLines.back().Max()).y - causeRect.LocalToScreen(causeLines.back().min).y);
+    EXPECT_GT(causeBottom - tapeTop, lineOnScreen / 2);
 
     // The report names what ended each run.
     const struct {
@@ -189,8 +202,8 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
               fmt::format("You reached the exit in 00:{:02}.", static_cast<int>(last->Ending().runSeconds)));
     EXPECT_THAT(reported("Score"), testing::MatchesRegex("[0-9]+ points?"));
     EXPECT_FALSE(isShownOnReport("NewRecord"));
-    // CHALLENGE's score counts distance and time, and its caption says so in place of "Your score".
-    EXPECT_EQ(reported("ExitCaption"), "Distance and time");
+    // CHALLENGE's score is named for the mode, as its ranking is, in place of "Your score".
+    EXPECT_EQ(reported("ExitCaption"), "Exit score");
     EXPECT_TRUE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("DistanceCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
@@ -262,6 +275,12 @@ TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKee
             EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
             EXPECT_EQ(sideOf("PlayButton"), 0);
             EXPECT_EQ(sideOf("LeaderboardButton"), 0);
+            // Under the folder the citizen stands on the hall's carpet, where the floor was bare; a phone has no room.
+            const Handle<SceneObject> citizen = The<Scenes>().FindObject("HallFloor")->FindDescendant("Citizen");
+            EXPECT_EQ(citizen->IsActive(), isWide);
+            if (isWide)
+                EXPECT_LT(onScreen(*citizen->Get<UiRect>()).Max().y,
+                          onScreen(*The<Scenes>().FindObject("Folder")->Get<UiRect>()).min.y);
             // What stands beside the column is drawn there, not cut at its edges.
             for (const Handle<Graphic>& graphic :
                  The<Scenes>().FindComponent<UIHub>()->Owner().GetAllInChildren<Graphic>()) {
@@ -325,6 +344,62 @@ TEST(MinistryScreens, AWideWindowsReportAndRankingStandLargerYetWholeInTheWindow
     playtest.Quit();
 }
 
+/// Whether the rectangle stands within the other, with a margin, in pixels.
+bool standsWithin(const Rect& inner, const Rect& outer, float margin) {
+    return inner.min.x >= outer.min.x + margin && inner.min.y >= outer.min.y + margin &&
+           inner.Max().x <= outer.Max().x - margin && inner.Max().y <= outer.Max().y - margin;
+}
+
+/// The height of a text's tallest line of letters on the screen, in pixels.
+float lineHeight(const Handle<SceneObject>& text) {
+    UiRect& rect = *text->Get<UiRect>();
+    float tallest = 0;
+    for (const Rect& line : text->Get<Label>()->LineAreas())
+        tallest = std::max(tallest, std::abs(rect.LocalToScreen(line.Max()).y - rect.LocalToScreen(line.min).y));
+    return tallest;
+}
+
+TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepTheirButtonOnTheCard) {
+    for (const std::string language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+        options.language = language;
+        options.game.screen = {1280, 720};
+        Playtest playtest(std::move(options));
+        playtest.Run("step HUB\nwait 1.6");
+        // Its small print stands as large on a desktop as the body's text on a phone, and every part of it on the
+        // sheet.
+        const Handle<SceneObject> privacy = The<Scenes>().FindObject("UIPopupPrivacy");
+        ASSERT_TRUE(privacy);
+        for (const std::string size : {"1280x720", "444x960"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            const Rect sheet = onScreen(*privacy->FindDescendant("Sheet")->Get<UiRect>());
+            for (const std::string_view part : {"TermsBox", "Withdraw", "PolicyButton", "AcceptButton"})
+                EXPECT_TRUE(standsWithin(onScreen(*privacy->FindDescendant(part)->Get<UiRect>()), sheet, 2)) << part;
+            // Their lines of letters were 12 pixels high in the terms and 9.5 under them.
+            if (size == "1280x720")
+                for (const auto& [text, pixels] :
+                     {std::pair("Terms", 14.5f), {"Withdraw", 13.f}, {"PolicyButton", 13.f}})
+                    EXPECT_GT(lineHeight(privacy->FindDescendant(text)), pixels) << text;
+        }
+        playtest.Run("resize 1280x720\nwait 0.5\ntap AcceptButton\nwait 2\ntap PlayButton\nuntil "
+                     "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+        endRun(playtest);
+        // The first game's end brings the new orders to the hub.
+        playtest.Run("tap QuitButton\nstep HUB 30\nwait 2");
+        const Handle<SceneObject> orders = The<Scenes>().FindObject("UIPopupGameModes");
+        ASSERT_TRUE(orders && orders->IsActive());
+        for (const std::string size : {"444x960", "1280x720"}) {
+            SCOPED_TRACE(size);
+            playtest.Run("resize " + size + "\nwait 0.5");
+            EXPECT_TRUE(standsWithin(onScreen(*orders->FindDescendant("OkButton")->Get<UiRect>()),
+                                     onScreen(*orders->FindDescendant("Sheet")->Get<UiRect>()), 4));
+        }
+        playtest.Quit();
+    }
+}
+
 /// The ranking's rows as they read: the rank (or its medal) and the name, "(faint)" after a place that no one holds.
 std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
     std::vector<std::string> rows;
@@ -336,12 +411,14 @@ std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
             if (const Handle<SceneObject> shown = row->FindDescendant(place); shown->IsActive())
                 rank = place == "Rank" ? shown->Get<Label>()->Text() : std::string(place);
         Label& name = *row->FindDescendant("Name")->Get<Label>();
-        rows.push_back(fmt::format("{} {}{}", rank, name.Text(), name.GetColor().a < 1 ? " (faint)" : ""));
+        const std::string& score = row->FindDescendant("Score")->Get<Label>()->Text();
+        rows.push_back(fmt::format("{} {}{}{}", rank, name.Text(), score.empty() ? "" : " " + score,
+                                   name.GetColor().a < 1 ? " (faint)" : ""));
     }
     return rows;
 }
 
-TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
+TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGivesItsScoresTheirUnit) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
@@ -353,11 +430,13 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
         std::vector<std::string> rows;
     } boards[] = {
         {{1},
-         {"Gold Clerk 1", "Silver \u2014 (faint)", "Bronze \u2014 (faint)", "4 \u2014 (faint)", "5 \u2014 (faint)"}},
+         {"Gold Clerk 1 100 m", "Silver \u2014 (faint)", "Bronze \u2014 (faint)", "4 \u2014 (faint)",
+          "5 \u2014 (faint)"}},
         {{1, 2, 3, 4, 5, 6},
-         {"Gold Clerk 1", "Silver Clerk 2", "Bronze Clerk 3", "4 Clerk 4", "5 Clerk 5", "6 Clerk 6"}},
+         {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Clerk 3 100 m", "4 Clerk 4 100 m", "5 Clerk 5 100 m",
+          "6 Clerk 6 100 m"}},
         // A board around the player, after the dots, has people after it.
-        {{40, 41}, {"40 Clerk 40", "41 Clerk 41"}},
+        {{40, 41}, {"40 Clerk 40 100 m", "41 Clerk 41 100 m"}},
     };
     for (const auto& [ranks, rows] : boards) {
         std::vector<LeaderboardDataEntry> entries(ranks.size());
@@ -370,6 +449,19 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYet) {
         playtest.Run("wait 0.5");
         EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
     }
+    // The exit's board counts in points, as its report does.
+    playtest.Run("tap BackButton\nwait 2");
+    CoreGame::Instance()->GetGameActor<IGameModeProvider>()->SwitchToMode(TarvoGameMode::CHALLENGE);
+    playtest.Run("tap LeaderboardButton\nwait 2");
+    LeaderboardDataEntry exit, next;
+    exit.InitGameElement(1, "Clerk 1", "1377", true, "");
+    next.InitGameElement(2, "Clerk 2", "1", false, "");
+    const std::vector<Handle<LeaderboardDataEntry>> exits{&exit, &next};
+    ranking.SetLeaderboardData(exits);
+    playtest.Run("wait 0.5");
+    EXPECT_EQ(rankingRows(ranking),
+              (std::vector<std::string>{"Gold Clerk 1 1377 points", "Silver Clerk 2 1 point", "Bronze \u2014 (faint)",
+                                        "4 \u2014 (faint)", "5 \u2014 (faint)"}));
     playtest.Quit();
 }
 

@@ -9,6 +9,8 @@
 #include "engine/math/Math.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneObject.h"
+#include "flow/api/ISceneFlowProvider.h"
+#include "flow/api/SceneFlowEvent.h"
 #include "flow/world/CoreWorldScript.h"
 #include "presentation/world/GlobalEffectsManager.h"
 #include "roads/api/INaturalRoadsManager.h"
@@ -25,6 +27,7 @@
 #include "ui/hud/UITensionBar.h"
 
 #include <cmath>
+#include <utility>
 
 namespace Tarvo {
 
@@ -52,6 +55,7 @@ void RunnerLevel::getCoreGameManagers() {
     tension = game->GetGameActor<ITensionProvider>();
     challenge = game->GetGameActor<IRunnerChallengeProvider>();
     roads = game->GetGameActor<INaturalRoadsProvider>();
+    sceneFlow = game->GetGameActor<ISceneFlowProvider>();
 }
 
 Handle<UIHUD> RunnerLevel::hud() const {
@@ -68,7 +72,15 @@ void RunnerLevel::enableGameplay() {
 
 void RunnerLevel::disableGameplay() {
     isPlaying = false;
-    showCoins(false);
+    // A run lost on the way leaves for its report: what it caught stays in sight until the report comes, where the
+    // HUD's score leaves with the world.
+    const Handle<IRunnerGameplayProvider> main = runners ? runners->MainRunnerGameplay() : nullptr;
+    const GameOverReason ending = main ? main->GameOverReason() : GameOverReason::NONE;
+    const bool isLost =
+        ending != GameOverReason::NONE && ending != GameOverReason::QUIT && ending != GameOverReason::CHALLENGE_ARRIVAL;
+    holdCoins(isLost && sceneFlow && sceneFlow->NextStep() == SceneFlowStep::GAME_OVER);
+    if (!isHoldingCoins)
+        showCoins(false);
     stopSounds();
     if (const Handle<UIHUD> shown = hud())
         shown->SetSeeThrough(false);
@@ -79,7 +91,29 @@ void RunnerLevel::stopSounds() {
     sounds.Stop(main ? main->GameOverReason() : GameOverReason::NONE);
 }
 
+void RunnerLevel::holdCoins(bool held) {
+    if (!sceneFlow || std::exchange(isHoldingCoins, held) == held)
+        return;
+    if (held)
+        sceneFlow->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                    &RunnerLevel::onDidGoToStep);
+    else
+        sceneFlow->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                       &RunnerLevel::onDidGoToStep);
+}
+
+void RunnerLevel::onDidGoToStep() {
+    holdCoins(false);
+    showCoins(false);
+}
+
+void RunnerLevel::onDestroy() {
+    holdCoins(false);
+    LevelBehaviour::onDestroy();
+}
+
 void RunnerLevel::resetLevel() {
+    holdCoins(false);
     showCoins(false);
     sounds.Stop(GameOverReason::NONE);
     shownDistance = -1;

@@ -8,6 +8,7 @@
 namespace Tarvo {
 
 class IGameModeProvider;
+class ISceneFlowProvider;
 class INaturalRoadsProvider;
 class IRunnerChallengeProvider;
 class IRunnerGameplayProvider;
@@ -31,6 +32,7 @@ class RunnerLevel final : public LevelBehaviour {
 public:
     void Describe(Fields& fields) override;
     void onFrame() override;
+    void onDestroy() override;
 
     /// Whole metres from the road's start; -1 before the run.
     int ShownDistance() const { return shownDistance; }
@@ -47,8 +49,12 @@ protected:
 private:
     Handle<UIHUD> hud() const;
     Handle<Label> findCoinsLabel();
-    /// The coin counter, and in CHALLENGE its multiplier and the chase, show only while the run is played.
+    /// The coin counter, and in CHALLENGE its multiplier and the chase, show while the run is played, and after a run
+    /// lost on the way until its report comes (`holdCoins`).
     void showCoins(bool shown);
+    /// Keeps the coins on screen through the fade to a lost run's report, while the HUD's score has gone.
+    void holdCoins(bool held);
+    void onDidGoToStep();
     bool isChallenge() const;
     /// Found by name once the HUD is open, and kept.
     template <class T>
@@ -77,6 +83,8 @@ private:
     Handle<ITensionProvider> tension;
     Handle<IRunnerChallengeProvider> challenge;
     Handle<INaturalRoadsProvider> roads;
+    Handle<ISceneFlowProvider> sceneFlow;
+    bool isHoldingCoins = false;
     int shownCoins = -1;
     /// The HUD's coin counter, found by name once the HUD is open.
     std::string coinsLabelName = "RunCoins";

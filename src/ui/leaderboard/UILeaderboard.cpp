@@ -132,7 +132,7 @@ void UILeaderboard::addScoreCell(const Row& row) {
         playerCell = cell;
     cell->SetIsScoreCell(true);
     cell->SetFlagCountry(row.countryCode);
-    cell->SetScore(row.rank, row.username, row.score);
+    cell->SetScore(row.rank, row.username, row.score, scoreKey);
     cell->SetBackgroundAlpha(cellCount % 2 == 0 ? 1 : 0.5f);
     cell->SetIsPlayer(cell == playerCell);
 }

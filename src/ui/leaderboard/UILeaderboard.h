@@ -26,6 +26,9 @@ public:
     /// Copies the entries. A list that is not active is built within the call.
     void SetLeaderboardData(std::span<const Handle<LeaderboardDataEntry>> entries);
     void ClearCells();
+    /// The text through which the rows built after it write their scores (see UILeaderboardCell::SetScore); none
+    /// writes the bare figures.
+    void SetScoreKey(std::string_view key) { scoreKey = key; }
     /// Both also pulse the rows that they go to.
     void ScrollToFirstCell();
     void ScrollToPlayer(float delay = 0);
@@ -69,6 +72,7 @@ private:
     /// A board from the first place on that holds fewer places than this is filled up to it with the places that no
     /// one holds yet, a rank and a dash each, so that a short board reads as one to climb (0: none).
     int emptyPlacesTo = 0;
+    std::string scoreKey;
 
     Handle<ObjectPool> cellPool;
     int cellCount = 0;

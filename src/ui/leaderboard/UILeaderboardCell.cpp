@@ -34,10 +34,16 @@ void UILeaderboardCell::SetIsScoreCell(bool isScoreCell) {
     textCell->SetActive(!isScoreCell);
 }
 
-void UILeaderboardCell::SetScore(int rankNumber, std::string_view name, std::string_view scoreText) {
+void UILeaderboardCell::SetScore(int rankNumber, std::string_view name, std::string_view scoreText,
+                                 std::string_view scoreKey) {
     username->SetText(Localizer::Instance()->LocalizePlayerName(name));
     username->SetAlpha(1);
-    score->SetText(scoreText);
+    if (scoreKey.empty()) {
+        score->SetText(scoreText);
+    } else {
+        score->SetKey(scoreKey);
+        score->SetParameter("SCORE", scoreText);
+    }
     showRank(rankNumber, 1);
 }
 

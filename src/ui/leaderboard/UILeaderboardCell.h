@@ -15,7 +15,8 @@ public:
     void Disappear(bool) override {}
 
     void SetIsScoreCell(bool isScoreCell);
-    void SetScore(int rankNumber, std::string_view name, std::string_view scoreText);
+    /// With a key, the score is written through its text, which takes it as its SCORE (with its unit, say).
+    void SetScore(int rankNumber, std::string_view name, std::string_view scoreText, std::string_view scoreKey = {});
     /// A place that no one holds yet: its rank, fainter, and a dash for the name.
     void SetEmptyPlace(int rankNumber);
     void SetIsPlayer(bool isPlayer);

@@ -49,6 +49,8 @@ void UIPopupLeaderboard::Describe(Fields& fields) {
     fields("emptyListHeight", emptyListHeight);
     fields("accountSheetHeight", accountSheetHeight);
     fields("heightAround", heightAround);
+    fields("normalScoreKey", normalScoreKey);
+    fields("challengeScoreKey", challengeScoreKey);
     fields("refreshRate", refreshRate);
     fields.Handler("OnTouchBack", {this, &UIPopupLeaderboard::OnTouchBack});
     fields.Handler("OnTouchBackground", {this, &UIPopupLeaderboard::OnTouchBackground});
@@ -181,6 +183,10 @@ void UIPopupLeaderboard::layOutForMode() {
         ClearCells();
         ForceRefreshDate();
     }
+    if (uiLeaderboard)
+        uiLeaderboard->SetScoreKey(mode == TarvoGameMode::NORMAL      ? normalScoreKey
+                                   : mode == TarvoGameMode::CHALLENGE ? challengeScoreKey
+                                                                      : std::string());
     titleNormal->SetActive(mode == TarvoGameMode::NORMAL);
     titleExpert->SetActive(mode == TarvoGameMode::CHALLENGE);
     titleCounterAttack->SetActive(mode == TarvoGameMode::SPECIAL_0);

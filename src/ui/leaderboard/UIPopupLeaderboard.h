@@ -96,6 +96,9 @@ private:
     /// Kept free above and below the sheet for its banner and back button: the list grows no taller than the canvas
     /// holds at the popup's scale, and scrolls beyond that.
     float heightAround = 0;
+    /// The texts that give the scores of the NORMAL and CHALLENGE boards their unit, as the report writes them; none
+    /// shows the bare figures.
+    std::string normalScoreKey, challengeScoreKey;
 
     Handle<ILeaderboardProvider> scoreProvider;
     Handle<IAuthenticationProvider> authProvider;
