@@ -324,9 +324,14 @@ TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
 TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesOnce) {
     Playtest playtest;
     playtest.Run(TO_HUB);
-    const auto marksRecord = [] {
-        const Handle<SceneObject> mark = The<Scenes>().FindObject("NewRecord");
+    const auto shown = [](std::string_view name) {
+        const Handle<SceneObject> mark = The<Scenes>().FindObject(name);
         return mark && The<CanvasSystem>().IsShown(*mark->Get<Picture>());
+    };
+    // The star beside the best score marks a new best as the stamp under the officer does.
+    const auto marksRecord = [&] {
+        EXPECT_EQ(shown("RecordStar"), shown("NewRecord"));
+        return shown("NewRecord");
     };
     // On the screen, the bottom and the top of what it names.
     const auto span = [](std::string_view name) {
