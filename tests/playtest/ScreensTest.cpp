@@ -283,7 +283,7 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
-TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideItsFootWhereTheWindowHasRoom) {
+TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideItsTopWhereTheWindowHasRoom) {
     PlaytestOptions options;
     options.game.screen = {1280, 720};
     Playtest playtest(std::move(options));
@@ -312,8 +312,9 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
                           screen.Size() + Vec2(2.f * static_cast<float>(screen.besideX), 0)};
         const Rect countdownTab = onScreen("CountdownTab");
         EXPECT_TRUE(column.Contains(countdownTab.min) && column.Contains(countdownTab.Max()));
-        // On a phone the strip runs along the column's foot; in a wide window it stands just right of it, clear of
-        // the slingshot's base, and wholly in the window.
+        // On a phone the strip runs along the column's foot; in a wide window it stands just right of the column's
+        // top, beside the pause button as the rest of the top bar, clear of the slingshot's base, and wholly in the
+        // window.
         const Rect batches = onScreen("Batches");
         if (screen.besideX == 0) {
             EXPECT_TRUE(column.Contains(batches.min) && column.Contains(batches.Max()))
@@ -323,7 +324,8 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
             EXPECT_LT(batches.min.x, column.Max().x + 0.03f * column.size.x);
             EXPECT_TRUE(window.Contains(batches.min) && window.Contains(batches.Max()))
                 << "the strip leaves the window";
-            EXPECT_LT(batches.min.y, 0.1f * column.size.y);
+            EXPECT_GT(batches.min.y, onScreen("PauseButton").min.y);
+            EXPECT_LT(batches.Max().y, column.Max().y);
             // There the tokens stand apart, so that they read as one a batch rather than as a row of beads.
             EXPECT_GT(onScreen("Batch7").min.x - onScreen("Batch6").Max().x, 2.f);
         }
