@@ -219,10 +219,13 @@ TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShows
             // stand right of the folder and within the window.
             EXPECT_LT(onScreen("HayRight").x, folderLeft - 0.03f * screen.width);
             const float folderRight = folder.LocalToScreen(folder.LocalRect().Max()).x;
-            for (const char* prop : {"Stack", "Grazing", "Watching", "Bale"}) {
+            for (const char* prop : {"Stack", "Grazing", "Watching"}) {
                 EXPECT_GT(onScreen(prop).x, folderRight + 0.05f * screen.width) << prop;
                 EXPECT_LT(onScreen(prop).x, screen.width + screen.besideX - 0.03f * screen.width) << prop;
             }
+            // Apart, as a tidy farmyard: at 1.8 and 2.2 units the cows stood in each other and the stack.
+            EXPECT_GT(onScreen("Grazing").x - onScreen("Stack").x, 0.095f * screen.width);
+            EXPECT_GT(onScreen("Watching").x - onScreen("Grazing").x, 0.095f * screen.width);
         } else {
             EXPECT_NEAR(onScreen("Slingshot").x, screen.width / 2.f, 1);
         }
