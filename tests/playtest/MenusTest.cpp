@@ -160,15 +160,17 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAb
             EXPECT_EQ(tag->IsActive(), isWindow) << button;
             if (!isWindow)
                 continue;
-            // Under its button, on the screen, and clear of the folder: the achievements on its left, the story on
-            // its right.
+            // Under its button, in the window, and clear of the folder by some air: the achievements on its left,
+            // the story on its right.
             const Rect area = onScreen(*UiRect::Of(*tag));
-            EXPECT_GE(area.min.x, 0) << button;
-            EXPECT_LE(area.Max().x, static_cast<float>(Engine::Current().screen.width)) << button;
+            const Screen& screen = Engine::Current().screen;
+            EXPECT_GE(area.min.x, -static_cast<float>(screen.besideX)) << button;
+            EXPECT_LE(area.Max().x, static_cast<float>(screen.width + screen.besideX)) << button;
+            const float air = 0.025f * static_cast<float>(screen.width);
             if (button == "AchievementsButton")
-                EXPECT_LE(area.Max().x, folder.min.x) << button;
+                EXPECT_LE(area.Max().x, folder.min.x - air) << button;
             else
-                EXPECT_GE(area.min.x, folder.Max().x) << button;
+                EXPECT_GE(area.min.x, folder.Max().x + air) << button;
             EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
         }
         if (isWindow) {
