@@ -190,12 +190,25 @@ TEST_F(Screens, UnderTheContinueOfferABurstPlaysOutWhereThePauseStillsIt) {
     playtest.Tick();
 
     const Handle<ParticleSystem> blast = burst();
+    // A smoke trail left behind, as an alien's that has gone, and one still puffing behind what stands still.
+    const auto trail = [] {
+        const Handle<ParticleSystem> smoke = InstantiateTemplate("templates/targets/SmokeTrail")->Get<ParticleSystem>();
+        smoke->Play();
+        return smoke;
+    };
+    const Handle<ParticleSystem> leftBehind = trail();
+    const Handle<ParticleSystem> puffing = trail();
+    playtest.Wait(0.5f);
+    leftBehind->Stop();
     playtest.Tick();
+    ASSERT_GT(leftBehind->ParticleCount(), 0);
     const auto offer = OpenUI<UIPopupContinue>("UIPopupContinue");
     offer->Appear(true);
     playtest.Wait(2);
     EXPECT_EQ(Time().scale, 0);
     EXPECT_FALSE(blast->IsAlive()) << "the blast still hangs in the air";
+    EXPECT_EQ(leftBehind->ParticleCount(), 0) << "the trail's puffs still hang in the air";
+    EXPECT_FALSE(puffing->settings.realTime) << "a trail that still puffs stands still with the game";
     playtest.Run("tap QuitButton\nstep GAME_OVER");
     EXPECT_FALSE(blast->settings.realTime) << "the game's clock is its own again";
 }
