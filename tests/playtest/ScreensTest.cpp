@@ -213,6 +213,27 @@ TEST_F(Screens, UnderTheContinueOfferABurstPlaysOutWhereThePauseStillsIt) {
     EXPECT_FALSE(blast->settings.realTime) << "the game's clock is its own again";
 }
 
+TEST_F(Screens, InAWideWindowTheContinueOfferStandsClearUnderTheScoreAndItsBest) {
+    playtest.Run(TO_GAME);
+    const auto onScreen = [](SceneObject& object) {
+        UiRect& rect = *UiRect::Of(object);
+        const Rect local = rect.LocalRect();
+        const Vec2 min = rect.LocalToScreen(local.min);
+        return Rect{min, rect.LocalToScreen(local.Max()) - min};
+    };
+    const auto offer = OpenUI<UIPopupContinue>("UIPopupContinue");
+    for (const char* size : {"1280x720", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        playtest.Run(std::string("resize ") + size + "\nwait 1.5");
+        const Rect banner = onScreen(*offer->Owner().FindDescendant("Banner"));
+        const Rect best = onScreen(*The<Scenes>().FindObject("Best"));
+        // Its banner's top edge butted into the best score's tab.
+        EXPECT_GT(best.min.y - banner.Max().y, 0.02f * static_cast<float>(Engine::Current().screen.height));
+        // And moved down for it, its sheet still ends above the window's bottom.
+        EXPECT_GT(onScreen(*offer->Owner().FindDescendant("Sheet")).min.y, 0);
+    }
+}
+
 TEST_F(Screens, AContinueIsPaidOnceAfterItsCountAndNeverOnCredit) {
     playtest.Run(TO_GAME);
     const auto wallet = game().GetGameActor<IWalletProvider>();
