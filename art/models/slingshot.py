@@ -94,7 +94,12 @@ def slingshot():
     grip = merge(
         coil(0.25, colour).turn(z=8).move(0.02, -2.05 - 0.13 * i, 0.55) for i, colour in enumerate([OLIVE, "#7E9148"] * 2))
     badge = (slab(oval(0.21), 0.06, OLIVE, MEDAL) + card(star(0.17, 0.075), WHITE, -0.04)).turn(x=15).move(0, -1.5, 0.28)
-    leaf = slab([(0, 0), (0.18, -0.02), (0.34, 0.14), (0.12, 0.15)], 0.03, "#6CC23A").turn(z=10).move(0.72, -0.8, 0.4)
+    # A sprig on the right arm: a twig out of the bark and a pointed leaf at its end, with a darker rim and midrib, so
+    # that it reads as growing from the wood rather than as a flat shard standing off it.
+    twig = tube([(0.66, -0.88, 0.46), (0.8, -0.84, 0.5), (0.88, -0.77, 0.52)], [0.035, 0.026, 0.018], WOOD, 6)
+    blade = [(0, 0), (0.06, -0.055), (0.15, -0.07), (0.24, -0.045), (0.3, 0), (0.24, 0.045), (0.15, 0.07), (0.06, 0.055)]
+    midrib = card([(0.02, -0.008), (0.26, -0.004), (0.26, 0.004), (0.02, 0.008)], "#3F7A22", -0.014)
+    leaf = (slab(blade, 0.02, "#6CC23A", "#3F7A22") + midrib).turn(z=48).move(0.87, -0.78, 0.52) + twig
     return [
         Node("Fork", timber + bands + grip + badge + leaf),
         Node("AnchorLeft", pivot=(-0.7, 0, 0)),

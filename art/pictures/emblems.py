@@ -76,11 +76,14 @@ def _boss_face():
 
 
 def _batches():
-    """Plain tokens, which read at the 17 to 21 pixels that the strip gives each batch, where a face was noise."""
+    """Plain tokens, which read at the 17 to 21 pixels that the strip gives each batch, where a face was noise: a saucer's
+    outline for a batch to come, a tick for one done."""
     def token(colour, art):
         return at(18, 17.6, shape(oval(0, 0, 15), colour, art, ink=2, shade=2))
 
-    picture('hud/batch_todo', 36, 36, 'A batch to come.', token(cast.INDIGO, shape(oval(0, 0, 5.5), light(cast.INDIGO), ink=0, shade=0)))
+    # A saucer's outline, a dome over a wide rim and a beam under it, which reads as aliens to come where a dot read as a placeholder.
+    saucer = flat('M-3.4 3H3.4L7 10.5H-7Z', BEAM, .8) + flat(oval(0, -3.2, 4.6, 4.2) + oval(0, 0.8, 10.5, 3.4), CREAM)
+    picture('hud/batch_todo', 36, 36, 'A batch to come.', token(cast.INDIGO, saucer))
     picture('hud/batch_done', 36, 36, 'A finished batch.', token(GRASS, tube('M-7 0L-2 6L7-6', 4.4, CREAM, 1.6)))
     picture('hud/batch_last', 48, 48, 'The last batch: the boss.', contour(1.4, CREAM, at(24, 30, _boss_face(), s=.19)))
     picture('hud/cow', 48, 44, 'A life.', contour(1.2, INK, at(24, 25, cast.cow_head(), s=.32)))

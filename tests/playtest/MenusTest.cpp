@@ -160,15 +160,17 @@ TEST(Menus, InAWindowTheHubLabelsItsSideButtonsLetsTheFarmShowAndEndsItsFolderAb
             EXPECT_EQ(tag->IsActive(), isWindow) << button;
             if (!isWindow)
                 continue;
-            // Under its button, on the screen, and clear of the folder: the achievements on its left, the story on
-            // its right.
+            // Under its button, in the window, and clear of the folder by some air: the achievements on its left,
+            // the story on its right.
             const Rect area = onScreen(*UiRect::Of(*tag));
-            EXPECT_GE(area.min.x, 0) << button;
-            EXPECT_LE(area.Max().x, static_cast<float>(Engine::Current().screen.width)) << button;
+            const Screen& screen = Engine::Current().screen;
+            EXPECT_GE(area.min.x, -static_cast<float>(screen.besideX)) << button;
+            EXPECT_LE(area.Max().x, static_cast<float>(screen.width + screen.besideX)) << button;
+            const float air = 0.025f * static_cast<float>(screen.width);
             if (button == "AchievementsButton")
-                EXPECT_LE(area.Max().x, folder.min.x) << button;
+                EXPECT_LE(area.Max().x, folder.min.x - air) << button;
             else
-                EXPECT_GE(area.min.x, folder.Max().x) << button;
+                EXPECT_GE(area.min.x, folder.Max().x + air) << button;
             EXPECT_LT(area.Max().y, onScreen(find<UiRect>(button)).min.y + 2) << button;
         }
         if (isWindow) {
@@ -219,10 +221,13 @@ TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShows
             // stand right of the folder and within the window.
             EXPECT_LT(onScreen("HayRight").x, folderLeft - 0.03f * screen.width);
             const float folderRight = folder.LocalToScreen(folder.LocalRect().Max()).x;
-            for (const char* prop : {"Stack", "Grazing", "Watching", "Bale"}) {
+            for (const char* prop : {"Stack", "Grazing", "Watching"}) {
                 EXPECT_GT(onScreen(prop).x, folderRight + 0.05f * screen.width) << prop;
                 EXPECT_LT(onScreen(prop).x, screen.width + screen.besideX - 0.03f * screen.width) << prop;
             }
+            // Apart, as a tidy farmyard: at 1.8 and 2.2 units the cows stood in each other and the stack.
+            EXPECT_GT(onScreen("Grazing").x - onScreen("Stack").x, 0.095f * screen.width);
+            EXPECT_GT(onScreen("Watching").x - onScreen("Grazing").x, 0.095f * screen.width);
         } else {
             EXPECT_NEAR(onScreen("Slingshot").x, screen.width / 2.f, 1);
         }
@@ -324,9 +329,14 @@ TEST(Menus, TheHubComesBackHoweverItsAdEnds) {
 TEST(Menus, TheReportLeadsToAnotherGameTheRankingAndTheHubWhichExplainsTheModesOnce) {
     Playtest playtest;
     playtest.Run(TO_HUB);
-    const auto marksRecord = [] {
-        const Handle<SceneObject> mark = The<Scenes>().FindObject("NewRecord");
+    const auto shown = [](std::string_view name) {
+        const Handle<SceneObject> mark = The<Scenes>().FindObject(name);
         return mark && The<CanvasSystem>().IsShown(*mark->Get<Picture>());
+    };
+    // The star beside the best score marks a new best as the stamp under the officer does.
+    const auto marksRecord = [&] {
+        EXPECT_EQ(shown("RecordStar"), shown("NewRecord"));
+        return shown("NewRecord");
     };
     // On the screen, the bottom and the top of what it names.
     const auto span = [](std::string_view name) {

@@ -190,14 +190,48 @@ TEST_F(Screens, UnderTheContinueOfferABurstPlaysOutWhereThePauseStillsIt) {
     playtest.Tick();
 
     const Handle<ParticleSystem> blast = burst();
+    // A smoke trail left behind, as an alien's that has gone, and one still puffing behind what stands still.
+    const auto trail = [] {
+        const Handle<ParticleSystem> smoke = InstantiateTemplate("templates/targets/SmokeTrail")->Get<ParticleSystem>();
+        smoke->Play();
+        return smoke;
+    };
+    const Handle<ParticleSystem> leftBehind = trail();
+    const Handle<ParticleSystem> puffing = trail();
+    playtest.Wait(0.5f);
+    leftBehind->Stop();
     playtest.Tick();
+    ASSERT_GT(leftBehind->ParticleCount(), 0);
     const auto offer = OpenUI<UIPopupContinue>("UIPopupContinue");
     offer->Appear(true);
     playtest.Wait(2);
     EXPECT_EQ(Time().scale, 0);
     EXPECT_FALSE(blast->IsAlive()) << "the blast still hangs in the air";
+    EXPECT_EQ(leftBehind->ParticleCount(), 0) << "the trail's puffs still hang in the air";
+    EXPECT_FALSE(puffing->settings.realTime) << "a trail that still puffs stands still with the game";
     playtest.Run("tap QuitButton\nstep GAME_OVER");
     EXPECT_FALSE(blast->settings.realTime) << "the game's clock is its own again";
+}
+
+TEST_F(Screens, InAWideWindowTheContinueOfferStandsClearUnderTheScoreAndItsBest) {
+    playtest.Run(TO_GAME);
+    const auto onScreen = [](SceneObject& object) {
+        UiRect& rect = *UiRect::Of(object);
+        const Rect local = rect.LocalRect();
+        const Vec2 min = rect.LocalToScreen(local.min);
+        return Rect{min, rect.LocalToScreen(local.Max()) - min};
+    };
+    const auto offer = OpenUI<UIPopupContinue>("UIPopupContinue");
+    for (const char* size : {"1280x720", "1920x1080"}) {
+        SCOPED_TRACE(size);
+        playtest.Run(std::string("resize ") + size + "\nwait 1.5");
+        const Rect banner = onScreen(*offer->Owner().FindDescendant("Banner"));
+        const Rect best = onScreen(*The<Scenes>().FindObject("Best"));
+        // Its banner's top edge butted into the best score's tab.
+        EXPECT_GT(best.min.y - banner.Max().y, 0.02f * static_cast<float>(Engine::Current().screen.height));
+        // And moved down for it, its sheet still ends above the window's bottom.
+        EXPECT_GT(onScreen(*offer->Owner().FindDescendant("Sheet")).min.y, 0);
+    }
 }
 
 TEST_F(Screens, AContinueIsPaidOnceAfterItsCountAndNeverOnCredit) {
@@ -283,7 +317,7 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
-TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideItsFootWhereTheWindowHasRoom) {
+TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideItsTopWhereTheWindowHasRoom) {
     PlaytestOptions options;
     options.game.screen = {1280, 720};
     Playtest playtest(std::move(options));
@@ -312,8 +346,9 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
                           screen.Size() + Vec2(2.f * static_cast<float>(screen.besideX), 0)};
         const Rect countdownTab = onScreen("CountdownTab");
         EXPECT_TRUE(column.Contains(countdownTab.min) && column.Contains(countdownTab.Max()));
-        // On a phone the strip runs along the column's foot; in a wide window it stands just right of it, clear of
-        // the slingshot's base, and wholly in the window.
+        // On a phone the strip runs along the column's foot; in a wide window it stands just right of the column's
+        // top, beside the pause button as the rest of the top bar, clear of the slingshot's base, and wholly in the
+        // window.
         const Rect batches = onScreen("Batches");
         if (screen.besideX == 0) {
             EXPECT_TRUE(column.Contains(batches.min) && column.Contains(batches.Max()))
@@ -323,7 +358,8 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
             EXPECT_LT(batches.min.x, column.Max().x + 0.03f * column.size.x);
             EXPECT_TRUE(window.Contains(batches.min) && window.Contains(batches.Max()))
                 << "the strip leaves the window";
-            EXPECT_LT(batches.min.y, 0.1f * column.size.y);
+            EXPECT_GT(batches.min.y, onScreen("PauseButton").min.y);
+            EXPECT_LT(batches.Max().y, column.Max().y);
             // There the tokens stand apart, so that they read as one a batch rather than as a row of beads.
             EXPECT_GT(onScreen("Batch7").min.x - onScreen("Batch6").Max().x, 2.f);
         }

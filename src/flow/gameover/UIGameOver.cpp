@@ -103,6 +103,7 @@ void UIGameOver::Describe(Fields& fields) {
     fields("normalContainer", normalContainer);
     fields("wagContainer", wagContainer);
     fields("newRecord", newRecord);
+    fields("recordStamp", recordStamp);
     fields("proudSprite", proudSprite);
     fields("closeUpHeight", closeUpHeight);
     fields("closeUpStaying", closeUpStaying);
@@ -173,6 +174,8 @@ void UIGameOver::SetData(const ILastScoreData* data) {
     const bool isNewBest = !forStakes && (recordOverEarlierBestOnly ? isBest && data->BeatsEarlierBest() : isBest);
     if (newRecord)
         newRecord->SetActive(isNewBest);
+    if (recordStamp)
+        recordStamp->SetActive(isNewBest);
     if (normalBrannock && proudSprite) {
         if (!sadSprite)
             sadSprite = normalBrannock->GetSprite();

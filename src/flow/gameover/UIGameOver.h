@@ -75,6 +75,8 @@ private:
     Handle<SceneObject> normalContainer, wagContainer;
     /// Shown, and the farm's officer proud, when the score is a new best.
     Handle<SceneObject> newRecord;
+    /// A decoration beside the best score that, where given, shows only with a new best too.
+    Handle<SceneObject> recordStamp;
     Handle<Sprite> proudSprite;
     Handle<Sprite> sadSprite;
     /// In canvas units, how much shorter the sheet grows while nothing stands under the officer (neither a new best

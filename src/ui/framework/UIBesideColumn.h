@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/canvas/Anchor.h"
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/LineLayout.h"
@@ -13,7 +14,8 @@ namespace Tarvo {
 
 /// Lays its object out otherwise in a window that leaves room beside the play column, as a desktop's does. There the
 /// world shows all round the column and a pointer needs no large targets, so the object may take less room (`scale`,
-/// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves) and show what a
+/// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves, from `anchor`
+/// there, a point of the column as a fraction of its size, if given) and show what a
 /// phone has no room for (`extras`, which are hidden otherwise), and space out the children of its row or column
 /// (`spacing`). In the column it takes `columnScale`. An object that
 /// stands beside the column there draws past its edge only with `bleeds`.
@@ -27,6 +29,7 @@ public:
     float scale = 1;
     float columnScale = 1;
     std::optional<Vec2> at;
+    std::optional<Vec2> anchor;
     std::optional<Vec2> size;
     std::optional<float> spacing;
     std::vector<Handle<SceneObject>> extras;
@@ -37,6 +40,7 @@ public:
         fields("scale", scale);
         fields("columnScale", columnScale);
         fields("at", at);
+        fields("anchor", anchor);
         fields("size", size);
         fields("spacing", spacing);
         fields("extras", extras);
@@ -47,6 +51,7 @@ public:
 
     void onWake() override {
         inColumn = rectTransform()->AnchoredPosition();
+        anchorInColumn = rectTransform()->Anchors();
         sizeInColumn = rectTransform()->Size();
         if (const Handle<LineLayout> layout = Owner().Get<LineLayout>())
             spacingInColumn = layout->Spacing();
@@ -56,6 +61,7 @@ public:
 
 private:
     Vec2 inColumn;
+    Anchor anchorInColumn;
     Vec2 sizeInColumn;
     float spacingInColumn = 0;
     std::optional<bool> wasBeside;
@@ -65,6 +71,9 @@ private:
         if (std::exchange(wasBeside, isBeside) == isBeside)
             return;
         Owner().SetLocalScale(Vec3(isBeside ? scale : columnScale));
+        if (anchor)
+            rectTransform()->SetAnchors(isBeside ? *anchor : anchorInColumn.min,
+                                        isBeside ? *anchor : anchorInColumn.max);
         if (at)
             rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
         if (size)

@@ -61,9 +61,10 @@ void UIPopupContinue::Appear(bool animate) {
 }
 
 void UIPopupContinue::letBurstsPlayOut() {
-    // What loops, as a ship's exhaust or a fire, belongs to something that stands still with the game, and stays.
+    // What loops and still emits, as a ship's exhaust or a fire, belongs to something that stands still with the game,
+    // and stays. A loop that has stopped, as the smoke trail of an alien that has gone, is left puffs in the air.
     for (const Handle<ParticleSystem>& system : The<Scenes>().FindComponents<ParticleSystem>())
-        if (!system->settings.loop && !system->settings.realTime && system->IsPlaying()) {
+        if ((!system->settings.loop || !system->IsEmitting()) && !system->settings.realTime && system->IsPlaying()) {
             system->settings.realTime = true;
             playingOut.push_back(system);
         }

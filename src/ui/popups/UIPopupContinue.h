@@ -13,8 +13,8 @@ class ParticleSystem;
 class UIButton;
 
 /// The offer to buy the cows back with medals. Paying and quitting are the only ways out. While it shows, the bursts
-/// that were flying when the game froze, a blast's smoke and scraps or a hit's sparks, play out on the real clock
-/// rather than hang in the air; nothing in the game waits on them.
+/// that were flying when the game froze, a blast's smoke and scraps, a hit's sparks or a gone alien's trail, play out
+/// on the real clock rather than hang in the air; nothing in the game waits on them.
 class UIPopupContinue final : public UIFreezingPopup {
 public:
     UIPopupContinue() : UIFreezingPopup(1) {}
