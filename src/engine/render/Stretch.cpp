@@ -48,10 +48,10 @@ Levels levelsOf(const std::uint8_t* texel, bool isSwapped) {
 /// how steeply it then comes in, as `screen/stretch` has them.
 constexpr float CUT_SLOPE = 16.0f / 255.0f;
 constexpr float CUT_START = 0.5f;
-/// Added before the levels are cut to whole ones. The driver's stretch comes out a little below this exact mix, by
-/// up to a few hundredths of a level, so that where a pixel falls half way between two levels, as it often does at a
-/// quarter or an eighth of a texel, the driver rounds down: rounding from a little below a half agrees with it at
-/// most of them (at 540x960, 2% of the pixels then differ by a level, against 7% from a half).
+/// Added before the levels are cut to whole ones. The driver's stretch comes out a little below this exact mix at
+/// many pixels, so that where a pixel falls half way between two levels, as it often does at a quarter or an eighth
+/// of a texel, the driver rounds down: rounding from a little below a half agrees with it at most of them (in the
+/// run at 540x960, 2% of the pixels then differ by a level, against 7% from a half).
 constexpr float ROUNDING = 0.5f - 1.0f / 64;
 
 } // namespace
