@@ -15,6 +15,8 @@ namespace {
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
 constexpr int LAST_WARM_STAGE = 8;
+/// Of the extension GL_EXT_texture_format_BGRA8888: a format and order of channels.
+constexpr GLenum BGRA = 0x80E1;
 /// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
 /// (KeptFrame), since drawing it costs more than finding where it changed.
 constexpr float KEPT_OVERLAY_SHARE = 0.5f;
@@ -94,6 +96,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         show(main, {});
     } else if (main) {
         smallScene.Release();
+        stretched.Release();
         if (!showFromStillLayer(*main))
             show(main, {});
     }
@@ -279,23 +282,52 @@ void Compositor::show(const Camera* camera, Grade grade) {
         scenePass.Draw(*camera);
         drawnView = camera;
     }
-    showPicture(*camera, *drawnScene->GetTexture(), grade);
+    showPicture(*camera, *drawnScene, grade);
 }
 
-void Compositor::showPicture(const Camera& camera, Texture& picture, Grade grade) {
+void Compositor::showPicture(const Camera& camera, const RenderTarget& picture, Grade grade) {
+    Texture& texture = *picture.GetTexture();
     if (const auto* correction = enabledEffect<ColorCorrection>(camera))
         grade.saturation *= correction->saturation;
+    const bool isSmall = texture.Width() != viewport.width || texture.Height() != viewport.height;
     if (const auto* blurEffect = enabledEffect<BlurEffect>(camera))
-        present(&blur(picture, blurEffect->radius), grade);
+        present(&blur(texture, blurEffect->radius), grade);
+    else if (isSmall && grade == Grade{} && stretchesOnProcessor)
+        stretchOntoScreen(picture);
     else
-        present(&picture, grade, true);
+        present(&texture, grade, true);
+}
+
+void Compositor::stretchOntoScreen(const RenderTarget& picture) {
+    const Texture& texture = *picture.GetTexture();
+    const glm::ivec2 size(texture.Width(), texture.Height());
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    // In the target's own order, if the driver says so, which it copies as it is.
+    GLint format = GL_RGBA;
+    GLint type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
+        format = GL_RGBA;
+        type = GL_UNSIGNED_BYTE;
+    }
+    smallPixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    glReadPixels(0, 0, size.x, size.y, static_cast<GLenum>(format), static_cast<GLenum>(type), smallPixels.data());
+
+    stretched.BindForScreen(device, viewport.width, viewport.height);
+    stretchedPixels.resize(static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height) * 4);
+    stretcher(smallPixels, size, {.isTopFirst = false, .isBgra = format == static_cast<GLint>(BGRA)}, stretchedPixels,
+              {viewport.width, viewport.height}, {.isTopFirst = true, .isBgra = stretched.IsBgra()});
+    stretched.Replace(stretchedPixels);
+    stretched.CopyOntoScreen(viewport);
+    bindScreen();
 }
 
 void Compositor::showFrozen(const CameraTransition& transition, bool isFrozen, Grade grade) {
     const Camera& camera = *transition.from;
     // Until the other picture shows, this one is drawn and kept, so that no frame draws both.
     if (isFrozen && frozenFor == std::pair(&transition, transition.startFrame)) {
-        showPicture(camera, *frozen.GetTexture(), grade);
+        showPicture(camera, frozen, grade);
         return;
     }
     show(&camera, grade);

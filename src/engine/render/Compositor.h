@@ -5,6 +5,7 @@
 #include "engine/render/RenderTarget.h"
 #include "engine/render/ScenePass.h"
 #include "engine/render/StillLayer.h"
+#include "engine/render/Stretch.h"
 
 namespace Tarvo {
 
@@ -21,6 +22,9 @@ public:
     /// 0 until WarmUpSome has begun, and 1 once WarmUp has run.
     float WarmedShare() const;
     FrameStats Stats() const { return device.stats; }
+
+    /// See Graphics::SetStretchesOnProcessor.
+    bool stretchesOnProcessor = true;
 
 private:
     /// What happens to a camera's picture on its way to the screen.
@@ -42,7 +46,11 @@ private:
     /// as it is, and once it shows with the other, as it was last alone.
     void showFrozen(const CameraTransition& transition, bool isFrozen, Grade grade);
     /// The picture on its way to the screen, with the camera's own effects.
-    void showPicture(const Camera& camera, Texture& picture, Grade grade);
+    void showPicture(const Camera& camera, const RenderTarget& picture, Grade grade);
+    /// Stretches a sharp picture smaller than the screen onto it, as `screen/stretch` does, on the processor in two
+    /// halves (Stretcher): the driver pays for each pixel of a pass over the screen about twice what the filter's
+    /// arithmetic and the copies cost here.
+    void stretchOntoScreen(const RenderTarget& picture);
     /// Draws the main camera's picture onto the screen, starting from what holds still. False when it cannot.
     bool showFromStillLayer(const Camera& camera);
     void bindScene();
@@ -104,6 +112,11 @@ private:
     std::pair<const CameraTransition*, std::int64_t> frozenFor{nullptr, 0};
     GpuObject textureFramebuffer;
     std::array<RenderTarget, 2> blurred;
+    /// A smaller picture read back, and stretched onto the screen on its way there.
+    std::vector<std::uint8_t> smallPixels;
+    std::vector<std::uint8_t> stretchedPixels;
+    RenderTarget stretched;
+    Stretcher stretcher;
 };
 
 } // namespace Tarvo

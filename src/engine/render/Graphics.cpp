@@ -107,6 +107,11 @@ void Graphics::Finish() const {
         glFinish();
 }
 
+void Graphics::SetStretchesOnProcessor(bool value) {
+    if (compositor)
+        compositor->stretchesOnProcessor = value;
+}
+
 FrameStats Graphics::Stats() const {
     return compositor ? compositor->Stats() : FrameStats{};
 }

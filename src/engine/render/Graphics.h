@@ -71,6 +71,9 @@ public:
     void Finish() const;
     /// Of the last frame that was drawn.
     FrameStats Stats() const;
+    /// Whether a sharp picture drawn smaller than the screen is stretched onto it on the processor (the default), or by
+    /// the driver's shader as a graded one is, which gives the same picture within a level. Call it after Attach.
+    void SetStretchesOnProcessor(bool value);
 
     /// Sent in every drawn frame, after the cameras, also when there is none.
     Signal<OverlayPainter&> overlay;

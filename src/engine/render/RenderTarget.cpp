@@ -73,6 +73,7 @@ void RenderTarget::BindForScreen(Device& device, int width, int height, const Re
 void RenderTarget::Release() {
     framebuffer = {};
     colorBuffer = {};
+    isBgra = false;
     depthBuffer = {};
     sharedDepth = 0;
     texture.reset();
@@ -80,7 +81,7 @@ void RenderTarget::Release() {
 }
 
 void RenderTarget::makeScreenColor(Device& device, int width, int height) {
-    const bool isBgra = canBeBgra();
+    isBgra = canBeBgra();
     const GLenum format = isBgra ? BGRA : GL_RGBA;
     colorBuffer = device.Create(GpuObject::Kind::Texture);
     Device::BindTexture(Device::UPLOAD_UNIT, colorBuffer.Name());
@@ -116,6 +117,14 @@ void RenderTarget::CopyInto(const RenderTarget& other) const {
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, other.framebuffer.Name());
     glBlitFramebuffer(0, 0, size.x, size.y, 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
     glBindFramebuffer(GL_FRAMEBUFFER, other.framebuffer.Name());
+}
+
+void RenderTarget::Replace(std::span<const std::uint8_t> pixels) const {
+    if (pixels.size() != static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4)
+        throw std::invalid_argument("the pixels do not fill the target");
+    Device::BindTexture(Device::UPLOAD_UNIT, colorBuffer.Name());
+    // Its rows run from the top, as the pixels' do.
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, isBgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
 } // namespace Tarvo

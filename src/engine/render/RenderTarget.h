@@ -26,6 +26,11 @@ public:
     void CopyFromScreen(const PixelRect& area, const std::optional<PixelRect>& part = {}) const;
     /// Of a target bound by BindForScreen: all of its colour into another of the same size, which stays bound.
     void CopyInto(const RenderTarget& other) const;
+    /// Of a target bound by BindForScreen: replaces its colour with tightly packed pixels in its own order, four bytes
+    /// each (IsBgra), rows from the top.
+    void Replace(std::span<const std::uint8_t> pixels) const;
+    /// Of a target bound by BindForScreen: whether it keeps its channels as blue, green, red and alpha.
+    bool IsBgra() const { return isBgra; }
 
     unsigned Framebuffer() const { return framebuffer.Name(); }
     Texture* GetTexture() const { return texture.get(); }
@@ -40,6 +45,7 @@ private:
     GpuObject depthBuffer;
     /// The depth buffer of another target that BindForScreen attached.
     unsigned sharedDepth = 0;
+    bool isBgra = false;
     std::unique_ptr<Texture> texture;
     glm::ivec2 size{0};
 };

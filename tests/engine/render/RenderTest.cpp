@@ -337,8 +337,8 @@ TEST_F(Drawing, ACameraDrawnSmallerIsSmoothedAndStretchedToTheScreen) {
     EXPECT_THAT(picture.At(20, 20), Looks(RED));
     EXPECT_THAT(picture.At(80, 20), Looks(BLUE));
     EXPECT_THAT(picture.At(45, 50), Looks(Rgba{128, 128, 0}));
-    // The scene into its half-sized picture, which is stretched onto the screen and smoothed on the way.
-    EXPECT_EQ(graphics.Stats().drawCalls, 2 + 1);
+    // The scene into its half-sized picture, which the processor stretches onto the screen and smooths on the way.
+    EXPECT_EQ(graphics.Stats().drawCalls, 2);
     // The straight edge stays where it was, within the pixel that the filter spreads it over.
     for (int x = 0; x < SIZE; ++x)
         if (x < 49 || x > 51)
@@ -356,6 +356,48 @@ TEST_F(Drawing, ACameraDrawnSmallerIsSmoothedAndStretchedToTheScreen) {
     for (const char* scale : {"0", "1.5", "-1"}) {
         game.Instantiate(fmt::format(R"({{"components": {{"Camera": {{"resolutionScale": {}}}}}}})", scale));
         EXPECT_THAT(game.log.TakeErrors(), ElementsAre(HasSubstr("resolutionScale"))) << scale;
+    }
+}
+
+TEST_F(Drawing, APictureStretchedOnTheProcessorLooksAsTheDriversStretchWithinALevel) {
+    // Slanting edges between colours that differ sharply in green, where the stretch cuts squares along a diagonal,
+    // and others that differ only in red and blue; a ball with its tones, rim and outline; soft steps of a blend.
+    const auto square = addShape(R"("mesh": "quad", "properties": {"_Color": "#F0E020"})", {-0.3f, 0.2f, 0});
+    square->Owner().SetLocalEuler({0, 0, 27});
+    square->Owner().SetLocalScale(Vec3(0.9f));
+    addShape(R"("mesh": "quad", "properties": {"_Color": "#FF00FF"})", {0.5f, -0.5f, 0.5f})
+        ->Owner()
+        .SetLocalEuler({0, 0, -14});
+    addShape(R"("mesh": "sphere", "material": "materials/toon_outlined")", {0.45f, 0.45f, -1})
+        ->Owner()
+        .SetLocalScale(Vec3(0.6f));
+    addShape(R"("mesh": "disc", "material": "materials/transparent", "properties": {"_Color": "#FFFFFF60"})",
+             {-0.5f, -0.5f, -2})
+        ->Owner()
+        .SetLocalScale(Vec3(0.7f));
+    // Scales at which the screen's pixels fall at quarters of a texel, at eighths, and anywhere.
+    for (const float scale : {0.5f, 0.75f, 0.63f}) {
+        camera->resolutionScale = scale;
+        const auto picture = [&](bool onProcessor) {
+            graphics.SetStretchesOnProcessor(onProcessor);
+            graphics.Draw();
+            return graphics.ReadPicture();
+        };
+        const Image byDriver = picture(false);
+        const Image byProcessor = picture(true);
+        int differing = 0;
+        int largest = 0;
+        for (int y = 0; y < SIZE; ++y)
+            for (int x = 0; x < SIZE; ++x) {
+                const Rgba p = byDriver.At(x, y);
+                const Rgba q = byProcessor.At(x, y);
+                const int difference = std::max({std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+                differing += difference > 0;
+                largest = std::max(largest, difference);
+            }
+        EXPECT_LE(largest, 1) << scale;
+        EXPECT_LT(differing, SIZE * SIZE / 10) << scale;
+        EXPECT_EQ(graphics.Stats().drawCalls, 4) << "the stretch took a draw call of the driver's";
     }
 }
 
@@ -488,8 +530,9 @@ TEST_F(Drawing, ACameraThatFreezesWhenLeftIsDrawnOnceByATransitionThatShowsItWit
         shape->SetEnabled(true);
         transition->Play(TransitionEffect::CROSS_FADE, camera, target, 1);
         game.RunFrames(20, true);
-        // Each picture's way to the screen, and the quad unless its picture is frozen.
-        EXPECT_EQ(graphics.Stats().drawCalls, freezes ? 2 : 3) << scale;
+        // Each picture's way to the screen, and the quad unless its picture is frozen; a smaller picture that shows as
+        // it is, under the other, is stretched on the processor.
+        EXPECT_EQ(graphics.Stats().drawCalls, (freezes ? 2 : 3) - (scale < 1 ? 1 : 0)) << scale;
         // What the left camera sees changes; a frozen picture keeps it as it was.
         shape->SetEnabled(false);
         game.RunFrames(10, true);
