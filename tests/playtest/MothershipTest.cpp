@@ -267,10 +267,12 @@ TEST(Hud, ALifeBarFadesWhileAnAlienThatCanBeHitIsBehindItAndComesBackAfter) {
     const auto barAlpha = [&] {
         const SceneObject& bar = fat->LifeBar().bar->Owner();
         EXPECT_TRUE(bar.IsActive());
-        return bar.Get<AlphaGroup>()->Alpha();
+        return bar.FindChild("Fill")->Get<Graphic>()->FadeAlpha();
     };
     ASSERT_TRUE(behind->IsVisible() && aside->IsVisible());
-    EXPECT_LT(barAlpha(), 0.4f);
+    // Faded, and still plainly there.
+    EXPECT_LT(barAlpha(), 0.6f);
+    EXPECT_GT(barAlpha(), 0.5f);
     behind->Owner().SetActive(false);
     range.playtest.Wait(0.5f);
     EXPECT_EQ(barAlpha(), 1);
