@@ -30,7 +30,8 @@ class Light:
     mist: float
     cloud: tuple  # Shadow and light.
     window: str
-    # A warm ring round the sun's disc, so that a low sun over a pale horizon reads as a sun rather than as a blur.
+    # A warm disc for the sun in a golden ring, over its glow, so that a low sun over a pale horizon reads as a sun
+    # rather than as a blur.
     sun_rim: str = None
     sun_disc: str = None
 
