@@ -30,6 +30,10 @@ class Light:
     mist: float
     cloud: tuple  # Shadow and light.
     window: str
+    # A warm disc for the sun in a golden ring, over its glow, so that a low sun over a pale horizon reads as a sun
+    # rather than as a blur.
+    sun_rim: str = None
+    sun_disc: str = None
 
     def grade(self, mesh, distance=0):
         """Tints a mesh and pales it by its distance, from 0 to 1."""
@@ -43,7 +47,7 @@ class Light:
 
 
 MORNING = Light(((4.5, "#F4F9E6"), (6, HORIZON), (9, "#A5DDF7"), (13, SKY), (16, "#3F9CE8"), (18.2, ATMOSPHERE)),
-                (-3.3, 6.5, 0.62), "#FFF8CF", WHITE, "#C9EBF0", 1, ("#D3EAF9", WHITE), "#5A3A44")
+                (-3.3, 6.5, 0.62), "#FFF8CF", WHITE, "#C9EBF0", 1, ("#D3EAF9", WHITE), "#5A3A44", "#FFC94A", "#FFE98A")
 DUSK = Light(((4.5, "#FFD27A"), (6.2, "#FFA56B"), (8.5, "#EE8585"), (12, "#A067A8"), (16, "#54448F"), (18.2, ATMOSPHERE)),
              (0.7, 5.1, 1.15), "#FFEBA8", "#D6A3C2", "#9C5596", 1.55, ("#FFB592", "#D9809C"), NOTE)
 
@@ -65,6 +69,9 @@ def sky(light):
     corona = merge(
         card(oval(radius * size, sides=32, at=(x, y)), WHITE, -depth).paint(lambda p, share=share: colour(p, share))
         for size, share, depth in ((1, 1, 0.03), (1.3, 0.45, 0.02), (1.7, 0.18, 0.01)))
+    if light.sun_rim:
+        corona += card(oval(radius * 1.09, sides=32, at=(x, y)), light.sun_rim, -0.025)
+        corona += card(oval(radius, sides=32, at=(x, y)), light.sun_disc, -0.035)
     return stage(corona + backdrop, BACKDROP_Z)
 
 

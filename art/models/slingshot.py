@@ -16,7 +16,10 @@ def pumpkin(radius, ribs=8):
     profile = [(0, -0.8), (0.52, -0.82), (0.92, -0.48), (1.06, 0), (0.92, 0.48), (0.52, 0.8), (0, 0.7)]
     flesh = lathe(profile, WHITE, 2 * ribs, crease=100).warp(lambda p: p * (0.97 if in_groove(p) else 1.02))
     flesh = flesh.paint(lambda p: "#F07612" if in_groove(p) else "#FFAB2E")
-    return (flesh + tube([(0, 0.6, 0), (0.03, 1.15, 0), (0.42, 1.5, 0)], [0.3, 0.22, 0.08], "#5DB53A", 4)).scale(radius)
+    # The stem curls over to a rounded tip: cut off at its end, it read as a flat stub once stretched in flight.
+    stem = tube([(0, 0.6, 0), (0.03, 1.15, 0), (0.3, 1.45, 0), (0.44, 1.46, 0), (0.47, 1.45, 0)], [0.3, 0.22, 0.12, 0.06, 0],
+                "#5DB53A", 4)
+    return (flesh + stem).scale(radius)
 
 
 def bomb(radius):

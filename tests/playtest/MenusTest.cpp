@@ -217,17 +217,18 @@ TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShows
             EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
             for (const char* cow : {"Cow0", "Cow1", "Cow2", "Cow3"})
                 EXPECT_LT(onScreen(cow).x, folderLeft - 0.045f * screen.width) << cow;
-            // The paddock's right bale clear of the folder, and the window's other side not bare: hay and two cows
-            // stand right of the folder and within the window.
+            // The paddock's right bale clear of the folder, and the window's other side as full as the paddock's: hay
+            // and three cows stand right of the folder and within the window.
             EXPECT_LT(onScreen("HayRight").x, folderLeft - 0.03f * screen.width);
             const float folderRight = folder.LocalToScreen(folder.LocalRect().Max()).x;
-            for (const char* prop : {"Stack", "Grazing", "Watching"}) {
+            for (const char* prop : {"Stack", "Grazing", "Drowsing", "Watching"}) {
                 EXPECT_GT(onScreen(prop).x, folderRight + 0.05f * screen.width) << prop;
                 EXPECT_LT(onScreen(prop).x, screen.width + screen.besideX - 0.03f * screen.width) << prop;
             }
             // Apart, as a tidy farmyard: at 1.8 and 2.2 units the cows stood in each other and the stack.
             EXPECT_GT(onScreen("Grazing").x - onScreen("Stack").x, 0.095f * screen.width);
-            EXPECT_GT(onScreen("Watching").x - onScreen("Grazing").x, 0.095f * screen.width);
+            EXPECT_GT(onScreen("Drowsing").x - onScreen("Grazing").x, 0.095f * screen.width);
+            EXPECT_GT(onScreen("Watching").x - onScreen("Drowsing").x, 0.095f * screen.width);
         } else {
             EXPECT_NEAR(onScreen("Slingshot").x, screen.width / 2.f, 1);
         }

@@ -267,10 +267,12 @@ TEST(Hud, ALifeBarFadesWhileAnAlienThatCanBeHitIsBehindItAndComesBackAfter) {
     const auto barAlpha = [&] {
         const SceneObject& bar = fat->LifeBar().bar->Owner();
         EXPECT_TRUE(bar.IsActive());
-        return bar.Get<AlphaGroup>()->Alpha();
+        return bar.FindChild("Fill")->Get<Graphic>()->FadeAlpha();
     };
     ASSERT_TRUE(behind->IsVisible() && aside->IsVisible());
-    EXPECT_LT(barAlpha(), 0.4f);
+    // Faded, and still plainly there.
+    EXPECT_LT(barAlpha(), 0.6f);
+    EXPECT_GT(barAlpha(), 0.5f);
     behind->Owner().SetActive(false);
     range.playtest.Wait(0.5f);
     EXPECT_EQ(barAlpha(), 1);
@@ -339,6 +341,12 @@ TEST(Hud, TheBossHangsClearOfItsShipWithItsNameAndLifeBarClearUnderItWhateverThe
         EXPECT_TRUE(low.x >= 0 && high.x <= column.x && low.y >= 0) << "it leaves the column";
         const Vec2 center = (low + high) / 2.0f;
         EXPECT_FALSE(The<Scenes>().FindComponent<UIHUD>()->Hides(center, glm::distance(center, high)));
+        // Over a passing alien its bar fades and its name stays whole, so that it reads as live rather than greyed out.
+        ship.Boss().LifeBar().SeeThrough(true, 1);
+        EXPECT_LT(bar->FindChild("Fill")->Get<Graphic>()->FadeAlpha(), 0.6f);
+        EXPECT_EQ(bar->FindChild("Name")->Get<Label>()->FadeAlpha(), 1);
+        ship.Boss().LifeBar().SeeThrough(false, 1);
+        EXPECT_EQ(bar->FindChild("Fill")->Get<Graphic>()->FadeAlpha(), 1);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
+#include "engine/canvas/Label.h"
 #include "engine/canvas/UiGeometry.h"
 #include "engine/render/Camera.h"
 #include "ui/framework/UIMainCanvas.h"
@@ -60,11 +61,16 @@ bool TargetLifeBar::Covers(Vec2 center, float radius) const {
 }
 
 void TargetLifeBar::SeeThrough(bool isOver, float step) {
-    // As faint as the HUD's readings over an alien.
-    constexpr float FAINTEST = 1.f / 3;
+    // Faint enough to show what is behind it, and still plainly a live bar: at a third the boss's read as greyed out.
+    constexpr float FAINTEST = 0.55f;
+    const float was = seeThrough;
     seeThrough = std::clamp(seeThrough + (isOver ? step : -step), 0.f, 1.f);
-    if (const Handle<AlphaGroup> group = bar ? bar->Owner().Get<AlphaGroup>() : nullptr)
-        group->SetAlpha(1 - (1 - FAINTEST) * seeThrough);
+    if (!bar || seeThrough == was)
+        return;
+    // The track and its fill fade; a caption beside them stays whole, as it is small beside what it would hide.
+    for (const Handle<Graphic>& graphic : bar->Owner().GetAllInChildren<Graphic>())
+        if (!graphic->Owner().Get<Label>())
+            graphic->SetFadeAlpha(1 - (1 - FAINTEST) * seeThrough);
 }
 
 } // namespace Tarvo

@@ -17,8 +17,8 @@ struct TargetLifeBar {
     void Hide() const;
     /// Whether the bar, as it is shown, comes within `radius` of that place on the screen, in pixels.
     bool Covers(Vec2 center, float radius) const;
-    /// Fades it towards a third while `isOver` something that can be hit, so that it shows through, and back,
-    /// `step` of the way a call.
+    /// Fades its track and fill towards a little over half while `isOver` something that can be hit, so that it shows
+    /// through, and back, `step` of the way a call. A caption stays whole.
     void SeeThrough(bool isOver, float step);
 
     Handle<UIProgress> bar;
