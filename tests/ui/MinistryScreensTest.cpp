@@ -360,6 +360,8 @@ float lineHeight(const Handle<SceneObject>& text) {
 }
 
 TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepTheirButtonOnTheCard) {
+    // The English terms' and accept button's lines of letters at 1280x720, which the French match.
+    float englishTerms = 0, englishAccept = 0;
     for (const std::string language : {"en", "fr", "ar"}) {
         SCOPED_TRACE(language);
         PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
@@ -382,6 +384,19 @@ TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepThei
                 for (const auto& [text, pixels] :
                      {std::pair("Terms", 14.5f), {"Withdraw", 13.f}, {"PolicyButton", 13.f}})
                     EXPECT_GT(lineHeight(privacy->FindDescendant(text)), pixels) << text;
+            // The French terms and accept were shrunk to fit, smaller than the English.
+            if (size == "1280x720") {
+                const float terms = lineHeight(privacy->FindDescendant("Terms"));
+                const float accept = lineHeight(privacy->FindDescendant("AcceptButton")->FindDescendant("Text"));
+                if (language == "en") {
+                    englishTerms = terms;
+                    englishAccept = accept;
+                }
+                if (language == "fr") {
+                    EXPECT_GT(terms, englishTerms - 0.5f);
+                    EXPECT_GT(accept, englishAccept - 0.5f);
+                }
+            }
         }
         playtest.Run("resize 1280x720\nwait 0.5\ntap AcceptButton\nwait 2\ntap PlayButton\nuntil "
                      "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
