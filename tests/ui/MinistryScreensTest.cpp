@@ -126,6 +126,15 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_FALSE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
     EXPECT_EQ(reported("CoinCount"), "0 coins");
+    // The haul keeps a gap from its coin however long its words: centred, the French touched it.
+    const Handle<Label> coinCount = onReport("CoinCount")->Get<Label>();
+    UiRect& coin = *onReport("Haul")->FindDescendant("Coin")->Get<UiRect>();
+    const float coinRight = coin.LocalToScreen(coin.LocalRect().Max()).x;
+    for (const std::string_view haul : {"38 coins", "388 pièces"}) {
+        coinCount->SetText(std::string(haul));
+        UiRect& countRect = *coinCount->Owner().Get<UiRect>();
+        EXPECT_GT(countRect.LocalToScreen(coinCount->LineAreas().at(0).min).x - coinRight, 5.f) << haul;
+    }
     // A trap that the texts do not name is an obstacle.
     EXPECT_EQ(reported("Cause"), "You ran into an obstacle.");
     // A cause too long for a line takes two at its own size, where one line shrank it to small print.
