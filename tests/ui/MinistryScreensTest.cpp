@@ -472,6 +472,12 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         ranking.SetLeaderboardData(board);
         playtest.Run("wait 0.5");
         EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
+        // The medals keep inside their rows, whose edges they touched and overhung.
+        for (const auto& row : ranking.Owner().FindDescendant("Rows")->Children())
+            for (const std::string_view medal : {"Gold", "Silver", "Bronze"})
+                if (const Handle<SceneObject> shown = row->FindDescendant(medal); row->IsActive() && shown->IsActive())
+                    EXPECT_TRUE(standsWithin(onScreen(*shown->Get<UiRect>()), onScreen(*row->Get<UiRect>()), 3))
+                        << medal;
     }
     // The exit's board counts in points, as its report does.
     playtest.Run("tap BackButton\nwait 2");
