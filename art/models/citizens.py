@@ -78,7 +78,9 @@ def citizen():
     head = (neck + head_shape + hair_cap + fringe + tuft + nose + ears + cheeks + face_of(head_shape, 2.97, 0.18, 0.13) +
             grin(head_shape, 2.66, 0.15, 0.1))
 
-    form = sheet_of_paper(0.42, 0.56).turn(x=-10, y=70).move(-0.74, 1.28, -0.12)
+    # Held by its top edge and turned to face behind him, the form shows its face to the chase camera: edge on, its
+    # white and its red stamp read as a blade in his fist.
+    form = sheet_of_paper(0.5, 0.66).turn(x=-8, y=18).move(-0.8, 1.06, -0.06)
     return figure([
         Node("Body",
              body,

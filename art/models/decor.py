@@ -1198,6 +1198,9 @@ def start_surface(z):
 # strings, lines across the floor that read as nothing. Clips at their ends cost the start's busiest frame 960
 # triangles, over its budget.
 CARPET_RODS = 2.1
+# How far down a tread the shade of the step above it reaches, and its colour.
+STEP_SHADE = 0.38
+STEP_SHADE_COLOUR = mix(CARPET_DARK, INK, 0.35)
 
 
 def staircase(z0, z1):
@@ -1213,6 +1216,11 @@ def staircase(z0, z1):
         if not lighter():
             s = start_surface(z)
             parts.append(block(-CARPET_RODS, s - 0.2, z - 0.06, CARPET_RODS, s + 0.04, z + 0.04, BRASS))
+            # The step's shade on the tread below its nose, which gives the flight its depth: without it the rods were
+            # thin lines painted on a flat carpet. It lies on the surface, so the runner's feet pass over it.
+            near, far = z + 0.04, z + STEP_SHADE
+            band = [(near, s - 0.1), (far, start_surface(far) - 0.1), (far, start_surface(far) + 0.02), (near, s + 0.02)]
+            parts.append(slab(band, 2 * CARPET_RODS, STEP_SHADE_COLOUR).turn(y=-90))
     treads = [start_surface(z0 + k + 0.5) + 0.3 for k in range(steps)]
     top = [(z0 - 0.6, start_floor(z0) + 0.3)]
     for k, height in enumerate(treads):

@@ -126,6 +126,15 @@ TEST(MinistryScreens, TheRunsGameOverReportsTheRunAndItsButtonsLeadOn) {
     EXPECT_FALSE(isShownOnReport("ExitCaption"));
     EXPECT_FALSE(isShownOnReport("ScoreCaption"));
     EXPECT_EQ(reported("CoinCount"), "0 coins");
+    // The haul keeps a gap from its coin however long its words: centred, the French touched it.
+    const Handle<Label> coinCount = onReport("CoinCount")->Get<Label>();
+    UiRect& coin = *onReport("Haul")->FindDescendant("Coin")->Get<UiRect>();
+    const float coinRight = coin.LocalToScreen(coin.LocalRect().Max()).x;
+    for (const std::string_view haul : {"38 coins", "388 pièces"}) {
+        coinCount->SetText(std::string(haul));
+        UiRect& countRect = *coinCount->Owner().Get<UiRect>();
+        EXPECT_GT(countRect.LocalToScreen(coinCount->LineAreas().at(0).min).x - coinRight, 5.f) << haul;
+    }
     // A trap that the texts do not name is an obstacle.
     EXPECT_EQ(reported("Cause"), "You ran into an obstacle.");
     // A cause too long for a line takes two at its own size, where one line shrank it to small print.
@@ -360,6 +369,8 @@ float lineHeight(const Handle<SceneObject>& text) {
 }
 
 TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepTheirButtonOnTheCard) {
+    // The English terms' and accept button's lines of letters at 1280x720, which the French match.
+    float englishTerms = 0, englishAccept = 0;
     for (const std::string language : {"en", "fr", "ar"}) {
         SCOPED_TRACE(language);
         PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
@@ -382,6 +393,19 @@ TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepThei
                 for (const auto& [text, pixels] :
                      {std::pair("Terms", 14.5f), {"Withdraw", 13.f}, {"PolicyButton", 13.f}})
                     EXPECT_GT(lineHeight(privacy->FindDescendant(text)), pixels) << text;
+            // The French terms and accept were shrunk to fit, smaller than the English.
+            if (size == "1280x720") {
+                const float terms = lineHeight(privacy->FindDescendant("Terms"));
+                const float accept = lineHeight(privacy->FindDescendant("AcceptButton")->FindDescendant("Text"));
+                if (language == "en") {
+                    englishTerms = terms;
+                    englishAccept = accept;
+                }
+                if (language == "fr") {
+                    EXPECT_GT(terms, englishTerms - 0.5f);
+                    EXPECT_GT(accept, englishAccept - 0.5f);
+                }
+            }
         }
         playtest.Run("resize 1280x720\nwait 0.5\ntap AcceptButton\nwait 2\ntap PlayButton\nuntil "
                      "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
@@ -448,6 +472,12 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         ranking.SetLeaderboardData(board);
         playtest.Run("wait 0.5");
         EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
+        // The medals keep inside their rows, whose edges they touched and overhung.
+        for (const auto& row : ranking.Owner().FindDescendant("Rows")->Children())
+            for (const std::string_view medal : {"Gold", "Silver", "Bronze"})
+                if (const Handle<SceneObject> shown = row->FindDescendant(medal); row->IsActive() && shown->IsActive())
+                    EXPECT_TRUE(standsWithin(onScreen(*shown->Get<UiRect>()), onScreen(*row->Get<UiRect>()), 3))
+                        << medal;
     }
     // The exit's board counts in points, as its report does.
     playtest.Run("tap BackButton\nwait 2");

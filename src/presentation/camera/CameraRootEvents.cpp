@@ -7,7 +7,10 @@ namespace {
 
 constexpr float TURN_TIME = 0.5f;
 constexpr float GAME_OVER_SHOT_DELAY = 1;
-constexpr float ARRIVAL_WIDE_ZOOM = 0.7f;
+constexpr float ARRIVAL_WIDE_ZOOM = 0.85f;
+/// Degrees that the arrival's camera rises in a window wider than tall, and in any other.
+constexpr float ARRIVAL_WIDE_RISE = 14;
+constexpr float ARRIVAL_RISE = 8;
 
 /// Of the whole window, which the view widens to fill beside the picture.
 float windowAspect() {
@@ -54,11 +57,15 @@ void CameraRootComponent::HandleCameraEvent(GameCameraEventType event, float rat
         pullBack(12, 1, -7, 1.5f);
         break;
     case ENTER_CHALLENGE_ARRIVAL:
-        pullBack(5, 2, 8, 2);
         // A window wider than tall takes in the corridor's walls beside the lens: closing in on the way out keeps the
-        // picture on the citizen and the exit.
-        if (windowAspect() > 1)
+        // picture on the citizen and the exit. Closed in, it sees less above him, so it rises less, to hold the whole
+        // doorway and its sign under the frame's top edge.
+        if (windowAspect() > 1) {
+            pullBack(5, 2, ARRIVAL_WIDE_RISE, 0.5f);
             zoom(GetFieldOfView(), GetFieldOfView() * ARRIVAL_WIDE_ZOOM, 0.6f, Mode::Linear);
+        } else {
+            pullBack(5, 2, ARRIVAL_RISE, 2);
+        }
         break;
     case SHOW_ASSAILANTS_DANGER_CHALLENGE:
         pullBack(3.5f, 1, -2.5f, 1);
