@@ -853,7 +853,12 @@ def wall_column_stone():
                    [STONE, STONE, mix(STONE, WHITE, 0.3), STONE, STONE], 8 if lighter() else 12, 40)
     if lighter():
         return decor("Column", column.move(0, 0, 0.3))
-    blocks = merge(card(rectangle(-0.8, y, 0.8, y + 0.06), PLASTER_DARK, -0.76) for y in np.arange(1.5, 9, 1.5))
+    # The joints ring the shaft just proud of it, so that seen at a slant along the corridor they stay on it: flat
+    # strips across its front stood off its sides and broke into floating dashes some way off.
+    def proud(y):
+        return 0.8 - 0.05 * (y - 0.8) / 8.2 + 0.015
+
+    blocks = merge(lathe([(proud(y), y), (proud(y), y + 0.12)], PLASTER_DARK, 12, 40) for y in np.arange(1.5, 9, 1.5))
     return decor("Column", column.move(0, 0, 0.3) + blocks.move(0, 0, 0.3))
 
 
