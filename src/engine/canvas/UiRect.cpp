@@ -6,6 +6,8 @@
 #include "engine/scene/Engine.h"
 #include "engine/text/Translations.h"
 
+#include <limits>
+
 namespace Tarvo {
 
 namespace {
@@ -217,6 +219,16 @@ Vec2 UiRect::ScreenCenter() {
 Vec2 UiRect::LocalToScreen(Vec2 local) {
     refresh();
     return Vec2(Owner().PointToWorld({local, 0}));
+}
+
+Rect UiRect::ScreenBounds() {
+    Vec2 low(std::numeric_limits<float>::max());
+    Vec2 high = -low;
+    for (const Vec2& corner : CornersOf(LocalRect())) {
+        low = glm::min(low, LocalToScreen(corner));
+        high = glm::max(high, LocalToScreen(corner));
+    }
+    return {low, high - low};
 }
 
 Vec2 UiRect::ScreenToLocal(Vec2 pixel) {

@@ -53,6 +53,8 @@ public:
     Vec2 ScreenCenter();
     Vec2 ScreenToLocal(Vec2 pixel);
     Vec2 LocalToScreen(Vec2 local);
+    /// The upright rectangle round it on the screen, in pixels, however it is turned.
+    Rect ScreenBounds();
 
     /// Fits texts and arranges rows and columns from here down, now. The canvas does so by itself once a frame.
     void LayOutNow();

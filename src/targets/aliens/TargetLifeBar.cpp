@@ -3,14 +3,12 @@
 #include "engine/canvas/Canvas.h"
 #include "engine/canvas/Graphic.h"
 #include "engine/canvas/Label.h"
-#include "engine/canvas/UiGeometry.h"
 #include "engine/render/Camera.h"
 #include "ui/framework/UIMainCanvas.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/hud/UIHUD.h"
 
 #include <algorithm>
-#include <limits>
 
 namespace Tarvo {
 
@@ -47,14 +45,8 @@ bool TargetLifeBar::Covers(Vec2 center, float radius) const {
     if (!bar || !bar->Owner().IsActive())
         return false;
     for (const Handle<Graphic>& graphic : bar->Owner().GetAllInChildren<Graphic>()) {
-        UiRect& rect = graphic->GetRect();
-        Vec2 low(std::numeric_limits<float>::max());
-        Vec2 high = -low;
-        for (const Vec2& corner : CornersOf(rect.LocalRect())) {
-            low = glm::min(low, rect.LocalToScreen(corner));
-            high = glm::max(high, rect.LocalToScreen(corner));
-        }
-        if (glm::distance(glm::clamp(center, low, high), center) < radius)
+        const Rect bounds = graphic->GetRect().ScreenBounds();
+        if (glm::distance(glm::clamp(center, bounds.min, bounds.Max()), center) < radius)
             return true;
     }
     return false;

@@ -228,16 +228,10 @@ bool UIHUD::Hides(Vec2 center, float radius) const {
     if (!readings || !isHUDActive)
         return false;
     for (const Handle<Picture>& picture : readings->Owner().GetAllInChildren<Picture>()) {
-        UiRect& rect = picture->GetRect();
         if (!The<CanvasSystem>().IsShown(*picture))
             continue;
-        Vec2 low(std::numeric_limits<float>::max());
-        Vec2 high = -low;
-        for (const Vec2& corner : CornersOf(rect.LocalRect())) {
-            low = glm::min(low, rect.LocalToScreen(corner));
-            high = glm::max(high, rect.LocalToScreen(corner));
-        }
-        if (glm::distance(glm::clamp(center, low, high), center) < radius)
+        const Rect bounds = picture->GetRect().ScreenBounds();
+        if (glm::distance(glm::clamp(center, bounds.min, bounds.Max()), center) < radius)
             return true;
     }
     return false;
