@@ -15,8 +15,6 @@ namespace {
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
 constexpr int LAST_WARM_STAGE = 8;
-/// Of the extension GL_EXT_texture_format_BGRA8888: a format and order of channels.
-constexpr GLenum BGRA = 0x80E1;
 /// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
 /// (KeptFrame), since drawing it costs more than finding where it changed.
 constexpr float KEPT_OVERLAY_SHARE = 0.5f;
@@ -301,22 +299,12 @@ void Compositor::showPicture(const Camera& camera, const RenderTarget& picture, 
 void Compositor::stretchOntoScreen(const RenderTarget& picture) {
     const Texture& texture = *picture.GetTexture();
     const glm::ivec2 size(texture.Width(), texture.Height());
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
-    // In the target's own order, if the driver says so, which it copies as it is.
-    GLint format = GL_RGBA;
-    GLint type = GL_UNSIGNED_BYTE;
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
-        format = GL_RGBA;
-        type = GL_UNSIGNED_BYTE;
-    }
     smallPixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
-    glReadPixels(0, 0, size.x, size.y, static_cast<GLenum>(format), static_cast<GLenum>(type), smallPixels.data());
+    const bool isBgra = picture.ReadBack(size, smallPixels);
 
     stretched.BindForScreen(device, viewport.width, viewport.height);
     stretchedPixels.resize(static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height) * 4);
-    stretcher(smallPixels, size, {.isTopFirst = false, .isBgra = format == static_cast<GLint>(BGRA)}, stretchedPixels,
+    stretcher(smallPixels, size, {.isTopFirst = false, .isBgra = isBgra}, stretchedPixels,
               {viewport.width, viewport.height}, {.isTopFirst = true, .isBgra = stretched.IsBgra()});
     stretched.Replace(stretchedPixels);
     stretched.CopyOntoScreen(viewport);

@@ -19,8 +19,6 @@ constexpr float WHOLE_SHARE = 0.6f;
 /// After a frame that changed that much, as every frame of a screen that turns does, so many are drawn whole and not
 /// kept before the next is compared again.
 constexpr int RESTING_FRAMES = 30;
-/// Of the extension GL_EXT_read_format_bgra, as a software driver reads a target of the screen's kind.
-constexpr GLenum BGRA = 0x80E1;
 
 int areaOf(const PixelRect& rect) {
     return rect.width * rect.height;
@@ -145,17 +143,8 @@ void KeptFrame::compareScene(const RenderTarget& scene) {
     const bool isNewSize = lastScenePixels.size() != rowBytes * height;
     scenePixels.resize(rowBytes * height);
 
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, scene.Framebuffer());
-    // In the target's own order, if the driver says so, which it copies as it is.
-    GLint format = GL_RGBA;
-    GLint type = GL_UNSIGNED_BYTE;
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
-        format = GL_RGBA;
-        type = GL_UNSIGNED_BYTE;
-    }
-    glReadPixels(0, 0, width, height, static_cast<GLenum>(format), static_cast<GLenum>(type), scenePixels.data());
+    // In the target's own order, whichever it is: only whether two frames differ counts.
+    scene.ReadBack({width, height}, scenePixels);
     if (isNewSize) {
         changed.MarkAll();
         return;

@@ -27,6 +27,20 @@ bool canBeBgra() {
 
 } // namespace
 
+bool RenderTarget::ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels) const {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
+    GLint format = GL_RGBA;
+    GLint type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
+        format = GL_RGBA;
+        type = GL_UNSIGNED_BYTE;
+    }
+    glReadPixels(0, 0, size.x, size.y, static_cast<GLenum>(format), static_cast<GLenum>(type), pixels.data());
+    return format == static_cast<GLint>(BGRA);
+}
+
 bool RenderTarget::bindFramebuffer(Device& device, int width, int height) {
     if (!framebuffer)
         framebuffer = device.Create(GpuObject::Kind::Framebuffer);

@@ -31,6 +31,10 @@ public:
     void Replace(std::span<const std::uint8_t> pixels) const;
     /// Of a target bound by BindForScreen: whether it keeps its channels as blue, green, red and alpha.
     bool IsBgra() const { return isBgra; }
+    /// Reads its `size` from the bottom left into `pixels`, four bytes each, tightly packed, rows from the bottom: in
+    /// the order in which the driver keeps them if it says so, which it copies as it is, or else red first. True when
+    /// they came blue first. It stays bound for reading.
+    bool ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels) const;
 
     unsigned Framebuffer() const { return framebuffer.Name(); }
     Texture* GetTexture() const { return texture.get(); }
