@@ -70,8 +70,10 @@ def sky(light):
         card(oval(radius * size, sides=32, at=(x, y)), WHITE, -depth).paint(lambda p, share=share: colour(p, share))
         for size, share, depth in ((1, 1, 0.03), (1.3, 0.45, 0.02), (1.7, 0.18, 0.01)))
     if light.sun_rim:
-        corona += card(oval(radius * 1.09, sides=32, at=(x, y)), light.sun_rim, -0.025)
-        corona += card(oval(radius, sides=32, at=(x, y)), light.sun_disc, -0.035)
+        # Both take a share of the sun's own light, which the tint leaves bright: the disc is then lighter than the
+        # pale sky round it under a dimming card too, and warms at dusk rather than fading into the sky's colour.
+        corona += card(oval(radius * 1.09, sides=32, at=(x, y)), faded(light.sun_rim, 0.5), -0.025)
+        corona += card(oval(radius, sides=32, at=(x, y)), faded(light.sun_disc, 0.3), -0.035)
     return stage(corona + backdrop, BACKDROP_Z)
 
 

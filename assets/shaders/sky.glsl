@@ -1,14 +1,19 @@
-// The sky, with a sun that goes out as the tint darkens. A vertex's alpha is the share of it that is not sun.
+// The sky, with a sun that reddens as the tint darkens. A vertex's alpha is the share of it that is not sun. The sun
+// keeps its own light under the tint, so that under the mothership's shade it still glows, low and warm, over a sky
+// that has darkened round it.
 #include "surface.inc"
 
 const vec3 SUN = vec3(1.0, 0.955, 0.76);
+const vec3 SETTING_SUN = vec3(1.0, 0.8, 0.52);
 
 varying vec4 vColor;
 
 #ifdef VERTEX
 void main() {
-    float sunshine = (1.0 - aColor.a) * smoothstep(0.7, 1.0, _Color.g);
-    vColor = tinted(vec4(mix(aColor.rgb, SUN, sunshine), 1.0));
+    float sunshine = 1.0 - aColor.a;
+    vec3 sun = mix(SETTING_SUN, SUN, smoothstep(0.7, 1.0, _Color.g)) * (1.0 - _Flash.a);
+    vec4 sky = tinted(vec4(aColor.rgb, 1.0));
+    vColor = vec4(mix(sky.rgb, sun * sky.a, sunshine), sky.a);
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));
 }
 #else

@@ -38,7 +38,7 @@ namespace Tarvo {
 void RegisterPresentationComponents(Registry& registry) {
     registry.Add<AudioManager, SFXManager, Localizer, MobileInputController, SwipeSettings>();
     registry.Add<CameraRootComponent, CameraRotationRootComponent, CameraSphericalController, HubCameraAside,
-                 MainCameraComponent, SceneFlowSetting>();
+                 CameraAsideLean, MainCameraComponent, SceneFlowSetting>();
     registry.Add<PropsGraphicsSettings, FogHeightData, FragmentDistanceData, GlobalEffectsHardcoreInhibitor,
                  WorldBendPositionHolder>();
     registry.Add<Billboard, BumpScript, CapsuleBasicAnimation, CarpetCollision, ParticleAutoDespawn, PlayParticles,

@@ -47,4 +47,20 @@ void HubCameraAside::onLateFrame() {
             object->SetActive(showsBeside);
 }
 
+void CameraAsideLean::Describe(Fields& fields) {
+    fields("share", share);
+}
+
+void CameraAsideLean::onStart() {
+    rest = Owner().LocalPosition();
+}
+
+void CameraAsideLean::onLateFrame() {
+    float offset = 0;
+    for (const Handle<HubCameraAside>& aside : The<Scenes>().FindComponents<HubCameraAside>())
+        if (aside->Offset() != 0)
+            offset = aside->Offset();
+    Owner().SetLocalPosition(rest + Vec3(share * offset, 0, 0));
+}
+
 } // namespace Tarvo

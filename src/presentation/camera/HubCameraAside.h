@@ -45,4 +45,21 @@ private:
     float offset = 0;
 };
 
+/// Moves its object along x by `share` of how far a hub or report camera stands aside, for a part that stands nearer
+/// that camera than what it hangs from: seen from aside, it would shift against it. The slingshot's pouch, 0.85 in
+/// front of the fork's tips, would otherwise come to lie on the left tip, one band hidden behind it; leaned a little
+/// short of the middle, both bands show, the left one short.
+class CameraAsideLean final : public ComponentBase {
+public:
+    void Describe(Fields& fields) override;
+
+    float share = 0;
+
+private:
+    void onStart() override;
+    void onLateFrame() override;
+
+    Vec3 rest{0};
+};
+
 } // namespace Tarvo

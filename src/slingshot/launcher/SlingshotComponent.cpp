@@ -84,6 +84,9 @@ void SlingshotComponent::onStart() {
 void SlingshotComponent::onFrame() {
     if (useEngineUpdate)
         UpdateValues();
+    // Where no game drives it, as in the hub, the pouch still moves: a camera that stands aside leans it.
+    drawRope(leftRope);
+    drawRope(rightRope);
     showBonus();
     if (Time().scale != 0)
         advanceBonuses();
