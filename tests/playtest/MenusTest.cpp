@@ -281,6 +281,10 @@ TEST(Menus, UnderTheContinueOfferTheFightsCameraStandsAsideAsTheReportsSoThatGiv
     const HubCameraAside* fight = toTheOffer("tap PlayButton\nstep WORLD\ntap UIToast/Popup/Buttons/SkipButton");
     EXPECT_EQ(fight->Offset(), fight->aside);
     EXPECT_LT(slingshotX(), columnLeft());
+    // Nor does the right bale, as wide as its collider, peek from under the card's corner, where it lies at 7 units.
+    UiRect& sheet = *The<Scenes>().FindObject("UIPopupContinue")->FindDescendant("Sheet")->Get<UiRect>();
+    const Vec3 bale = The<Scenes>().FindObject("HayRight")->Position();
+    EXPECT_LT(Camera::Main()->WorldToScreen(bale + Vec3(0.5f, 0, 0)).x, sheet.LocalToScreen(sheet.LocalRect().min).x);
     // A phone's offer stands over the fight as it was.
     playtest.Run("resize 540x960\nwait 1");
     EXPECT_EQ(fight->Offset(), 0);
