@@ -72,7 +72,11 @@ def sky(light):
     if light.sun_rim:
         # Both take a share of the sun's own light, which the tint leaves bright: the disc is then lighter than the
         # pale sky round it under a dimming card too, and warms at dusk rather than fading into the sky's colour.
-        corona += card(oval(radius * 1.09, sides=32, at=(x, y)), faded(light.sun_rim, 0.5), -0.025)
+        # The golden ring fades out into the glow round it over a seventh of the radius, where a flat band ended on a
+        # hard edge.
+        ring = [[(px, py, -0.025) for px, py in oval(radius * size, sides=32, at=(x, y))] for size in (1.24, 1.09, 0.98)]
+        corona += skin(ring, WHITE).paint(
+            lambda p: faded(light.sun_rim, 0.5) if np.hypot(p[0] - x, p[1] - y) < radius * 1.15 else colour(p, 0.45))
         corona += card(oval(radius, sides=32, at=(x, y)), faded(light.sun_disc, 0.3), -0.035)
     return stage(corona + backdrop, BACKDROP_Z)
 

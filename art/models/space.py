@@ -48,16 +48,23 @@ def planets():
 def space():
     rng = np.random.default_rng(7)
 
-    def scatter(count, outline, sizes, brightness, reach=(-5.6, 5.6)):
+    def scatter(count, outline, sizes, brightness, reach=(-5.6, 5.6), keep=lambda at: True):
 
         def one():
             at = (rng.uniform(*reach), rng.uniform(0.8, 16.6), -0.03)
             colour = mix(void(at), rng.choice([WHITE, WHITE, BEAM, NOTE]), rng.uniform(*brightness))
-            return card(outline * rng.uniform(*sizes), colour).move(*at)
+            return at, card(outline * rng.uniform(*sizes), colour).move(*at)
 
-        return merge(one() for _ in range(count))
+        return merge(shape for at, shape in [one() for _ in range(count)] if keep(at))
 
-    stars = scatter(190, oval(1, sides=5), (0.016, 0.036), (0.35, 0.9)) + scatter(20, star(1, 0.25, 4), (0.08, 0.16), (0.75, 1))
+    # The large four-pointed ones keep out from behind the readings along the view's top, and the batch strip along a
+    # phone's foot, where one peeked from under a plate's edge or shone through it as it turned see-through, and read as
+    # drawn over it.
+    def clear_of_readings(at):
+        return 1.6 < at[1] < 13.6
+
+    stars = (scatter(190, oval(1, sides=5), (0.016, 0.036), (0.35, 0.9)) +
+             scatter(20, star(1, 0.25, 4), (0.08, 0.16), (0.75, 1), keep=clear_of_readings))
     # As thick beside a phone's view, for a widescreen window.
     for reach in ((-SIDES, -5.6), (5.6, SIDES)):
         stars += scatter(250, oval(1, sides=5), (0.016, 0.036), (0.35, 0.9), reach)

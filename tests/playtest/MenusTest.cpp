@@ -19,6 +19,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "services/api/UserBackupTags.h"
+#include "slingshot/launcher/SlingshotComponent.h"
 #include "support/TestEngine.h"
 
 namespace Tarvo {
@@ -256,6 +257,61 @@ TEST(Menus, InAWideWindowTheHubsAndTheReportsCamerasStandAsideSoThatTheFarmShows
     EXPECT_LT(onScreen("Slingshot").x, (screen.width - screen.height * 0.625f) / 2);
     playtest.Run("resize 1280x800\nwait 1");
     EXPECT_EQ(reportAside.Offset(), 0);
+}
+
+TEST(Menus, UnderTheContinueOfferTheFightsCameraStandsAsideAsTheReportsSoThatGivingUpDoesNotSwingTheFarm) {
+    PlaytestOptions options;
+    options.game.screen = {1280, 720};
+    Playtest playtest(std::move(options));
+    playtest.Run(TO_HUB);
+    const auto slingshotX = [] {
+        return Camera::Main()->WorldToScreen(The<Scenes>().FindComponent<SlingshotComponent>()->Owner().Position()).x;
+    };
+    const auto columnLeft = [] {
+        const Screen& screen = Engine::Current().screen;
+        return (screen.width - screen.height * 0.625f) / 2;
+    };
+    const auto toTheOffer = [&](const std::string& way) {
+        playtest.Run(way + "\nwait 1\nbot 1 5");
+        const HubCameraAside& fight = find<HubCameraAside>("WorldCamera");
+        EXPECT_EQ(fight.Offset(), 0) << "the fight is seen from the middle";
+        playtest.Run("bot 0 600\nwait 1.5");
+        return &fight;
+    };
+    const HubCameraAside* fight = toTheOffer("tap PlayButton\nstep WORLD\ntap UIToast/Popup/Buttons/SkipButton");
+    EXPECT_EQ(fight->Offset(), fight->aside);
+    EXPECT_LT(slingshotX(), columnLeft());
+    // Nor does the right bale, as wide as its collider, peek from under the card's corner, where it lies at 7 units.
+    UiRect& sheet = *The<Scenes>().FindObject("UIPopupContinue")->FindDescendant("Sheet")->Get<UiRect>();
+    const Vec3 bale = The<Scenes>().FindObject("HayRight")->Position();
+    EXPECT_LT(Camera::Main()->WorldToScreen(bale + Vec3(0.5f, 0, 0)).x, sheet.LocalToScreen(sheet.LocalRect().min).x);
+    // A phone's offer stands over the fight as it was.
+    playtest.Run("resize 540x960\nwait 1");
+    EXPECT_EQ(fight->Offset(), 0);
+    playtest.Run("resize 1280x720\nwait 1");
+
+    // Giving up: every camera stands aside, the fight's until it is gone and the report's from its first frame.
+    playtest.Run("tap QuitButton");
+    float nearest = fight->aside;
+    playtest.WaitUntil(
+        [&] {
+            for (const Handle<HubCameraAside>& aside : The<Scenes>().FindComponents<HubCameraAside>())
+                nearest = std::min(nearest, aside->Offset());
+            return service<ICameraProvider>().ActiveCameraType() == GameCameraType::GAME_OVER;
+        },
+        10, "the report's camera");
+    playtest.Run("step GAME_OVER\nwait 2");
+    EXPECT_GT(nearest, 0.95f * fight->aside);
+    EXPECT_EQ(find<HubCameraAside>("GameOverCamera").Offset(), fight->aside);
+
+    // Paying: the fight's camera is back in the middle before the game runs again, and the next fight is seen from
+    // there.
+    fight = toTheOffer("tap RetryButton\nstep WORLD");
+    EXPECT_EQ(fight->Offset(), fight->aside);
+    playtest.Run("tap PayButton");
+    playtest.WaitUntil([] { return Time().scale > 0; }, 10, "the game going on");
+    EXPECT_LT(fight->Offset(), 0.01f * fight->aside);
+    EXPECT_NEAR(slingshotX(), Engine::Current().screen.width / 2.f, 1);
 }
 
 TEST(Menus, InAWindowThePopupsStandLargerYetWholeAndAPhoneKeepsThemAsTheyWere) {

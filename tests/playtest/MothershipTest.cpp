@@ -160,6 +160,24 @@ TEST(Hud, FadesItsWoodButHardlyItsFiguresWhileAnAlienIsBehindItWhereNoneCanBeHit
     EXPECT_EQ(figures->FadeAlpha(), 1);
 }
 
+TEST(Hud, InAWideWindowOnlyTheReadingThatAnAlienIsBehindFades) {
+    ShootingRange range(onScreen({1280, 720}));
+    const Handle<UIHUD> hud = The<Scenes>().FindComponent<UIHUD>();
+    hud->ActivateBatchUI(true);
+    range.playtest.Wait(0.2f);
+    const Handle<Picture> strip = hud->Owner().FindChild("Readings/Batches/Face")->Get<Picture>();
+    const Handle<Picture> score = hud->Owner().FindChild("Readings/ScorePlate")->Get<Picture>();
+    // The strip hangs under the top row into the play area there, where an alien may be hit behind it.
+    const Handle<SlingshotTarget> alien = range.Hang(
+        TargetTemplateNames::ABDUCTOR, onSlingshotPlane(range, strip->GetRect().ScreenCenter() - Vec2(0, 12)));
+    range.playtest.Wait(0.5f);
+    EXPECT_LT(strip->FadeAlpha(), 0.5f);
+    EXPECT_EQ(score->FadeAlpha(), 1) << "the score faded with the strip";
+    alien->RequestDespawn();
+    range.playtest.Wait(1);
+    EXPECT_EQ(strip->FadeAlpha(), 1);
+}
+
 TEST(Hud, NothingBehindItsReadingsCanBeHitWhateverTheScreensShape) {
     constexpr std::array READINGS{"Readings/ScorePlate", "Readings/Bonus", "Readings/ScoreBonus"};
     for (const Screen screen :

@@ -317,7 +317,7 @@ TEST_F(Screens, WhatPlaysByItselfRemovesItself) {
     EXPECT_FALSE(thanks);
 }
 
-TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideItsTopWhereTheWindowHasRoom) {
+TEST(CounterAttackHud, TheCountdownAndTheBatchStripKeepToTheColumnTheStripUnderTheTopRowWhereTheWindowHasRoom) {
     PlaytestOptions options;
     options.game.screen = {1280, 720};
     Playtest playtest(std::move(options));
@@ -326,10 +326,7 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
     hud->Appear(false);
     hud->ActivateBatchUI(true);
     hud->StartBatchWithIndex(3, true);
-    hud->SetBatchCountdownText("4", false);
     hud->SetCountdownText("02:56");
-    // The seconds say what they count.
-    EXPECT_EQ(hud->Owner().FindDescendant("BatchSeconds")->Get<Label>()->Text(), "4s");
     // On the screen, where the column runs from 0 to the screen's width.
     const auto onScreen = [&](std::string_view name) {
         UiRect& rect = *UiRect::Of(*hud->Owner().FindDescendant(name));
@@ -337,32 +334,34 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
         const Vec2 min = rect.LocalToScreen(local.min);
         return Rect{min, rect.LocalToScreen(local.Max()) - min};
     };
+    const Handle<Label> seconds = hud->Owner().FindDescendant("BatchSeconds")->Get<Label>();
     for (const char* size : {"1280x720", "444x960", "1920x1080"}) {
         SCOPED_TRACE(size);
         playtest.Run(std::string("resize ") + size + "\nwait 0.2");
         const Screen& screen = Engine::Current().screen;
         const Rect column{Vec2(0), screen.Size()};
-        const Rect window{Vec2(-static_cast<float>(screen.besideX), 0),
-                          screen.Size() + Vec2(2.f * static_cast<float>(screen.besideX), 0)};
+        const auto inColumn = [&](const Rect& rect) {
+            return column.Contains(rect.min) && column.Contains(rect.Max());
+        };
         const Rect countdownTab = onScreen("CountdownTab");
-        EXPECT_TRUE(column.Contains(countdownTab.min) && column.Contains(countdownTab.Max()));
-        // On a phone the strip runs along the column's foot; in a wide window it stands just right of the column's
-        // top, beside the pause button as the rest of the top bar, clear of the slingshot's base, and wholly in the
-        // window.
+        EXPECT_TRUE(inColumn(countdownTab));
+        // On a phone the strip runs along the column's foot; in a wide window it hangs under the top row, from the
+        // countdown's tab to the pause button's end, clear of both and of the best score's tab beside it.
         const Rect batches = onScreen("Batches");
-        if (screen.besideX == 0) {
-            EXPECT_TRUE(column.Contains(batches.min) && column.Contains(batches.Max()))
-                << "the strip leaves the column";
-        } else {
-            EXPECT_GT(batches.min.x, column.Max().x);
-            EXPECT_LT(batches.min.x, column.Max().x + 0.03f * column.size.x);
-            EXPECT_TRUE(window.Contains(batches.min) && window.Contains(batches.Max()))
-                << "the strip leaves the window";
-            EXPECT_GT(batches.min.y, onScreen("PauseButton").min.y);
-            EXPECT_LT(batches.Max().y, column.Max().y);
+        EXPECT_TRUE(inColumn(batches)) << "the strip leaves the column";
+        if (screen.besideX > 0) {
+            const Rect pause = onScreen("PauseButton");
+            EXPECT_LE(batches.Max().y, pause.min.y);
+            EXPECT_LE(batches.Max().y, countdownTab.min.y);
+            EXPECT_NEAR(batches.min.x, countdownTab.min.x, 0.03f * column.size.x);
+            EXPECT_NEAR(batches.Max().x, pause.Max().x, 0.03f * column.size.x);
+            EXPECT_GT(batches.min.x, onScreen("Best").Max().x);
+            EXPECT_GT(batches.min.y, column.Max().y - 0.2f * column.size.y);
             // There the tokens stand apart, so that they read as one a batch rather than as a row of beads.
             EXPECT_GT(onScreen("Batch7").min.x - onScreen("Batch6").Max().x, 2.f);
         }
+        // The tokens grow along the row, so that each batch reads by its place and the last ones as the larger.
+        EXPECT_GT(onScreen("Batch15").size.y, 1.5f * onScreen("Batch1").size.y);
         // The countdown's figures keep clear of its tab's rivets, which stand to 19 units in from each end of its 124.
         const Rect tab = onScreen("CountdownTab");
         const Handle<Label> countdown = hud->Owner().FindDescendant("Countdown")->Get<Label>();
@@ -371,11 +370,23 @@ TEST(CounterAttackHud, TheCountdownKeepsToTheColumnAndTheBatchStripStandsBesideI
         const float rivets = tab.size.x * 19 / 124;
         EXPECT_GE(countdown->GetRect().LocalToScreen(lines[0].min).x, tab.min.x + rivets);
         EXPECT_LE(countdown->GetRect().LocalToScreen(lines[0].Max()).x, tab.Max().x - rivets);
-        // The timer's ring stands within the strip's plate, and the countdown's tab is of the score plate's family:
-        // as high as it, from the same top.
-        const Rect strip = onScreen("Batches");
+        // The timer's ring stands within the strip's plate, and its seconds, with their unit, say what they count
+        // within the cream face, which is two thirds of the ring across; and the countdown's tab is of the score
+        // plate's family: as high as it, from the same top.
         const Rect ring = onScreen("BatchTimer");
-        EXPECT_TRUE(strip.Contains(ring.min) && strip.Contains(ring.Max())) << "the ring spills out of its strip";
+        EXPECT_TRUE(batches.Contains(ring.min) && batches.Contains(ring.Max())) << "the ring spills out of its strip";
+        for (const char* text : {"4", "10", "23"}) {
+            hud->SetBatchCountdownText(text, false);
+            playtest.Wait(0.05f);
+            EXPECT_EQ(seconds->Text(), std::string(text) + "s");
+            const std::vector<Rect> written = seconds->LineAreas();
+            ASSERT_EQ(written.size(), 1u);
+            const Vec2 from = seconds->GetRect().LocalToScreen(written[0].min);
+            const Vec2 to = seconds->GetRect().LocalToScreen(written[0].Max());
+            const Vec2 middle = ring.min + ring.size / 2.f;
+            for (const Vec2& corner : {from, to, Vec2(from.x, to.y), Vec2(to.x, from.y)})
+                EXPECT_LT(glm::distance(corner, middle), ring.size.x / 3) << text << " crowds the ring";
+        }
         const Rect plate = onScreen("ScorePlate");
         EXPECT_NEAR(tab.Max().y, plate.Max().y, 1);
         EXPECT_NEAR(tab.size.y, plate.size.y, 1);

@@ -9,6 +9,7 @@
 #include "presentation/camera/CameraRootComponent.h"
 #include "presentation/graphics/EarthDecorScreeenAdjuster.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace Tarvo {
@@ -19,6 +20,8 @@ void HubCameraAside::Describe(Fields& fields) {
     fields("glide", glide);
     fields("beside", beside);
     fields("besideWith", besideWith);
+    fields("onlyHeld", onlyHeld);
+    fields("takesOverHeld", takesOverHeld);
 }
 
 void HubCameraAside::onStart() {
@@ -27,15 +30,31 @@ void HubCameraAside::onStart() {
         role = root->CameraType();
     if (CoreGame* game = CoreGame::Instance())
         cameras = game->GetGameActor<ICameraProvider>();
+    if (takesOverHeld)
+        for (const Handle<HubCameraAside>& other : The<Scenes>().FindComponents<HubCameraAside>())
+            if (other.Get() != this && other->IsHeld()) {
+                offset = std::max(offset, other->Offset());
+                held = true;
+                Owner().SetLocalPosition(rest + Vec3(offset, 0, 0));
+            }
 }
 
 void HubCameraAside::onLateFrame() {
     const bool isShown = cameras && cameras->ActiveCameraType() == role;
-    const float target = isShown && Canvas::Beside().x >= room ? aside : 0;
+    // Once shown, one that took over lets the one that it took over from go back, unseen, for the next fight.
+    if (isShown && takesOverHeld && std::exchange(held, false))
+        for (const Handle<HubCameraAside>& other : The<Scenes>().FindComponents<HubCameraAside>(Search::All))
+            if (other->onlyHeld)
+                other->SetHeld(false);
+    const float target = (held || (isShown && !onlyHeld)) && Canvas::Beside().x >= room ? aside : 0;
+    const float was = offset;
     offset = Lerp(offset, target, 1 - std::exp(-glide * Time().realDelta));
-    if (std::abs(target - offset) < 0.01f)
+    if (std::abs(target - offset) < 0.01f || (onlyHeld && !held && !isShown))
         offset = target;
-    Owner().SetLocalPosition(rest + Vec3(offset, 0, 0));
+    if (!onlyHeld)
+        Owner().SetLocalPosition(rest + Vec3(offset, 0, 0));
+    else if (offset != was)
+        Owner().SetLocalPosition(Owner().LocalPosition() + Vec3(offset - was, 0, 0));
     if (!with && !besideWith.empty())
         for (const Handle<EarthDecorScreeenAdjuster>& decor :
              The<Scenes>().FindComponents<EarthDecorScreeenAdjuster>(Search::All))

@@ -15,13 +15,18 @@ class ICameraProvider;
 /// units along x while its camera is the one shown, so that the farm, its slingshot and its cows, stands beside the
 /// column's menus rather than behind them. It glides there once its camera has come in, and back before that camera
 /// hands over to another, so that a cross-fade blends two alike pictures. What stands `beside` the farm there, to fill
-/// the window's other side, shows only while it is going there. A phone's hub and report are as they were.
+/// the window's other side, shows only while it is going there. A phone's hub and report are as they were. The
+/// fight's rig has one that stands aside only while held.
 class HubCameraAside final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
 
     /// How far it stands aside now, in world units.
     float Offset() const { return offset; }
+    /// Keeps it aside, or lets it go back, whichever camera is shown: the fight's, under the continue offer, so that
+    /// the farm stands beside the card as under the report that may follow.
+    void SetHeld(bool isHeld) { held = isHeld; }
+    bool IsHeld() const { return held; }
 
     float aside = 6.5f;
     /// In canvas units beside the column.
@@ -32,6 +37,12 @@ public:
     /// The decor that fits to the screen's shape under this name, as the farm's paddock, without which what stands
     /// beside does not show: not in space, where the farm is hidden.
     std::string besideWith;
+    /// Stands aside only while held, and moves its rig by the change alone, so that it leaves the rest of its moves
+    /// to the camera's root: the fight's camera, which stands where the game puts it.
+    bool onlyHeld = false;
+    /// Comes in where a held one stands, and stays there until its own camera is shown, so that the report that
+    /// follows the continue offer blends with it rather than swings to the middle and back.
+    bool takesOverHeld = false;
 
 private:
     void onStart() override;
@@ -43,6 +54,7 @@ private:
     GameCameraType role = GameCameraType::SHOP;
     Handle<SceneObject> with;
     float offset = 0;
+    bool held = false;
 };
 
 /// Moves its object along x by `share` of how far a hub or report camera stands aside, for a part that stands nearer

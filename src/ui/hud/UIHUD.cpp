@@ -69,6 +69,7 @@ void UIHUD::Describe(Fields& fields) {
     fields("wagCountdownTab", wagCountdownTab);
     fields("readings", readings);
     fields("readingsBand", readingsBand);
+    fields("fadesApart", fadesApart);
     fields("batchTimerRadial", batchTimerRadial);
     fields("batchTimerGroup", batchTimerGroup);
     fields("batchCountdownText", batchCountdownText);
@@ -227,14 +228,22 @@ void UIHUD::bumpScore() {
 bool UIHUD::Hides(Vec2 center, float radius) const {
     if (!readings || !isHUDActive)
         return false;
-    for (const Handle<Picture>& picture : readings->Owner().GetAllInChildren<Picture>()) {
+    const SceneObject& root = readings->Owner();
+    bool hides = false;
+    for (const Handle<Picture>& picture : root.GetAllInChildren<Picture>()) {
         if (!The<CanvasSystem>().IsShown(*picture))
             continue;
         const Rect bounds = picture->GetRect().ScreenBounds();
-        if (glm::distance(glm::clamp(center, bounds.min, bounds.Max()), center) < radius)
-            return true;
+        if (glm::distance(glm::clamp(center, bounds.min, bounds.Max()), center) >= radius)
+            continue;
+        hides = true;
+        const SceneObject* reading = &picture->Owner();
+        while (reading->Parent() && reading->Parent().Get() != &root)
+            reading = reading->Parent().Get();
+        if (std::ranges::find(inTheWay, reading) == inTheWay.end())
+            inTheWay.push_back(reading);
     }
-    return false;
+    return hides;
 }
 
 float UIHUD::ReadingsBand() const {
@@ -244,14 +253,25 @@ float UIHUD::ReadingsBand() const {
 void UIHUD::onFrame() {
     fadePauseWhileHeld();
     if (readings) {
-        const float target = isSeeThrough && isHUDActive ? 1 : 0;
-        const float step = Time().realDelta / SEE_THROUGH_SECONDS;
-        if (const float share = seeThrough + std::clamp(target - seeThrough, -step, step); share != seeThrough) {
-            seeThrough = share;
-            for (const Handle<Graphic>& graphic : readings->Owner().GetAllInChildren<Graphic>())
-                graphic->SetFadeAlpha(
-                    Lerp(1, graphic.As<Label>() ? SEE_THROUGH_TEXT_ALPHA : SEE_THROUGH_ALPHA, seeThrough));
+        if (seeThrough.empty()) {
+            if (fadesApart)
+                for (const std::unique_ptr<SceneObject>& reading : readings->Owner().Children())
+                    seeThrough.emplace_back(reading.get(), 0.f);
+            else
+                seeThrough.emplace_back(&readings->Owner(), 0.f);
         }
+        const float step = Time().realDelta / SEE_THROUGH_SECONDS;
+        for (auto& [reading, faded] : seeThrough) {
+            const bool inWay = !fadesApart || std::ranges::find(inTheWay, reading.Get()) != inTheWay.end();
+            const float target = isSeeThrough && isHUDActive && inWay ? 1 : 0;
+            if (const float share = faded + std::clamp(target - faded, -step, step); reading && share != faded) {
+                faded = share;
+                for (const Handle<Graphic>& graphic : reading->GetAllInChildren<Graphic>())
+                    graphic->SetFadeAlpha(
+                        Lerp(1, graphic.As<Label>() ? SEE_THROUGH_TEXT_ALPHA : SEE_THROUGH_ALPHA, faded));
+            }
+        }
+        inTheWay.clear();
     }
     if (!slingshot || !isHUDActive) {
         SetShown(bonusContainer, false);

@@ -39,7 +39,8 @@ public:
     /// In pixels, the strip along the top of the play column that the readings keep to, under which the game is
     /// played. They keep to the column's corners in a wide window too, as on a phone, near the action.
     float ReadingsBand() const;
-    /// While set, the readings fade, so that what is behind them shows through.
+    /// While set, the readings fade, so that what is behind them shows through: with `fadesApart`, only those that
+    /// Hides found in the way since the last frame, each reading with what hangs from it.
     void SetSeeThrough(bool value) { isSeeThrough = value; }
 
     // The batch strip
@@ -91,8 +92,11 @@ private:
     /// In canvas units, the height of the strip that the readings take at the top of the play column.
     float readingsBand = 0;
     bool isSeeThrough = false;
-    /// How far the readings have faded: 0 not at all, 1 fully.
-    float seeThrough = 0;
+    bool fadesApart = false;
+    /// Each reading, and how far it has faded: 0 not at all, 1 fully. All of them as one without `fadesApart`.
+    std::vector<std::pair<Handle<SceneObject>, float>> seeThrough;
+    /// The readings that Hides found in the way since the last frame.
+    mutable std::vector<const SceneObject*> inTheWay;
     Handle<Picture> batchTimerRadial;
     Handle<SceneObject> batchTimerGroup;
     Handle<Label> batchCountdownText;

@@ -8,6 +8,7 @@
 #include "flow/api/GameOverEvent.h"
 #include "presentation/api/AudioNames.h"
 #include "presentation/audio/AudioManager.h"
+#include "presentation/camera/HubCameraAside.h"
 #include "services/api/IContinueProvider.h"
 #include "services/api/IWalletProvider.h"
 #include "ui/framework/UIButton.h"
@@ -19,6 +20,14 @@ namespace Tarvo {
 namespace {
 
 constexpr int MEDALS_INDEX = 0;
+
+/// The fight's camera stands aside under the offer in a wide window, as the report's does, so that giving up does not
+/// swing the farm from behind the card to beside it; paying lets it back while the medals are counted.
+void holdFightCameraAside(bool held) {
+    for (const Handle<HubCameraAside>& aside : The<Scenes>().FindComponents<HubCameraAside>())
+        if (aside->onlyHeld)
+            aside->SetHeld(held);
+}
 
 } // namespace
 
@@ -57,6 +66,7 @@ void UIPopupContinue::Appear(bool animate) {
     if (continueManager && walletProvider)
         fill();
     letBurstsPlayOut();
+    holdFightCameraAside(true);
     UIFreezingPopup::Appear(animate);
 }
 
@@ -100,6 +110,7 @@ void UIPopupContinue::OnTouchPay() {
     } else {
         applyContinue();
     }
+    holdFightCameraAside(false);
     close(false);
 }
 
