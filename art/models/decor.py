@@ -97,10 +97,12 @@ def counter_window(width, height, colour, trim=BRASS):
     glass = card(rectangle(-width / 2 + 0.65, 1.5, width / 2 - 0.65, height - 1.15), GLASS, -0.09)
     opening = card(np.vstack([[(-0.6, 1.46), (0.6, 1.46)], arc(0.6, 0.4, 0, 180, 6, (0, 1.46))]), "#3A3450", -0.1)
     clerk = card(oval(0.35, 0.42, 10, (0.7, 2.3)), "#E0A27E", -0.092) + card(rectangle(0.3, 1.5, 1.1, 2.0), "#8A7F62", -0.092)
-    # Read through the glass at the run's distances: hair, two dots of eyes and a bored line of a mouth.
-    clerk += (card(arc(0.36, 0.43, 10, 170, 6, (0.7, 2.3)), "#5A3A28", -0.094) +
-              merge(card(oval(0.055, sides=6, at=(x, 2.33)), INK, -0.094) for x in (0.57, 0.83)) +
-              card(rectangle(0.6, 2.13, 0.8, 2.17), INK, -0.094))
+    # Read through the glass at the run's distances: hair, two dots of eyes and a bored line of a mouth, which a lighter
+    # copy leaves out, as they are a tenth of a unit or less.
+    clerk += card(arc(0.36, 0.43, 10, 170, 6, (0.7, 2.3)), "#5A3A28", -0.094)
+    if not lighter():
+        clerk += (merge(card(oval(0.055, sides=6, at=(x, 2.33)), INK, -0.094) for x in (0.57, 0.83)) +
+                  card(rectangle(0.6, 2.13, 0.8, 2.17), INK, -0.094))
     sign = block(-0.9, height - 0.85, -0.2, 0.9, height - 0.2, 0.02, INK) + card(
         rectangle(-0.8, height - 0.78, 0.8, height - 0.27), trim, -0.21)
     number = card(oval(0.2, sides=10, at=(0, height - 0.52)), INK, -0.22)
@@ -110,7 +112,7 @@ def counter_window(width, height, colour, trim=BRASS):
     return booth + base + ledge + hatch + glass + opening + clerk + sign + number + bell + forms + lamp
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def bloc_building_small():
     """DE_1_0: a bay of the ministry's wall, 12 long and 8 high, with two windows."""
     shape = wall(12, 8) + pilaster(-5.6, 8) + pilaster(5.6, 8) + window_shape(2.4, 3.4, 3).move(-2.8, 0, 0) + window_shape(
@@ -144,7 +146,7 @@ def end_bays(half, height, colour=PLASTER):
     return merge(parts)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def bloc_building_medium():
     """DE_1_1: a bay 12 long and 12 high: a door under a round window, between pilasters."""
     shape = wall(12, 12) + pilaster(-5.6, 12) + pilaster(5.6, 12) + door_shape(2.6, 4.2) + window_shape(2.4, 2.6, 6.5)
@@ -153,7 +155,7 @@ def bloc_building_medium():
     return decor("Building", shape)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def bloc_building_big():
     """DE_1_2: a bay 18 long and 18 high: two floors of windows over a colonnade."""
     shape = wall(18, 18)
@@ -165,12 +167,19 @@ def bloc_building_big():
 
 def emblem(radius):
     """The ministry's seal: a portico under a star, in a laurel ring. A lighter copy keeps the disc flat, its ring and
-    portico, and leaves out the leaves and the star."""
+    portico, and leaves out the leaves; a seal of a unit across or less also its star, and turns its disc on ten sides.
+    A larger one keeps both, as its star is more than a tenth of a unit across and its rim would lie a tenth within the
+    round one's."""
     portico = (card(rectangle(-0.45, -0.4, 0.45, -0.3), BRASS, -0.14) +
                merge(card(rectangle(x - 0.06, -0.3, x + 0.06, 0.1), BRASS, -0.14)
                      for x in (-0.3, 0, 0.3)) + card([(-0.52, 0.1), (0.52, 0.1), (0, 0.38)], BRASS, -0.14)).scale(radius)
+    star_mark = card(star(0.12 * radius, 0.05 * radius), WHITE, -0.15).move(0, radius * 0.55, 0)
     if lighter():
-        return card(oval(radius, sides=10), BRASS) + card(oval(radius * 0.8, sides=10), GREEN_MARBLE, -0.13) + portico
+        large = radius >= 1
+        sides = 16 if large else 10
+        flat = card(oval(radius, sides=sides), BRASS) + card(oval(radius * 0.8, sides=sides), GREEN_MARBLE, -0.13)
+        flat += portico
+        return flat + star_mark if large else flat
     disc = lathe([(0, 0), (radius, 0), (radius, 0.12), (0, 0.12)], BRASS, 16).turn(x=-90).move(0, 0, 0)
     inner = card(oval(radius * 0.8, sides=16), GREEN_MARBLE, -0.13)
     leaves = merge(
@@ -178,7 +187,6 @@ def emblem(radius):
             z=a + 60).move(np.cos(np.radians(a)) * radius * 0.9,
                            np.sin(np.radians(a)) * radius * 0.9, -0.135) for a in range(110, 251, 20))
     laurel = leaves + leaves.scale(-1, 1, 1)
-    star_mark = card(star(0.12 * radius, 0.05 * radius), WHITE, -0.15).move(0, radius * 0.55, 0)
     return disc + inner + portico + laurel.scale(1) + star_mark
 
 
@@ -219,31 +227,31 @@ def shubek(colour, trim=BRASS):
     return decor("Window", counter_window(4, 4.6, colour, trim))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def shubek_blue():
     """DE_1_5: a service window in blue, 4 wide and 4.6 high."""
     return shubek("#3D8BE0")
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def shubek_red():
     """DE_1_6: the service window in red."""
     return shubek("#D23A36")
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def shubek_green():
     """DE_1_7: the service window in green."""
     return shubek("#3E9A5A")
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def shubek_metal():
     """DE_1_8: the service window in steel."""
     return shubek("#8A9BB0", "#E6ECF5")
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def shubek_wood():
     """DE_1_9: the service window in wood."""
     return shubek(WOOD)
@@ -267,7 +275,7 @@ def paper_rope():
     return [Node("Rope", merge(ropes) + merge(sheets) + poles, "toon")]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def ministry_exit():
     """DE_1_11: the ministry's way out, a portico over the road: 19 wide and 14.3 high under an arch with the seal, its
     doorway 13 wide and 9 high under a lit sign, its doors open on a sunny street. The hall's end wall, 60 wide and 18
@@ -643,10 +651,12 @@ def poster01():
     return decor("Poster", poster())
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def pipe_horizontal():
-    """DE_1_18: a run of pipes along the wall, 12 long, at 5 and 5.6 above the floor."""
-    pipes = tube([(-6, 5, -0.4), (6, 5, -0.4)], 0.3, "#5FA08A", 8) + tube([(-6, 5.7, -0.3), (6, 5.7, -0.3)], 0.18, "#D9743A", 6)
+    """DE_1_18: a run of pipes along the wall, 12 long, at 5 and 5.6 above the floor. The lighter copy turns them on six
+    sides and four, whose outlines lie within 0.04 of the rounder ones'."""
+    pipes = tube([(-6, 5, -0.4), (6, 5, -0.4)], 0.3, "#5FA08A", 6 if lighter() else 8) + tube(
+        [(-6, 5.7, -0.3), (6, 5.7, -0.3)], 0.18, "#D9743A", 4 if lighter() else 6)
     clamps = merge(block(x - 0.1, 4.6, -0.8, x + 0.1, 6, 0.02, INK) for x in (-4, 0, 4))
     valve = lathe([(0.3, 0), (0.3, 0.06)], RED, 8).turn(x=90).move(2, 5, -0.78) + tube([(2, 5, -0.7),
                                                                                         (2, 5, -0.78)], 0.05, INK, 4)
@@ -724,7 +734,7 @@ def road_element_chunk_2():
     return [Node("Chunk", floor_chunk(3) + card(rectangle(-0.6, -1.2, 0.6, 1.2), CARPET).turn(x=90).move(0, 0.02, 0), "toon")]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def panneaux_information():
     """DE_1_25: an information post with four arrows to the offices, 4.5 high."""
     pole = post(4.5, 0.1, INK)
@@ -735,21 +745,33 @@ def panneaux_information():
         if side < 0:
             outline = outline[::-1]
         board = slab(outline, 0.08, colour, WHITE)
+        if lighter():
+            # The white lines of lettering, a tenth of a unit high, are left out.
+            boards.append(board.move(0, y, 0))
+            continue
         marks = merge(card(rectangle(side * x, -0.05, side * (x + 0.25), 0.05), WHITE, -0.05) for x in (0.3, 0.7))
         boards.append((board + marks + marks.turn(y=180)).move(0, y, 0))
     top = ball(0.2, BRASS, 6, 3).move(0, 4.55, 0)
     return decor("Signs", pole + merge(boards) + top)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def road_portion():
-    """DE_1_26: a loose 12 by 12 piece of the road, 3 thick, marble and carpet like the road: its top on its origin."""
+    """DE_1_26: a loose 12 by 12 piece of the road, 3 thick, marble and carpet like the road: its top on its origin. The
+    lighter copy lays the tiles, the carpet and its brass strips as flat cards on their tops, since their sides are
+    0.06 high or less."""
     slab_body = block(-6, -3, -6, 6, 0, 6, STONE)
+
+    def layer(x0, y0, z0, x1, y1, z1, colour):
+        if lighter():
+            return card(rectangle(x0, z0, x1, z1), colour).turn(x=90).move(y=y1)
+        return block(x0, y0, z0, x1, y1, z1, colour)
+
     tiles = merge(
-        block(x, 0, z, x + 2, 0.03, z + 1.5, MARBLE if (int((x + 6) / 2) + int((z + 6) / 1.5)) % 2 else SLATE)
+        layer(x, 0, z, x + 2, 0.03, z + 1.5, MARBLE if (int((x + 6) / 2) + int((z + 6) / 1.5)) % 2 else SLATE)
         for x in (-6, -4, 2, 4) for z in np.arange(-6, 6, 1.5))
-    runner = block(-1.9, 0, -6, 1.9, 0.05, 6, CARPET) + merge(
-        block(x - 0.12, 0.01, -6, x + 0.12, 0.06, 6, BRASS) for x in (-1.6, 1.6))
+    runner = layer(-1.9, 0, -6, 1.9, 0.05, 6, CARPET) + merge(
+        layer(x - 0.12, 0.01, -6, x + 0.12, 0.06, 6, BRASS) for x in (-1.6, 1.6))
     border = merge(block(s * 6 - 0.25, -0.5, -6, s * 6 + 0.25, 0.08, 6, GREEN_MARBLE) for s in (-1, 1))
     return [Node("Road", slab_body + tiles + runner + border, "toon")]
 
@@ -813,19 +835,19 @@ def module(kind, length=6, height=10):
     return shape
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def building_modules_1():
     """DE_1_31: a bay of wall 6 long and 10 high, with the seal."""
     return decor("Module", module(1))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def building_modules_2():
     """DE_1_32: a bay with a tall window."""
     return decor("Module", module(2))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def building_modules_3():
     """DE_1_33: a bay with a door."""
     return decor("Module", module(3))
@@ -884,7 +906,7 @@ def wall_arc_column_stone():
     return [Node("Arch", columns + merge(voussoirs) + keystone, "toon")]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def road_bridge():
     """DE_1_38: a gallery that crosses the road at 14, 16 long and 3 wide, on two piers beside the road. It is high enough
     to stay behind the top of the view's HUD from 33 m away, where a road's start puts it, until it passes overhead."""
@@ -911,7 +933,7 @@ def road_bridge():
     return [Node("Bridge", deck + railing + balusters + piers + banner + clerk, "toon")]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def casier():
     """DE_1_39: one locker, 1 wide and 2.6 high."""
     return decor(
@@ -920,7 +942,7 @@ def casier():
         merge(card(rectangle(-0.3, y, 0.3, y + 0.04), INK, -0.01) for y in (2.1, 2.2, 2.3)))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def logo_ministry():
     """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road. Its back is
     the brass disc alone: on a wall it is not seen, and over the road only once the runner has passed under it."""

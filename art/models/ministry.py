@@ -73,8 +73,15 @@ def drawer_front(width, height, colour, z, handle=BRASS, flat=False):
         panel = block(inner[0], inner[1], z - 0.03, inner[2], inner[3], z, colour)
         pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
     label = card(rectangle(-width * 0.15, height * 0.12, width * 0.15, height * 0.3), FORM, z - 0.032)
-    # Far away the handle is a line under a pixel thick: it is left out.
-    return panel + label if lighter() else panel + pull + label
+    if lighter() and flat:
+        # Far away the handle is a line under a pixel thick, and flat drawers line the walls, seen at a slant: it is
+        # left out.
+        return panel + label
+    if lighter():
+        # A raised drawer's cabinet stands in a lane, seen face on, where the handle is still a dash of brass across
+        # the drawer: a card of two triangles keeps it where the box of twelve was.
+        return panel + card(rectangle(-width * 0.18, -0.035, width * 0.18, 0.035), handle, z - 0.08) + label
+    return panel + pull + label
 
 
 def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False, flat_drawers=False):

@@ -8,7 +8,7 @@ their origin and reach down to the road (Y = -2) only at the sides of a lane. Bl
 
 import numpy as np
 
-from kit import Node, ball, box, card, cone, lathe, merge, model, oval, rectangle, slab, tube
+from kit import Node, ball, box, card, cone, lathe, lighter, merge, model, oval, rectangle, slab, tube
 from ministry import (BLUE, BRASS, CARDBOARD, CARDBOARD_DARK, CARPET, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE,
                       HAZARD, LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, hazard_bar, mix_light,
                       post, rope, stack_of_paper)
@@ -118,11 +118,14 @@ def gantry(width, top, colour=METAL):
 
 
 def fan(radius):
-    """A desk fan facing -Z and +Z, its blades apart so that they can spin about Z."""
-    cage = tube([(np.cos(a) * radius, np.sin(a) * radius, 0) for a in np.linspace(0, 2 * np.pi, 17)], 0.04, METAL, 4)
-    cage += merge(
-        tube([(0, 0, 0), (np.cos(a) * radius, np.sin(a) * radius, 0)], 0.02, METAL, 3) for a in np.arange(4) * np.pi / 2)
-    motor = ball((0.22, 0.22, 0.35), "#7FC8E8", 8, 4).move(0, 0, 0.25)
+    """A desk fan facing -Z and +Z, its blades apart so that they can spin about Z. A lighter copy turns the cage's ring
+    on three sides, leaves out its spokes, 0.04 thick, and rounds the motor more coarsely."""
+    cage = tube([(np.cos(a) * radius, np.sin(a) * radius, 0) for a in np.linspace(0, 2 * np.pi, 17)], 0.04, METAL,
+                3 if lighter() else 4)
+    if not lighter():
+        cage += merge(tube([(0, 0, 0), (np.cos(a) * radius, np.sin(a) * radius, 0)], 0.02, METAL, 3)
+                      for a in np.arange(4) * np.pi / 2)
+    motor = ball((0.22, 0.22, 0.35), "#7FC8E8", *((6, 3) if lighter() else (8, 4))).move(0, 0, 0.25)
     blades = merge(
         slab(oval(radius * 0.42, radius * 0.2, 8, (radius * 0.45, 0)), 0.03, "#BDE8F7").turn(y=12, z=a)
         for a in (0, 120, 240)) + ball(0.1, BLUE, 6, 3)
@@ -145,7 +148,7 @@ def sack(width, height, colour="#C9BC9A"):
 # The first level's traps, by their template's full id. Each docstring gives what the run's templates need.
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_cabinet_low():
     """JUMPABLE_GAMEOVER_1_1_0: three looks of a low chest of drawers, 1.1 high, `Cabinet0` to `Cabinet2`; show one."""
     # Wrapped in striped tape round its top and with a warning plate on both faces, so that it reads as a thing in the
@@ -274,7 +277,7 @@ def trap_signs():
     return [Node("Bar", bar), *signs]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_fans():
     """GLIDABLE_SPEEDDOWN_1_1_0 (and _1_2_0): desk fans on a beam, raised by 2. `Size1` spans one lane, `Size2` two; every
     fan's `Blades` turn about Z."""
@@ -293,7 +296,7 @@ def trap_fans():
     return [Node("Size1", one, children=tuple(one_blades)), Node("Size2", two, children=tuple(two_blades))]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_lockers():
     """BLOCKER_GAMEOVER_1_1_0: four tall lockers, `Locker0` to `Locker3`; show one."""
     looks = []
@@ -379,7 +382,7 @@ def trap_paper_stacks_wide():
     ]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_cabinet_fallen():
     """JUMPABLE_GAMEOVER_1_3_0: a row of cabinets fallen across the three lanes, 1.2 high."""
     parts = merge(lying_cabinet(3.7, colour).move(x, 0, 0) for x, colour in zip((-3.9, 0, 3.9), LOCKER_COLOURS))
@@ -463,7 +466,7 @@ def trap_barrier_plastic():
     ]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_junk_pile():
     """BLOCKER_GAMEOVER_1_1_1: a pile of desks, chairs and cartons one lane wide and 4 high, on `Root` (turn it about Y)."""
     pile = desk(3.2, 1.2, 1.4) + carton(1.2, 0.9, 1.0, CARDBOARD, 12).move(-0.8, 1.2, 0) + chair("#3D8BE0").turn(y=140).move(
@@ -556,7 +559,7 @@ def trap_open_cabinet():
     return [Node("Cabinet", frame + inner + merge(rows))]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_drawer_cabinet():
     """BLOCKER_GAMEOVER_1_1_4: a tall filing cabinet one lane wide, 4.2 high, drawers on both faces, one pulled out."""
     shape = cabinet(3.5, 4.2, 1.2, "#8A9B6E", rows=5, columns=3, both_sides=True)
