@@ -360,6 +360,12 @@ TEST(CounterAttackHud, TheCountdownAndTheBatchStripKeepToTheColumnTheStripUnderT
             // There the tokens stand apart, so that they read as one a batch rather than as a row of beads.
             EXPECT_GT(onScreen("Batch7").min.x - onScreen("Batch6").Max().x, 2.f);
         }
+        // The play area starts under the strip where it hangs under the top row, and the foot's strip takes none of
+        // it: what can be hit is never behind it.
+        if (screen.besideX > 0)
+            EXPECT_GT(hud->ReadingsBand(), column.Max().y - batches.min.y);
+        else
+            EXPECT_LT(hud->ReadingsBand(), 0.15f * column.size.y);
         // The tokens grow along the row, so that each batch reads by its place and the last ones as the larger.
         EXPECT_GT(onScreen("Batch15").size.y, 1.5f * onScreen("Batch1").size.y);
         // The countdown's figures keep clear of its tab's rivets, which stand to 19 units in from each end of its 124.

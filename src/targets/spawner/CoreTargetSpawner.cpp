@@ -68,6 +68,11 @@ void CoreTargetSpawner::onRemoteSettingsUpdated() {
 }
 
 void CoreTargetSpawner::onFrame() {
+    // What is on its way takes the new top too, so that none of it can be hit behind a strip that came.
+    if (refreshPlayAreaTop())
+        for (const Handle<SlingshotTarget>& target : aliveTargets)
+            if (target)
+                target->SetPlayAreaTop(playAreaTop);
     revealWhatTheHudHides();
     revealWhatLifeBarsHide();
     // Slow motion holds the schedule, as a pause does.
@@ -145,15 +150,28 @@ void CoreTargetSpawner::SetWorldCamera(Camera* camera) {
     if (!camera)
         return;
     frustumPlanes = camera->GetFrustum();
-    // The readings take this share of the view's height at its top. Stretching the rest of the view over the whole
-    // of it gives the play area's frustum, whose top plane passes under them.
-    const float band = hud ? hud->ReadingsBand() / camera->PixelSize().y : 0;
-    if (band <= 0)
-        return;
-    Mat4 underBand(1);
-    underBand[1][1] = 1 / (1 - band);
-    underBand[3][1] = band / (1 - band);
-    playAreaTop = Frustum::FromMatrix(underBand * camera->Projection() * camera->View()).Top();
+    playAreaBand = 0;
+    refreshPlayAreaTop();
+}
+
+bool CoreTargetSpawner::refreshPlayAreaTop() {
+    if (!worldCamera)
+        return false;
+    // The readings take this share of the view's height at its top: more while a wide window's batch strip hangs
+    // under them. Stretching the rest of the view over the whole of it gives the play area's frustum, whose top plane
+    // passes under them.
+    const float band = hud ? hud->ReadingsBand() / worldCamera->PixelSize().y : 0;
+    if (band == playAreaBand)
+        return false;
+    playAreaBand = band;
+    playAreaTop.reset();
+    if (band > 0) {
+        Mat4 underBand(1);
+        underBand[1][1] = 1 / (1 - band);
+        underBand[3][1] = band / (1 - band);
+        playAreaTop = Frustum::FromMatrix(underBand * worldCamera->Projection() * worldCamera->View()).Top();
+    }
+    return true;
 }
 
 void CoreTargetSpawner::EnableSpawning(bool enable, bool enableMothership, bool allowBoss, std::int32_t seed,

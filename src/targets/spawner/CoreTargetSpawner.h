@@ -111,6 +111,8 @@ private:
     void onDestroy() override;
 
     /// Lets the HUD fade while an alien is behind it, which may be one coming in over the play area's top.
+    /// Makes `playAreaTop` again when the readings' band has changed since; whether it did.
+    bool refreshPlayAreaTop();
     void revealWhatTheHudHides();
     /// Fades each life bar, the boss's too, while another alien that can be hit is behind it.
     void revealWhatLifeBarsHide();
@@ -150,6 +152,8 @@ private:
     std::optional<Frustum> frustumPlanes;
     /// Under the HUD's readings, which take the top of the view.
     std::optional<Plane> playAreaTop;
+    /// The share of the view's height that the readings take, from which `playAreaTop` was made.
+    float playAreaBand = 0;
     bool hudHidesWhatCanBeHit = false;
 
     std::vector<Handle<SlingshotTarget>> aliveTargets;

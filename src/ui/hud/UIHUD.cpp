@@ -13,6 +13,7 @@
 #include "services/api/IWagerlyProvider.h"
 #include "ui/framework/GameFreeze.h"
 #include "ui/framework/UIAnimationHash.h"
+#include "ui/framework/UIBesideColumn.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIProgress.h"
@@ -27,6 +28,8 @@ namespace {
 constexpr float PUNCH_SCALE = 1.2f;
 /// How far the readings fade while something is behind them, and how long the fade takes. Their figures fade only a
 /// little, so that they stay readable over whatever passes behind: it shows through the wood around them.
+/// In canvas units, what the play area keeps clear of under the batch strip, as the band keeps under the top row.
+constexpr float BAND_MARGIN = 3;
 constexpr float SEE_THROUGH_ALPHA = 0.35f;
 constexpr float SEE_THROUGH_TEXT_ALPHA = 0.85f;
 constexpr float SEE_THROUGH_SECONDS = 0.15f;
@@ -247,7 +250,15 @@ bool UIHUD::Hides(Vec2 center, float radius) const {
 }
 
 float UIHUD::ReadingsBand() const {
-    return readingsBand * Canvas::PixelsPerUnit();
+    const float band = readingsBand * Canvas::PixelsPerUnit();
+    // In a wide window the batch strip hangs under the top row, within the column, while a counter-attack shows it;
+    // the play area then starts under the strip too. On a phone it runs along the foot, clear of the play area.
+    const auto beside = batchRoot ? batchRoot->Get<UIBesideColumn>() : Handle<UIBesideColumn>();
+    const auto top = Owner().Get<UiRect>();
+    if (!batchRoot || !batchRoot->IsActive() || !beside || !beside->IsBeside() || !top)
+        return band;
+    const float stripBottom = top->ScreenBounds().Max().y - batchRoot->Get<UiRect>()->ScreenBounds().min.y;
+    return std::max(band, stripBottom + BAND_MARGIN * Canvas::PixelsPerUnit());
 }
 
 void UIHUD::onFrame() {
