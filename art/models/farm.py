@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from kit import (Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
+from kit import (Mesh, Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
                  unit)
 from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, faded, mix, ramp, rgba
 from space import ATMOSPHERE
@@ -296,6 +296,22 @@ def daisy(x, z, colour):
     return (petals.move(y=0.16) + card(rectangle(-0.012, 0, 0.012, 0.15), "#3F8F35", 0.01)).move(x, GROUND, z)
 
 
+# A phone's view takes in the paddock to about 4.1 either side, at the bushes; past this, a wide window's.
+BESIDE = 6.2
+
+
+def beside(mesh):
+    """The triangles wholly left of -BESIDE, those wholly right of BESIDE, and the rest in their order, so that a phone's
+    view, which cannot see the first two, leaves them out by their bounds."""
+    xs = mesh.points[:, :, 0]
+    left, right = (xs < -BESIDE).all(axis=1), (xs > BESIDE).all(axis=1)
+
+    def part(keep):
+        return Mesh(mesh.points[keep], mesh.normals[keep], mesh.colours[keep])
+
+    return part(left), part(right), part(~(left | right))
+
+
 def paddock(light):
     """The ground that the cows stand on. Its origin is the bottom of the view on the play plane."""
     rng = np.random.default_rng(4)
@@ -350,8 +366,11 @@ def paddock(light):
                     for x in np.arange(REACH - 2, REACH + ASIDE, 0.45) for side in (-1, 1)], "#2F8233", "#5DB53A")
     back += tufts([(side * (x + beyond.uniform(-0.2, 0.2)), 1.85, beyond.uniform(0.8, 1.2))
                    for x in np.arange(REACH + 0.1, REACH + ASIDE, 0.6) for side in (-1, 1)], "#5FAE38", "#A5DE58")
+    left, right, ground = beside(light.grade(grass + flowers + dirt + sunlit(fence) + lawn + bushes))
     return [
-        Node("Ground", light.grade(grass + flowers + dirt + sunlit(fence) + lawn + bushes), "unlit"),
+        Node("Ground", ground, "unlit"),
+        Node("GroundLeft", left, "unlit"),
+        Node("GroundRight", right, "unlit"),
         Node("Hay", light.grade(hay + sandbags)),
         Node("ForefrontGrass", light.grade(front), "unlit", (0, GROUND, -0.9)),
         Node("ForefrontBackGrass", light.grade(back), "unlit", (0, GROUND, 1.85))

@@ -135,6 +135,9 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
         if (!look || opacityOf(*look->material) <= 0)
             continue;
         const Box bounds = renderer->Bounds();
+        // A mesh scaled to nothing, as a target is when it pops in or out, lies on one point and covers no pixel.
+        if (renderer->isCulled && renderer->PlacedMesh() && bounds.extents == Vec3(0))
+            continue;
         const float depth = Dot(bounds.center - batch.eye, batch.forward);
         if (std::isnan(depth) || (renderer->isCulled && !frustum.Intersects(bounds)))
             continue;

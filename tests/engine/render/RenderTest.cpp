@@ -147,6 +147,20 @@ TEST_F(Drawing, ACameraLeavesOutWhatWouldBeSmallerThanItsSmallestPixels) {
     EXPECT_THAT(pixel(), Looks(RED)) << "a renderer that is never culled went";
 }
 
+TEST_F(Drawing, AMeshScaledToNothingIsLeftOutButOneFlattenedOrTinyIsDrawn) {
+    const auto ball = addShape(R"("mesh": "sphere", "material": "materials/toon_outlined")");
+    const int ballTriangles = static_cast<int>(ball->PlacedMesh()->GetData().indices.size() / 3);
+    for (const auto& [scale, triangles] :
+         {std::pair(Vec3(0), 0), std::pair(Vec3(1, 1, 0), 2 * ballTriangles), std::pair(Vec3(0.001f), ballTriangles)}) {
+        ball->Owner().SetLocalScale(scale);
+        graphics.Draw();
+        EXPECT_EQ(graphics.Stats().triangles, triangles + SCREEN_PASSES * 2)
+            << scale.x << " " << scale.y << " " << scale.z;
+    }
+    ball->Owner().SetLocalScale(Vec3(1, 1, 0));
+    EXPECT_THAT(pixel(), testing::Not(Looks(BLUE))) << "a disc seen face on";
+}
+
 TEST_F(Drawing, FarAwayAMeshIsDrawnAsItsLighterCopy) {
     // Sixty degrees over a hundred pixels: a tenth of a unit is 1.7 pixels across 5 units from the eye, 0.87 at 10.
     camera->orthographic = false;
