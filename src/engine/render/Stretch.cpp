@@ -1,6 +1,7 @@
 #include "engine/render/Stretch.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <vector>
@@ -54,6 +55,14 @@ constexpr float CUT_START = 0.5f;
 /// run at 540x960, 2% of the pixels then differ by a level, against 7% from a half).
 constexpr float ROUNDING = 0.5f - 1.0f / 64;
 
+/// One of two numbers, picked by a mask rather than by a branch, which the processor would have to guess at each
+/// square that takes some of the cut.
+float chosen(bool isFirst, float first, float second) {
+    const std::uint32_t mask = -static_cast<std::uint32_t>(isFirst);
+    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(first) & mask) |
+                                (std::bit_cast<std::uint32_t>(second) & ~mask));
+}
+
 } // namespace
 
 void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
@@ -100,7 +109,29 @@ void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelL
             rowsAt = row.corner;
             const std::uint8_t* a = sourceRow(row.corner) + 1;
             const std::uint8_t* c = sourceRow(row.corner + up) + 1;
-            for (int x = 0; x + right < sourceSize.x || x == 0; ++x, a += 4, c += 4) {
+            int x = 0;
+#ifdef __SSE2__
+            // Four squares at once while the texels after them are there to be read, with the same steps as below.
+            if (right == 1) {
+                const auto greens = [](const std::uint8_t* texels) {
+                    const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels - 1));
+                    return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(read, 8), _mm_set1_epi32(0xFF)));
+                };
+                const __m128 sign = _mm_set1_ps(-0.0f);
+                for (; x + 5 <= sourceSize.x; x += 4, a += 16, c += 16) {
+                    const __m128 across = _mm_sub_ps(_mm_andnot_ps(sign, _mm_sub_ps(greens(a), greens(c + 4))),
+                                                     _mm_andnot_ps(sign, _mm_sub_ps(greens(a + 4), greens(c))));
+                    const __m128 strength = _mm_min_ps(
+                        _mm_max_ps(_mm_sub_ps(_mm_mul_ps(_mm_andnot_ps(sign, across), _mm_set1_ps(CUT_SLOPE)),
+                                              _mm_set1_ps(CUT_START)),
+                                   _mm_setzero_ps()),
+                        _mm_set1_ps(1.0f));
+                    _mm_storeu_ps(&cuts[static_cast<size_t>(x)],
+                                  _mm_or_ps(strength, _mm_and_ps(sign, _mm_cmpge_ps(across, _mm_setzero_ps()))));
+                }
+            }
+#endif
+            for (; x + right < sourceSize.x || x == 0; ++x, a += 4, c += 4) {
                 const int across = std::abs(a[0] - c[right * 4]) - std::abs(a[right * 4] - c[0]);
                 const float strength =
                     std::clamp(static_cast<float>(std::abs(across)) * CUT_SLOPE - CUT_START, 0.0f, 1.0f);
@@ -124,7 +155,7 @@ void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelL
             // square's sides.
             if (const float cut = cuts[at]; cut != 0) {
                 const float gx = 1 - fx;
-                const float twist = cut < 0 ? cut * std::min(fx * fy, gx * gy) : cut * std::min(fx * gy, fy * gx);
+                const float twist = cut * chosen(cut < 0, std::min(fx * fy, gx * gy), std::min(fx * gy, fy * gx));
                 level += twist * (lower[at] - lower[at + right] - upper[at] + upper[at + right]);
             }
             // Rounded to the nearest level; a mix of levels lies within them, so nothing is to be clamped.
