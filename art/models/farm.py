@@ -47,7 +47,7 @@ class Light:
 
 
 MORNING = Light(((4.5, "#F4F9E6"), (6, HORIZON), (9, "#A5DDF7"), (13, SKY), (16, "#3F9CE8"), (18.2, ATMOSPHERE)),
-                (-3.3, 6.5, 0.62), "#FFF8CF", WHITE, "#C9EBF0", 1, ("#D3EAF9", WHITE), "#5A3A44", "#FFC94A", "#FFE98A")
+                (-3.3, 6.5, 0.62), "#FFF8CF", WHITE, "#C9EBF0", 1, ("#D3EAF9", WHITE), "#5A3A44", "#FFB43C", "#FFC83A")
 DUSK = Light(((4.5, "#FFD27A"), (6.2, "#FFA56B"), (8.5, "#EE8585"), (12, "#A067A8"), (16, "#54448F"), (18.2, ATMOSPHERE)),
              (0.7, 5.1, 1.15), "#FFEBA8", "#D6A3C2", "#9C5596", 1.55, ("#FFB592", "#D9809C"), NOTE)
 
@@ -70,14 +70,15 @@ def sky(light):
         card(oval(radius * size, sides=32, at=(x, y)), WHITE, -depth).paint(lambda p, share=share: colour(p, share))
         for size, share, depth in ((1, 1, 0.03), (1.3, 0.45, 0.02), (1.7, 0.18, 0.01)))
     if light.sun_rim:
-        # Both take a share of the sun's own light, which the tint leaves bright: the disc is then lighter than the
-        # pale sky round it under a dimming card too, and warms at dusk rather than fading into the sky's colour.
+        # Both take a share of the sun's own light, which the tint leaves bright. The disc, of nine tenths sunshine,
+        # is the sky shader's golden disc in any tint, so that it stays a filled sun under the mothership's shade and
+        # a dimming card, where of the pale sunlight of its glow it read as the sky between the ring.
         # The golden ring fades out into the glow round it over a seventh of the radius, where a flat band ended on a
         # hard edge.
         ring = [[(px, py, -0.025) for px, py in oval(radius * size, sides=32, at=(x, y))] for size in (1.24, 1.09, 0.98)]
         corona += skin(ring, WHITE).paint(
             lambda p: faded(light.sun_rim, 0.5) if np.hypot(p[0] - x, p[1] - y) < radius * 1.15 else colour(p, 0.45))
-        corona += card(oval(radius, sides=32, at=(x, y)), faded(light.sun_disc, 0.3), -0.035)
+        corona += card(oval(radius, sides=32, at=(x, y)), faded(light.sun_disc, 0.1), -0.035)
     return stage(corona + backdrop, BACKDROP_Z)
 
 

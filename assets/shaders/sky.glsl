@@ -5,13 +5,18 @@
 
 const vec3 SUN = vec3(1.0, 0.955, 0.76);
 const vec3 SETTING_SUN = vec3(1.0, 0.8, 0.52);
+const vec3 DISC = vec3(1.0, 0.88, 0.5);
 
 varying vec4 vColor;
 
 #ifdef VERTEX
 void main() {
     float sunshine = 1.0 - aColor.a;
-    vec3 sun = mix(SETTING_SUN, SUN, smoothstep(0.7, 1.0, _Color.g)) * (1.0 - _Flash.a);
+    // The sun's disc is drawn at nine tenths sunshine, and shines golden under any tint: reddened with its glow, it
+    // read as the sky between its ring. Its glow, and a dusk sun that has no disc, keep the light above.
+    float disc = 1.0 - smoothstep(0.02, 0.04, abs(sunshine - 0.9));
+    vec3 light = mix(mix(SETTING_SUN, SUN, smoothstep(0.7, 1.0, _Color.g)), DISC, disc);
+    vec3 sun = light * (1.0 - _Flash.a);
     vec4 sky = tinted(vec4(aColor.rgb, 1.0));
     vColor = vec4(mix(sky.rgb, sun * sky.a, sunshine), sky.a);
     gl_Position = uViewProjection * (uModel * vec4(aPosition, 1.0));

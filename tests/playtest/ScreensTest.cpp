@@ -346,14 +346,17 @@ TEST(CounterAttackHud, TheCountdownAndTheBatchStripKeepToTheColumnTheStripUnderT
         const Rect countdownTab = onScreen("CountdownTab");
         EXPECT_TRUE(inColumn(countdownTab));
         // On a phone the strip runs along the column's foot; in a wide window it hangs under the top row, from the
-        // countdown's tab to the pause button's end, clear of both and of the best score's tab beside it.
+        // countdown's tab, on its left edge, to the pause button's end, clear of both and of the best score's tab
+        // beside it; and the score plate stands on the pause button's middle line.
         const Rect batches = onScreen("Batches");
         EXPECT_TRUE(inColumn(batches)) << "the strip leaves the column";
         if (screen.besideX > 0) {
             const Rect pause = onScreen("PauseButton");
+            const Rect scorePlate = onScreen("ScorePlate");
+            EXPECT_NEAR(scorePlate.min.y + scorePlate.size.y / 2, pause.min.y + pause.size.y / 2, 1);
             EXPECT_LE(batches.Max().y, pause.min.y);
             EXPECT_LE(batches.Max().y, countdownTab.min.y);
-            EXPECT_NEAR(batches.min.x, countdownTab.min.x, 0.03f * column.size.x);
+            EXPECT_NEAR(batches.min.x, countdownTab.min.x, 1);
             EXPECT_NEAR(batches.Max().x, pause.Max().x, 0.03f * column.size.x);
             EXPECT_GT(batches.min.x, onScreen("Best").Max().x);
             EXPECT_GT(batches.min.y, column.Max().y - 0.2f * column.size.y);

@@ -20,7 +20,7 @@ constexpr float MAX_BOUNCE_SPEED = 18;
 
 /// The squared speed at which these two are reached in full.
 constexpr float FULL_DEFORMATION_SPEED_SQUARED = 1000;
-constexpr Vec3 FULL_STRETCH{-0.06f, 1.1f, -0.06f};
+constexpr Vec3 FULL_STRETCH{-0.03f, 0.12f, -0.03f};
 constexpr Vec3 FULL_SQUASH{1.6f, -0.5f, 1.6f};
 constexpr float SQUASH_SECONDS = 0.12f;
 
@@ -106,8 +106,10 @@ void SlingshotProjectileBase::onFrame() {
 void SlingshotProjectileBase::stretch() {
     const Vec3 velocity = CurrentVelocity();
     const Quat alongFlight = FromToRotation(Axis::UP, Normalized(velocity));
-    visualObject->SetRotation(Inverse(alongFlight));
     rotationObject->SetRotation(alongFlight);
+    // The shot stretches along its flight but stays turned as the projectile is, facing the player as it did in the
+    // pouch: turned back by the heading in the world's frame, it showed its shaded underside and its stem edge on.
+    visualObject->SetRotation(Owner().Rotation());
     if (scaleObject)
         scaleObject->SetLocalScale(squashAndStretch.isAnimated()
                                        ? squashAndStretch.value()

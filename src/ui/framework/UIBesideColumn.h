@@ -15,10 +15,10 @@ namespace Tarvo {
 /// Lays its object out otherwise in a window that leaves room beside the play column, as a desktop's does. There the
 /// world shows all round the column and a pointer needs no large targets, so the object may take less room (`scale`,
 /// about its pivot), stand elsewhere (`at`, its anchored position, for an object that no clip moves, from `anchor`
-/// there, a point of the column as a fraction of its size, if given) and show what a
-/// phone has no room for (`extras`, which are hidden otherwise), and space out the children of its row or column
-/// (`spacing`). In the column it takes `columnScale`. An object that
-/// stands beside the column there draws past its edge only with `bleeds`.
+/// there, a point of the column as a fraction of its size, if given, and of its own `pivot`, if given, so that an
+/// edge rather than its middle stands there) and show what a phone has no room for (`extras`, which are hidden
+/// otherwise), and space out the children of its row or column (`spacing`). In the column it takes `columnScale`. An
+/// object that stands beside the column there draws past its edge only with `bleeds`.
 class UIBesideColumn final : public UIAbstractBehaviour {
 public:
     void Appear(bool) override {}
@@ -30,6 +30,7 @@ public:
     float columnScale = 1;
     std::optional<Vec2> at;
     std::optional<Vec2> anchor;
+    std::optional<Vec2> pivot;
     std::optional<Vec2> size;
     std::optional<float> spacing;
     std::vector<Handle<SceneObject>> extras;
@@ -41,6 +42,7 @@ public:
         fields("columnScale", columnScale);
         fields("at", at);
         fields("anchor", anchor);
+        fields("pivot", pivot);
         fields("size", size);
         fields("spacing", spacing);
         fields("extras", extras);
@@ -52,6 +54,7 @@ public:
     void onWake() override {
         inColumn = rectTransform()->AnchoredPosition();
         anchorInColumn = rectTransform()->Anchors();
+        pivotInColumn = rectTransform()->Pivot();
         sizeInColumn = rectTransform()->Size();
         if (const Handle<LineLayout> layout = Owner().Get<LineLayout>())
             spacingInColumn = layout->Spacing();
@@ -62,6 +65,7 @@ public:
 private:
     Vec2 inColumn;
     Anchor anchorInColumn;
+    Vec2 pivotInColumn;
     Vec2 sizeInColumn;
     float spacingInColumn = 0;
     std::optional<bool> wasBeside;
@@ -74,6 +78,8 @@ private:
         if (anchor)
             rectTransform()->SetAnchors(isBeside ? *anchor : anchorInColumn.min,
                                         isBeside ? *anchor : anchorInColumn.max);
+        if (pivot)
+            rectTransform()->SetPivot(isBeside ? *pivot : pivotInColumn);
         if (at)
             rectTransform()->SetAnchoredPosition(isBeside ? *at : inColumn);
         if (size)
