@@ -1,4 +1,5 @@
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/ObjectPool.h"
 #include "engine/scene/Scenes.h"
 #include "engine/scene/Template.h"
@@ -67,6 +68,26 @@ TEST(CounterAttack, AllPlayersOfADayMeetTheSameFormations) {
     nextDay.resize(novice.size());
     EXPECT_EQ(expert, novice);
     EXPECT_NE(expert, nextDay);
+}
+
+TEST(CounterAttack, SpacesSceneryHoldsStillThroughAFight) {
+    // What does not move is drawn once, so space's backdrop and the earth under the slingshot must not stir from one
+    // frame to the next, not even by a turn too slow to see.
+    Playtest playtest;
+    flyToSpace(playtest);
+    playtest.Run("bot 1 10");
+    const Handle<SceneObject> space = The<Scenes>().FindObject("Decor")->FindChild("Space");
+    ASSERT_TRUE(space);
+    const auto placements = [&] {
+        std::vector<std::pair<std::string, Mat4>> found;
+        for (const Handle<MeshRenderer>& renderer : space->GetAllInChildren<MeshRenderer>())
+            found.emplace_back(renderer->Owner().Path(), renderer->Owner().LocalToWorld());
+        return found;
+    };
+    const auto before = placements();
+    EXPECT_THAT(before, testing::Contains(testing::Key(testing::HasSubstr("Globe"))));
+    playtest.Run("bot 1 3");
+    EXPECT_EQ(placements(), before);
 }
 
 TEST(CounterAttack, APerfectDoesNotDelayTheNextGame) {
