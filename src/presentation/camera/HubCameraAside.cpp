@@ -67,7 +67,7 @@ void HubCameraAside::onLateFrame() {
 }
 
 void CameraAsideLean::Describe(Fields& fields) {
-    fields("share", share);
+    fields("lean", lean);
 }
 
 void CameraAsideLean::onStart() {
@@ -79,7 +79,7 @@ void CameraAsideLean::onLateFrame() {
     for (const Handle<HubCameraAside>& aside : The<Scenes>().FindComponents<HubCameraAside>())
         if (aside->Offset() != 0)
             offset = aside->Offset();
-    Owner().SetLocalPosition(rest + Vec3(share * offset, 0, 0));
+    Owner().SetLocalPosition(rest + lean * offset);
 }
 
 } // namespace Tarvo

@@ -57,15 +57,16 @@ private:
     bool held = false;
 };
 
-/// Moves its object along x by `share` of how far a hub or report camera stands aside, for a part that stands nearer
-/// that camera than what it hangs from: seen from aside, it would shift against it. The slingshot's pouch, 0.85 in
-/// front of the fork's tips, would otherwise come to lie on the left tip, one band hidden behind it; leaned a little
-/// short of the middle, both bands show, the left one short.
+/// Moves its object by `lean` times how far a hub or report camera stands aside, for a part that stands nearer that
+/// camera than what it hangs from: seen from aside, it would shift against it. The slingshot's pouch, 0.85 in front of
+/// the fork's tips, would otherwise come to lie on the left tip, one band hidden behind it; leaned along x alone, until
+/// it stood in the middle, both bands ran straight at the camera and showed no length. It goes back towards the fork
+/// and a little down too, so that it hangs between the tips with a short band to each, as it is seen from the front.
 class CameraAsideLean final : public ComponentBase {
 public:
     void Describe(Fields& fields) override;
 
-    float share = 0;
+    Vec3 lean{0};
 
 private:
     void onStart() override;
