@@ -165,8 +165,9 @@ WIDER_WHERE_IT_CAN void cutSquares(std::span<const std::int16_t> lower, std::spa
             18, 19, 4, 5, 6, 7, 20, 21, 22, 23, 8, 9, 10, 11, 24, 25, 26, 27, 12, 13, 14, 15, 28, 29, 30, 31);
         std::memcpy(&squares[at * 2], &both, sizeof both);
     }
-    for (size_t group = 0; group < columns.alongs.size(); ++group) {
-        const auto [ofAd, ofBc] = pairsAt<Lanes, 8>(squares.data(), &columns.corners[group * 4]);
+    const std::int32_t* corners = columns.corners.data();
+    for (size_t group = 0, groups = alongAd.size(); group < groups; ++group) {
+        const auto [ofAd, ofBc] = pairsAt<Lanes, 8>(squares.data(), corners + group * 4);
         alongAd[group] = ofAd;
         alongBc[group] = ofBc;
     }
@@ -175,9 +176,11 @@ WIDER_WHERE_IT_CAN void cutSquares(std::span<const std::int16_t> lower, std::spa
 /// A row of texels stretched along the target's row, in 128ths of a level.
 WIDER_WHERE_IT_CAN void stretchAlong(std::span<const std::int16_t> levels, const Columns& columns,
                                      std::span<UnsignedLanes> stretched) {
-    for (size_t group = 0; group < columns.alongs.size(); ++group) {
-        const auto [first, next] = pairsAt<UnsignedLanes, 4>(levels.data(), &columns.corners[group * 4]);
-        stretched[group] = MIXED(first << LEVEL_BITS, next << LEVEL_BITS, columns.alongs[group]);
+    const std::int32_t* corners = columns.corners.data();
+    const UnsignedLanes* alongs = columns.alongs.data();
+    for (size_t group = 0, groups = stretched.size(); group < groups; ++group) {
+        const auto [first, next] = pairsAt<UnsignedLanes, 4>(levels.data(), corners + group * 4);
+        stretched[group] = MIXED(first << LEVEL_BITS, next << LEVEL_BITS, alongs[group]);
     }
 }
 
@@ -200,14 +203,15 @@ WIDER_WHERE_IT_CAN void twistWeights(const Columns& columns, std::uint16_t along
 
 /// A row of the target from the two rows stretched along it, mixed between them, and the twists of the squares.
 WIDER_WHERE_IT_CAN void stretchRow(std::span<const UnsignedLanes> lower, std::span<const UnsignedLanes> upper,
-                                   std::uint16_t along, std::span<const Lanes> alongAd, std::span<const Lanes> alongBc,
-                                   std::span<const Lanes> weightAd, std::span<const Lanes> weightBc, std::uint8_t* out,
-                                   int width) {
-    const UnsignedLanes fy = UnsignedLanes{} + along;
+                                   const UnsignedLanes& along, std::span<const Lanes> alongAd,
+                                   std::span<const Lanes> alongBc, std::span<const Lanes> weightAd,
+                                   std::span<const Lanes> weightBc, std::uint8_t* out, int width) {
     for (size_t group = 0; group < lower.size(); ++group, out += 16) {
         // The two triangles differ from the filter only by the twist of the four corners, which vanishes on the
         // square's sides.
-        const UnsignedLanes level = MIXED(lower[group], upper[group], fy) +
+        // The row's share read each time, as the compiler would otherwise widen it once before the loop and then
+        // multiply in twice as many steps.
+        const UnsignedLanes level = MIXED(lower[group], upper[group], along) +
                                     static_cast<UnsignedLanes>(SIGNED_SHARE_OF(alongAd[group], weightAd[group]) +
                                                                SIGNED_SHARE_OF(alongBc[group], weightBc[group]));
         // Rounded to the nearest level; a mix of levels lies within them, so nothing is to be clamped.
@@ -222,6 +226,8 @@ WIDER_WHERE_IT_CAN void stretchRow(std::span<const UnsignedLanes> lower, std::sp
 /// The twists' weights for the rows last met of a picture, which at a ratio such as 4:3 keep coming back.
 struct TwistWeights {
     std::uint16_t along = 0;
+    /// The row's share of the upper row, in every lane.
+    UnsignedLanes alongs{};
     bool isMade = false;
     std::vector<Lanes> ofAd;
     std::vector<Lanes> ofBc;
@@ -279,13 +285,14 @@ void stretchRows(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, Pi
         if (made == weights.end()) {
             made = weights.begin() + static_cast<ptrdiff_t>(nextWeights++ % weights.size());
             made->along = along;
+            made->alongs = UnsignedLanes{} + along;
             made->isMade = true;
             made->ofAd.resize(groups);
             made->ofBc.resize(groups);
             twistWeights(columns, along, rest, made->ofAd, made->ofBc);
         }
         const int targetRow = targetLayout.isTopFirst ? targetSize.y - 1 - y : y;
-        stretchRow(lower.stretched, upper.stretched, along, alongAd, alongBc, made->ofAd, made->ofBc,
+        stretchRow(lower.stretched, upper.stretched, made->alongs, alongAd, alongBc, made->ofAd, made->ofBc,
                    target.data() + static_cast<size_t>(targetRow) * targetRowBytes, targetSize.x);
     }
 }
