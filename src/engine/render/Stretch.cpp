@@ -58,9 +58,9 @@ constexpr float CUT_START = 0.5f;
 constexpr std::uint16_t ROUNDING = (1 << (LEVEL_BITS - 1)) - 2;
 
 #if defined(__x86_64__) && defined(__ELF__) && __has_attribute(target_clones)
-/// Each step of the stretch is built for the wider vector unit where the processor has it, for the narrower one with
-/// the steps on sixteen bits that the first one lacks (without which the stretch takes longer than in floats), and for
-/// any other, with the same arithmetic and so the same bytes.
+/// Each step of the stretch is built for the wider vector unit where the processor has it (half the instructions of
+/// the plainest build), for the narrower one with the steps on sixteen bits that the plainest lacks (a seventh fewer),
+/// and for any other, with the same arithmetic and so the same bytes.
 #define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "sse4.1", "default")))
 #else
 #define WIDER_WHERE_IT_CAN
