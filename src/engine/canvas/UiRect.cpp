@@ -213,7 +213,7 @@ void UiRect::SetPivot(Vec2 fraction) {
 }
 
 Vec2 UiRect::ScreenCenter() {
-    return LocalToScreen(LocalRect().Center());
+    return Vec2(Owner().PointToWorld({LocalRect().Center(), 0}));
 }
 
 Vec2 UiRect::LocalToScreen(Vec2 local) {
@@ -224,9 +224,11 @@ Vec2 UiRect::LocalToScreen(Vec2 local) {
 Rect UiRect::ScreenBounds() {
     Vec2 low(std::numeric_limits<float>::max());
     Vec2 high = -low;
+    // Placed once, after which the corners only go through its matrix.
     for (const Vec2& corner : CornersOf(LocalRect())) {
-        low = glm::min(low, LocalToScreen(corner));
-        high = glm::max(high, LocalToScreen(corner));
+        const Vec2 pixel(Owner().PointToWorld({corner, 0}));
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
     }
     return {low, high - low};
 }

@@ -5,7 +5,10 @@
 #include <png.h>
 #include <stb_image_write.h>
 
+#include <algorithm>
+#include <array>
 #include <fstream>
+#include <vector>
 
 namespace Tarvo {
 
@@ -13,6 +16,9 @@ namespace {
 
 /// A damaged header must not make us ask for gigabytes.
 constexpr unsigned MAX_SIDE = 8192;
+
+/// A pixel's four channels, which the compiler keeps in one register of the processor's vector unit.
+using Levels = float __attribute__((vector_size(16)));
 
 } // namespace
 
@@ -71,36 +77,61 @@ Image Image::Scaled(float fraction) const {
     if (fraction >= 1 || (scaledWidth == width && scaledHeight == height))
         return *this;
     // Each pixel averages four bilinear samples spread over its footprint, which is at most two pixels across, with
-    // colours counted by their alpha as in Halved.
+    // colours counted by their alpha as in Halved. The samples' places and weights along each side are the same for
+    // every row and every column, so they are worked out once.
     Image scaled = Blank(scaledWidth, scaledHeight);
-    const glm::vec2 step(static_cast<float>(width) / scaledWidth, static_cast<float>(height) / scaledHeight);
-    const auto sample = [&](glm::vec2 at) {
-        const glm::vec2 place = glm::clamp(at - 0.5f, glm::vec2(0), glm::vec2(width - 1, height - 1));
-        const glm::ivec2 low(place);
-        const glm::ivec2 high = glm::min(low + 1, glm::ivec2(width - 1, height - 1));
-        const glm::vec2 weight = place - glm::vec2(low);
-        glm::vec4 sum(0);
-        for (const auto& [x, y, share] :
-             {std::tuple(low.x, low.y, (1 - weight.x) * (1 - weight.y)),
-              std::tuple(high.x, low.y, weight.x * (1 - weight.y)),
-              std::tuple(low.x, high.y, (1 - weight.x) * weight.y), std::tuple(high.x, high.y, weight.x * weight.y)}) {
-            const std::uint8_t* source = &pixels[(static_cast<size_t>(y) * width + x) * 4];
-            const float alpha = source[3] * share;
-            sum += glm::vec4(source[0] * alpha, source[1] * alpha, source[2] * alpha, alpha);
-        }
-        return sum;
+    struct Tap {
+        size_t low = 0;
+        size_t high = 0;
+        float weight = 0;
     };
+    const auto tapsAlong = [](int scaledSize, int size) {
+        const float step = static_cast<float>(size) / static_cast<float>(scaledSize);
+        std::vector<std::array<Tap, 2>> taps(static_cast<size_t>(scaledSize));
+        for (int i = 0; i < scaledSize; ++i) {
+            const float center = (static_cast<float>(i) + 0.5f) * step;
+            for (int side = 0; side < 2; ++side) {
+                const float place =
+                    std::clamp(center + (side ? 0.25f : -0.25f) * step - 0.5f, 0.0f, static_cast<float>(size - 1));
+                const int low = static_cast<int>(place);
+                taps[static_cast<size_t>(i)][static_cast<size_t>(side)] = {
+                    static_cast<size_t>(low), static_cast<size_t>(std::min(low + 1, size - 1)),
+                    place - static_cast<float>(low)};
+            }
+        }
+        return taps;
+    };
+    const std::vector<std::array<Tap, 2>> columns = tapsAlong(scaledWidth, width);
+    const std::vector<std::array<Tap, 2>> rows = tapsAlong(scaledHeight, height);
+    const size_t rowBytes = size_t{4} * width;
     std::uint8_t* target = scaled.pixels.data();
-    for (int y = 0; y < scaledHeight; ++y) {
-        for (int x = 0; x < scaledWidth; ++x, target += 4) {
-            const glm::vec2 center = (glm::vec2(x, y) + 0.5f) * step;
-            glm::vec4 sum(0);
-            for (const glm::vec2& offset : {glm::vec2(-0.25f, -0.25f), glm::vec2(0.25f, -0.25f),
-                                            glm::vec2(-0.25f, 0.25f), glm::vec2(0.25f, 0.25f)})
-                sum += sample(center + offset * step);
-            for (int channel = 0; channel < 3 && sum.a > 0; ++channel)
-                target[channel] = static_cast<std::uint8_t>(std::min(255.0f, sum[channel] / sum.a + 0.5f));
-            target[3] = static_cast<std::uint8_t>(std::min(255.0f, sum.a / 4 + 0.5f));
+    for (const std::array<Tap, 2>& row : rows) {
+        for (const std::array<Tap, 2>& column : columns) {
+            Levels sum{};
+            // Left and right above, then left and right below; each sample's four texels in the same order.
+            for (const Tap& y : row) {
+                const std::uint8_t* lower = &pixels[y.low * rowBytes];
+                const std::uint8_t* upper = &pixels[y.high * rowBytes];
+                for (const Tap& x : column) {
+                    const std::uint8_t* corners[] = {lower + x.low * 4, lower + x.high * 4, upper + x.low * 4,
+                                                     upper + x.high * 4};
+                    const float shares[] = {(1 - x.weight) * (1 - y.weight), x.weight * (1 - y.weight),
+                                            (1 - x.weight) * y.weight, x.weight * y.weight};
+                    Levels sample{};
+                    for (int corner = 0; corner < 4; ++corner) {
+                        const std::uint8_t* source = corners[corner];
+                        // The colour times its alpha, and the alpha itself, all four at once.
+                        const Levels texel{static_cast<float>(source[0]), static_cast<float>(source[1]),
+                                           static_cast<float>(source[2]), 1.0f};
+                        sample += texel * (static_cast<float>(source[3]) * shares[corner]);
+                    }
+                    sum += sample;
+                }
+            }
+            for (int channel = 0; channel < 3 && sum[3] > 0; ++channel)
+                target[channel] = static_cast<std::uint8_t>(std::min(255.0f, sum[channel] / sum[3] + 0.5f));
+            target[3] = static_cast<std::uint8_t>(std::min(255.0f, sum[3] / 4 + 0.5f));
+            target += 4;
         }
     }
     return scaled;

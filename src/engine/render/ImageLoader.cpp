@@ -2,7 +2,10 @@
 
 namespace Tarvo {
 
-ImageLoader::ImageLoader() : worker([this](const std::stop_token& stop) { serve(stop); }) {}
+ImageLoader::ImageLoader() {
+    for (std::jthread& worker : workers)
+        worker = std::jthread([this](const std::stop_token& stop) { serve(stop); });
+}
 
 std::future<Image> ImageLoader::Decode(std::string bytes, std::string file, float fraction) {
     std::packaged_task<Image()> task([bytes = std::move(bytes), file = std::move(file), fraction] {

@@ -2,6 +2,7 @@
 
 #include "engine/render/Image.h"
 
+#include <array>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -10,7 +11,8 @@
 
 namespace Tarvo {
 
-/// Decodes pictures on a thread of its own, so that no frame waits for one.
+/// Decodes pictures on threads of their own, so that no frame waits for one. A screen often shows two large pictures
+/// at once, such as the intro's front and back, which two threads decode side by side.
 class ImageLoader {
 public:
     ImageLoader();
@@ -27,8 +29,9 @@ private:
     std::mutex lock;
     std::condition_variable_any woken;
     std::deque<std::packaged_task<Image()>> queue;
-    /// Last, so that it stops, after the work that is queued, before the queue goes.
-    std::jthread worker;
+    static constexpr int WORKERS = 2;
+    /// Last, so that they stop before the queue goes.
+    std::array<std::jthread, WORKERS> workers;
 };
 
 } // namespace Tarvo

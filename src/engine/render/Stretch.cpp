@@ -1,66 +1,300 @@
 #include "engine/render/Stretch.h"
 
 #include <algorithm>
-#include <bit>
-#include <cmath>
+#include <array>
 #include <cstring>
 #include <vector>
-
-#ifdef __SSE2__
-#include <emmintrin.h>
-#endif
 
 namespace Tarvo {
 
 namespace {
 
-/// Where a pixel's middle falls among the texels of a picture stretched over it: the texel before it, and how far on
-/// towards the next, as the shader works them out.
+/// Where a pixel's middle falls among the texels of a picture stretched over it, as the shader works it out: the
+/// texel before it, and how far on towards the next and how far from it, in 65536ths (all of it as one less). Worked
+/// exactly, so that at 4:3 the pixels fall at exact eighths, where the mix is exact too.
 struct Place {
     int corner = 0;
-    float along = 0;
+    std::uint16_t along = 0;
+    std::uint16_t rest = 0;
 };
 
 Place placeOf(int pixel, int size, int sourceSize) {
-    const float at =
-        (static_cast<float>(pixel) + 0.5f) / static_cast<float>(size) * static_cast<float>(sourceSize) - 0.5f;
-    const int corner = std::clamp(static_cast<int>(std::floor(at)), 0, std::max(sourceSize - 2, 0));
-    return {corner, std::clamp(at - static_cast<float>(corner), 0.0f, 1.0f)};
+    // The middle at (2 pixel + 1) sourceSize / 2 size - 1/2 texels.
+    const std::int64_t over = 2 * static_cast<std::int64_t>(size);
+    const std::int64_t at = (2 * static_cast<std::int64_t>(pixel) + 1) * sourceSize - size;
+    const std::int64_t floor = at >= 0 ? at / over : -((-at + over - 1) / over);
+    const int corner = std::clamp(static_cast<int>(floor), 0, std::max(sourceSize - 2, 0));
+    const std::int64_t on = std::clamp<std::int64_t>(at - corner * over, 0, over);
+    const auto share = [&](std::int64_t part) {
+        return static_cast<std::uint16_t>(std::min<std::int64_t>((part * 65536 + over / 2) / over, UINT16_MAX));
+    };
+    return {corner, share(on), share(over - on)};
 }
 
-/// Four channels at once, which the compiler keeps in one register of the processor's vector unit.
-using Levels = float __attribute__((vector_size(16)));
-using Bytes = std::uint8_t __attribute__((vector_size(4)));
-/// Four pixels' channels, converted together.
-using Pair = float __attribute__((vector_size(32)));
-using Quad = float __attribute__((vector_size(64)));
-using QuadInts = std::int32_t __attribute__((vector_size(64)));
-using QuadBytes = std::uint8_t __attribute__((vector_size(16)));
+/// The arithmetic is in whole numbers, sixteen bits a channel, four texels or pixels at once, so that the processor's
+/// vector unit takes twice as many channels as in floats and the same steps give the same bytes on every processor.
+/// Levels are kept in 128ths, and a pixel's shares of its texels in 65536ths.
+using Lanes = std::int16_t __attribute__((vector_size(32)));
+using UnsignedLanes = std::uint16_t __attribute__((vector_size(32)));
+using WideLanes = std::int32_t __attribute__((vector_size(64)));
+using UnsignedWideLanes = std::uint32_t __attribute__((vector_size(64)));
+using ByteLanes = std::uint8_t __attribute__((vector_size(16)));
+/// Two texels' channels: one of them and the next.
+using PairLanes = std::int16_t __attribute__((vector_size(16)));
+/// The cut's two twists of four squares.
+using DoubleLanes = std::int16_t __attribute__((vector_size(64)));
 
-Levels levelsOf(const std::uint8_t* texel, bool isSwapped) {
-    Bytes bytes;
-    std::memcpy(&bytes, texel, 4);
-    if (isSwapped)
-        bytes = __builtin_shufflevector(bytes, bytes, 2, 1, 0, 3);
-    return __builtin_convertvector(bytes, Levels) * Levels{1, 1, 1, 0};
-}
+constexpr int LEVEL_BITS = 7;
+constexpr std::int16_t MOST_SIGNED = INT16_MAX;
 
 /// How much more alike the ends of one diagonal must be than those of the other, in green, for the cut to begin, and
 /// how steeply it then comes in, as `screen/stretch` has them.
 constexpr float CUT_SLOPE = 16.0f / 255.0f;
 constexpr float CUT_START = 0.5f;
-/// Added before the levels are cut to whole ones. The driver's stretch comes out a little below this exact mix at
-/// many pixels, so that where a pixel falls half way between two levels, as it often does at a quarter or an eighth
-/// of a texel, the driver rounds down: rounding from a little below a half agrees with it at most of them (in the
-/// run at 540x960, 2% of the pixels then differ by a level, against 7% from a half).
-constexpr float ROUNDING = 0.5f - 1.0f / 64;
+/// Added, in 128ths, before the levels are cut to whole ones. The driver's stretch comes out a little below the exact
+/// mix at many pixels, so that where a pixel falls half way between two levels, as it often does at a quarter or an
+/// eighth of a texel, the driver rounds down: rounding from a little below a half agrees with it at most of them (in
+/// the run at 540x960, 2% of the pixels then differ by a level, against 7% from a half).
+constexpr std::uint16_t ROUNDING = (1 << (LEVEL_BITS - 1)) - 2;
 
-/// One of two numbers, picked by a mask rather than by a branch, which the processor would have to guess at each
-/// square that takes some of the cut.
-float chosen(bool isFirst, float first, float second) {
-    const std::uint32_t mask = -static_cast<std::uint32_t>(isFirst);
-    return std::bit_cast<float>((std::bit_cast<std::uint32_t>(first) & mask) |
-                                (std::bit_cast<std::uint32_t>(second) & ~mask));
+#if defined(__x86_64__) && defined(__ELF__) && __has_attribute(target_clones)
+/// Each step of the stretch is built for the wider vector unit where the processor has it (half the instructions of
+/// the plainest build), for the narrower one with the steps on sixteen bits that the plainest lacks (a seventh fewer),
+/// and for any other, with the same arithmetic and so the same bytes.
+#define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "sse4.1", "default")))
+#else
+#define WIDER_WHERE_IT_CAN
+#endif
+
+// Not functions, which would pass vectors between the steps' versions for different vector units, which pass them
+// differently.
+/// Each lane's share, by a share in 65536ths, rounded down: the high half of the product, one step of the vector unit.
+#define SHARE_OF(levels, share)                                                                                        \
+    __builtin_convertvector((__builtin_convertvector((levels), UnsignedWideLanes) *                                    \
+                             __builtin_convertvector((share), UnsignedWideLanes)) >>                                   \
+                                16,                                                                                    \
+                            UnsignedLanes)
+/// From one to the next by a share: the one's share taken off rather than the one's rest of it, which a share in
+/// 65536ths cannot be when it is all, so that a pixel on a texel is the texel's.
+#define MIXED(one, next, share) ((one) - SHARE_OF((one), (share)) + SHARE_OF((next), (share)))
+/// The same of lanes that may be negative.
+#define SIGNED_SHARE_OF(levels, share)                                                                                 \
+    __builtin_convertvector(                                                                                           \
+        (__builtin_convertvector((levels), WideLanes) * __builtin_convertvector((share), WideLanes)) >> 16, Lanes)
+
+/// Of four places in a row of `stride` lanes each, the first four lanes and the next four of each, gathered as the
+/// first four places' and the next four's: a texel's channels and the next texel's, or the two twists of a square.
+template <typename Levels, ptrdiff_t stride>
+[[gnu::always_inline]] inline std::array<Levels, 2> pairsAt(const std::int16_t* row, const std::int32_t* corners) {
+    std::array<PairLanes, 4> pairs;
+    for (size_t i = 0; i < 4; ++i)
+        std::memcpy(&pairs[i], row + static_cast<ptrdiff_t>(corners[i]) * stride, sizeof(PairLanes));
+    const Lanes first =
+        __builtin_shufflevector(pairs[0], pairs[1], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    const Lanes second =
+        __builtin_shufflevector(pairs[2], pairs[3], 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    return {static_cast<Levels>(
+                __builtin_shufflevector(first, second, 0, 1, 2, 3, 8, 9, 10, 11, 16, 17, 18, 19, 24, 25, 26, 27)),
+            static_cast<Levels>(
+                __builtin_shufflevector(first, second, 4, 5, 6, 7, 12, 13, 14, 15, 20, 21, 22, 23, 28, 29, 30, 31))};
+}
+
+/// What a call to Stretch works out once: for each pixel of a row, in groups of four, the texel before it and how far
+/// on, as weights for each of its channels.
+struct Columns {
+    std::vector<std::int32_t> corners;
+    std::vector<UnsignedLanes> alongs;
+    std::vector<UnsignedLanes> rests;
+};
+
+/// A row of texels as levels, four channels, four texels at a time to the end of the last group; texels past the
+/// row's end repeat its last, as the clamped fetch reads it.
+WIDER_WHERE_IT_CAN void readRow(const std::uint8_t* texels, int width, bool isSwapped, std::span<std::int16_t> levels) {
+    for (int x = 0; static_cast<size_t>(x) * 4 < levels.size(); x += 4) {
+        ByteLanes bytes;
+        if (x + 4 <= width)
+            std::memcpy(&bytes, texels + static_cast<size_t>(x) * 4, 16);
+        else
+            for (int i = 0; i < 4; ++i)
+                std::memcpy(reinterpret_cast<std::uint8_t*>(&bytes) + i * 4,
+                            texels + static_cast<size_t>(std::min(x + i, width - 1)) * 4, 4);
+        if (isSwapped)
+            bytes = __builtin_shufflevector(bytes, bytes, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+        bytes |= ByteLanes{0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255};
+        const Lanes lanes = __builtin_convertvector(bytes, Lanes);
+        std::memcpy(&levels[static_cast<size_t>(x) * 4], &lanes, sizeof lanes);
+    }
+}
+
+/// For each square between two rows of texels, the twist of its corners that the cut along a diagonal adds to a pixel
+/// by that pixel's weight, in 64ths of a level: four channels for the cut from a to d and four for the other, one of
+/// them nothing; and then for each pixel of the target's row, its square's.
+WIDER_WHERE_IT_CAN void cutSquares(std::span<const std::int16_t> lower, std::span<const std::int16_t> upper,
+                                   std::span<std::int16_t> squares, const Columns& columns, std::span<Lanes> alongAd,
+                                   std::span<Lanes> alongBc) {
+    for (size_t at = 0; at + 16 < lower.size(); at += 16) {
+        Lanes a, b, c, d;
+        std::memcpy(&a, &lower[at], sizeof a);
+        std::memcpy(&b, &lower[at + 4], sizeof b);
+        std::memcpy(&c, &upper[at], sizeof c);
+        std::memcpy(&d, &upper[at + 4], sizeof d);
+        const Lanes ad = a - d;
+        const Lanes bc = b - c;
+        const Lanes across = (ad < 0 ? -ad : ad) - (bc < 0 ? -bc : bc);
+        // Judged by green alone.
+        const Lanes green = __builtin_shufflevector(across, across, 1, 1, 1, 1, 5, 5, 5, 5, 9, 9, 9, 9, 13, 13, 13, 13);
+        // How much of the cut the square takes, in 32768ths: none below a difference of 8 levels of green, all of it
+        // from 24.
+        const UnsignedLanes steep =
+            __builtin_elementwise_min(static_cast<UnsignedLanes>(green < 0 ? -green : green), UnsignedLanes{} + 24) *
+            static_cast<std::uint16_t>(CUT_SLOPE * 32768);
+        const auto start = static_cast<std::uint16_t>(CUT_START * 32768);
+        const Lanes cut = static_cast<Lanes>(__builtin_elementwise_min(
+            steep - __builtin_elementwise_min(steep, UnsignedLanes{} + start), UnsignedLanes{} + MOST_SIGNED));
+        // Most squares take none.
+        if (__builtin_reduce_or(cut) == 0) {
+            std::memset(&squares[at * 2], 0, sizeof(DoubleLanes));
+            continue;
+        }
+        // In 64ths of a level, by half the strength and then twice.
+        const Lanes twist = (a - b - c + d) << (LEVEL_BITS - 1);
+        const Lanes ofAd = SIGNED_SHARE_OF(twist, green >= 0 ? -cut : Lanes{});
+        const Lanes ofBc = SIGNED_SHARE_OF(twist, green < 0 ? cut : Lanes{});
+        const DoubleLanes both = __builtin_shufflevector(
+            __builtin_elementwise_add_sat(ofAd, ofAd), __builtin_elementwise_add_sat(ofBc, ofBc), 0, 1, 2, 3, 16, 17,
+            18, 19, 4, 5, 6, 7, 20, 21, 22, 23, 8, 9, 10, 11, 24, 25, 26, 27, 12, 13, 14, 15, 28, 29, 30, 31);
+        std::memcpy(&squares[at * 2], &both, sizeof both);
+    }
+    const std::int32_t* corners = columns.corners.data();
+    for (size_t group = 0, groups = alongAd.size(); group < groups; ++group) {
+        const auto [ofAd, ofBc] = pairsAt<Lanes, 8>(squares.data(), corners + group * 4);
+        alongAd[group] = ofAd;
+        alongBc[group] = ofBc;
+    }
+}
+
+/// A row of texels stretched along the target's row, in 128ths of a level.
+WIDER_WHERE_IT_CAN void stretchAlong(std::span<const std::int16_t> levels, const Columns& columns,
+                                     std::span<UnsignedLanes> stretched) {
+    const std::int32_t* corners = columns.corners.data();
+    const UnsignedLanes* alongs = columns.alongs.data();
+    for (size_t group = 0, groups = stretched.size(); group < groups; ++group) {
+        const auto [first, next] = pairsAt<UnsignedLanes, 4>(levels.data(), corners + group * 4);
+        stretched[group] = MIXED(first << LEVEL_BITS, next << LEVEL_BITS, alongs[group]);
+    }
+}
+
+/// For each pixel of a row, by how much it takes the twist of its square for the cut along either diagonal: twice the
+/// lesser share of the two corners on the cut's side of the pixel, at most half.
+WIDER_WHERE_IT_CAN void twistWeights(const Columns& columns, std::uint16_t along, std::uint16_t rest,
+                                     std::span<Lanes> ofAd, std::span<Lanes> ofBc) {
+    const UnsignedLanes fy = UnsignedLanes{} + along;
+    const UnsignedLanes gy = UnsignedLanes{} + rest;
+    for (size_t group = 0; group < columns.alongs.size(); ++group) {
+        const UnsignedLanes fx = columns.alongs[group];
+        const UnsignedLanes gx = columns.rests[group];
+        const UnsignedLanes twiceAd = __builtin_elementwise_min(SHARE_OF(fx, fy), SHARE_OF(gx, gy)) << 1;
+        const UnsignedLanes twiceBc = __builtin_elementwise_min(SHARE_OF(fx, gy), SHARE_OF(gx, fy)) << 1;
+        // Half, at a square's middle, held as a weight for lanes that may be negative but for the last step.
+        ofAd[group] = static_cast<Lanes>(__builtin_elementwise_min(twiceAd, UnsignedLanes{} + MOST_SIGNED));
+        ofBc[group] = static_cast<Lanes>(__builtin_elementwise_min(twiceBc, UnsignedLanes{} + MOST_SIGNED));
+    }
+}
+
+/// A row of the target from the two rows stretched along it, mixed between them, and the twists of the squares.
+WIDER_WHERE_IT_CAN void stretchRow(std::span<const UnsignedLanes> lower, std::span<const UnsignedLanes> upper,
+                                   const UnsignedLanes& along, std::span<const Lanes> alongAd,
+                                   std::span<const Lanes> alongBc, std::span<const Lanes> weightAd,
+                                   std::span<const Lanes> weightBc, std::uint8_t* out, int width) {
+    for (size_t group = 0; group < lower.size(); ++group, out += 16) {
+        // The two triangles differ from the filter only by the twist of the four corners, which vanishes on the
+        // square's sides.
+        // The row's share read each time, as the compiler would otherwise widen it once before the loop and then
+        // multiply in twice as many steps.
+        const UnsignedLanes level = MIXED(lower[group], upper[group], along) +
+                                    static_cast<UnsignedLanes>(SIGNED_SHARE_OF(alongAd[group], weightAd[group]) +
+                                                               SIGNED_SHARE_OF(alongBc[group], weightBc[group]));
+        // Rounded to the nearest level; a mix of levels lies within them, so nothing is to be clamped.
+        const ByteLanes bytes = __builtin_convertvector((level + ROUNDING) >> LEVEL_BITS, ByteLanes);
+        if (const int pixels = width - static_cast<int>(group) * 4; pixels >= 4)
+            std::memcpy(out, &bytes, sizeof bytes);
+        else
+            std::memcpy(out, &bytes, static_cast<size_t>(pixels) * 4);
+    }
+}
+
+/// The twists' weights for the rows last met of a picture, which at a ratio such as 4:3 keep coming back.
+struct TwistWeights {
+    std::uint16_t along = 0;
+    /// The row's share of the upper row, in every lane.
+    UnsignedLanes alongs{};
+    bool isMade = false;
+    std::vector<Lanes> ofAd;
+    std::vector<Lanes> ofBc;
+};
+
+void stretchRows(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
+                 std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout, int firstRow,
+                 int endRow, const Columns& columns) {
+    // The target's channels, from the source's.
+    const bool isSwapped = sourceLayout.isBgra != targetLayout.isBgra;
+    const size_t sourceRowBytes = static_cast<size_t>(sourceSize.x) * 4;
+    const size_t targetRowBytes = static_cast<size_t>(targetSize.x) * 4;
+    // A picture one texel high reads the same row twice, as the clamped fetch does.
+    const int up = std::min(1, sourceSize.y - 1);
+    const auto sourceRow = [&](int fromBottom) {
+        const int row = sourceLayout.isTopFirst ? sourceSize.y - 1 - fromBottom : fromBottom;
+        return source.data() + static_cast<size_t>(row) * sourceRowBytes;
+    };
+
+    // The two rows of texels that the last target row read, which the next often reads again, in groups of four
+    // texels with a group more after the last texel, and stretched along the target's row; the squares' twists
+    // between them, and the twist of each pixel's square.
+    const size_t rowLanes = static_cast<size_t>((sourceSize.x + 3) / 4 + 1) * 16;
+    const size_t groups = columns.alongs.size();
+    struct Row {
+        std::vector<std::int16_t> levels;
+        std::vector<UnsignedLanes> stretched;
+    };
+    Row lower{std::vector<std::int16_t>(rowLanes), std::vector<UnsignedLanes>(groups)};
+    Row upper = lower;
+    const auto read = [&](int fromBottom, Row& row) {
+        readRow(sourceRow(fromBottom), sourceSize.x, isSwapped, row.levels);
+        stretchAlong(row.levels, columns, row.stretched);
+    };
+    std::vector<std::int16_t> squares(rowLanes * 2);
+    std::vector<Lanes> alongAd(groups);
+    std::vector<Lanes> alongBc(groups);
+    std::array<TwistWeights, 8> weights;
+    size_t nextWeights = 0;
+    int rowsAt = -1;
+    for (int y = std::max(firstRow, 0); y < std::min(endRow, targetSize.y); ++y) {
+        const Place row = placeOf(y, targetSize.y, sourceSize.y);
+        if (row.corner != rowsAt) {
+            if (rowsAt >= 0 && row.corner == rowsAt + 1 && up == 1)
+                std::swap(lower, upper);
+            else
+                read(row.corner, lower);
+            read(row.corner + up, upper);
+            rowsAt = row.corner;
+            cutSquares(lower.levels, upper.levels, squares, columns, alongAd, alongBc);
+        }
+        const std::uint16_t along = row.along;
+        const std::uint16_t rest = row.rest;
+        auto made = std::ranges::find_if(weights, [&](const TwistWeights& w) { return w.isMade && w.along == along; });
+        if (made == weights.end()) {
+            made = weights.begin() + static_cast<ptrdiff_t>(nextWeights++ % weights.size());
+            made->along = along;
+            made->alongs = UnsignedLanes{} + along;
+            made->isMade = true;
+            made->ofAd.resize(groups);
+            made->ofBc.resize(groups);
+            twistWeights(columns, along, rest, made->ofAd, made->ofBc);
+        }
+        const int targetRow = targetLayout.isTopFirst ? targetSize.y - 1 - y : y;
+        stretchRow(lower.stretched, upper.stretched, made->alongs, alongAd, alongBc, made->ofAd, made->ofBc,
+                   target.data() + static_cast<size_t>(targetRow) * targetRowBytes, targetSize.x);
+    }
 }
 
 } // namespace
@@ -70,118 +304,21 @@ void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelL
              int endRow) {
     if (sourceSize.x < 1 || sourceSize.y < 1 || targetSize.x < 1 || targetSize.y < 1)
         return;
-    std::vector<Place> columns(static_cast<size_t>(targetSize.x));
-    for (int x = 0; x < targetSize.x; ++x)
-        columns[static_cast<size_t>(x)] = placeOf(x, targetSize.x, sourceSize.x);
-
-    // The target's channels, from the source's.
-    const bool isSwapped = sourceLayout.isBgra != targetLayout.isBgra;
-    const size_t sourceRowBytes = static_cast<size_t>(sourceSize.x) * 4;
-    const size_t targetRowBytes = static_cast<size_t>(targetSize.x) * 4;
-    // A picture one texel wide or high reads the same texel twice, as the clamped fetch does.
-    const int right = std::min(1, sourceSize.x - 1);
-    const int up = std::min(1, sourceSize.y - 1);
-    const auto sourceRow = [&](int fromBottom) {
-        const int row = sourceLayout.isTopFirst ? sourceSize.y - 1 - fromBottom : fromBottom;
-        return source.data() + static_cast<size_t>(row) * sourceRowBytes;
-    };
-
-    // The two rows of texels that the last target row read, as levels, which the next often reads again; and for each
-    // square between them, how much of the cut along a diagonal it takes, negative along the one from a to d.
-    std::vector<Levels> lower(static_cast<size_t>(sourceSize.x));
-    std::vector<Levels> upper(static_cast<size_t>(sourceSize.x));
-    std::vector<float> cuts(static_cast<size_t>(sourceSize.x));
-    std::vector<Levels> mixed(static_cast<size_t>(sourceSize.x));
-    int rowsAt = -1;
-    const auto readRow = [&](int fromBottom, std::vector<Levels>& levels) {
-        const std::uint8_t* texel = sourceRow(fromBottom);
-        for (int x = 0; x < sourceSize.x; ++x, texel += 4)
-            levels[static_cast<size_t>(x)] = levelsOf(texel, isSwapped);
-    };
-    for (int y = std::max(firstRow, 0); y < std::min(endRow, targetSize.y); ++y) {
-        const Place row = placeOf(y, targetSize.y, sourceSize.y);
-        if (row.corner != rowsAt) {
-            if (rowsAt >= 0 && row.corner == rowsAt + 1 && up == 1)
-                std::swap(lower, upper);
-            else
-                readRow(row.corner, lower);
-            readRow(row.corner + up, upper);
-            rowsAt = row.corner;
-            const std::uint8_t* a = sourceRow(row.corner) + 1;
-            const std::uint8_t* c = sourceRow(row.corner + up) + 1;
-            int x = 0;
-#ifdef __SSE2__
-            // Four squares at once while the texels after them are there to be read, with the same steps as below.
-            if (right == 1) {
-                const auto greens = [](const std::uint8_t* texels) {
-                    const __m128i read = _mm_loadu_si128(reinterpret_cast<const __m128i*>(texels - 1));
-                    return _mm_cvtepi32_ps(_mm_and_si128(_mm_srli_epi32(read, 8), _mm_set1_epi32(0xFF)));
-                };
-                const __m128 sign = _mm_set1_ps(-0.0f);
-                for (; x + 5 <= sourceSize.x; x += 4, a += 16, c += 16) {
-                    const __m128 across = _mm_sub_ps(_mm_andnot_ps(sign, _mm_sub_ps(greens(a), greens(c + 4))),
-                                                     _mm_andnot_ps(sign, _mm_sub_ps(greens(a + 4), greens(c))));
-                    const __m128 strength = _mm_min_ps(
-                        _mm_max_ps(_mm_sub_ps(_mm_mul_ps(_mm_andnot_ps(sign, across), _mm_set1_ps(CUT_SLOPE)),
-                                              _mm_set1_ps(CUT_START)),
-                                   _mm_setzero_ps()),
-                        _mm_set1_ps(1.0f));
-                    _mm_storeu_ps(&cuts[static_cast<size_t>(x)],
-                                  _mm_or_ps(strength, _mm_and_ps(sign, _mm_cmpge_ps(across, _mm_setzero_ps()))));
-                }
-            }
-#endif
-            for (; x + right < sourceSize.x || x == 0; ++x, a += 4, c += 4) {
-                const int across = std::abs(a[0] - c[right * 4]) - std::abs(a[right * 4] - c[0]);
-                const float strength =
-                    std::clamp(static_cast<float>(std::abs(across)) * CUT_SLOPE - CUT_START, 0.0f, 1.0f);
-                cuts[static_cast<size_t>(x)] = across >= 0 ? -strength : strength;
-            }
-        }
-
-        // Each column of texels mixed between the two rows first, as the filter is linear both ways.
-        const float fy = row.along;
-        const float gy = 1 - fy;
-        for (size_t x = 0; x < mixed.size(); ++x)
-            mixed[x] = lower[x] + fy * (upper[x] - lower[x]);
-        const int targetRow = targetLayout.isTopFirst ? targetSize.y - 1 - y : y;
-        std::uint8_t* out = target.data() + static_cast<size_t>(targetRow) * targetRowBytes;
-        const auto levelAt = [&](int x) {
-            const Place& column = columns[static_cast<size_t>(x)];
-            const auto at = static_cast<size_t>(column.corner);
-            const float fx = column.along;
-            Levels level = mixed[at] + fx * (mixed[at + right] - mixed[at]);
-            // The two triangles differ from the filter only by the twist of the four corners, which vanishes on the
-            // square's sides.
-            if (const float cut = cuts[at]; cut != 0) {
-                const float gx = 1 - fx;
-                const float twist = cut * chosen(cut < 0, std::min(fx * fy, gx * gy), std::min(fx * gy, fy * gx));
-                level += twist * (lower[at] - lower[at + right] - upper[at] + upper[at + right]);
-            }
-            // Rounded to the nearest level; a mix of levels lies within them, so nothing is to be clamped.
-            return level + Levels{ROUNDING, ROUNDING, ROUNDING, 255.5f};
-        };
-        int x = 0;
-        for (; x + 4 <= targetSize.x; x += 4, out += 16) {
-#ifdef __SSE2__
-            // Packed by the processor's own saturating steps, which the generic conversion does not find.
-            const auto whole = [](Levels levels) { return _mm_cvttps_epi32(levels); };
-            const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole(levelAt(x)), whole(levelAt(x + 1))),
-                                                   _mm_packs_epi32(whole(levelAt(x + 2)), whole(levelAt(x + 3))));
-#else
-            const Pair first = __builtin_shufflevector(levelAt(x), levelAt(x + 1), 0, 1, 2, 3, 4, 5, 6, 7);
-            const Pair second = __builtin_shufflevector(levelAt(x + 2), levelAt(x + 3), 0, 1, 2, 3, 4, 5, 6, 7);
-            const Quad levels =
-                __builtin_shufflevector(first, second, 0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
-            const QuadBytes bytes = __builtin_convertvector(__builtin_convertvector(levels, QuadInts), QuadBytes);
-#endif
-            std::memcpy(out, &bytes, 16);
-        }
-        for (; x < targetSize.x; ++x, out += 4) {
-            const Bytes bytes = __builtin_convertvector(levelAt(x), Bytes);
-            std::memcpy(out, &bytes, 4);
+    Columns columns;
+    const int groups = (targetSize.x + 3) / 4;
+    columns.corners.resize(static_cast<size_t>(groups) * 4);
+    columns.alongs.resize(static_cast<size_t>(groups));
+    columns.rests.resize(static_cast<size_t>(groups));
+    for (int x = 0; x < groups * 4; ++x) {
+        const Place column = placeOf(std::min(x, targetSize.x - 1), targetSize.x, sourceSize.x);
+        const auto group = static_cast<size_t>(x / 4);
+        columns.corners[static_cast<size_t>(x)] = column.corner;
+        for (int channel = 0; channel < 4; ++channel) {
+            columns.alongs[group][x % 4 * 4 + channel] = column.along;
+            columns.rests[group][x % 4 * 4 + channel] = column.rest;
         }
     }
+    stretchRows(source, sourceSize, sourceLayout, target, targetSize, targetLayout, firstRow, endRow, columns);
 }
 
 void Stretcher::operator()(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,

@@ -22,7 +22,8 @@ struct PixelLayout {
 /// Stretches a picture onto a larger one on the processor, pixel for pixel as `screen/stretch` does on the driver: each
 /// pixel filters the four whole texels around it, and where one diagonal of the four is more alike than the other the
 /// square between them is filled as two triangles cut along it. Both are opaque, four bytes a pixel, tightly packed;
-/// the stretched picture's alpha is 255.
+/// the stretched picture's alpha is 255. Worked in whole numbers, in the vector unit, within a level of the shader's
+/// arithmetic, and exactly its mix where the pixels fall at eighths of a texel, as at 4:3.
 /// Only the target's rows from `firstRow` to before `endRow` are written, counted from its bottom.
 void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
              std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout, int firstRow = 0,

@@ -181,17 +181,18 @@ unsigned Texture::Upload(Device& device) {
     if (isNew)
         gpu = device.Create(GpuObject::Kind::Texture);
     Device::BindTexture(Device::UPLOAD_UNIT, gpu.Name());
-    if (isNew) {
-        const auto start = std::chrono::steady_clock::now();
+    const auto start = std::chrono::steady_clock::now();
+    if (isNew)
         uploadImage();
-        // The trace of a slow frame tells which pictures it had to upload.
-        Log::Debug("{} {}x{}: uploaded in {:.1f} ms", Path().empty() ? "a texture" : Path(), Width(), Height(),
-                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
-    }
-    if (isMipmapped && areMipmapsStale) {
+    if (needsMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         areMipmapsStale = false;
     }
+    // The trace of a slow frame tells which pictures it had to upload, their smaller copies made.
+    if (isNew || needsMipmaps)
+        Log::Debug("{} {}x{}: {} in {:.1f} ms", Path().empty() ? "a texture" : Path(), Width(), Height(),
+                   isNew ? "uploaded" : "mipmapped",
+                   std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     wrapMode = wrap;
     filterMode = filter;
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);

@@ -29,6 +29,8 @@ struct CombinedPropsMesh::Buffers {
     explicit Buffers(std::shared_ptr<CombinedMeshLocks> locks) : locks(std::move(locks)) {}
 
     void makeLists(int indicesCount);
+    /// Whether a pass would change anything: props wait to come or go, or one has moved or has a new geometry.
+    bool hasWork() const;
     void workerPass();
     void drain();
     /// Answers whether the buffers were rebuilt.
@@ -62,6 +64,15 @@ void CombinedPropsMesh::Buffers::makeLists(int indicesCount) {
     uvs.Resize(BUFFER_CAPACITY, false);
     indices.Resize(indicesCount, true);
     hasLists = true;
+}
+
+bool CombinedPropsMesh::Buffers::hasWork() const {
+    const Guard waiting(locks->waitRegisterLock);
+    const Guard props(locks->propsLock);
+    return waitingRegister.Count() > 0 || waitingForUnregister.Count() > 0 ||
+           std::ranges::any_of(registeredProps, [&](const Entry& entry) {
+               return entry->HasNewGeometry() || (hasTheFever && entry->IsDirty());
+           });
 }
 
 void CombinedPropsMesh::Buffers::workerPass() {
@@ -245,6 +256,14 @@ Routine CombinedPropsMesh::loop(std::shared_ptr<Buffers> buffers, Handle<Combine
                 co_return;
             owner->afterPass(*buffers);
             buffers->jobReady = true;
+            // Waking the worker costs more than looking, so a pass that would find nothing to do is passed over here.
+            while (!buffers->hasWork()) {
+                buffers->state = CombinerState::SKIP;
+                ++owner->completedPasses;
+                co_await NextFrame{};
+                if (!owner)
+                    co_return;
+            }
         }
     }
 }

@@ -36,7 +36,7 @@ struct CombinedMeshLocks {
 /// then hides the merged props' own renderers. Of two requests for one props before a pass, the last wins.
 class CombinedPropsMesh final : public PropsMeshComponent, public ICombinedMesh {
 public:
-    /// How a worker pass ended: NONE before the first, SKIP with nothing to upload, SUCCESS when the buffers changed.
+    /// How a pass ended: NONE before the first, SKIP with nothing to upload, SUCCESS when the buffers changed.
     enum class CombinerState { NONE, FAILURE, SKIP, SUCCESS };
 
     CombinedPropsMesh();
@@ -58,9 +58,9 @@ public:
     /// How many props the last pass left merged, and their vertices; for tests and tools.
     int RegisteredCount() const;
     int MergedVertexCount() const;
-    /// The state of the last worker pass.
+    /// The state of the last pass.
     CombinerState LastState() const;
-    /// The main steps that followed a worker pass.
+    /// The main steps that followed a worker pass, and the looks that found nothing for one to do, a frame each.
     int CompletedPasses() const { return completedPasses; }
 
     /// What the loop works on. Shared with its worker, which never touches the component.

@@ -22,6 +22,21 @@ constexpr float TOP_DIFFICULTY = 10;
 /// The share of the game time that a continue leaves.
 constexpr float GAME_TIME_AFTER_CONTINUE = 0.7f;
 
+/// Where a target is on the screen, in pixels: its middle, and about an alien's size round it.
+struct Circle {
+    const SlingshotTarget* target;
+    Vec2 center;
+    float radius;
+};
+
+Circle onScreen(const Camera& camera, const SlingshotTarget& target) {
+    constexpr float REACH = 0.5f;
+    const Vec3 place = target.Owner().Position();
+    const Vec2 center(camera.WorldToScreen(place));
+    const Vec2 side(camera.WorldToScreen(place + camera.Owner().Right() * REACH));
+    return {&target, center, glm::distance(center, side)};
+}
+
 } // namespace
 
 CoreTargetSpawner::CoreTargetSpawner() : counterAttack(std::make_unique<CounterAttackSchedule>(*this)) {}
@@ -88,16 +103,12 @@ void CoreTargetSpawner::revealWhatTheHudHides() {
     hudHidesWhatCanBeHit = false;
     if (!hud || !worldCamera)
         return;
-    // About an alien's size, from its middle.
-    constexpr float REACH = 0.5f;
     bool isHidden = false;
+    const std::vector<UIHUD::ShownPicture> shown = hud->ShownPictures();
     for (const Handle<SlingshotTarget>& target : aliveTargets) {
         if (!target || target->IsExploding() || target->IsBeingExpulsed())
             continue;
-        const Vec3 place = target->Owner().Position();
-        const Vec2 center(worldCamera->WorldToScreen(place));
-        const Vec2 side(worldCamera->WorldToScreen(place + worldCamera->Owner().Right() * REACH));
-        if (!hud->Hides(center, glm::distance(center, side)))
+        if (const Circle circle = onScreen(*worldCamera, *target); !hud->Hides(shown, circle.center, circle.radius))
             continue;
         isHidden = true;
         hudHidesWhatCanBeHit = hudHidesWhatCanBeHit || target->IsVisible();
@@ -108,22 +119,18 @@ void CoreTargetSpawner::revealWhatTheHudHides() {
 void CoreTargetSpawner::revealWhatLifeBarsHide() {
     if (!worldCamera)
         return;
-    // About an alien's size, from its middle, as for the HUD.
-    constexpr float REACH = 0.5f;
     // Over a quarter of a second.
     const float step = Time().realDelta * 4;
+    // The aliens that a bar could hide, as for the HUD: the same for every bar.
+    std::vector<Circle> circles;
+    for (const Handle<SlingshotTarget>& target : aliveTargets)
+        if (target && target->Owner().IsActive() && target->IsVisible() && !target->IsExploding() &&
+            !target->IsBeingExpulsed())
+            circles.push_back(onScreen(*worldCamera, *target));
     const auto reveal = [&](SlingshotTarget& carrier) {
-        bool isOver = false;
-        for (const Handle<SlingshotTarget>& target : aliveTargets) {
-            if (!target || target.Get() == &carrier || !target->Owner().IsActive() || !target->IsVisible() ||
-                target->IsExploding() || target->IsBeingExpulsed())
-                continue;
-            const Vec3 place = target->Owner().Position();
-            const Vec2 center(worldCamera->WorldToScreen(place));
-            const Vec2 side(worldCamera->WorldToScreen(place + worldCamera->Owner().Right() * REACH));
-            if ((isOver = carrier.LifeBar().Covers(center, glm::distance(center, side))))
-                break;
-        }
+        const bool isOver = std::ranges::any_of(circles, [&](const Circle& circle) {
+            return circle.target != &carrier && carrier.LifeBar().Covers(circle.center, circle.radius);
+        });
         carrier.LifeBar().SeeThrough(isOver, step);
     };
     for (const Handle<SlingshotTarget>& target : aliveTargets)

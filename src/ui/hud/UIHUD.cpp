@@ -228,21 +228,28 @@ void UIHUD::bumpScore() {
         scoreLabelAnimator->SetTrigger(UIAnimationHash::Bump1);
 }
 
-bool UIHUD::Hides(Vec2 center, float radius) const {
+std::vector<UIHUD::ShownPicture> UIHUD::ShownPictures() const {
+    std::vector<ShownPicture> shown;
     if (!readings || !isHUDActive)
-        return false;
+        return shown;
     const SceneObject& root = readings->Owner();
-    bool hides = false;
     for (const Handle<Picture>& picture : root.GetAllInChildren<Picture>()) {
         if (!The<CanvasSystem>().IsShown(*picture))
             continue;
-        const Rect bounds = picture->GetRect().ScreenBounds();
-        if (glm::distance(glm::clamp(center, bounds.min, bounds.Max()), center) >= radius)
-            continue;
-        hides = true;
         const SceneObject* reading = &picture->Owner();
         while (reading->Parent() && reading->Parent().Get() != &root)
             reading = reading->Parent().Get();
+        shown.push_back({picture->GetRect().ScreenBounds(), reading});
+    }
+    return shown;
+}
+
+bool UIHUD::Hides(std::span<const ShownPicture> shown, Vec2 center, float radius) const {
+    bool hides = false;
+    for (const auto& [bounds, reading] : shown) {
+        if (glm::distance(glm::clamp(center, bounds.min, bounds.Max()), center) >= radius)
+            continue;
+        hides = true;
         if (std::ranges::find(inTheWay, reading) == inTheWay.end())
             inTheWay.push_back(reading);
     }

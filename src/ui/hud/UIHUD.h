@@ -5,6 +5,7 @@
 #include "slingshot/api/ISlingshotBonusState.h"
 #include "ui/framework/UICoreGameAbstractBehaviour.h"
 
+#include <span>
 #include <vector>
 
 namespace Tarvo {
@@ -34,8 +35,17 @@ public:
     /// An empty text hides the countdown.
     void SetCountdownText(std::string_view text);
     void OnTouchPause();
+    /// A picture of the readings that shows, and the reading at the top that it belongs to.
+    struct ShownPicture {
+        Rect bounds;
+        const SceneObject* reading;
+    };
+    /// The pictures of the readings that show, with their upright bounds on the screen, in pixels, as they stand now.
+    std::vector<ShownPicture> ShownPictures() const;
     /// Whether the readings at the top hide some of this circle on the screen, in pixels.
-    bool Hides(Vec2 center, float radius) const;
+    bool Hides(Vec2 center, float radius) const { return Hides(ShownPictures(), center, radius); }
+    /// The same, for many circles in a row while the readings stay where they are.
+    bool Hides(std::span<const ShownPicture> shown, Vec2 center, float radius) const;
     /// In pixels, the strip along the top of the play column that the readings keep to, under which the game is
     /// played. They keep to the column's corners in a wide window too, as on a phone, near the action.
     float ReadingsBand() const;

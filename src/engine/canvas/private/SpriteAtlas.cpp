@@ -292,7 +292,14 @@ void SpriteAtlas::finishDecoding(Decoding& decoding) {
         return;
     sprite->levels[decoding.level].isDecoding = false;
     try {
-        giveOwnTexture(*sprite, decoding.level, decoding.fraction, decoding.image.get());
+        const auto start = std::chrono::steady_clock::now();
+        Image image = decoding.image.get();
+        // The trace of a slow frame tells which pictures it waited for.
+        if (const double waitedMs =
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            waitedMs >= 1)
+            Log::Debug("{} at level {}: waited {:.1f} ms for its decoding", sprite->file, decoding.level, waitedMs);
+        giveOwnTexture(*sprite, decoding.level, decoding.fraction, std::move(image));
     } catch (const ContentError& error) {
         sprite->isDamaged = true;
         Log::Error("{}", error.what());
