@@ -316,7 +316,8 @@ def box(width, height, depth, colour, bevel=0):
     solid = bmesh.new()
     bmesh.ops.create_cube(solid, size=1)
     bmesh.ops.scale(solid, vec=(width, height, depth), verts=solid.verts)
-    if bevel:
+    # A bevel of a tenth or less is a detail that a lighter copy leaves out: under a pixel and a half where it is drawn.
+    if bevel and not (lighter() and bevel <= 0.1):
         bmesh.ops.bevel(solid, geom=solid.edges[:], offset=bevel, segments=1, affect="EDGES")
     return _from_blender(solid, colour)
 

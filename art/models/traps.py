@@ -165,7 +165,7 @@ def trap_cabinet_low():
     return looks
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_cartons():
     """JUMPABLE_GAMEOVER_1_1_1: a heap of cartons, 1.3 high."""
     return [Node("Cartons", cartons(3.4, 1.3, 3))]
@@ -313,13 +313,13 @@ def trap_lockers():
     return looks
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_cartons_wide():
     """JUMPABLE_GAMEOVER_1_2_0: cartons across two lanes, 1.3 high."""
     return [Node("Cartons", cartons(7.5, 1.3, 7))]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_messy_table():
     """GLIDABLE_GAMEOVER_1_2_0: a long office table across two lanes, its top at 2, heaped with files; slide under it."""
     table = desk(7.6, 2.1, 1.6)
@@ -333,7 +333,7 @@ def trap_messy_table():
     return [Node("Table", table + heap + lamp + mug + cloth)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_wall():
     """BLOCKER_GAMEOVER_1_2_0: a partition wall 8 long, 4.2 high and 1.45 deep, from its origin at the road's outer edge
     towards +X, and from Z = 0 to 1.45. A trap faces the runner, so the template turns it half round under its anchor,
@@ -349,7 +349,7 @@ def trap_wall():
     return [Node("Wall", wall + skirting + cornice + panels + poster + jagged)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_mango_stall():
     """BLOCKER_SPEEDDOWN_1_2_0: a stall handing out free mangoes across two lanes, 3.8 high: soft, but no way through."""
     counter = block(-3.7, 0, -0.7, 3.7, 1.5, 0.7, "#F0A53A", 0.06) + block(-3.8, 1.5, -0.8, 3.8, 1.62, 0.8, WOOD, 0.03)
@@ -444,7 +444,7 @@ def trap_leaking_pipe():
     return [Node("Pipe", pipe + joints + patches + valve), Node("Water", water + splash, "transparent", pivot=(-8.5, 1.0, 0))]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_barrier_plastic():
     """BOTH_SPEEDDOWN_1_3_1: plastic lane barriers from 1.5 to 2.2, one a lane: `PlotLeft`, `Bar` and `PlotRight`, each
     pivoted at its own lane's centre (-4, 0, +4) for the template to place."""
@@ -500,7 +500,7 @@ def trap_paper_mountain():
     return [Node("Root", heap + sheets + stamps)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_shelves():
     """BLOCKER_GAMEOVER_1_1_2: two looks of a double bookcase, `Shelf0` and `Shelf1`, 3.4 long along Z and 1.1 wide, with
     binders on both faces (towards -X and +X); show one and turn it a quarter round so that it spans the lane."""
@@ -524,7 +524,7 @@ def trap_shelves():
     return looks
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_floor_chunks():
     """JUMPABLE_GAMEOVER_1_1_2: broken slabs of the marble floor, tipped up across a lane, 1.1 high."""
     rng = np.random.default_rng(6)
@@ -541,7 +541,7 @@ def trap_floor_chunks():
     return [Node("Chunks", merge(chunks) + rubble)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_open_cabinet():
     """BLOCKER_GAMEOVER_1_1_3: a tall open cabinet one lane wide, 4.2 high, its shelves full of binders on both faces."""
     frame = block(-1.75, 0, -0.6, 1.75, 4.2, 0.6, "#6F86A8", 0.05)
