@@ -155,16 +155,7 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
             if (source == &blurred)
                 present(source, grade, true);
         }
-    // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
-    // another kind than the scene, for which the driver makes code of its own.
-    stillLayer.Resize({viewport.width, viewport.height});
-    stillLayer.BindRawTarget(device);
-    stillLayer.BindSmoothedTarget(device);
-    cover(smoothShader, &picture);
-    bindScene();
-    stillLayer.CopyRawInto(scene.Framebuffer());
-    bindComposed();
-    stillLayer.CopySmoothedInto(composed);
+    warmStillLayer(picture);
     scenePass.WarmUp(true);
     composed.CopyOntoScreen(viewport);
     stillLayer.Drop();
@@ -175,6 +166,22 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     glReleaseShaderCompiler();
     warmStage = 0;
     isWarm = true;
+}
+
+void Compositor::warmStillLayer(Texture& picture) {
+    // The still layer's smoothing and its copies. What is drawn over a smoothed picture is drawn into a target of
+    // another kind than the scene, for which the driver makes code of its own.
+    stillLayer.Resize({viewport.width, viewport.height});
+    stillLayer.BindRawTarget(device);
+    stillLayer.BindSmoothedTarget(device);
+    cover(smoothShader, &picture);
+    bindScene();
+    stillLayer.CopyRawInto(scene.Framebuffer());
+    // The scene smoothed straight into the composed picture, as when the still layer holds nothing; the copy then
+    // covers it.
+    bindComposed();
+    cover(smoothShader, &picture);
+    stillLayer.CopySmoothedInto(composed);
 }
 
 float Compositor::WarmedShare() const {
@@ -225,6 +232,8 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         overlayPass.Begin(canvasArea, viewport);
         overlayPass.WarmUp();
         overlayPass.End();
+        warmStillLayer(*scene.GetTexture());
+        stillLayer.Drop();
         ++warmStage;
         break;
     default:

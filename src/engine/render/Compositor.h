@@ -67,6 +67,8 @@ private:
     /// A sharp picture, as the scene is drawn, has its edges smoothed on the way, and is stretched if it is smaller.
     void present(Texture* picture, const Grade& grade, bool isSharp = false);
     void cover(Shader* shader, Texture* picture, bool blends = false);
+    /// Draws `picture` through the still layer's targets and into the composed picture, each way that a frame does.
+    void warmStillLayer(Texture& picture);
     /// Covers only these areas of the bound target, in its pixels.
     void cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas);
     void bindScreen();

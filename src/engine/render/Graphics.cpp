@@ -10,6 +10,10 @@
 #include <chrono>
 #include <cstdlib>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Tarvo {
 
 namespace {
@@ -21,6 +25,15 @@ void releaseDriverPages(std::string_view after) {
     const long released = ReleaseFilePages();
     Log::Debug("{}: {:.1f} MiB of mapped files released in {:.1f} ms", after, static_cast<double>(released) / (1 << 20),
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+}
+
+/// Generating a shader's code fills the heap with the compiler's scratch memory, which it frees as it finishes, in
+/// holes between what stays. The allocator keeps those pages; a warm-up that makes many shaders in a row would hold
+/// the scratch of all of them at once, on top of everything loaded by then.
+void returnFreedHeap() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 } // namespace
@@ -60,11 +73,19 @@ void Graphics::WarmUp() {
     if (!compositor)
         return;
     compositor->WarmUp(Viewport(), Surface());
+    returnFreedHeap();
     releaseDriverPages("the shaders' code generated");
 }
 
 bool Graphics::WarmUpSome(int looks) {
-    return !compositor || compositor->WarmUpSome(Viewport(), Surface(), looks);
+    if (!compositor)
+        return true;
+    const bool isDone = compositor->WarmUpSome(Viewport(), Surface(), looks);
+    returnFreedHeap();
+    // Every shader has its code now; what follows draws with it.
+    if (isDone)
+        releaseDriverPages("the shaders' code generated, step by step");
+    return isDone;
 }
 
 float Graphics::WarmedShare() const {

@@ -507,7 +507,8 @@ std::span<const std::uint32_t> OverlayPass::cutOut(std::span<const OverlayVertex
 }
 
 void OverlayPass::WarmUp() {
-    Texture glyphs(2, 2, PixelFormat::Coverage);
+    // The driver makes code of its own for a texture whose sides are not powers of two, as the glyph atlas's are not.
+    Texture glyphs(3, 3, PixelFormat::Coverage);
     Texture atlas(2, 2);
     const std::array<OverlayVertex, 2> vertices{{{.glyph = 0}, {.glyph = 1}}};
     // A picture, an opaque one, a glyph, and a picture over a glyph.
