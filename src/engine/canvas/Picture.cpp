@@ -189,11 +189,17 @@ Rect Picture::spriteArea(const Rect& area) const {
     return {area.Center() - size / 2.0f, size};
 }
 
-void Picture::onEnable() {
+void Picture::Prefetch() {
     // Before its first layout, the size that it will be shown at is not known.
     const Vec2 area = GetRect().Area().size;
-    if (sprite && area.x > 0 && area.y > 0 && The<Graphics>().IsAttached())
+    if (sprite && area.x > 0 && area.y > 0)
         The<SpriteAtlas>().Prefetch(*sprite, minification());
+}
+
+void Picture::onEnable() {
+    // A game that is not drawn decodes nothing.
+    if (The<Graphics>().IsAttached())
+        Prefetch();
 }
 
 float Picture::minification() const {

@@ -29,6 +29,9 @@ public:
 
     void Describe(Fields& fields) override;
     Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
+    /// Starts to decode a large sprite for the size that the picture is laid out at, if it has been, even in a game
+    /// that is not drawn yet: so the launch has its loading screen's painting decoded while the driver loads.
+    void Prefetch();
     /// A large sprite is decoded while the picture fades or slides in.
     void onEnable() override;
 
