@@ -144,8 +144,8 @@ Image Image::Scaled(float fraction) const {
             }
         }
     };
-    // A large picture's rows are shared among threads, each pixel worked as by one: the loading screen's painting,
-    // which the launch's first frame shows, took 20 to 40 ms to scale on one.
+    // A large picture's rows are shared among threads, each pixel worked as by one: on one, scaling was most of the
+    // time that the launch's first frame waited for the loading screen's painting.
     const size_t rowCount = rows.size();
     const size_t parts =
         static_cast<size_t>(scaledWidth) * rowCount < MIN_PIXELS_SHARED ? 1 : std::min(rowCount, SCALING_THREADS);
