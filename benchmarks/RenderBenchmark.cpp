@@ -1,6 +1,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Graphics.h"
 #include "engine/render/HeadlessContext.h"
+#include "engine/render/Image.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/Registry.h"
@@ -55,6 +56,16 @@ BENCHMARK_CAPTURE(drawFarmFight, blurred, true, true)
     ->Unit(benchmark::kMillisecond)
     ->MeasureProcessCPUTime()
     ->UseRealTime();
+
+/// The loading screen's painting, as a 540x960 window draws it, scaled from the decoded file: the launch's first
+/// frame waits for it unless it was done while the driver loaded.
+void scaleLoadingPainting(benchmark::State& state) {
+    const Engine engine{EngineOptions()};
+    const Image painting = Image::Load(The<Assets>(), "pictures/splash/day.png");
+    for ([[maybe_unused]] auto iteration : state)
+        benchmark::DoNotOptimize(painting.Scaled(0.6f).pixels.data());
+}
+BENCHMARK(scaleLoadingPainting)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace Tarvo

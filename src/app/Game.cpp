@@ -3,6 +3,8 @@
 #include "app/AppComponents.h"
 #include "app/LaunchWatch.h"
 #include "app/wiring/Wiring.h"
+#include "core/config/CoreGameConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/audio/SoundMixer.h"
 #include "engine/canvas/CanvasSystem.h"
 #include "engine/input/Input.h"
@@ -11,6 +13,7 @@
 #include "engine/scene/Scenes.h"
 #include "engine/text/Translations.h"
 #include "platform/Platform.h"
+#include "ui/framework/UILoading.h"
 
 #include <malloc.h>
 
@@ -23,6 +26,17 @@ void returnLargeBlocksToSystem() {
     mallopt(M_MMAP_THRESHOLD, MEBIBYTE);
     // More than a frame's scratch memory, which would otherwise be given back and faulted in again every frame.
     mallopt(M_TRIM_THRESHOLD, 8 * MEBIBYTE);
+}
+
+/// The first frame shows the loading screen, whose painting takes longer to decode than a frame lasts. Started here,
+/// it is decoded as the driver loads.
+void prefetchLoadingScreen() {
+    Guarded(nullptr, "the loading screen's painting", [] {
+        const Data config = The<Assets>().ReadJson(std::string(CoreGameConfig::TEMPLATE_PATH) + ".json");
+        const Data* fields = config["components"].Find("CoreGameConfig");
+        if (const Data* path = fields ? fields->Find("uiLoadingScreenPath") : nullptr)
+            UILoading::Prefetch(path->AsText());
+    });
 }
 
 } // namespace
@@ -48,6 +62,8 @@ Game::Game(GameOptions options) : engine(std::move(options.engine)) {
 
     if (!options.startScene.empty())
         engine.Get<Scenes>().Load(options.startScene, LoadMode::Single);
+    if (options.isDrawn)
+        prefetchLoadingScreen();
 }
 
 void Game::RunFrame(float realSeconds, bool draw) {

@@ -15,6 +15,9 @@ struct GameOptions {
     std::string startScene = "gameinit";
     /// Null for silence.
     std::unique_ptr<SoundOutput> soundOutput;
+    /// It is drawn from its first frame: it then has its loading screen's painting decoded while the driver loads,
+    /// for that frame.
+    bool isDrawn = false;
 };
 
 /// The whole game, put together: the same for the window, the scripted player and the tests. Its parts are reached

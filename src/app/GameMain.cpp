@@ -10,6 +10,7 @@
 
 #include <CLI/CLI.hpp>
 
+#include <optional>
 #include <random>
 
 namespace Tarvo {
@@ -17,10 +18,13 @@ namespace {
 
 constexpr std::string_view ICON = "pictures/logo/window_icon.png";
 
-void connectToDesktop(PlatformOptions& platform, const Window& window) {
+void connectToDesktop(PlatformOptions& platform, const std::optional<Window>& window) {
     platform.openUrl = Desktop::OpenUrl;
     platform.showNotification = Desktop::ShowNotification;
-    platform.describeGraphics = [driver = window.Driver()] {
+    platform.describeGraphics = [&window] {
+        if (!window)
+            return GraphicsDeviceInfo();
+        const GraphicsDriver driver = window->Driver();
         return GraphicsDeviceInfo{driver.name,           driver.vendor,         driver.version,
                                   driver.maxTextureSize, driver.maxCubemapSize, driver.renderTargetCount};
     };
@@ -36,11 +40,21 @@ void connectToDesktop(PlatformOptions& platform, const Window& window) {
 }
 
 int play(GameOptions options, const WindowOptions& windowOptions) {
-    Window window(windowOptions);
-    connectToDesktop(options.platform, window);
+    // Made after the game, which meanwhile decodes the loading screen's painting, as the driver loads.
+    std::optional<Window> made;
+    connectToDesktop(options.platform, made);
     options.soundOutput = SoundOutput::OpenDevice();
+    options.isDrawn = true;
 
     Game game(std::move(options));
+    // A game that has no window ends before it could save.
+    Window& window = [&]() -> Window& {
+        try {
+            return made.emplace(windowOptions);
+        } catch (const std::exception& failure) {
+            stopWith(failure.what(), nullptr);
+        }
+    }();
     window.AttachEngine();
     Guarded(nullptr, "the window's icon", [&] { window.SetIcon(Image::Load(The<Assets>(), ICON)); });
 

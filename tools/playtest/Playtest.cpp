@@ -103,6 +103,7 @@ GameOptions Playtest::completeGameOptions(GameOptions complete) {
     complete.platform.deterministic = true;
     complete.platform.locale = options.language;
     complete.platform.openUrl = [](const std::string&) { return true; };
+    complete.isDrawn = options.drawsEveryFrame;
     if (complete.platform.dataFolder.empty())
         complete.platform.dataFolder = temporaryData.emplace().Path();
     dataFolder = complete.platform.dataFolder;

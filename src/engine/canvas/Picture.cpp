@@ -189,10 +189,21 @@ Rect Picture::spriteArea(const Rect& area) const {
     return {area.Center() - size / 2.0f, size};
 }
 
-void Picture::onEnable() {
+bool Picture::isLaidOut() const {
     // Before its first layout, the size that it will be shown at is not known.
     const Vec2 area = GetRect().Area().size;
-    if (sprite && area.x > 0 && area.y > 0 && The<Graphics>().IsAttached())
+    return sprite && area.x > 0 && area.y > 0;
+}
+
+void Picture::Prefetch() {
+    // A small sprite is packed when it is first drawn, so that pages are filled in the order of drawing.
+    if (isLaidOut() && !SpriteAtlas::IsSmall(sprite->Size() * Sprite::PIXELS_PER_UNIT))
+        The<SpriteAtlas>().Prefetch(*sprite, minification());
+}
+
+void Picture::onEnable() {
+    // A game that is not drawn decodes nothing.
+    if (isLaidOut() && The<Graphics>().IsAttached())
         The<SpriteAtlas>().Prefetch(*sprite, minification());
 }
 

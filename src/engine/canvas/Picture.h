@@ -29,6 +29,10 @@ public:
 
     void Describe(Fields& fields) override;
     Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;
+    /// Starts to decode a large sprite for the size that the picture is laid out at, if it has been, even in a game
+    /// that is not drawn yet: so the launch has its loading screen's painting decoded while the driver loads. A small
+    /// one is left to be packed when it is drawn.
+    void Prefetch();
     /// A large sprite is decoded while the picture fades or slides in.
     void onEnable() override;
 
@@ -36,6 +40,7 @@ private:
     void checkDrawing() override;
     /// How many of the sprite's pixels fall on one of the screen, for the area that it has now.
     float minification() const;
+    bool isLaidOut() const;
     void build(Drawing& drawing, const Rect& area) override;
     Rect spriteArea(const Rect& area) const;
     /// The fill as it runs on the canvas: a picture that is not flipped fills from the other side when mirrored.

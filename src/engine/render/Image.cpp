@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <array>
 #include <fstream>
+#include <thread>
 #include <vector>
 
 namespace Tarvo {
@@ -19,6 +20,12 @@ constexpr unsigned MAX_SIDE = 8192;
 
 /// A pixel's four channels, which the compiler keeps in one register of the processor's vector unit.
 using Levels = float __attribute__((vector_size(16)));
+
+/// In pixels of the scaled picture: below, a thread would cost more than it spares.
+constexpr size_t MIN_PIXELS_SHARED = 256 * 256;
+/// With the one that scales, which is itself one of the picture threads, so that a screen's two pictures at once
+/// keep to eight.
+constexpr size_t SCALING_THREADS = 4;
 
 } // namespace
 
@@ -104,35 +111,49 @@ Image Image::Scaled(float fraction) const {
     const std::vector<std::array<Tap, 2>> columns = tapsAlong(scaledWidth, width);
     const std::vector<std::array<Tap, 2>> rows = tapsAlong(scaledHeight, height);
     const size_t rowBytes = size_t{4} * width;
-    std::uint8_t* target = scaled.pixels.data();
-    for (const std::array<Tap, 2>& row : rows) {
-        for (const std::array<Tap, 2>& column : columns) {
-            Levels sum{};
-            // Left and right above, then left and right below; each sample's four texels in the same order.
-            for (const Tap& y : row) {
-                const std::uint8_t* lower = &pixels[y.low * rowBytes];
-                const std::uint8_t* upper = &pixels[y.high * rowBytes];
-                for (const Tap& x : column) {
-                    const std::uint8_t* corners[] = {lower + x.low * 4, lower + x.high * 4, upper + x.low * 4,
-                                                     upper + x.high * 4};
-                    const float shares[] = {(1 - x.weight) * (1 - y.weight), x.weight * (1 - y.weight),
-                                            (1 - x.weight) * y.weight, x.weight * y.weight};
-                    Levels sample{};
-                    for (int corner = 0; corner < 4; ++corner) {
-                        const std::uint8_t* source = corners[corner];
-                        // The colour times its alpha, and the alpha itself, all four at once.
-                        const Levels texel{static_cast<float>(source[0]), static_cast<float>(source[1]),
-                                           static_cast<float>(source[2]), 1.0f};
-                        sample += texel * (static_cast<float>(source[3]) * shares[corner]);
+    const auto scaleRows = [&](size_t from, size_t to) {
+        std::uint8_t* target = &scaled.pixels[from * 4 * static_cast<size_t>(scaledWidth)];
+        for (size_t rowIndex = from; rowIndex < to; ++rowIndex) {
+            const std::array<Tap, 2>& row = rows[rowIndex];
+            for (const std::array<Tap, 2>& column : columns) {
+                Levels sum{};
+                // Left and right above, then left and right below; each sample's four texels in the same order.
+                for (const Tap& y : row) {
+                    const std::uint8_t* lower = &pixels[y.low * rowBytes];
+                    const std::uint8_t* upper = &pixels[y.high * rowBytes];
+                    for (const Tap& x : column) {
+                        const std::uint8_t* corners[] = {lower + x.low * 4, lower + x.high * 4, upper + x.low * 4,
+                                                         upper + x.high * 4};
+                        const float shares[] = {(1 - x.weight) * (1 - y.weight), x.weight * (1 - y.weight),
+                                                (1 - x.weight) * y.weight, x.weight * y.weight};
+                        Levels sample{};
+                        for (int corner = 0; corner < 4; ++corner) {
+                            const std::uint8_t* source = corners[corner];
+                            // The colour times its alpha, and the alpha itself, all four at once.
+                            const Levels texel{static_cast<float>(source[0]), static_cast<float>(source[1]),
+                                               static_cast<float>(source[2]), 1.0f};
+                            sample += texel * (static_cast<float>(source[3]) * shares[corner]);
+                        }
+                        sum += sample;
                     }
-                    sum += sample;
                 }
+                for (int channel = 0; channel < 3 && sum[3] > 0; ++channel)
+                    target[channel] = static_cast<std::uint8_t>(std::min(255.0f, sum[channel] / sum[3] + 0.5f));
+                target[3] = static_cast<std::uint8_t>(std::min(255.0f, sum[3] / 4 + 0.5f));
+                target += 4;
             }
-            for (int channel = 0; channel < 3 && sum[3] > 0; ++channel)
-                target[channel] = static_cast<std::uint8_t>(std::min(255.0f, sum[channel] / sum[3] + 0.5f));
-            target[3] = static_cast<std::uint8_t>(std::min(255.0f, sum[3] / 4 + 0.5f));
-            target += 4;
         }
+    };
+    // A large picture's rows are shared among threads, each pixel worked as by one: on one, scaling was most of the
+    // time that the launch's first frame waited for the loading screen's painting.
+    const size_t rowCount = rows.size();
+    const size_t parts =
+        static_cast<size_t>(scaledWidth) * rowCount < MIN_PIXELS_SHARED ? 1 : std::min(rowCount, SCALING_THREADS);
+    {
+        std::vector<std::jthread> helpers;
+        for (size_t part = 1; part < parts; ++part)
+            helpers.emplace_back(scaleRows, rowCount * part / parts, rowCount * (part + 1) / parts);
+        scaleRows(0, rowCount / parts);
     }
     return scaled;
 }

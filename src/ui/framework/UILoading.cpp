@@ -1,6 +1,8 @@
 #include "ui/framework/UILoading.h"
 
 #include "engine/canvas/Label.h"
+#include "engine/canvas/Picture.h"
+#include "engine/canvas/UiRect.h"
 #include "engine/render/Graphics.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/framework/UIRandom.h"
@@ -14,6 +16,21 @@ namespace {
 constexpr float LOADING_SHARE = 0.8f;
 
 } // namespace
+
+void UILoading::Prefetch(std::string_view templatePath) {
+    // The copy chooses its splash as the screen itself will: the generator is put back.
+    Random& generator = The<UIRandom>().generator;
+    const Random chooser = generator;
+    const Handle<SceneObject> copy = InstantiateTemplate(templatePath);
+    generator = chooser;
+    if (!copy)
+        return;
+    if (const Handle<UiRect> rect = UiRect::Of(*copy))
+        rect->LayOutNow();
+    for (const Handle<Picture>& picture : copy->GetAllInChildren<Picture>())
+        picture->Prefetch();
+    copy->Destroy();
+}
 
 void UILoading::Describe(Fields& fields) {
     fields("splash1", splash1);

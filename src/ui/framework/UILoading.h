@@ -19,6 +19,10 @@ public:
     void SetProgressText(std::string_view) {}
     void SetLoadingPhaseText(std::string_view) {}
 
+    /// Before the first frame, while the driver loads: starts to decode the large pictures of the loading screen of
+    /// that template, for the one of them that its first showing will choose, at the size that it will draw them.
+    static void Prefetch(std::string_view templatePath);
+
     void Describe(Fields& fields) override;
     void onWake() override;
     void onFrame() override;

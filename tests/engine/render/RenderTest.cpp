@@ -6,6 +6,8 @@
 #include "support/AllocationCounter.h"
 #include "support/TestEngine.h"
 
+#include <span>
+
 namespace Tarvo {
 namespace {
 
@@ -1107,6 +1109,24 @@ TEST(Images, ScaledDownTheyKeepTheirSidesAndNoClearColourBleeds) {
             EXPECT_EQ(scaled.At(width - 1, 0).a, 0) << fraction;
         }
     }
+}
+
+TEST(Images, ALargePictureScaledOnSeveralThreadsHasEveryRowAsTheOneAbove) {
+    // Rows all alike, a ramp along them, and more pixels than one thread scales.
+    Image image = Image::Blank(1000, 1000);
+    for (int y = 0; y < 1000; ++y)
+        for (int x = 0; x < 1000; ++x) {
+            const Rgba colour{static_cast<std::uint8_t>(x / 4), static_cast<std::uint8_t>(255 - x / 4), 90,
+                              static_cast<std::uint8_t>(128 + x / 8)};
+            std::memcpy(&image.pixels[static_cast<size_t>(y * 1000 + x) * 4], &colour, sizeof colour);
+        }
+    const Image scaled = image.Scaled(0.6f);
+    ASSERT_EQ(std::pair(scaled.width, scaled.height), std::pair(600, 600));
+    const size_t rowBytes = size_t{4} * 600;
+    const auto row = [&](int y) { return std::span(scaled.pixels).subspan(y * rowBytes, rowBytes); };
+    EXPECT_GT(row(0)[3], 0);
+    for (int y = 1; y < 600; ++y)
+        ASSERT_TRUE(std::ranges::equal(row(y), row(0))) << "row " << y;
 }
 
 } // namespace
