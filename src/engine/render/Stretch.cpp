@@ -57,10 +57,19 @@ constexpr float CUT_START = 0.5f;
 /// the run at 540x960, 2% of the pixels then differ by a level, against 7% from a half).
 constexpr std::uint16_t ROUNDING = (1 << (LEVEL_BITS - 1)) - 2;
 
-#if defined(__x86_64__) && defined(__ELF__) && __has_attribute(target_clones)
+#if defined(__has_feature)
+#define TARVO_SANITIZED                                                                                                \
+    (__has_feature(thread_sanitizer) || __has_feature(address_sanitizer) || __has_feature(memory_sanitizer))
+#else
+#define TARVO_SANITIZED 0
+#endif
+
+#if defined(__x86_64__) && defined(__ELF__) && __has_attribute(target_clones) && !TARVO_SANITIZED
 /// Each step of the stretch is built for the wider vector unit where the processor has it (half the instructions of
 /// the plainest build), for the narrower one with the steps on sixteen bits that the plainest lacks (a seventh fewer),
 /// and for any other, with the same arithmetic and so the same bytes.
+/// Not in a build with a sanitizer: the loader picks a version while it loads the program, before the sanitizer's
+/// runtime is ready, and the sanitizer's checks in the picking code then crash it at start.
 #define WIDER_WHERE_IT_CAN __attribute__((target_clones("avx2", "sse4.1", "default")))
 #else
 #define WIDER_WHERE_IT_CAN
