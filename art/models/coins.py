@@ -21,13 +21,15 @@ def token():
     # Twelve sides and a rounded edge of two bands keep it round at the size it is seen, and the seal's field lies on
     # the face's own dark gold.
     # Far away, where the whole coin is some 20 pixels across or less, eight sides and a square edge: an octagon's
-    # corners stand out of the circle by under 0.8 of a pixel there and the rounded edge is a pixel wide. The portico
+    # corners stand out of the circle by under 0.8 of a pixel there, and the dark ring and the bright rounded edge
+    # around the seal, two pixels and one, blur into a ring of their mean colour. The portico
     # keeps its base and pediment, some 7 pixels wide, so that the stamp does not vanish as the coin comes near, and its
-    # columns, a pixel wide, blur into one band of their mean colour; the star and the gleam, a pixel or two, go. That is
-    # 54 triangles in place of 130.
+    # columns, a pixel wide, blur into one band of their mean colour; the gleam stays, and the star, two pixels, goes.
+    # That is 58 triangles in place of 130.
     sides = 8 if lighter() else 12
     if lighter():
-        rim = lathe([(0, -0.09), (0.94, -0.09), (0.94, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD_DARK], sides, 40)
+        face_ring = mix(GOLD_DARK, GOLD, 0.4)
+        rim = lathe([(0, -0.09), (0.94, -0.09), (0.94, 0.09), (0, 0.09)], [face_ring, GOLD, face_ring], sides, 40)
     else:
         rim = lathe([(0, -0.09), (0.88, -0.09), (1, 0), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD_DARK],
                     sides, 40)
@@ -41,7 +43,7 @@ def token():
     face = seal + portico
     if not lighter():
         face += card(star(0.14, 0.06), GOLD_LIGHT, -0.099).move(0, 0.45)
-        face += card([(-0.5, 0.3), (-0.38, 0.48), (-0.2, 0.58), (-0.3, 0.4)], GOLD_LIGHT, -0.098)
+    face += card([(-0.5, 0.3), (-0.38, 0.48), (-0.2, 0.58), (-0.3, 0.4)], GOLD_LIGHT, -0.098)
     return (rim.turn(x=90) + face + face.turn(y=180)).scale(RADIUS)
 
 
