@@ -9,7 +9,7 @@ import numpy as np
 
 from kit import Node, card, lathe, lighter, merge, model, oval, rectangle, slab, star, tube
 from ministry import RED
-from palette import WHITE
+from palette import WHITE, mix
 
 FOLDER = "ministry"
 GOLD, GOLD_DARK, GOLD_LIGHT = "#FFC629", "#E08E0B", "#FFF0A0"
@@ -20,20 +20,31 @@ def token():
     """A thick gold token standing up, facing -Z and +Z, with the ministry's seal: a portico under a star."""
     # Twelve sides and a rounded edge of two bands keep it round at the size it is seen, and the seal's field lies on
     # the face's own dark gold.
-    # Far away, ten sides and the seal's field alone: the portico and the star are a pixel or two there.
-    sides = 10 if lighter() else 12
-    rim = lathe([(0, -0.09), (0.88, -0.09), (1, 0), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD_DARK], sides,
-                40).turn(x=90)
+    # Far away, where the whole coin is some 20 pixels across or less, eight sides and a square edge: an octagon's
+    # corners stand out of the circle by under 0.8 of a pixel there, and the dark ring and the bright rounded edge
+    # around the seal, two pixels and one, blur into a ring of their mean colour. The portico
+    # keeps its base and pediment, some 7 pixels wide, so that the stamp does not vanish as the coin comes near, and its
+    # columns, a pixel wide, blur into one band of their mean colour; the gleam stays, and the star, two pixels, goes.
+    # That is 58 triangles in place of 130.
+    sides = 8 if lighter() else 12
+    if lighter():
+        face_ring = mix(GOLD_DARK, GOLD, 0.4)
+        rim = lathe([(0, -0.09), (0.94, -0.09), (0.94, 0.09), (0, 0.09)], [face_ring, GOLD, face_ring], sides, 40)
+    else:
+        rim = lathe([(0, -0.09), (0.88, -0.09), (1, 0), (0.88, 0.09), (0, 0.09)], [GOLD_DARK, GOLD, GOLD, GOLD_DARK],
+                    sides, 40)
     seal = card(oval(0.64, sides=sides), GOLD, -0.094)
     if lighter():
-        return (rim + seal + seal.turn(y=180)).scale(RADIUS)
-    portico = (card(rectangle(-0.36, -0.34, 0.36, -0.26), GOLD_DARK, -0.097) +
-               merge(card(rectangle(x - 0.05, -0.26, x + 0.05, 0.08), GOLD_DARK, -0.097) for x in (-0.24, 0, 0.24)) +
-               card([(-0.42, 0.08), (0.42, 0.08),
-                     (0, 0.3)], GOLD_DARK, -0.097) + card(star(0.14, 0.06), GOLD_LIGHT, -0.099).move(0, 0.45))
-    shine = card([(-0.5, 0.3), (-0.38, 0.48), (-0.2, 0.58), (-0.3, 0.4)], GOLD_LIGHT, -0.098)
-    face = seal + portico + shine
-    return (rim + face + face.turn(y=180)).scale(RADIUS)
+        columns = card(rectangle(-0.29, -0.26, 0.29, 0.08), mix(GOLD, GOLD_DARK, 0.52), -0.097)
+    else:
+        columns = merge(card(rectangle(x - 0.05, -0.26, x + 0.05, 0.08), GOLD_DARK, -0.097) for x in (-0.24, 0, 0.24))
+    portico = (card(rectangle(-0.36, -0.34, 0.36, -0.26), GOLD_DARK, -0.097) + columns +
+               card([(-0.42, 0.08), (0.42, 0.08), (0, 0.3)], GOLD_DARK, -0.097))
+    face = seal + portico
+    if not lighter():
+        face += card(star(0.14, 0.06), GOLD_LIGHT, -0.099).move(0, 0.45)
+    face += card([(-0.5, 0.3), (-0.38, 0.48), (-0.2, 0.58), (-0.3, 0.4)], GOLD_LIGHT, -0.098)
+    return (rim.turn(x=90) + face + face.turn(y=180)).scale(RADIUS)
 
 
 def coins(*places):

@@ -6,7 +6,7 @@ The run is in metres. The road is 12 wide, with lanes at X = -4, 0 and +4, and r
 import numpy as np
 
 from kit import Mesh, Node, box, card, lathe, lighter, merge, rectangle, slab, tube
-from palette import INK, WHITE, mix
+from palette import INK, WHITE, mix, rgba
 
 MARBLE = "#F4ECDD"
 SLATE = "#7E93B5"
@@ -125,19 +125,29 @@ def post(height, radius, colour, foot=INK):
                  [foot, foot, colour, colour], 8)
 
 
-def stack_of_paper(width, height, depth, seed=0, colour=FORM):
-    """A tidy but uneven pile of sheets, with a few coloured folders in it, standing on Y = 0."""
+def stack_of_paper(width, height, depth, seed=0, colour=FORM, joined_far=False):
+    """A tidy but uneven pile of sheets, with a few coloured folders in it, standing on Y = 0. With `joined_far`, a
+    lighter copy joins each run of sheets of one colour into one block at their mean place and turn: their uneven
+    edges are some 0.05 apart, under a pixel where the copy is drawn, and every folder keeps its colour."""
     rng = np.random.default_rng(seed)
-    parts, y = [], 0
+    layers, y = [], 0
     while y < height:
         layer = rng.uniform(0.08, 0.16)
         tint = FOLDER_COLOURS[rng.integers(len(FOLDER_COLOURS))] if rng.random() < 0.3 else colour
         dx, dz = rng.uniform(-0.05, 0.05, 2) * (width, depth)
-        parts.append(
-            block(-width / 2 + dx, y, -depth / 2 + dz, width / 2 + dx, y + layer, depth / 2 + dz,
-                  tint).turn(y=rng.uniform(-6, 6)))
+        layers.append((y, y + layer, tint, dx, dz, rng.uniform(-6, 6)))
         y += layer
-    return merge(parts)
+    if joined_far and lighter():
+        runs = []
+        for layer in layers:
+            if runs and np.array_equal(rgba(runs[-1][-1][2]), rgba(layer[2])):
+                runs[-1].append(layer)
+            else:
+                runs.append([layer])
+        layers = [(run[0][0], run[-1][1], run[0][2], *np.mean([layer[3:] for layer in run], axis=0)) for run in runs]
+    return merge(
+        block(-width / 2 + dx, bottom, -depth / 2 + dz, width / 2 + dx, top, depth / 2 + dz, tint).turn(y=turn)
+        for bottom, top, tint, dx, dz, turn in layers)
 
 
 def rope(start, end, sag, radius, colour, steps=8):

@@ -8,7 +8,7 @@ their origin and reach down to the road (Y = -2) only at the sides of a lane. Bl
 
 import numpy as np
 
-from kit import Node, ball, box, card, cone, lathe, lighter, merge, model, oval, rectangle, slab, tube
+from kit import Mesh, Node, ball, box, card, cone, lathe, lighter, merge, model, oval, rectangle, slab, tube
 from ministry import (BLUE, BRASS, CARDBOARD, CARDBOARD_DARK, CARPET, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE,
                       HAZARD, LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, hazard_bar, mix_light,
                       post, rope, stack_of_paper)
@@ -19,6 +19,24 @@ FOLDER = "ministry"
 
 def two_faced(mesh):
     return mesh + mesh.turn(y=180)
+
+
+def row_of_binders(row, spines, binders):
+    """A shelf's binders side by side along the axis `row` (0 for X, 2 for Z), each a box through the case between two
+    corners, (low, high, colour), its spine on both faces along the axis `spines`. A lighter copy leaves out the faces
+    that stand on the shelf or against a neighbour 0.02 off, hidden or under a pixel where it is drawn: the spines, the
+    tops and the row's two ends stay."""
+    parts = []
+    for i, (low, high, colour) in enumerate(binders):
+        shape = block(*low, *high, colour)
+        if lighter():
+            normal = shape.normals[:, 0]
+            shown = (normal[:, 1] > 0.5) | (np.abs(normal[:, spines]) > 0.5)
+            shown |= (normal[:, row] < -0.5) if i == 0 else False
+            shown |= (normal[:, row] > 0.5) if i == len(binders) - 1 else False
+            shape = Mesh(shape.points[shown], shape.normals[shown], shape.colours[shown])
+        parts.append(shape)
+    return merge(parts)
 
 
 def carton(width, height, depth, colour=CARDBOARD, tilt=0, seed=0):
@@ -240,13 +258,14 @@ def wet_floor_sign():
     return leaf + mark + leaf.turn(y=180)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_paper_stacks():
     """JUMPABLE_SPEEDDOWN_1_1_2: paper stacks on `Root` (turn it about Y), with `Extra0` to `Extra2` to show or hide."""
-    main = merge(stack_of_paper(0.9, 1.1, 0.7, seed).move(x, 0, 0) for seed, x in ((1, -1.1), (2, 0), (3, 1.1)))
+    main = merge(
+        stack_of_paper(0.9, 1.1, 0.7, seed, joined_far=True).move(x, 0, 0) for seed, x in ((1, -1.1), (2, 0), (3, 1.1)))
     extras = [
         Node(f"Extra{i}",
-             stack_of_paper(0.8, h, 0.6, 10 + i).turn(y=20 * i).move(x, 0, z))
+             stack_of_paper(0.8, h, 0.6, 10 + i, joined_far=True).turn(y=20 * i).move(x, 0, z))
         for i, (x, z, h) in enumerate(((-0.6, 0.8, 0.7), (0.7, -0.75, 0.5), (1.4, 0.7, 0.9)))
     ]
     return [Node("Root", main, children=tuple(extras))]
@@ -302,8 +321,8 @@ def trap_lockers():
     looks = []
     for i, colour in enumerate(LOCKER_COLOURS):
         doors = cabinet(3.4, 4.0, 1.2, colour, rows=1 + i % 2 * 4, columns=3 - i % 2, both_sides=True)
-        shape = doors + stack_of_paper(0.8, 0.4, 0.6, i).move(-0.8, 4.0, 0) + carton(0.9, 0.6, 0.8, CARDBOARD, 10).move(
-            0.7, 4.0, 0)
+        shape = doors + stack_of_paper(0.8, 0.4, 0.6, i, joined_far=True).move(-0.8, 4.0, 0) + carton(
+            0.9, 0.6, 0.8, CARDBOARD, 10).move(0.7, 4.0, 0)
         if i % 2 == 0:
             shape += two_faced(
                 merge(
@@ -325,7 +344,7 @@ def trap_messy_table():
     table = desk(7.6, 2.1, 1.6)
     rng = np.random.default_rng(4)
     heap = merge(
-        stack_of_paper(rng.uniform(0.5, 0.8), rng.uniform(0.3, 0.9), 0.5, i).turn(
+        stack_of_paper(rng.uniform(0.5, 0.8), rng.uniform(0.3, 0.9), 0.5, i, joined_far=True).turn(
             y=rng.uniform(-30, 30)).move(x, 2.1, rng.uniform(-0.4, 0.4)) for i, x in enumerate(np.linspace(-3.4, 3.4, 8)))
     lamp = lathe([(0.2, 0), (0.05, 0.05), (0.04, 0.5), (0.25, 0.55), (0.1, 0.8)], ["#2F7A62"] * 4, 8).move(1.7, 2.1, 0.3)
     mug = lathe([(0.09, 0), (0.1, 0.2), (0, 0.18)], [RED, "#5A3020"], 8).move(-1.4, 2.1, -0.5)
@@ -369,14 +388,14 @@ def trap_mango_stall():
     return [Node("Stall", counter + stripes + mangoes + leaves + poles + awning + board)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_paper_stacks_wide():
     """JUMPABLE_SPEEDDOWN_1_3_0: stacks of forms across the three lanes, 1.2 high at most."""
     return [
         Node(
             "Stacks",
             merge(
-                stack_of_paper(0.85, 0.8 + 0.35 * ((i * 5) % 3) / 2, 0.75, 30 + i).turn(y=(i * 37) % 20 -
+                stack_of_paper(0.85, 0.8 + 0.35 * ((i * 5) % 3) / 2, 0.75, 30 + i, joined_far=True).turn(y=(i * 37) % 20 -
                                                                                         10).move(x, 0, ((i * 3) % 3 - 1) * 0.2)
                 for i, x in enumerate(np.linspace(-5.4, 5.4, 12))))
     ]
@@ -473,12 +492,13 @@ def trap_junk_pile():
         0.9, 1.2, 0)
     pile += cabinet(1.3, 1.6, 1.0, LOCKER_COLOURS[3], rows=2, both_sides=True).turn(z=8).move(-0.6, 2.1, 0)
     pile += chair(RED).turn(z=180, y=30).move(0.6, 3.9, 0) + carton(1.4, 0.8, 1.1, CARDBOARD_DARK, -15).move(0.9, 2.1, 0.1)
-    pile += stack_of_paper(0.8, 0.5, 0.6, 5).move(-0.6, 3.7, 0) + carton(1.0, 0.8, 0.9, CARDBOARD, 25).move(1.0, 0, 0.1)
+    pile += stack_of_paper(0.8, 0.5, 0.6, 5, joined_far=True).move(-0.6, 3.7, 0) + carton(1.0, 0.8, 0.9, CARDBOARD,
+                                                                                         25).move(1.0, 0, 0.1)
     pile += cabinet(1.0, 1.2, 0.9, LOCKER_COLOURS[1], rows=2, both_sides=True).move(-1.2, 0, 0)
     return [Node("Root", pile)]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def trap_paper_mountain():
     """BLOCKER_SPEEDDOWN_1_1_0: a mountain of paper one lane wide and 3.8 high, on `Root` (turn it about Y)."""
     rng = np.random.default_rng(8)
@@ -488,7 +508,7 @@ def trap_paper_mountain():
             angle = 2 * np.pi * i / count + level
             stacks.append(
                 stack_of_paper(size, 1.0 if level < 3 else 0.8, size * 0.8,
-                               40 + level * 10 + i).turn(y=rng.uniform(0, 90)).move(
+                               40 + level * 10 + i, joined_far=True).turn(y=rng.uniform(0, 90)).move(
                                    np.cos(angle) * radius, level * 0.95,
                                    np.sin(angle) * radius))
     heap = merge(stacks)
@@ -513,13 +533,15 @@ def trap_shelves():
             y = 0.15 + shelf * 0.95
             binders.append(block(-0.6, y - 0.06, -1.65, 0.6, y, 1.65, DARK_WOOD))
             z = -1.6
+            row = []
             while z < 1.5:
                 w = rng.uniform(0.12, 0.22)
                 h = rng.uniform(0.55, 0.8)
                 colour = FOLDER_COLOURS[rng.integers(5)]
                 # One block through the case shows the binder's spine on both faces.
-                binders.append(block(-0.6, y, z, 0.6, y + h, z + w, colour))
+                row.append(((-0.6, y, z), (0.6, y + h, z + w), colour))
                 z += w + 0.015
+            binders.append(row_of_binders(2, 0, row))
         looks.append(Node(f"Shelf{i}", frame + merge(binders)))
     return looks
 
@@ -552,10 +574,12 @@ def trap_open_cabinet():
         y = 0.25 + shelf * 0.95
         rows.append(block(-1.62, y - 0.06, -0.67, 1.62, y, 0.67, "#8FA3C9"))
         x = -1.55
+        row = []
         while x < 1.4:
             w = rng.uniform(0.12, 0.24)
-            rows.append(block(x, y, -0.68, x + w, y + rng.uniform(0.5, 0.8), 0.68, FOLDER_COLOURS[rng.integers(5)]))
+            row.append(((x, y, -0.68), (x + w, y + rng.uniform(0.5, 0.8), 0.68), FOLDER_COLOURS[rng.integers(5)]))
             x += w + 0.02
+        rows.append(row_of_binders(0, 2, row))
     return [Node("Cabinet", frame + inner + merge(rows))]
 
 
@@ -563,6 +587,6 @@ def trap_open_cabinet():
 def trap_drawer_cabinet():
     """BLOCKER_GAMEOVER_1_1_4: a tall filing cabinet one lane wide, 4.2 high, drawers on both faces, one pulled out."""
     shape = cabinet(3.5, 4.2, 1.2, "#8A9B6E", rows=5, columns=3, both_sides=True)
-    drawer = block(-0.55, 2.5, -1.3, 0.55, 3.15, -0.6, mix_light("#8A9B6E"), 0.03) + stack_of_paper(0.9, 0.3, 0.5, 2).move(
-        0, 3.15, -0.95)
+    drawer = block(-0.55, 2.5, -1.3, 0.55, 3.15, -0.6, mix_light("#8A9B6E"), 0.03) + stack_of_paper(
+        0.9, 0.3, 0.5, 2, joined_far=True).move(0, 3.15, -0.95)
     return [Node("Cabinet", shape + drawer.move(-1.15, -0.02, 0))]

@@ -29,9 +29,11 @@ constexpr float ALARM_WIDTH = 0.04f;
 /// In pixels. A thinner outline is only a faint fringe, and not worth doubling the triangles for.
 constexpr float THINNEST_OUTLINE = 0.7f;
 /// A mesh's lighter copy leaves out details of about this size, in the mesh's units, and is drawn where they would be
-/// fewer than LIGHTER_PIXELS across.
+/// fewer than LIGHTER_PIXELS across, or where the whole mesh would be fewer than LIGHTER_WHOLE_PIXELS: a small thing
+/// can lose more than its details there, as a coin its roundness.
 constexpr float LIGHTER_DETAIL = 0.1f;
 constexpr float LIGHTER_PIXELS = 1.5f;
+constexpr float LIGHTER_WHOLE_PIXELS = 20;
 
 /// How far the global bend of the 3D shaders (shaders/world_effects.inc) may move a point of the box, along each axis.
 /// Both of its terms are convex in the position, so they are greatest at a corner.
@@ -308,8 +310,12 @@ void ScenePass::draw(const Item& item) {
     const Shader& shader = *item.look.material->GetShader();
     const Mat4& model = item.renderer->Owner().LocalToWorld();
     Mesh* mesh = item.renderer->PlacedMesh();
-    if (mesh && mesh->Lighter() && !isAtLeast(model, LIGHTER_DETAIL, LIGHTER_PIXELS))
-        mesh = mesh->Lighter();
+    if (mesh && mesh->Lighter()) {
+        const Vec3& extents = mesh->Bounds().extents;
+        if (!isAtLeast(model, LIGHTER_DETAIL, LIGHTER_PIXELS) ||
+            !isAtLeast(model, 2 * std::max({extents.x, extents.y, extents.z}), LIGHTER_WHOLE_PIXELS))
+            mesh = mesh->Lighter();
+    }
     if (notesFootprints && mesh && hiddenSquares) {
         // Its footprint takes in the smoothing's reach, so nothing of it would show.
         const size_t first = footprints.size();

@@ -163,25 +163,38 @@ TEST_F(Drawing, AMeshScaledToNothingIsLeftOutButOneFlattenedOrTinyIsDrawn) {
     EXPECT_THAT(pixel(), testing::Not(Looks(BLUE))) << "a disc seen face on";
 }
 
-TEST_F(Drawing, FarAwayAMeshIsDrawnAsItsLighterCopy) {
-    // Sixty degrees over a hundred pixels: a tenth of a unit is 1.7 pixels across 5 units from the eye, 0.87 at 10.
+TEST_F(Drawing, AMeshIsDrawnAsItsLighterCopyWhereItsDetailsOrTheWholeOfItAreSmallOnScreen) {
+    // Sixty degrees over a hundred pixels: a tenth of a unit is 1.7 pixels across 5 units from the eye, 0.87 at 10; a
+    // unit is 17 pixels across at 5.
     camera->orthographic = false;
     Mesh lighter(Mesh::Find("quad")->GetData());
-    Mesh heavy(Mesh::Find("sphere")->GetData());
-    heavy.SetLighter(&lighter);
-    const int heavyTriangles = static_cast<int>(heavy.GetData().indices.size() / 3);
+    Mesh small(Mesh::Find("sphere")->GetData());
+    MeshData wide = small.GetData();
+    for (Vec3& position : wide.positions)
+        position *= 4.0f;
+    Mesh large(std::move(wide));
     const auto shape = addShape(R"("mesh": "quad", "material": "materials/toon")");
-    shape->SetMesh(&heavy);
+    struct Case {
+        Mesh* mesh;
+        float depth;
+        float scale;
+        bool isLighter;
+        const char* why;
+    };
     for (const bool joins : {false, true})
-        for (const auto& [depth, scale, triangles] :
-             {std::tuple(-5.0f, 1.0f, heavyTriangles), std::tuple(0.0f, 1.0f, 2),
-              std::tuple(0.0f, 2.0f, heavyTriangles)}) {
+        for (const auto& [mesh, depth, scale, isLighter, why] :
+             {Case{&small, -5, 2, false, "2 units across, its details 3.5 pixels"},
+              Case{&small, -5, 1, true, "a unit across, 17 pixels, though its details are 1.7"},
+              Case{&large, -5, 1, false, "4 units across, its details 1.7 pixels"},
+              Case{&large, 0, 1, true, "its details 0.87 pixels, though it is 35 across"}}) {
+            mesh->SetLighter(&lighter);
+            shape->SetMesh(mesh);
             camera->joinsMeshes = joins;
             shape->Owner().SetPosition({0, 0, depth});
             shape->Owner().SetLocalScale(Vec3(scale));
             graphics.Draw();
-            EXPECT_EQ(graphics.Stats().triangles, triangles + SCREEN_PASSES * 2)
-                << "at " << depth << ", scaled " << scale << (joins ? ", joined" : "");
+            const int triangles = static_cast<int>((isLighter ? lighter : *mesh).GetData().indices.size() / 3);
+            EXPECT_EQ(graphics.Stats().triangles, triangles + SCREEN_PASSES * 2) << why << (joins ? ", joined" : "");
         }
 }
 
