@@ -667,7 +667,7 @@ def wall_simple_pattern():
     return decor("Wall", shape)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def door():
     """DE_1_14: a double door in a marble frame, 3.2 wide and 4.6 high, on a short bit of wall."""
     return decor("Door", wall(5, 6) + door_shape(2.6, 4.2))
@@ -725,29 +725,36 @@ def pipe_horizontal():
     return decor("Pipes", pipes + clamps + valve)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def pipe_vertical():
-    """DE_1_19: a pipe up the wall from the floor to 10, with a gauge."""
-    pipe = tube([(0, 0, -0.4), (0, 10, -0.4)], 0.3, "#8A9BB0", 8) + merge(
-        lathe([(0.38, -0.12), (0.38, 0.12)], BRASS, 8).move(0, y, -0.4) for y in (2, 5, 8))
-    gauge = lathe([(0, 0), (0.3, 0), (0.3, 0.1), (0, 0.1)], BRASS, 10).turn(x=-90).move(0.5, 3.5, -0.5) + card(
-        oval(0.24, sides=10), WHITE, -0.61).move(0.5, 3.5, 0)
-    needle = card(rectangle(-0.02, 0, 0.02, 0.2), RED, -0.62).turn(z=-50).move(0.5, 3.5, 0)
-    return decor("Pipe", pipe + gauge + needle + tube([(0.3, 3.5, -0.45), (0.45, 3.5, -0.45)], 0.06, INK, 4))
+    """DE_1_19: a pipe up the wall from the floor to 10, with a gauge. The lighter copy turns the pipe, its collars and
+    the gauge on six sides, within about 0.05 of the rounder ones, and leaves out the needle."""
+    far = lighter()
+    pipe = tube([(0, 0, -0.4), (0, 10, -0.4)], 0.3, "#8A9BB0", 6 if far else 8) + merge(
+        lathe([(0.38, -0.12), (0.38, 0.12)], BRASS, 6 if far else 8).move(0, y, -0.4) for y in (2, 5, 8))
+    gauge = lathe([(0, 0), (0.3, 0), (0.3, 0.1), (0, 0.1)], BRASS, 6 if far else 10).turn(x=-90).move(0.5, 3.5, -0.5)
+    gauge += card(oval(0.24, sides=6 if far else 10), WHITE, -0.61).move(0.5, 3.5, 0)
+    if not far:
+        gauge += card(rectangle(-0.02, 0, 0.02, 0.2), RED, -0.62).turn(z=-50).move(0.5, 3.5, 0)
+    return decor("Pipe", pipe + gauge + tube([(0.3, 3.5, -0.45), (0.45, 3.5, -0.45)], 0.06, INK, 4))
 
 
 def clock():
-    """A wall clock 2.4 across, centred on its origin: a brass case, a dial of twelve marks and the hands at ten to two."""
-    case = lathe([(0, 0), (1.2, 0), (1.2, 0.25), (1.05, 0.3), (0, 0.3)], [BRASS, BRASS, DARK_WOOD, DARK_WOOD], 20).turn(x=-90)
-    dial = card(oval(1.0, sides=20), "#FFFBF0", -0.31)
+    """A wall clock 2.4 across, centred on its origin: a brass case, a dial of twelve marks and the hands at ten to two.
+    A lighter copy turns the case and the dial on twelve sides, within 0.03 of the rounder ones, and leaves out the
+    marks, 0.06 wide."""
+    sides = 12 if lighter() else 20
+    case = lathe([(0, 0), (1.2, 0), (1.2, 0.25), (1.05, 0.3), (0, 0.3)], [BRASS, BRASS, DARK_WOOD, DARK_WOOD],
+                 sides).turn(x=-90)
+    dial = card(oval(1.0, sides=sides), "#FFFBF0", -0.31)
     marks = merge(card(rectangle(-0.03, 0.78, 0.03, 0.93), INK, -0.32).turn(z=a) for a in range(0, 360, 30))
     hands = card(rectangle(-0.04, -0.05, 0.04, 0.7), INK, -0.33).turn(z=-60) + card(rectangle(-0.05, -0.05, 0.05, 0.5), INK,
                                                                                     -0.34).turn(z=100)
     hands += card(oval(0.08, sides=8), RED, -0.35)
-    return case + dial + marks + hands
+    return case + dial + hands if lighter() else case + dial + marks + hands
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def takif():
     """DE_1_20: the great clock of the waiting hall, 2.4 across, its centre 6 above the floor."""
     bracket = block(-0.15, 1.1, -0.1, 0.15, 2.5, 0.02, BRASS)
