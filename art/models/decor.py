@@ -8,8 +8,8 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import (Node, arc, ball, card, glow, lathe, lighter, merge, model, oval, polygons, rectangle, rounded, skin, slab,
-                 star, tube)
+from kit import (Mesh, Node, arc, ball, card, face_normals, glow, lathe, lighter, merge, model, oval, polygons,
+                 rectangle, rounded, skin, slab, star, tube, unit)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
@@ -22,8 +22,52 @@ WAINSCOT = "#2F7A62"
 GLASS = "#9FD8F0"
 
 
-def decor(name, mesh):
-    return [Node(name, mesh.turn(y=180), "toon")]
+def decor(name, mesh, from_behind=False):
+    """A node of decor beside the road, built facing -Z and turned round, without the faces that no view from the
+    road meets: those turned straight back, within a metre of its front (the road and the camera stay further off),
+    and those that lie on a face of another of its solids. `from_behind` keeps the backs for what may be seen from
+    its far side. Bottoms stay: the run's scene raises a facade over the end of the start, where they are seen."""
+    return [Node(name, (against_faces_dropped(mesh) if from_behind else seen_from_road(mesh)).turn(y=180), "toon")]
+
+
+def seen_from_road(mesh):
+    normals = unit(face_normals(mesh.points))
+    back = (normals[:, 2] > 0.999) & (mesh.points[..., 2].min(axis=1) > -1)
+    kept = ~(back | against_a_face(mesh.points, normals))
+    return Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept])
+
+
+def against_faces_dropped(mesh):
+    kept = ~against_a_face(mesh.points, unit(face_normals(mesh.points)))
+    return Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept])
+
+
+def against_a_face(points, normals):
+    """Which faces turned along X or Y lie on a rectangle of the mesh that faces the other way, as where two bays of a
+    row meet or a band sits on another: each is inside the other's solid. (Along Z a card drawn on both sides has two
+    such faces, so it is left alone.)"""
+    hidden = np.zeros(len(points), bool)
+    for axis in (0, 1):
+        across = [k for k in range(3) if k != axis]
+        low, high = points[..., across].min(axis=1), points[..., across].max(axis=1)
+        flat = np.abs(points[..., axis].max(axis=1) - points[..., axis].min(axis=1)) < 1e-6
+        level = points[:, 0, axis].round(4)
+        corners = points[..., across]
+        doubled = np.abs(np.cross(corners[:, 1] - corners[:, 0], corners[:, 2] - corners[:, 0]))
+        halves = np.abs(doubled - np.prod(high - low, axis=1)) < 1e-6
+        for sign in (1, -1):
+            facing, opposite = flat & (normals[:, axis] * sign > 0.999), flat & (normals[:, axis] * sign < -0.999)
+            rectangles = {}
+            for i in np.where(opposite & halves)[0]:
+                key = (level[i], *low[i].round(4), *high[i].round(4))
+                rectangles[key] = rectangles.get(key, 0) + 1
+            # A rectangle is whole where both its halves are there.
+            whole = np.array([key for key, count in rectangles.items() if count >= 2]).reshape(-1, 5)
+            for i in np.where(facing)[0]:
+                on = whole[np.abs(whole[:, 0] - level[i]) < 1e-4]
+                hidden[i] = bool(np.any(np.all(on[:, 1:3] <= low[i] + 1e-4, axis=1) &
+                                        np.all(on[:, 3:5] >= high[i] - 1e-4, axis=1)))
+    return hidden
 
 
 def front(mesh):
@@ -83,9 +127,19 @@ def door_shape(width, height, colour=DARK_WOOD):
     panels = merge(
         card(rectangle(x - width * 0.17, y, x + width * 0.17, y + height * 0.3), mix(colour, WHITE, 0.15), -0.11)
         for x in (-width / 4, width / 4) for y in (height * 0.12, height * 0.55))
-    knobs = merge(ball(0.1, BRASS, 6, 3).move(x, height * 0.48, -0.15) for x in (-0.2, 0.2))
+    # Far off a knob is a dot of brass a few pixels across, a card in place of a ball.
+    knob = card(oval(0.1, sides=4), BRASS, -0.2) if lighter() else ball(0.1, BRASS, 6, 3)
+    knobs = merge(knob.move(x, height * 0.48, -0.15) for x in (-0.2, 0.2))
     plate = card(rectangle(-0.5, height + 0.05, 0.5, height + 0.32), BRASS, -0.16)
     return frame + leaves + panels + knobs + plate
+
+
+def papers(width, height, depth, seed):
+    """A pile of forms on a counter or a cabinet: in a lighter copy one block of paper, whose sheets and folders, a
+    tenth of a unit thick, are under a pixel and a half there."""
+    if lighter():
+        return block(-width / 2, 0, -depth / 2, width / 2, height, depth / 2, FORM)
+    return stack_of_paper(width, height, depth, seed)
 
 
 def counter_window(width, height, colour, trim=BRASS):
@@ -106,9 +160,11 @@ def counter_window(width, height, colour, trim=BRASS):
     sign = block(-0.9, height - 0.85, -0.2, 0.9, height - 0.2, 0.02, INK) + card(
         rectangle(-0.8, height - 0.78, 0.8, height - 0.27), trim, -0.21)
     number = card(oval(0.2, sides=10, at=(0, height - 0.52)), INK, -0.22)
-    bell = lathe([(0.14, 0), (0.1, 0.1), (0, 0.14)], BRASS, 8).move(-width / 2 + 0.7, 1.45, -0.35)
-    forms = stack_of_paper(0.5, 0.25, 0.35, 3).move(width / 2 - 0.8, 1.45, -0.3)
-    lamp = ball((0.3, 0.2, 0.3), HAZARD, 8, 3).move(0, height + 0.05, -0.3)
+    # Far off the bell and the lamp are a few pixels each: fewer sides.
+    far = lighter()
+    bell = lathe([(0.14, 0), (0.1, 0.1), (0, 0.14)], BRASS, 5 if far else 8).move(-width / 2 + 0.7, 1.45, -0.35)
+    forms = papers(0.5, 0.25, 0.35, 3).move(width / 2 - 0.8, 1.45, -0.3)
+    lamp = ball((0.3, 0.2, 0.3), HAZARD, *((6, 2) if far else (8, 3))).move(0, height + 0.05, -0.3)
     return booth + base + ledge + hatch + glass + opening + clerk + sign + number + bell + forms + lamp
 
 
@@ -196,7 +252,7 @@ def bloc_casiers():
     shape = merge(
         cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1, flat_drawers=True).move(-5 + i * 2, 0, 0.5)
         for i in range(6))
-    shape += merge(carton(1.2, 0.7).move(x, 4.4, 0.5) for x in (-4, 1.5)) + stack_of_paper(1, 0.5, 0.7, 3).move(4, 4.4, 0.5)
+    shape += merge(carton(1.2, 0.7).move(x, 4.4, 0.5) for x in (-4, 1.5)) + papers(1, 0.5, 0.7, 3).move(4, 4.4, 0.5)
     return decor("Lockers", shape)
 
 
@@ -205,9 +261,12 @@ def carton(width, height, colour=CARDBOARD):
         -0.08, height, -width * 0.41, 0.08, height + 0.01, width * 0.41, "#E8D5A0")
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def pipers_arch():
-    """DE_1_4: an arch of pipes over the road, 16 wide and 11 high inside, with valves and gauges."""
+    """DE_1_4: an arch of pipes over the road, 16 wide and 11 high inside, with valves and gauges. The lighter copy
+    turns the pipes, valves and gauges on six sides, within 0.05 of the rounder ones, and leaves out the gauges'
+    needles."""
+    sides = 6 if lighter() else 8
     bends = []
     for i, (radius, colour) in enumerate(((0.35, "#5FA08A"), (0.28, "#D9743A"), (0.3, "#8A9BB0"))):
         offset = (i - 1) * 0.8
@@ -215,11 +274,12 @@ def pipers_arch():
                 (-8.5 - i * 0.6, 8, offset)] + [(np.cos(a) * (8.5 + i * 0.6), 8 + np.sin(a) * 3, offset)
                                                 for a in np.linspace(np.pi, 0, 9)[1:-1]] + [(8.5 + i * 0.6, 8, offset),
                                                                                             (8.5 + i * 0.6, -0.5, offset)]
-        bends.append(tube(path, radius, colour, 8))
-    valves = merge(lathe([(0.35, 0), (0.35, 0.08)], RED, 8).turn(z=90).move(x, 4, 0.8) for x in (-8.5, 8.5))
-    gauges = merge(
-        card(oval(0.3, sides=10), WHITE).move(x, 6, -0.6) +
-        card(rectangle(-0.02, 0, 0.02, 0.25), INK, -0.01).turn(z=-40).move(x, 6, -0.6) for x in (-9.1, 9.1))
+        bends.append(tube(path, radius, colour, sides))
+    valves = merge(lathe([(0.35, 0), (0.35, 0.08)], RED, sides).turn(z=90).move(x, 4, 0.8) for x in (-8.5, 8.5))
+    gauges = merge(card(oval(0.3, sides=6 if lighter() else 10), WHITE).move(x, 6, -0.6) for x in (-9.1, 9.1))
+    if not lighter():
+        needle = card(rectangle(-0.02, 0, 0.02, 0.25), INK, -0.01).turn(z=-40)
+        gauges += merge(needle.move(x, 6, -0.6) for x in (-9.1, 9.1))
     return [Node("Arch", merge(bends) + valves + front(gauges), "toon")]
 
 
@@ -570,18 +630,20 @@ def front_mark_exit():
     return door + light + figure + arrow
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def wall_seda():
-    """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high."""
+    """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high. The lighter copy turns the drapes' folds on five
+    sides, which the folds before them hide but at the drapes' edges, and the rods' knobs on four."""
+    far = lighter()
     shape = wall(12, 8, colour="#C9A27A") + cove(12, 8)
     for x in (-3, 3):
         folds = merge(
             tube([(x + dx, 7.6, -0.3), (x + dx * 1.1, 4, -0.35 - 0.1 *
-                                        (i % 2)), (x + dx * 0.6, 0.4, -0.3)], 0.32, CARPET_DARK if i % 2 else CARPET, 6)
-            for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
+                                        (i % 2)), (x + dx * 0.6, 0.4, -0.3)], 0.32, CARPET_DARK if i % 2 else CARPET,
+                 5 if far else 6) for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
         tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, 4)
         shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS) + merge(
-            ball(0.12, BRASS, 6, 3).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
+            ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
     return decor("Wall", shape)
 
 
@@ -605,7 +667,7 @@ def wall_simple_pattern():
     return decor("Wall", shape)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def door():
     """DE_1_14: a double door in a marble frame, 3.2 wide and 4.6 high, on a short bit of wall."""
     return decor("Door", wall(5, 6) + door_shape(2.6, 4.2))
@@ -663,40 +725,50 @@ def pipe_horizontal():
     return decor("Pipes", pipes + clamps + valve)
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def pipe_vertical():
-    """DE_1_19: a pipe up the wall from the floor to 10, with a gauge."""
-    pipe = tube([(0, 0, -0.4), (0, 10, -0.4)], 0.3, "#8A9BB0", 8) + merge(
-        lathe([(0.38, -0.12), (0.38, 0.12)], BRASS, 8).move(0, y, -0.4) for y in (2, 5, 8))
-    gauge = lathe([(0, 0), (0.3, 0), (0.3, 0.1), (0, 0.1)], BRASS, 10).turn(x=-90).move(0.5, 3.5, -0.5) + card(
-        oval(0.24, sides=10), WHITE, -0.61).move(0.5, 3.5, 0)
-    needle = card(rectangle(-0.02, 0, 0.02, 0.2), RED, -0.62).turn(z=-50).move(0.5, 3.5, 0)
-    return decor("Pipe", pipe + gauge + needle + tube([(0.3, 3.5, -0.45), (0.45, 3.5, -0.45)], 0.06, INK, 4))
+    """DE_1_19: a pipe up the wall from the floor to 10, with a gauge. The lighter copy turns the pipe, its collars and
+    the gauge on six sides, within about 0.05 of the rounder ones, and leaves out the needle."""
+    far = lighter()
+    pipe = tube([(0, 0, -0.4), (0, 10, -0.4)], 0.3, "#8A9BB0", 6 if far else 8) + merge(
+        lathe([(0.38, -0.12), (0.38, 0.12)], BRASS, 6 if far else 8).move(0, y, -0.4) for y in (2, 5, 8))
+    gauge = lathe([(0, 0), (0.3, 0), (0.3, 0.1), (0, 0.1)], BRASS, 6 if far else 10).turn(x=-90).move(0.5, 3.5, -0.5)
+    gauge += card(oval(0.24, sides=6 if far else 10), WHITE, -0.61).move(0.5, 3.5, 0)
+    if not far:
+        gauge += card(rectangle(-0.02, 0, 0.02, 0.2), RED, -0.62).turn(z=-50).move(0.5, 3.5, 0)
+    return decor("Pipe", pipe + gauge + tube([(0.3, 3.5, -0.45), (0.45, 3.5, -0.45)], 0.06, INK, 4))
 
 
 def clock():
-    """A wall clock 2.4 across, centred on its origin: a brass case, a dial of twelve marks and the hands at ten to two."""
-    case = lathe([(0, 0), (1.2, 0), (1.2, 0.25), (1.05, 0.3), (0, 0.3)], [BRASS, BRASS, DARK_WOOD, DARK_WOOD], 20).turn(x=-90)
-    dial = card(oval(1.0, sides=20), "#FFFBF0", -0.31)
+    """A wall clock 2.4 across, centred on its origin: a brass case, a dial of twelve marks and the hands at ten to two.
+    A lighter copy turns the case and the dial on twelve sides, within 0.03 of the rounder ones, and leaves out the
+    marks, 0.06 wide."""
+    sides = 12 if lighter() else 20
+    case = lathe([(0, 0), (1.2, 0), (1.2, 0.25), (1.05, 0.3), (0, 0.3)], [BRASS, BRASS, DARK_WOOD, DARK_WOOD],
+                 sides).turn(x=-90)
+    dial = card(oval(1.0, sides=sides), "#FFFBF0", -0.31)
     marks = merge(card(rectangle(-0.03, 0.78, 0.03, 0.93), INK, -0.32).turn(z=a) for a in range(0, 360, 30))
     hands = card(rectangle(-0.04, -0.05, 0.04, 0.7), INK, -0.33).turn(z=-60) + card(rectangle(-0.05, -0.05, 0.05, 0.5), INK,
                                                                                     -0.34).turn(z=100)
     hands += card(oval(0.08, sides=8), RED, -0.35)
-    return case + dial + marks + hands
+    return case + dial + hands if lighter() else case + dial + marks + hands
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def takif():
     """DE_1_20: the great clock of the waiting hall, 2.4 across, its centre 6 above the floor."""
     bracket = block(-0.15, 1.1, -0.1, 0.15, 2.5, 0.02, BRASS)
     return decor("Clock", (clock() + bracket).move(0, 6, 0))
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def golden_pillar():
-    """DE_1_21: a gilded column, 1.8 across and 10 high."""
+    """DE_1_21: a gilded column, 1.8 across and 10 high. The lighter copy turns on eight sides and leaves out the
+    flutes, a tenth of a unit wide."""
     shaft = lathe([(0.9, 0), (0.9, 0.5), (0.7, 0.7), (0.62, 1), (0.55, 8.8), (0.75, 9.2), (0.9, 9.5), (0.9, 10)],
-                  [STONE, STONE, BRASS, "#FFD84D", BRASS, BRASS, STONE], 10, 40)
+                  [STONE, STONE, BRASS, "#FFD84D", BRASS, BRASS, STONE], 8 if lighter() else 10, 40)
+    if lighter():
+        return decor("Pillar", shaft)
     flutes = merge(card(rectangle(-0.05, 1.2, 0.05, 8.6), "#E09A0B", -0.58).turn(y=a) for a in range(-60, 61, 30))
     return decor("Pillar", shaft + flutes)
 
@@ -752,7 +824,7 @@ def panneaux_information():
         marks = merge(card(rectangle(side * x, -0.05, side * (x + 0.25), 0.05), WHITE, -0.05) for x in (0.3, 0.7))
         boards.append((board + marks + marks.turn(y=180)).move(0, y, 0))
     top = ball(0.2, BRASS, 6, 3).move(0, 4.55, 0)
-    return decor("Signs", pole + merge(boards) + top)
+    return decor("Signs", pole + merge(boards) + top, from_behind=True)
 
 
 @model(folder=FOLDER, lighter=True)
@@ -776,12 +848,13 @@ def road_portion():
     return [Node("Road", slab_body + tiles + runner + border, "toon")]
 
 
-@model(folder=FOLDER)
+@model(folder=FOLDER, lighter=True)
 def bloc_horizontal():
-    """DE_1_27: a long low counter along the wall, 12 long and 1.4 high, with files on it."""
+    """DE_1_27: a long low counter along the wall, 12 long and 1.4 high, with files on it, each one block in the lighter
+    copy."""
     body = block(-6, 0, -1.2, 6, 1.2, 0, WOOD) + block(-6.1, 1.2, -1.3, 6.1, 1.4, 0.02, DARK_WOOD)
     panels = merge(card(rectangle(x - 0.8, 0.2, x + 0.8, 1.0), mix(WOOD, WHITE, 0.2), -1.21) for x in np.arange(-5, 5.1, 2))
-    files = merge(stack_of_paper(0.6, 0.3 + 0.1 * (i % 3), 0.5, i).move(x, 1.4, -0.6) for i, x in enumerate((-4.5, -1, 2.5, 5)))
+    files = merge(papers(0.6, 0.3 + 0.1 * (i % 3), 0.5, i).move(x, 1.4, -0.6) for i, x in enumerate((-4.5, -1, 2.5, 5)))
     return decor("Counter", body + panels + files)
 
 
@@ -831,7 +904,7 @@ def module(kind, length=6, height=10):
         shape += door_shape(2.4, 4) + window_shape(1.6, 2, 6.2)
     else:
         shape += cabinet(4.2, 3.8, 0.8, "#6F86A8", rows=4, columns=3, flat_drawers=True).move(0, 0, -0.4) + merge(
-            stack_of_paper(0.6, 0.4, 0.5, i).move(x, 3.8, -0.4) for i, x in enumerate((-1.4, 0.2, 1.5)))
+            papers(0.6, 0.4, 0.5, i).move(x, 3.8, -0.4) for i, x in enumerate((-1.4, 0.2, 1.5)))
     return shape
 
 
@@ -946,7 +1019,7 @@ def casier():
 def logo_ministry():
     """DE_1_40: the ministry's seal, 4 across, its centre on its origin, to hang on a wall or over the road. Its back is
     the brass disc alone: on a wall it is not seen, and over the road only once the runner has passed under it."""
-    return decor("Logo", emblem(2.0))
+    return decor("Logo", emblem(2.0), from_behind=True)
 
 
 # The road's own start, before its first record: two segments, each a length of 12 flat and then 12 that falls into the
@@ -1195,7 +1268,7 @@ def entrance_furniture(part):
     first, last = next((a, b) for name, a, b in START_PARTS if name == part)
     pieces += [(side, z0 + 8, window_shape(2, 2.6, 5.6)) for z0 in range(first, last, 12) for side in (-1, 1)
                if not any(a <= z0 < b for a, b in START_FALLS)]
-    return merge(on_wall(piece, side, z) for side, z, piece in pieces) if pieces else None
+    return merge(on_wall(seen_from_road(piece), side, z) for side, z, piece in pieces) if pieces else None
 
 
 def queue_displays():
@@ -1353,6 +1426,17 @@ def striped_paper(side, inner, z0, z1, floor):
     return merge(stripes)
 
 
+def inside_faces(mesh):
+    """The start's mesh without the faces that no view from inside it meets: those of its walls turned straight away
+    from the road, 7.5 or more off its axis, and the bottoms of what reaches down past the lowest floor."""
+    normals = unit(face_normals(mesh.points))
+    x = mesh.points[..., 0]
+    outwards = ((normals[:, 0] > 0.999) & (x.min(axis=1) > 7.5)) | ((normals[:, 0] < -0.999) & (x.max(axis=1) < -7.5))
+    under = (normals[:, 1] < -0.999) & (mesh.points[..., 1].max(axis=1) < start_floor(60) - 2)
+    kept = ~(outwards | under)
+    return Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept])
+
+
 @model(folder=FOLDER, lighter=True)
 def start_hall():
     """The stairwell that the run starts in, 72 long and from 23 below the start to 9 above it, in three parts that each
@@ -1384,7 +1468,7 @@ def start_hall():
         if name == "Hall":
             housings, screens = queue_displays()
             parts.append(housings)
-        nodes.append(Node(name, merge(parts), "toon"))
+        nodes.append(Node(name, inside_faces(merge(parts)), "toon"))
     # The displays' screens are lit: they take no light, as the exit's sign does.
     nodes.append(Node("Screens", screens, "unlit"))
     # The front's dressing is a node of its own, whose bounds lie at the far end, where its lighter copy is drawn.

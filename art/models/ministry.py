@@ -5,7 +5,7 @@ The run is in metres. The road is 12 wide, with lanes at X = -4, 0 and +4, and r
 
 import numpy as np
 
-from kit import Mesh, Node, box, card, lathe, lighter, merge, rectangle, slab, tube
+from kit import Mesh, Node, box, card, lathe, lighter, merge, polygons, rectangle, slab, tube
 from palette import INK, WHITE, mix, rgba
 
 MARBLE = "#F4ECDD"
@@ -55,28 +55,13 @@ def sheet_of_paper(width, height, colour=FORM, lines=3, z=0):
     return front + front.turn(y=180)
 
 
-def relief(x0, y0, z0, x1, y1, z1, colour):
-    """A box from two corners that stands out of a surface at z1 towards -Z: it has no face against that surface."""
-    solid = block(x0, y0, z0, x1, y1, z1, colour)
-    shown = solid.normals[:, 0, 2] < 0.5
-    return Mesh(solid.points[shown], solid.normals[shown], solid.colours[shown])
-
-
-def drawer_front(width, height, colour, z, handle=BRASS, flat=False):
-    """A drawer's face at depth z, seen from -Z: a panel, a handle and a label. A flat panel is a card of two triangles
-    where the raised one is a box of twelve, whose edges show only at a slant unless an outline inks them."""
+def drawer_front(width, height, colour, z, handle=BRASS):
+    """A raised drawer's face at depth z, seen from -Z: a panel, a handle and a label, boxes whose edges an outline
+    inks. Drawers beside the road are flat, as `cabinet(..., flat_drawers=True)` draws them."""
     inner = (-width / 2 + 0.03, -height / 2 + 0.03, width / 2 - 0.03, height / 2 - 0.03)
-    if flat:
-        panel = card(rectangle(*inner), colour, z - 0.03)
-        pull = relief(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
-    else:
-        panel = block(inner[0], inner[1], z - 0.03, inner[2], inner[3], z, colour)
-        pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
+    panel = block(inner[0], inner[1], z - 0.03, inner[2], inner[3], z, colour)
+    pull = block(-width * 0.18, -0.035, z - 0.08, width * 0.18, 0.035, z - 0.03, handle)
     label = card(rectangle(-width * 0.15, height * 0.12, width * 0.15, height * 0.3), FORM, z - 0.032)
-    if lighter() and flat:
-        # Far away the handle is a line under a pixel thick, and flat drawers line the walls, seen at a slant: it is
-        # left out.
-        return panel + label
     if lighter():
         # A raised drawer's cabinet stands in a lane, seen face on, where the handle is still a dash of brass across
         # the drawer: a card of two triangles keeps it where the box of twelve was.
@@ -88,16 +73,46 @@ def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False, f
     """A filing cabinet standing on Y = 0, centred, with its drawers towards -Z (and +Z too when both sides show)."""
     body = block(-width / 2, 0.05, -depth / 2, width / 2, height, depth / 2, colour, 0.04)
     plinth = block(-width / 2 + 0.05, 0, -depth / 2 + 0.05, width / 2 - 0.05, 0.1, depth / 2 - 0.05, INK)
-    drawers = []
     cell_w, cell_h = (width - 0.1) / columns, (height - 0.2) / rows
+    if flat_drawers:
+        return body + plinth + flat_drawer_fronts(width, depth, colour, rows, columns, cell_w, cell_h)
+    drawers = []
     for row in range(rows):
         for column in range(columns):
             x = -width / 2 + 0.05 + cell_w * (column + 0.5)
             y = 0.15 + cell_h * (row + 0.5)
-            drawers.append(drawer_front(cell_w, cell_h, mix_light(colour), -depth / 2, flat=flat_drawers).move(x, y))
+            drawers.append(drawer_front(cell_w, cell_h, mix_light(colour), -depth / 2).move(x, y))
     front = merge(drawers)
     shape = body + plinth + front
     return shape + front.turn(y=180) if both_sides else shape
+
+
+def flat_drawer_fronts(width, depth, colour, rows, columns, cell_w, cell_h):
+    """The flat drawers of a cabinet beside the road, cards on its front: one of the drawers' colour over them all, the
+    gaps between them as bands of the body's colour just before it (a card for each drawer took twice the triangles for
+    the same picture), and on each drawer a label and a handle, a bar's front and top: the camera looks down on them
+    all, and the bar's ends are under a pixel. A lighter copy leaves out the handles, lines under a pixel thick seen at
+    a slant."""
+    z = -depth / 2
+    left, bottom = -width / 2 + 0.05, 0.15
+    right, top = left + cell_w * columns, bottom + cell_h * rows
+    parts = [card(rectangle(left + 0.03, bottom + 0.03, right - 0.03, top - 0.03), mix_light(colour), z - 0.03)]
+    parts += [card(rectangle(left + cell_w * k - 0.03, bottom + 0.03, left + cell_w * k + 0.03, top - 0.03), colour,
+                   z - 0.035) for k in range(1, columns)]
+    parts += [card(rectangle(left + 0.03, bottom + cell_h * k - 0.03, right - 0.03, bottom + cell_h * k + 0.03), colour,
+                   z - 0.035) for k in range(1, rows)]
+    for row in range(rows):
+        for column in range(columns):
+            x, y = left + cell_w * (column + 0.5), bottom + cell_h * (row + 0.5)
+            label = rectangle(x - cell_w * 0.15, y + cell_h * 0.12, x + cell_w * 0.15, y + cell_h * 0.3)
+            parts.append(card(label, FORM, z - 0.032))
+            if not lighter():
+                x0, x1 = x - cell_w * 0.18, x + cell_w * 0.18
+                parts.append(card(rectangle(x0, y - 0.035, x1, y + 0.035), BRASS, z - 0.08))
+                upper, front, back = y + 0.035, z - 0.08, z - 0.03
+                bar_top = [(x0, upper, front), (x0, upper, back), (x1, upper, back), (x1, upper, front)]
+                parts.append(polygons([(bar_top, BRASS)]))
+    return merge(parts)
 
 
 def mix_light(colour, share=0.25):
