@@ -82,10 +82,15 @@ bool Graphics::WarmUpSome(int looks) {
         return true;
     const bool isDone = compositor->WarmUpSome(Viewport(), Surface(), looks);
     returnFreedHeap();
-    // Every shader has its code now; what follows draws with it.
-    if (isDone)
-        releaseDriverPages("the shaders' code generated, step by step");
     return isDone;
+}
+
+bool Graphics::WarmUpWithin(std::chrono::duration<double, std::milli> budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!WarmUpSome(1))
+        if (std::chrono::steady_clock::now() - start >= budget)
+            return false;
+    return true;
 }
 
 float Graphics::WarmedShare() const {
