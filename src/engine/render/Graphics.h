@@ -88,6 +88,8 @@ private:
     std::optional<PixelRect> viewport;
     std::optional<glm::ivec2> surfaceSize;
     std::unique_ptr<Compositor> compositor;
+    /// Of the steps of WarmUpSome since the driver's pages were last given back.
+    std::chrono::duration<double, std::milli> warmedSinceRelease{0};
 };
 
 } // namespace Tarvo
