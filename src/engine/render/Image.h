@@ -74,8 +74,8 @@ struct Image {
     /// pixels do not darken edges.
     Image Halved() const;
     /// The next of a texture's smaller copies: half as large each way, rounded down and at least 1, each pixel the
-    /// mean of what it covers of this one, where an odd side gives each of its pixels a share of the middle one. Every
-    /// channel counts alike, so an RGBA image is premultiplied first; coverage has its one.
+    /// mean of what it covers of this one; along an odd side they cover equal lengths and share the pixels between
+    /// them. Every channel counts alike, so an RGBA image is premultiplied first; coverage has its one.
     Image Reduced() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
