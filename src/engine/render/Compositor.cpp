@@ -8,13 +8,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 namespace Tarvo {
 
 namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
-constexpr int LAST_WARM_STAGE = 8;
+constexpr int LAST_WARM_STAGE = 9;
 /// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
 /// (KeptFrame), since drawing it costs more than finding where it changed.
 constexpr float KEPT_OVERLAY_SHARE = 0.5f;
@@ -143,6 +145,19 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
             texture->Upload(device);
+    // After every step of WarmUpSome only the looks met since are left: the screen's passes and the overlay draw the
+    // same whatever the scenes hold. Drawing them all again took some 50 ms of the frame that shows the first step.
+    if (warmStage > LAST_WARM_STAGE) {
+        bindScene();
+        scenePass.WarmUpSome(std::numeric_limits<int>::max());
+        bindComposed();
+        scenePass.WarmUpSome(std::numeric_limits<int>::max(), true);
+        bindScreen();
+        glReleaseShaderCompiler();
+        warmStage = 0;
+        isWarm = true;
+        return;
+    }
 
     bindScene();
     scenePass.WarmUp();
@@ -232,6 +247,9 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         overlayPass.Begin(canvasArea, viewport);
         overlayPass.WarmUp();
         overlayPass.End();
+        ++warmStage;
+        break;
+    case 9:
         warmStillLayer(*scene.GetTexture());
         stillLayer.Drop();
         ++warmStage;

@@ -36,6 +36,10 @@ void returnFreedHeap() {
 #endif
 }
 
+/// With the driver's cache empty, the warm-up generates code for a few seconds, and the compiler's pages that it
+/// touches meanwhile would all stay counted until its end. With the code cached it is done well within this.
+constexpr std::chrono::duration<double, std::milli> RELEASE_WHILE_WARMING{250};
+
 } // namespace
 
 Graphics::Graphics() {
@@ -80,12 +84,23 @@ void Graphics::WarmUp() {
 bool Graphics::WarmUpSome(int looks) {
     if (!compositor)
         return true;
+    const auto start = std::chrono::steady_clock::now();
     const bool isDone = compositor->WarmUpSome(Viewport(), Surface(), looks);
     returnFreedHeap();
-    // Every shader has its code now; what follows draws with it.
-    if (isDone)
-        releaseDriverPages("the shaders' code generated, step by step");
+    warmedSinceRelease += std::chrono::steady_clock::now() - start;
+    if (warmedSinceRelease >= RELEASE_WHILE_WARMING) {
+        releaseDriverPages("some shaders' code generated");
+        warmedSinceRelease = {};
+    }
     return isDone;
+}
+
+bool Graphics::WarmUpWithin(std::chrono::duration<double, std::milli> budget) {
+    const auto start = std::chrono::steady_clock::now();
+    while (!WarmUpSome(1))
+        if (std::chrono::steady_clock::now() - start >= budget)
+            return false;
+    return true;
 }
 
 float Graphics::WarmedShare() const {

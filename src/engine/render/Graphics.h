@@ -3,6 +3,7 @@
 #include "engine/base/Signal.h"
 #include "engine/render/Overlay.h"
 
+#include <chrono>
 #include <memory>
 
 namespace Tarvo {
@@ -57,8 +58,13 @@ public:
     /// stalls on first use. Call it behind a loading screen; it is cheap to repeat, and does nothing before Attach.
     void WarmUp();
     /// The scene's part of it, a few looks at a time, so that a loading screen can go on moving meanwhile: true when
-    /// it is all done, and at once before Attach. WarmUp still finishes the job, quickly after this.
+    /// it is all done, and at once before Attach. WarmUp still finishes the job, quickly after this, and gives back the
+    /// pages that generating the code needed.
     bool WarmUpSome(int looks);
+    /// Steps of WarmUpSome, a look at a time, until they have taken `budget` or it is all done, which it answers. A
+    /// step that meets a shader whose code is not in the driver's cache may take some tens of milliseconds, and is
+    /// never cut short, so a frame can go over by one step.
+    bool WarmUpWithin(std::chrono::duration<double, std::milli> budget);
     /// How far the warm-up has come: 0 before WarmUpSome, 1 after WarmUp, and 1 before Attach, when there is none.
     float WarmedShare() const;
 
@@ -82,6 +88,8 @@ private:
     std::optional<PixelRect> viewport;
     std::optional<glm::ivec2> surfaceSize;
     std::unique_ptr<Compositor> compositor;
+    /// Of the steps of WarmUpSome since the driver's pages were last given back.
+    std::chrono::duration<double, std::milli> warmedSinceRelease{0};
 };
 
 } // namespace Tarvo

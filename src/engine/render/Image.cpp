@@ -178,6 +178,83 @@ Image Image::Halved() const {
     return half;
 }
 
+namespace {
+
+/// Of one side of an image reduced to `reduced` pixels from `whole`: the pixels of the whole that each reduced one
+/// covers, from `first`, and how much of each. Counted in units of which each pixel of the whole holds `reduced`, so
+/// that the weights are whole numbers and add up to `whole`.
+struct Cover {
+    int first = 0;
+    int count = 0;
+    std::array<unsigned, 3> weights{};
+};
+
+std::vector<Cover> coversAlong(int whole, int reduced) {
+    std::vector<Cover> covers(static_cast<size_t>(reduced));
+    for (int pixel = 0; pixel < reduced; ++pixel) {
+        const int from = pixel * whole;
+        const int to = from + whole;
+        Cover& cover = covers[static_cast<size_t>(pixel)];
+        cover.first = from / reduced;
+        for (int source = cover.first; source * reduced < to; ++source)
+            cover.weights.at(static_cast<size_t>(cover.count++)) =
+                static_cast<unsigned>(std::min(to, (source + 1) * reduced) - std::max(from, source * reduced));
+    }
+    return covers;
+}
+
+} // namespace
+
+Image Image::Reduced() const {
+    const size_t channels = static_cast<size_t>(BytesPerPixel());
+    Image reduced = Blank(std::max(width / 2, 1), std::max(height / 2, 1), format);
+    reduced.isPremultiplied = isPremultiplied;
+    const size_t rowBytes = channels * width;
+    std::uint8_t* target = reduced.pixels.data();
+    if (width % 2 == 0 && height % 2 == 0) {
+        // Most textures: each pixel of four.
+        for (size_t y = 0; y < static_cast<size_t>(reduced.height); ++y) {
+            const std::uint8_t* above = &pixels[2 * y * rowBytes];
+            const std::uint8_t* below = above + rowBytes;
+            for (size_t x = 0; x < static_cast<size_t>(reduced.width);
+                 ++x, above += 2 * channels, below += 2 * channels)
+                for (size_t channel = 0; channel < channels; ++channel, ++target)
+                    *target = static_cast<std::uint8_t>(
+                        (above[channel] + above[channel + channels] + below[channel] + below[channel + channels] + 2) /
+                        4);
+        }
+        return reduced;
+    }
+    // Across each row first, then down.
+    const std::vector<Cover> columns = coversAlong(width, reduced.width);
+    const std::vector<Cover> rows = coversAlong(height, reduced.height);
+    const size_t acrossBytes = channels * reduced.width;
+    std::vector<std::uint32_t> across(acrossBytes * height);
+    for (size_t y = 0; y < static_cast<size_t>(height); ++y)
+        for (size_t x = 0; x < static_cast<size_t>(reduced.width); ++x) {
+            const Cover& cover = columns[x];
+            for (size_t channel = 0; channel < channels; ++channel) {
+                std::uint32_t sum = 0;
+                for (int tap = 0; tap < cover.count; ++tap)
+                    sum += cover.weights[static_cast<size_t>(tap)] *
+                           pixels[y * rowBytes + (static_cast<size_t>(cover.first + tap)) * channels + channel];
+                across[y * acrossBytes + x * channels + channel] = sum;
+            }
+        }
+    const std::uint64_t total = static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height);
+    for (size_t y = 0; y < static_cast<size_t>(reduced.height); ++y) {
+        const Cover& cover = rows[y];
+        for (size_t at = 0; at < acrossBytes; ++at, ++target) {
+            std::uint64_t sum = 0;
+            for (int tap = 0; tap < cover.count; ++tap)
+                sum += static_cast<std::uint64_t>(cover.weights[static_cast<size_t>(tap)]) *
+                       across[(static_cast<size_t>(cover.first + tap)) * acrossBytes + at];
+            *target = static_cast<std::uint8_t>((sum + total / 2) / total);
+        }
+    }
+    return reduced;
+}
+
 Rgba Image::At(int x, int y) const {
     const size_t at = (static_cast<size_t>(y) * width + x) * BytesPerPixel();
     if (format == PixelFormat::Coverage)

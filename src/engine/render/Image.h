@@ -73,6 +73,10 @@ struct Image {
     /// Of an RGBA image that is not premultiplied, rounded down. Colours count by their alpha, so that those of empty
     /// pixels do not darken edges.
     Image Halved() const;
+    /// The next of a texture's smaller copies: half as large each way, rounded down and at least 1, each pixel the
+    /// mean of what it covers of this one; along an odd side they cover equal lengths and share the pixels between
+    /// them. Every channel counts alike, so an RGBA image is premultiplied first; coverage has its one.
+    Image Reduced() const;
 
     int BytesPerPixel() const { return format == PixelFormat::Rgba ? 4 : 1; }
     /// From the top left.

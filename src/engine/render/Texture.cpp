@@ -62,16 +62,18 @@ void Texture::uploadImage() {
     if (!isMipmapped && !image.pixels.empty())
         noteOpacity({0, 0, Width(), Height()}, image.pixels);
     Image level{Width(), Height(), Format(), std::exchange(image.pixels, {}), image.isPremultiplied};
-    // A software driver would take ten times as long to make them.
-    const bool makesMipmaps =
-        isMipmapped && Format() == PixelFormat::Rgba && !level.pixels.empty() && !level.isPremultiplied;
-    areMipmapsStale = !makesMipmaps;
-    for (int index = 0; level.width > 0; ++index) {
-        Image next = makesMipmaps && std::max(level.width, level.height) > 1 ? level.Halved() : Image{};
-        level.Premultiply();
+    level.Premultiply();
+    // The smaller copies are made here rather than by the driver, which with no graphics card generates code for that
+    // the first time it meets each kind of picture, by its format and whether its sides are powers of two, and took
+    // 80 to 140 ms over a small picture that way.
+    const bool makesLevels = isMipmapped && !level.pixels.empty();
+    areMipmapsStale = isMipmapped && !makesLevels;
+    for (int index = 0;; ++index) {
         glTexImage2D(GL_TEXTURE_2D, index, Format() == PixelFormat::Rgba ? GL_RGBA8 : GL_R8, level.width, level.height,
                      0, glFormat(Format()), GL_UNSIGNED_BYTE, level.pixels.empty() ? nullptr : level.pixels.data());
-        level = std::move(next);
+        if (!makesLevels || (level.width == 1 && level.height == 1))
+            break;
+        level = level.Reduced();
     }
     for (Patch& patch : std::exchange(waitingPatches, {}))
         uploadPatch(std::move(patch));
@@ -80,6 +82,8 @@ void Texture::uploadImage() {
 void Texture::MarkDrawn() {
     revision = NewRevision();
     opaqueSquares.clear();
+    // What the driver drew is only in its largest copy.
+    areMipmapsStale = true;
 }
 
 void Texture::noteOpacity(const PixelRect& area, std::span<const std::uint8_t> pixels) {
@@ -184,12 +188,15 @@ unsigned Texture::Upload(Device& device) {
     const auto start = std::chrono::steady_clock::now();
     if (isNew)
         uploadImage();
-    if (needsMipmaps) {
+    // Only where the driver holds pixels that uploadImage did not make the smaller copies of: updates, and what it
+    // drew.
+    const bool makesMipmaps = isMipmapped && areMipmapsStale;
+    if (makesMipmaps) {
         glGenerateMipmap(GL_TEXTURE_2D);
         areMipmapsStale = false;
     }
     // The trace of a slow frame tells which pictures it had to upload, their smaller copies made.
-    if (isNew || needsMipmaps)
+    if (isNew || makesMipmaps)
         Log::Debug("{} {}x{}: {} in {:.1f} ms", Path().empty() ? "a texture" : Path(), Width(), Height(),
                    isNew ? "uploaded" : "mipmapped",
                    std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());

@@ -16,8 +16,9 @@ namespace Tarvo {
 namespace {
 
 constexpr int MAX_FRAMES_DELAY = 1000;
-/// With no graphics card a look costs up to some tens of milliseconds the first time.
-constexpr int WARMED_LOOKS_PER_FRAME = 2;
+/// Of each frame behind the loading screen, which draws in a few more. With no graphics card a look whose code is not
+/// in the driver's cache costs up to some tens of milliseconds; with the code cached, a few looks fit in a frame.
+constexpr std::chrono::duration<double, std::milli> WARM_UP_PER_FRAME{10};
 
 const SceneFlowSetting* settingsOf(SceneFlowStep step) {
     return CoreGameConfig::Instance()->GetStepLoadingSettings(step);
@@ -233,9 +234,16 @@ void SceneFlowManager::startTransition() {
 
 Routine SceneFlowManager::warmUpAndLeave() {
     // Before each frame is drawn, so that what the warm-up draws is drawn over.
-    while (!The<Graphics>().WarmUpSome(WARMED_LOOKS_PER_FRAME))
+    Graphics& graphics = The<Graphics>();
+    while (!graphics.WarmUpWithin(WARM_UP_PER_FRAME))
         co_await NextFrame{};
-    The<Graphics>().WarmUp();
+    // The last steps, the final WarmUp with its release of the driver's pages, and the first screen's first frame
+    // each take a frame of their own: together they took 90 ms. A game that is not drawn has nothing to wait for.
+    if (graphics.IsAttached())
+        co_await NextFrame{};
+    graphics.WarmUp();
+    if (graphics.IsAttached())
+        co_await NextFrame{};
     leaveLoading();
 }
 

@@ -49,7 +49,8 @@ private:
     std::string currentLevelScene() const;
 
     void startTransition();
-    /// Lets the driver make its code behind the loading screen, a few looks a frame, so that the screen keeps moving.
+    /// Lets the driver make its code behind the loading screen, for part of each frame, so that the screen keeps
+    /// moving.
     Routine warmUpAndLeave();
     void leaveLoading();
     void requestCamera();

@@ -234,6 +234,27 @@ TEST_F(Drawing, TexturesAreUprightAndTakeUpdatesBeforeAndAfterTheUpload) {
     EXPECT_THROW(paint(3, 3, RED), std::invalid_argument);
 }
 
+TEST_F(Drawing, APictureDrawnFarBelowItsSizeShowsTheMeanOfItsPixels) {
+    // Columns red and green in turn: only a smaller copy holds their mean.
+    for (const auto& [width, height] : {std::pair(256, 256), std::pair(192, 96), std::pair(100, 60)}) {
+        Image image = Image::Blank(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const Rgba colour = x % 2 ? GREEN : RED;
+                std::memcpy(&image.pixels[static_cast<size_t>(y * width + x) * 4], &colour, sizeof colour);
+            }
+        Texture texture(std::move(image));
+        texture.SetMipmapped(true);
+        const auto shape = addShape(R"("mesh": "quad")");
+        shape->texture = &texture;
+        // Eight pixels across.
+        shape->Owner().SetLocalScale(Vec3(0.16f));
+        EXPECT_THAT(pixel(), Looks(Rgba{128, 128, 0})) << width << "x" << height;
+        shape->Owner().Destroy();
+        game.RunFrames(1);
+    }
+}
+
 TEST_F(Drawing, ACameraDrawsUprightIntoATexture) {
     Texture texture(32, 32);
     const auto spy = addCamera("#00FF00");
@@ -1121,6 +1142,43 @@ TEST(Images, ScaledDownTheyKeepTheirSidesAndNoClearColourBleeds) {
             EXPECT_EQ(scaled.At(0, 0).a, 255) << fraction;
             EXPECT_EQ(scaled.At(width - 1, 0).a, 0) << fraction;
         }
+    }
+}
+
+TEST(Images, EachPixelOfASmallerCopyIsTheMeanOfWhatItCoversInEachChannel) {
+    for (const auto& [format, width, height] :
+         {std::tuple(PixelFormat::Rgba, 8, 6), std::tuple(PixelFormat::Rgba, 5, 3), std::tuple(PixelFormat::Rgba, 7, 1),
+          std::tuple(PixelFormat::Coverage, 1, 5), std::tuple(PixelFormat::Coverage, 3, 3),
+          std::tuple(PixelFormat::Coverage, 1, 1)}) {
+        Image image = Image::Blank(width, height, format);
+        for (size_t at = 0; at < image.pixels.size(); ++at)
+            image.pixels[at] = static_cast<std::uint8_t>(at * 97 % 251);
+        const Image reduced = image.Reduced();
+        ASSERT_EQ(std::tuple(reduced.width, reduced.height, reduced.format),
+                  std::tuple(std::max(width / 2, 1), std::max(height / 2, 1), format))
+            << width << "x" << height;
+        // How much of a pixel of the image, along one side, a pixel of the copy covers.
+        const auto share = [](int pixel, int whole, int reduced, int source) {
+            const double step = static_cast<double>(whole) / reduced;
+            return std::max(0.0, std::min((pixel + 1) * step, source + 1.0) - std::max(pixel * step, 1.0 * source));
+        };
+        const int channels = image.BytesPerPixel();
+        for (int y = 0; y < reduced.height; ++y)
+            for (int x = 0; x < reduced.width; ++x)
+                for (int channel = 0; channel < channels; ++channel) {
+                    double sum = 0;
+                    double covered = 0;
+                    for (int sy = 0; sy < height; ++sy)
+                        for (int sx = 0; sx < width; ++sx) {
+                            const double weight =
+                                share(x, width, reduced.width, sx) * share(y, height, reduced.height, sy);
+                            sum += weight * image.pixels[static_cast<size_t>((sy * width + sx) * channels + channel)];
+                            covered += weight;
+                        }
+                    EXPECT_NEAR(reduced.pixels[static_cast<size_t>((y * reduced.width + x) * channels + channel)],
+                                sum / covered, 0.5)
+                        << width << "x" << height << " at " << x << "," << y << " channel " << channel;
+                }
     }
 }
 
