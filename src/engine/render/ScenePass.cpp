@@ -26,10 +26,12 @@ constexpr PropertyId OUTLINE_WIDTH = "_OutlineWidth";
 /// Swells the outline by up to ALARM_WIDTH, as the outlined shaders do.
 constexpr PropertyId ALARM = "_Alarm";
 constexpr float ALARM_WIDTH = 0.04f;
-/// In pixels. A thinner outline is only a faint fringe, and not worth doubling the triangles for.
+/// In pixels of the picture drawn. A thinner outline is only a faint fringe, or in a picture drawn smaller than the
+/// screen a line broken into dashes, and not worth doubling the triangles for.
 constexpr float THINNEST_OUTLINE = 0.7f;
 /// A mesh's lighter copy leaves out details of about this size, in the mesh's units, and is drawn where they would be
-/// fewer than LIGHTER_PIXELS across, or where the whole mesh would be fewer than LIGHTER_WHOLE_PIXELS: a small thing
+/// fewer than LIGHTER_PIXELS of the picture drawn across, or where the whole mesh would be fewer than
+/// LIGHTER_WHOLE_PIXELS of the screen: a small thing
 /// can lose more than its details there, as a coin its roundness.
 constexpr float LIGHTER_DETAIL = 0.1f;
 constexpr float LIGHTER_PIXELS = 1.5f;
@@ -122,6 +124,7 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
     if (upturned)
         viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * viewProjection;
     pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;
+    drawnScale = camera.targetTexture ? 1 : camera.resolutionScale;
     batch.right = placement.Right();
     batch.up = placement.Up();
     batch.forward = placement.Forward();
@@ -313,7 +316,7 @@ void ScenePass::draw(const Item& item) {
     if (mesh && mesh->Lighter()) {
         const Vec3& extents = mesh->Bounds().extents;
         if (!isAtLeast(model, LIGHTER_DETAIL, LIGHTER_PIXELS) ||
-            !isAtLeast(model, 2 * std::max({extents.x, extents.y, extents.z}), LIGHTER_WHOLE_PIXELS))
+            !isAtLeast(model, 2 * std::max({extents.x, extents.y, extents.z}), LIGHTER_WHOLE_PIXELS * drawnScale))
             mesh = mesh->Lighter();
     }
     if (notesFootprints && mesh && hiddenSquares) {
@@ -464,7 +467,7 @@ float ScenePass::outlineWidth(const Item& item) {
 bool ScenePass::isAtLeast(const Mat4& model, float size, float pixels) const {
     const float scale = std::max({glm::length(model[0]), glm::length(model[1]), glm::length(model[2])});
     const float distance = (viewProjection * model[3]).w;
-    return size * scale * pixelsPerUnit >= pixels * distance;
+    return size * scale * pixelsPerUnit * drawnScale >= pixels * distance;
 }
 
 bool ScenePass::isOutlineVisible(const Item& item) const {

@@ -149,7 +149,8 @@ private:
     /// In the mesh's units; below 0 when it has none.
     static float outlineWidth(const Item& item);
     bool isOutlineVisible(const Item& item) const;
-    /// Whether something of this size in the placed mesh's units is at least that many pixels across at its origin.
+    /// Whether something of this size in the placed mesh's units is at least that many pixels of the picture drawn
+    /// across at its origin.
     bool isAtLeast(const Mat4& model, float size, float pixels) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
@@ -189,8 +190,10 @@ private:
     size_t collections = 0;
     Mat4 viewProjection{1};
     Mat4 widening{1};
-    /// At a distance of one unit.
+    /// Of the screen, at a distance of one unit.
     float pixelsPerUnit = 1;
+    /// The picture drawn is smaller than the screen by the camera's `resolutionScale`.
+    float drawnScale = 1;
     ShaderProperties frameProperties;
     /// What the latest warm-up has drawn: a shader, a texture, and whether it was on a mesh; for all items, and for
     /// those that are not solid only.

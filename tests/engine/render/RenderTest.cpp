@@ -178,23 +178,30 @@ TEST_F(Drawing, AMeshIsDrawnAsItsLighterCopyWhereItsDetailsOrTheWholeOfItAreSmal
         Mesh* mesh;
         float depth;
         float scale;
+        float resolution;
         bool isLighter;
         const char* why;
     };
     for (const bool joins : {false, true})
-        for (const auto& [mesh, depth, scale, isLighter, why] :
-             {Case{&small, -5, 2, false, "2 units across, its details 3.5 pixels"},
-              Case{&small, -5, 1, true, "a unit across, 17 pixels, though its details are 1.7"},
-              Case{&large, -5, 1, false, "4 units across, its details 1.7 pixels"},
-              Case{&large, 0, 1, true, "its details 0.87 pixels, though it is 35 across"}}) {
+        for (const auto& [mesh, depth, scale, resolution, isLighter, why] :
+             {Case{&small, -5, 2, 1, false, "2 units across, its details 3.5 pixels"},
+              Case{&small, -5, 1, 1, true, "a unit across, 17 pixels, though its details are 1.7"},
+              Case{&large, -5, 1, 1, false, "4 units across, its details 1.7 pixels"},
+              Case{&large, 0, 1, 1, true, "its details 0.87 pixels, though it is 35 across"},
+              // The details count in the pixels drawn, the whole in those of the screen.
+              Case{&large, -5, 1, 0.5f, true, "its details 1.7 pixels of the screen, 0.87 of the picture drawn"},
+              Case{&small, -5, 2, 0.5f, false, "35 pixels of the screen across, its details 1.7 of the picture"}}) {
             mesh->SetLighter(&lighter);
             shape->SetMesh(mesh);
             camera->joinsMeshes = joins;
+            camera->resolutionScale = resolution;
             shape->Owner().SetPosition({0, 0, depth});
             shape->Owner().SetLocalScale(Vec3(scale));
             graphics.Draw();
             const int triangles = static_cast<int>((isLighter ? lighter : *mesh).GetData().indices.size() / 3);
-            EXPECT_EQ(graphics.Stats().triangles, triangles + SCREEN_PASSES * 2) << why << (joins ? ", joined" : "");
+            // A picture drawn smaller goes onto the screen by the processor's stretch, with no pass of the driver's.
+            const int passes = resolution == 1 ? SCREEN_PASSES : 0;
+            EXPECT_EQ(graphics.Stats().triangles, triangles + passes * 2) << why << (joins ? ", joined" : "");
         }
 }
 
