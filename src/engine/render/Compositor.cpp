@@ -95,7 +95,10 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         stillLayer.Release();
         composed.Release();
         scene.Release();
-        isOverlayLayable = true;
+        // An overlay over much of the screen, as a menu's veil, is drawn over it: its pictures over each other would
+        // round by more than a level, blended together first.
+        isOverlayLayable = overlayRecording.Pixels() < KEPT_OVERLAY_SHARE * static_cast<float>(viewport.width) *
+                                                           static_cast<float>(viewport.height);
         show(main, {});
     } else if (main) {
         smallScene.Release();

@@ -271,7 +271,21 @@ bool OverlayLayer::Update(Device& device, OverlayPass& pass, const OverlayRecord
     }
     const PixelRect laidCanvas{offset.x, offset.y, canvas.width, canvas.height};
     const PixelRect whole{0, 0, size.x, size.y};
-    for (const PixelRect& area : areas) {
+    for (size_t index = 0; index < areas.size(); ++index) {
+        const PixelRect& area = areas[index];
+        // Areas may overlap, and each draws the overlay over a clear ground: where an earlier one drew, the ground is
+        // laid again.
+        const auto overlaps = [&](const PixelRect& other) {
+            return other.x < area.x + area.width && area.x < other.x + other.width && other.y < area.y + area.height &&
+                   area.y < other.y + other.height;
+        };
+        if (std::any_of(areas.begin(), areas.begin() + static_cast<ptrdiff_t>(index), overlaps)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.x, area.y, area.width, area.height);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
         pass.Begin(laidCanvas, whole, isWhole ? std::nullopt : std::optional(area));
         overlay.DrawInto(pass);
         pass.End();
