@@ -61,6 +61,8 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
     drawnView = nullptr;
     drawnScene = nullptr;
     isComposed = false;
+    isOverlayLayable = false;
+    isOverlayLaid = false;
     const Stage& stage = The<Stage>();
     for (const Camera* camera : stage.cameras)
         if (camera->targetTexture)
@@ -93,17 +95,30 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
         stillLayer.Release();
         composed.Release();
         scene.Release();
+        // An overlay over much of the screen, as a menu's veil, is drawn over it: its pictures over each other would
+        // round by more than a level, blended together first.
+        isOverlayLayable = overlayRecording.Pixels() < KEPT_OVERLAY_SHARE * static_cast<float>(viewport.width) *
+                                                           static_cast<float>(viewport.height);
         show(main, {});
     } else if (main) {
         smallScene.Release();
         stretched.Release();
+        overlayLayer.Release();
         if (!showFromStillLayer(*main))
             show(main, {});
     }
     drawOverlay(isComposed ? &composed : nullptr, isHidden);
+    // The layer holds the overlay of the frame before only if that frame laid it.
+    if (!isOverlayLaid)
+        overlayLayer.Forget();
 }
 
 void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
+    if (isOverlayLaid) {
+        keptFrame.Forget();
+        device.stats.redrawnOverlayPixels = overlayLayer.RedrawnPixels();
+        return;
+    }
     const float surfacePixels = static_cast<float>(viewport.width) * static_cast<float>(viewport.height);
     const bool isKeepable =
         (picture || isSceneHidden) && overlayRecording.Pixels() >= KEPT_OVERLAY_SHARE * surfacePixels;
@@ -328,11 +343,16 @@ void Compositor::stretchOntoScreen(const RenderTarget& picture) {
     const glm::ivec2 size(texture.Width(), texture.Height());
     smallPixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     const bool isBgra = picture.ReadBack(size, smallPixels);
+    // The overlay, once drawn into its layer where it changed, goes onto the picture as the picture is written.
+    isOverlayLaid = isOverlayLayable && overlayLayer.Update(device, overlayPass, overlayRecording, lastOverlayRecording,
+                                                            canvasArea, viewport);
+    const Overlaid laid = overlayLayer.Laid();
 
     stretched.BindForScreen(device, viewport.width, viewport.height);
     stretchedPixels.resize(static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height) * 4);
     stretcher(smallPixels, size, {.isTopFirst = false, .isBgra = isBgra}, stretchedPixels,
-              {viewport.width, viewport.height}, {.isTopFirst = true, .isBgra = stretched.IsBgra()});
+              {viewport.width, viewport.height}, {.isTopFirst = true, .isBgra = stretched.IsBgra()},
+              isOverlayLaid ? &laid : nullptr);
     stretched.Replace(stretchedPixels);
     stretched.CopyOntoScreen(viewport);
     bindScreen();

@@ -82,6 +82,11 @@ private:
     OverlayRecording overlayRecording;
     OverlayRecording lastOverlayRecording;
     KeptFrame keptFrame;
+    /// The overlay, when it is laid over the scene as the scene is stretched onto the screen.
+    OverlayLayer overlayLayer;
+    /// Whether this frame's scene may take the overlay as it is stretched, and whether it took it.
+    bool isOverlayLayable = false;
+    bool isOverlayLaid = false;
     StreamBuffers coverBuffers;
     Handle<Shader> copyShader = Shader::Find("screen/copy");
     Handle<Shader> gradeShader = Shader::Find("screen/grade");

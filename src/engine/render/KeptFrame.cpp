@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstring>
 #include <limits>
 
@@ -9,6 +10,8 @@ namespace Tarvo {
 
 namespace {
 
+/// The channels blue first, as a target that the driver keeps so may be read back.
+constexpr GLenum BGRA = 0x80E1;
 /// The side of the squares that are compared, in pixels.
 constexpr int TILE = 8;
 /// The overlay is drawn once for each area, so the changes are gathered into no more than this many, and fewer while
@@ -19,6 +22,9 @@ constexpr float WHOLE_SHARE = 0.6f;
 /// After a frame that changed that much, as every frame of a screen that turns does, so many are drawn whole and not
 /// kept before the next is compared again.
 constexpr int RESTING_FRAMES = 30;
+/// Past this share of the surface drawn anew, the overlay layer is dropped: it would cost what drawing the overlay
+/// over the screen does, and its reading back and laying over besides.
+constexpr float LAID_SHARE = 0.3f;
 
 int areaOf(const PixelRect& rect) {
     return rect.width * rect.height;
@@ -206,6 +212,136 @@ void KeptFrame::Keep(Device& device) {
     else
         picture.CopyFromScreen(keptSurface);
     isKept = true;
+}
+
+bool OverlayLayer::Update(Device& device, OverlayPass& pass, const OverlayRecording& overlay,
+                          const OverlayRecording& before, const PixelRect& canvas, const PixelRect& surface) {
+    redrawn = 0;
+    if (restingFrames > 0) {
+        --restingFrames;
+        isKept = false;
+        return false;
+    }
+    const glm::ivec2 size(surface.width, surface.height);
+    const glm::ivec2 offset(canvas.x - surface.x, canvas.y - surface.y);
+    const bool isWhole = !std::exchange(isKept, false) || canvas != keptCanvas || surface != keptSurface;
+    areas.clear();
+    if (isWhole) {
+        areas.push_back({0, 0, size.x, size.y});
+    } else {
+        changed.Reset(size, TILE);
+        overlay.MarkChanges(before, changed, offset);
+        const std::span<const PixelRect> marked = changed.Areas();
+        areas.assign(marked.begin(), marked.end());
+        gather(areas, MOST_AREAS);
+        const auto drawnBatches = [&] {
+            size_t batches = 0;
+            for (const PixelRect& area : areas)
+                batches += overlay.BatchesMeeting(area, offset);
+            return batches;
+        };
+        while (areas.size() > 1 && drawnBatches() > 2 * overlay.BatchCount())
+            gather(areas, areas.size() - 1);
+        int changedPixels = 0;
+        for (const PixelRect& area : areas)
+            changedPixels += areaOf(area);
+        if (static_cast<float>(changedPixels) > LAID_SHARE * static_cast<float>(areaOf(surface))) {
+            restingFrames = RESTING_FRAMES;
+            return false;
+        }
+    }
+    keptCanvas = canvas;
+    keptSurface = surface;
+    // Cleared, and drawn as the screen would be, the right way up. A clear within a scissor costs the driver a draw
+    // call of its own, and its pixels; clear texels put into the texture cost a copy of memory.
+    target.Bind(device, size.x, size.y);
+    if (isWhole) {
+        glClearColor(0, 0, 0, 0);
+        glClear(GL_COLOR_BUFFER_BIT);
+    } else {
+        GLint name = 0;
+        glGetFramebufferAttachmentParameteriv(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0,
+                                              GL_FRAMEBUFFER_ATTACHMENT_OBJECT_NAME, &name);
+        Device::BindTexture(Device::UPLOAD_UNIT, static_cast<unsigned>(name));
+        for (const PixelRect& area : areas) {
+            clear.resize(std::max(clear.size(), static_cast<size_t>(areaOf(area)) * 4));
+            glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                            clear.data());
+        }
+    }
+    const PixelRect laidCanvas{offset.x, offset.y, canvas.width, canvas.height};
+    const PixelRect whole{0, 0, size.x, size.y};
+    for (size_t index = 0; index < areas.size(); ++index) {
+        const PixelRect& area = areas[index];
+        // Areas may overlap, and each draws the overlay over a clear ground: where an earlier one drew, the ground is
+        // laid again.
+        const auto overlaps = [&](const PixelRect& other) {
+            return other.x < area.x + area.width && area.x < other.x + other.width && other.y < area.y + area.height &&
+                   area.y < other.y + other.height;
+        };
+        if (std::any_of(areas.begin(), areas.begin() + static_cast<ptrdiff_t>(index), overlaps)) {
+            glEnable(GL_SCISSOR_TEST);
+            glScissor(area.x, area.y, area.width, area.height);
+            glClearColor(0, 0, 0, 0);
+            glClear(GL_COLOR_BUFFER_BIT);
+            glDisable(GL_SCISSOR_TEST);
+        }
+        pass.Begin(laidCanvas, whole, isWhole ? std::nullopt : std::optional(area));
+        overlay.DrawInto(pass);
+        pass.End();
+        redrawn += areaOf(area);
+    }
+
+    pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
+    GLint format = GL_RGBA;
+    GLint type = GL_UNSIGNED_BYTE;
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
+    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
+    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
+        format = GL_RGBA;
+        type = GL_UNSIGNED_BYTE;
+    }
+    isBgra = format == static_cast<GLint>(BGRA);
+    glPixelStorei(GL_PACK_ROW_LENGTH, size.x);
+    for (const PixelRect& area : areas)
+        glReadPixels(area.x, area.y, area.width, area.height, static_cast<GLenum>(format), static_cast<GLenum>(type),
+                     pixels.data() + (static_cast<size_t>(area.y) * size.x + area.x) * 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+
+    // Which squares show anything, looked at again where they were drawn.
+    tiles = (size + TILE - 1) / TILE;
+    shows.resize(static_cast<size_t>(tiles.x) * static_cast<size_t>(tiles.y));
+    if (isWhole)
+        std::ranges::fill(shows, 0);
+    for (const PixelRect& area : areas) {
+        const glm::ivec2 from = glm::ivec2(area.x, area.y) / TILE;
+        const glm::ivec2 to = (glm::ivec2(area.x + area.width, area.y + area.height) + TILE - 1) / TILE;
+        for (int tileRow = from.y; tileRow < to.y; ++tileRow)
+            for (int column = from.x; column < to.x; ++column) {
+                bool isShown = false;
+                const int endRow = std::min((tileRow + 1) * TILE, size.y);
+                const size_t bytes = static_cast<size_t>(std::min(TILE, size.x - column * TILE)) * 4;
+                for (int row = tileRow * TILE; row < endRow && !isShown; ++row) {
+                    const std::uint8_t* at = pixels.data() + (static_cast<size_t>(row) * size.x + column * TILE) * 4;
+                    isShown = std::any_of(at, at + bytes, [](std::uint8_t level) { return level != 0; });
+                }
+                shows[static_cast<size_t>(tileRow) * tiles.x + column] = isShown ? 1 : 0;
+            }
+    }
+    isKept = true;
+    return true;
+}
+
+Overlaid OverlayLayer::Laid() const {
+    return {pixels, {.isTopFirst = false, .isBgra = isBgra}, shows, TILE, tiles};
+}
+
+void OverlayLayer::Release() {
+    isKept = false;
+    target.Release();
+    pixels = {};
+    shows = {};
 }
 
 } // namespace Tarvo

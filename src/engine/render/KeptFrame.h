@@ -2,6 +2,7 @@
 
 #include "engine/render/OverlayPass.h"
 #include "engine/render/RenderTarget.h"
+#include "engine/render/Stretch.h"
 #include "engine/render/TileMask.h"
 
 #include <optional>
@@ -50,6 +51,51 @@ private:
     TileMask covered;
     std::vector<PixelRect> areas;
     std::vector<int> openColumns;
+};
+
+/// The overlay alone, kept over a clear ground in a layer of its own, its colours multiplied by their alpha as the
+/// overlay's shaders blend them, and read back, so that the processor lays it over a picture that it writes anyway,
+/// such as a scene stretched onto the screen (LayOver). Each frame draws it anew only where it changed since the last
+/// (OverlayRecording::MarkChanges), so that in most frames the driver blends no pixel of it: the numbers that count
+/// up, and little else.
+///
+/// Laid over a picture, one layer of the overlay gives the bytes that the driver's blender gives; where its pictures
+/// lie over each other they are blended together first, which rounds otherwise by a level here and there.
+class OverlayLayer {
+public:
+    /// Brings the layer to the overlay as it is: anew where it differs from `before`, which the layer holds, or all of
+    /// it if the layer holds nothing or another canvas. False, and the layer forgotten, when the overlay changed over
+    /// so much of the surface that it is better drawn over the screen, as while a menu slides in: then it is not tried
+    /// again for some frames.
+    bool Update(Device& device, OverlayPass& pass, const OverlayRecording& overlay, const OverlayRecording& before,
+                const PixelRect& canvas, const PixelRect& surface);
+    /// The layer as the last Update left it.
+    Overlaid Laid() const;
+    /// The next Update draws it whole.
+    void Forget() { isKept = false; }
+    /// Forgets it and gives its buffers back.
+    void Release();
+    /// Of the last Update: the pixels drawn anew.
+    int RedrawnPixels() const { return redrawn; }
+
+private:
+    RenderTarget target;
+    /// Rows from the bottom, as read back.
+    std::vector<std::uint8_t> pixels;
+    bool isBgra = false;
+    /// For each square, whether any of its pixels shows.
+    std::vector<std::uint8_t> shows;
+    glm::ivec2 tiles{0};
+    bool isKept = false;
+    /// While above 0, the overlay is drawn over the screen.
+    int restingFrames = 0;
+    PixelRect keptCanvas;
+    PixelRect keptSurface;
+    TileMask changed;
+    std::vector<PixelRect> areas;
+    /// Clear texels, for what is drawn anew.
+    std::vector<std::uint8_t> clear;
+    int redrawn = 0;
 };
 
 } // namespace Tarvo

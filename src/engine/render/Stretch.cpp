@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 namespace Tarvo {
@@ -330,17 +331,86 @@ void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelL
     stretchRows(source, sourceSize, sourceLayout, target, targetSize, targetLayout, firstRow, endRow, columns);
 }
 
+namespace {
+
+/// Four pixels of the layer laid over four of the picture, each channel as the blender of a screen of bytes leaves it.
+WIDER_WHERE_IT_CAN void layPixels(const std::uint8_t* laid, std::uint8_t* under, int pixels, bool isSwapped) {
+    for (int at = 0; at < pixels; at += 4) {
+        const int count = std::min(4, pixels - at);
+        ByteLanes own{};
+        std::memcpy(&own, laid + static_cast<size_t>(at) * 4, static_cast<size_t>(count) * 4);
+        // Most of the pixels of a square that shows are clear, or opaque.
+        if (__builtin_reduce_or(own) == 0)
+            continue;
+        if (isSwapped)
+            own = __builtin_shufflevector(own, own, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
+        ByteLanes below{};
+        std::memcpy(&below, under + static_cast<size_t>(at) * 4, static_cast<size_t>(count) * 4);
+        const ByteLanes alpha =
+            __builtin_shufflevector(own, own, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
+        // The nearest level to below * (255 - alpha) / 255, exactly.
+        const UnsignedLanes product = __builtin_convertvector(below, UnsignedLanes) *
+                                          __builtin_convertvector(static_cast<ByteLanes>(255 - alpha), UnsignedLanes) +
+                                      128;
+        const ByteLanes kept = __builtin_convertvector((product + (product >> 8)) >> 8, ByteLanes);
+        const ByteLanes out = __builtin_elementwise_add_sat(own, kept);
+        std::memcpy(under + static_cast<size_t>(at) * 4, &out, static_cast<size_t>(count) * 4);
+    }
+}
+
+} // namespace
+
+void LayOver(const Overlaid& layer, std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
+             int firstRow, int endRow) {
+    const size_t rowBytes = static_cast<size_t>(targetSize.x) * 4;
+    if (layer.tile < 1 || layer.pixels.size() < rowBytes * static_cast<size_t>(targetSize.y) ||
+        target.size() < rowBytes * static_cast<size_t>(targetSize.y) ||
+        layer.shows.size() < static_cast<size_t>(layer.tiles.x) * static_cast<size_t>(layer.tiles.y))
+        return;
+    const bool isSwapped = layer.layout.isBgra != targetLayout.isBgra;
+    for (int y = std::max(firstRow, 0); y < std::min(endRow, targetSize.y); ++y) {
+        const int tileRow = y / layer.tile;
+        if (tileRow >= layer.tiles.y)
+            break;
+        const std::uint8_t* shows = layer.shows.data() + static_cast<size_t>(tileRow) * layer.tiles.x;
+        const std::uint8_t* from =
+            layer.pixels.data() + static_cast<size_t>(layer.layout.isTopFirst ? targetSize.y - 1 - y : y) * rowBytes;
+        std::uint8_t* to =
+            target.data() + static_cast<size_t>(targetLayout.isTopFirst ? targetSize.y - 1 - y : y) * rowBytes;
+        // Runs of squares that show, laid at once.
+        for (int column = 0; column < layer.tiles.x; ++column) {
+            if (!shows[column])
+                continue;
+            int end = column + 1;
+            while (end < layer.tiles.x && shows[end])
+                ++end;
+            const int x = column * layer.tile;
+            const int pixels = std::min(end * layer.tile, targetSize.x) - x;
+            layPixels(from + static_cast<size_t>(x) * 4, to + static_cast<size_t>(x) * 4, pixels, isSwapped);
+            column = end;
+        }
+    }
+}
+
 void Stretcher::operator()(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
-                           std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout) {
+                           std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
+                           const Overlaid* over) {
     if (!thread.joinable())
         thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
     const int half = targetSize.y / 2;
+    const std::optional<Overlaid> laid = over ? std::optional(*over) : std::nullopt;
     {
         const std::scoped_lock guard(lock);
-        work = [=] { Stretch(source, sourceSize, sourceLayout, target, targetSize, targetLayout, half); };
+        work = [=] {
+            Stretch(source, sourceSize, sourceLayout, target, targetSize, targetLayout, half);
+            if (laid)
+                LayOver(*laid, target, targetSize, targetLayout, half);
+        };
     }
     changed.notify_all();
     Stretch(source, sourceSize, sourceLayout, target, targetSize, targetLayout, 0, half);
+    if (laid)
+        LayOver(*laid, target, targetSize, targetLayout, 0, half);
     std::unique_lock guard(lock);
     changed.wait(guard, [this] { return !work; });
 }

@@ -29,11 +29,30 @@ void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelL
              std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout, int firstRow = 0,
              int endRow = INT32_MAX);
 
-/// Stretches as Stretch does, the upper half of the target on a thread of its own, which it starts when first used.
+/// A picture to be laid over another of its size: its colours multiplied by its alpha, four bytes a pixel, tightly
+/// packed, and for each square of `tile` pixels from the bottom left, `tiles` of them across and up, whether any of its
+/// pixels shows. The squares that do not are left alone.
+struct Overlaid {
+    std::span<const std::uint8_t> pixels;
+    PixelLayout layout;
+    std::span<const std::uint8_t> shows;
+    int tile = 8;
+    glm::ivec2 tiles{0};
+};
+
+/// Lays `layer` over an opaque picture of its size, as the driver's blender of a screen of bytes does: each channel
+/// the layer's, and the picture's by what the layer's alpha leaves, rounded to the nearest level. Only the target's
+/// rows from `firstRow` to before `endRow` are written, counted from its bottom.
+void LayOver(const Overlaid& layer, std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
+             int firstRow = 0, int endRow = INT32_MAX);
+
+/// Stretches as Stretch does, the upper half of the target on a thread of its own, which it starts when first used,
+/// and lays `over` over each half as it is stretched, if given.
 class Stretcher {
 public:
     void operator()(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
-                    std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout);
+                    std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
+                    const Overlaid* over = nullptr);
 
 private:
     void serve(const std::stop_token& stop);

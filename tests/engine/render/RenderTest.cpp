@@ -1063,6 +1063,102 @@ TEST_F(Drawing, AFrameThatRedrawsTheOverlayOnlyWhereItOrTheSceneChangedLooksAsIf
     EXPECT_TRUE(wasKept);
 }
 
+TEST_F(Drawing, AnOverlayLaidOverAStretchedSceneOnlyWhereItChangedLooksAsIfDrawnWholeOverIt) {
+    // A scene drawn at half the screen's size, with a disc that moves; over it a band of a picture with clear and
+    // opaque texels, a faded square that moves over the band and the scene, and a faded glyph over the square that
+    // changes its colour, as a number that counts up does.
+    camera->resolutionScale = 0.5f;
+    Image clearAndOpaque{16, 16, PixelFormat::Rgba, std::vector<std::uint8_t>(16 * 16 * 4, 255)};
+    for (size_t at = 0; at < clearAndOpaque.pixels.size(); at += 32)
+        std::fill_n(clearAndOpaque.pixels.begin() + static_cast<ptrdiff_t>(at), 16, 0);
+    Texture picture(clearAndOpaque);
+    Texture glyphs(Image{1, 1, PixelFormat::Coverage, {160}});
+    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {0, 0, -1});
+    mover->Owner().SetLocalScale(Vec3(0.3f));
+    const Rgba faded{255, 0, 0, 120};
+    std::vector<OverlayVertex> band{{{0, 0}, {0, 1}}, {{0, 40}, {0, 0}}, {{SIZE, 40}, {1, 0}}, {{SIZE, 0}, {1, 1}}};
+    std::vector<OverlayVertex> square(4);
+    std::vector<OverlayVertex> glyph(3);
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const std::vector<std::uint32_t> triangle{0, 1, 2};
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({band, quad, &picture});
+                              painter.Draw({square, quad});
+                              painter.Draw({glyph, triangle, nullptr, &glyphs});
+                          }});
+    struct Case {
+        const char* what;
+        Vec3 disc;
+        Vec2 square;
+        Rgba text;
+    };
+    const Case cases[] = {{"the disc moves under the band", {-0.5f, -0.6f, -1}, {10, 30}, {255, 255, 255, 200}},
+                          {"and under the square", {-0.6f, -0.2f, -1}, {10, 30}, {255, 255, 255, 200}},
+                          {"the square moves over the band", {-0.6f, -0.2f, -1}, {40, 20}, {255, 255, 255, 200}},
+                          {"and over the scene", {-0.6f, -0.2f, -1}, {45, 70}, {255, 255, 255, 200}},
+                          {"the glyph changes", {-0.6f, -0.2f, -1}, {45, 70}, {40, 200, 255, 230}},
+                          {"nothing moves", {-0.6f, -0.2f, -1}, {45, 70}, {40, 200, 255, 230}}};
+    const auto place = [&](const Case& test) {
+        mover->Owner().SetPosition(test.disc);
+        const Vec2 at = test.square;
+        square = {
+            {at, {}, faded}, {at + Vec2(0, 20), {}, faded}, {at + Vec2(20), {}, faded}, {at + Vec2(20, 0), {}, faded}};
+        glyph = {
+            {at + Vec2(5), {}, test.text, 1}, {at + Vec2(5, 25), {}, test.text, 1}, {at + Vec2(25), {}, test.text, 1}};
+    };
+    const auto largestDifference = [](const Image& a, const Image& b) {
+        int largest = 0;
+        for (int y = 0; y < a.height; ++y)
+            for (int x = 0; x < a.width; ++x) {
+                const Rgba p = a.At(x, y);
+                const Rgba q = b.At(x, y);
+                largest = std::max({largest, std::abs(p.r - q.r), std::abs(p.g - q.g), std::abs(p.b - q.b)});
+            }
+        return largest;
+    };
+    // On the whole screen, and on a canvas with bars above and below it, over which the scene shows too.
+    for (const PixelRect canvas : {PixelRect{0, 0, SIZE, SIZE}, PixelRect{0, 10, SIZE, SIZE - 20}}) {
+        SCOPED_TRACE(canvas.height);
+        graphics.SetViewport(canvas);
+        place(cases[0]);
+        // Long enough for the layer to be tried again after the frames of the last canvas drawn over the screen.
+        game.RunFrames(40, true);
+        // Each frame starts from the layer of the one before it.
+        std::vector<Image> laid;
+        for (const Case& test : cases) {
+            place(test);
+            graphics.Draw();
+            laid.push_back(graphics.ReadPicture());
+            EXPECT_LT(graphics.Stats().redrawnOverlayPixels, canvas.width * canvas.height / 2) << test.what;
+        }
+        EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, 0) << "what holds still was drawn again";
+        EXPECT_EQ(graphics.Stats().drawCalls, 1) << "the driver drew more than the scene";
+        // The same frames with the layer drawn whole, after a frame that the driver stretched: to the byte.
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            place(cases[index]);
+            graphics.SetStretchesOnProcessor(false);
+            graphics.Draw();
+            graphics.SetStretchesOnProcessor(true);
+            graphics.Draw();
+            EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE);
+            EXPECT_EQ(laid[index].pixels, graphics.ReadPicture().pixels) << cases[index].what;
+        }
+        // The band moves over much of the screen, and for a while after that the overlay is drawn over the screen,
+        // blended by the driver: within a level where the square and the glyph lie over each other or the band.
+        for (const float by : {40.0f, -40.0f}) {
+            for (OverlayVertex& corner : band)
+                corner.position.y += by;
+            graphics.Draw();
+        }
+        for (size_t index = 0; index < std::size(cases); ++index) {
+            place(cases[index]);
+            graphics.Draw();
+            EXPECT_EQ(graphics.Stats().redrawnOverlayPixels, canvas.width * canvas.height);
+            EXPECT_LE(largestDifference(laid[index], graphics.ReadPicture()), 1) << cases[index].what;
+        }
+    }
+}
+
 TEST_F(Drawing, LikeThingsShareADrawCallAndUnseenOnesCostNone) {
     for (int i = 0; i < 20; ++i)
         addShape(R"("mesh": "disc")", {0, 0, i});
