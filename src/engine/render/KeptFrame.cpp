@@ -10,8 +10,6 @@ namespace Tarvo {
 
 namespace {
 
-/// The channels blue first, as a target that the driver keeps so may be read back.
-constexpr GLenum BGRA = 0x80E1;
 /// The side of the squares that are compared, in pixels.
 constexpr int TILE = 8;
 /// The overlay is drawn once for each area, so the changes are gathered into no more than this many, and fewer while
@@ -93,6 +91,29 @@ void gather(std::vector<PixelRect>& areas, size_t most) {
     areas.resize(kept);
 }
 
+/// Where the overlay changed since `before`, gathered into few areas, the fewer while the batches drawn in them add up
+/// to more than twice as many as the overlay has; and the pixels that they cover.
+int gatherChanges(const OverlayRecording& overlay, const OverlayRecording& before, TileMask& changed, glm::ivec2 offset,
+                  std::vector<PixelRect>& areas) {
+    overlay.MarkChanges(before, changed, offset);
+    const std::span<const PixelRect> marked = changed.Areas();
+    areas.assign(marked.begin(), marked.end());
+    gather(areas, MOST_AREAS);
+    // The overlay is drawn once for each area, and a draw call has a cost of its own.
+    const auto drawnBatches = [&] {
+        size_t batches = 0;
+        for (const PixelRect& area : areas)
+            batches += overlay.BatchesMeeting(area, offset);
+        return batches;
+    };
+    while (areas.size() > 1 && drawnBatches() > 2 * overlay.BatchCount())
+        gather(areas, areas.size() - 1);
+    int pixels = 0;
+    for (const PixelRect& area : areas)
+        pixels += areaOf(area);
+    return pixels;
+}
+
 } // namespace
 
 std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecording& overlay,
@@ -117,22 +138,7 @@ std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecord
     if (isWhole)
         return std::nullopt;
 
-    overlay.MarkChanges(before, changed, offset);
-    const std::span<const PixelRect> marked = changed.Areas();
-    areas.assign(marked.begin(), marked.end());
-    gather(areas, MOST_AREAS);
-    // The overlay is drawn once for each area, and a draw call has a cost of its own.
-    const auto drawnBatches = [&] {
-        size_t batches = 0;
-        for (const PixelRect& area : areas)
-            batches += overlay.BatchesMeeting(area, offset);
-        return batches;
-    };
-    while (areas.size() > 1 && drawnBatches() > 2 * overlay.BatchCount())
-        gather(areas, areas.size() - 1);
-    int pixels = 0;
-    for (const PixelRect& area : areas)
-        pixels += areaOf(area);
+    const int pixels = gatherChanges(overlay, before, changed, offset, areas);
     if (static_cast<float>(pixels) > WHOLE_SHARE * static_cast<float>(areaOf(surface))) {
         restingFrames = RESTING_FRAMES;
         return std::nullopt;
@@ -230,21 +236,7 @@ bool OverlayLayer::Update(Device& device, OverlayPass& pass, const OverlayRecord
         areas.push_back({0, 0, size.x, size.y});
     } else {
         changed.Reset(size, TILE);
-        overlay.MarkChanges(before, changed, offset);
-        const std::span<const PixelRect> marked = changed.Areas();
-        areas.assign(marked.begin(), marked.end());
-        gather(areas, MOST_AREAS);
-        const auto drawnBatches = [&] {
-            size_t batches = 0;
-            for (const PixelRect& area : areas)
-                batches += overlay.BatchesMeeting(area, offset);
-            return batches;
-        };
-        while (areas.size() > 1 && drawnBatches() > 2 * overlay.BatchCount())
-            gather(areas, areas.size() - 1);
-        int changedPixels = 0;
-        for (const PixelRect& area : areas)
-            changedPixels += areaOf(area);
+        const int changedPixels = gatherChanges(overlay, before, changed, offset, areas);
         if (static_cast<float>(changedPixels) > LAID_SHARE * static_cast<float>(areaOf(surface))) {
             restingFrames = RESTING_FRAMES;
             return false;
@@ -293,21 +285,7 @@ bool OverlayLayer::Update(Device& device, OverlayPass& pass, const OverlayRecord
     }
 
     pixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, target.Framebuffer());
-    GLint format = GL_RGBA;
-    GLint type = GL_UNSIGNED_BYTE;
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_FORMAT, &format);
-    glGetIntegerv(GL_IMPLEMENTATION_COLOR_READ_TYPE, &type);
-    if (type != GL_UNSIGNED_BYTE || (format != GL_RGBA && format != static_cast<GLint>(BGRA))) {
-        format = GL_RGBA;
-        type = GL_UNSIGNED_BYTE;
-    }
-    isBgra = format == static_cast<GLint>(BGRA);
-    glPixelStorei(GL_PACK_ROW_LENGTH, size.x);
-    for (const PixelRect& area : areas)
-        glReadPixels(area.x, area.y, area.width, area.height, static_cast<GLenum>(format), static_cast<GLenum>(type),
-                     pixels.data() + (static_cast<size_t>(area.y) * size.x + area.x) * 4);
-    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
+    isBgra = target.ReadBack(size, pixels, areas);
 
     // Which squares show anything, looked at again where they were drawn.
     tiles = (size + TILE - 1) / TILE;

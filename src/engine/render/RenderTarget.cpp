@@ -28,6 +28,11 @@ bool canBeBgra() {
 } // namespace
 
 bool RenderTarget::ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels) const {
+    const PixelRect whole{0, 0, size.x, size.y};
+    return ReadBack(size, pixels, {&whole, 1});
+}
+
+bool RenderTarget::ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels, std::span<const PixelRect> areas) const {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer.Name());
     GLint format = GL_RGBA;
     GLint type = GL_UNSIGNED_BYTE;
@@ -37,7 +42,11 @@ bool RenderTarget::ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels) con
         format = GL_RGBA;
         type = GL_UNSIGNED_BYTE;
     }
-    glReadPixels(0, 0, size.x, size.y, static_cast<GLenum>(format), static_cast<GLenum>(type), pixels.data());
+    glPixelStorei(GL_PACK_ROW_LENGTH, size.x);
+    for (const PixelRect& area : areas)
+        glReadPixels(area.x, area.y, area.width, area.height, static_cast<GLenum>(format), static_cast<GLenum>(type),
+                     pixels.data() + (static_cast<size_t>(area.y) * size.x + area.x) * 4);
+    glPixelStorei(GL_PACK_ROW_LENGTH, 0);
     return format == static_cast<GLint>(BGRA);
 }
 

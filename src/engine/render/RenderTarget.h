@@ -35,6 +35,8 @@ public:
     /// the order in which the driver keeps them if it says so, which it copies as it is, or else red first. True when
     /// they came blue first. It stays bound for reading.
     bool ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels) const;
+    /// The same for the given areas of it alone, each into its place in `pixels`, which holds the whole `size`.
+    bool ReadBack(glm::ivec2 size, std::span<std::uint8_t> pixels, std::span<const PixelRect> areas) const;
 
     unsigned Framebuffer() const { return framebuffer.Name(); }
     Texture* GetTexture() const { return texture.get(); }
