@@ -42,7 +42,12 @@ varying float vFog;
 #ifdef VERTEX
 void main() {
     float outlineWidth = _OutlineWidth + _Alarm.a * ALARM_WIDTH;
-    gl_Position = uViewProjection * (uModel * vec4(aPosition + aNormal.xyz * (aNormal.w * outlineWidth), 1.0));
+    vec3 world = (uModel * vec4(aPosition + aNormal.xyz * (aNormal.w * outlineWidth), 1.0)).xyz;
+#ifdef FOG
+    // Bent as the road is, so that what stands on it rises and drifts with it.
+    world = bent(world);
+#endif
+    gl_Position = uViewProjection * vec4(world, 1.0);
     vec3 normal = normalize(mat3(uModel) * aNormal.xyz);
     vec4 color = tinted(aColor);
 #ifdef LERP_COLOR

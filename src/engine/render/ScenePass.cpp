@@ -37,32 +37,61 @@ constexpr float LIGHTER_DETAIL = 0.1f;
 constexpr float LIGHTER_PIXELS = 1.5f;
 constexpr float LIGHTER_WHOLE_PIXELS = 20;
 
-/// How far the global bend of the 3D shaders (shaders/world_effects.inc) may move a point of the box, along each axis.
-/// Both of its terms are convex in the position, so they are greatest at a corner.
-Vec3 bendReach(const Box& box) {
-    const ShaderProperties& globals = ShaderGlobals();
-    const float attenuationZ = globals.GetFloat("_BendAttenuationZ");
-    const float attenuationX = globals.GetFloat("_BendAttenuationX");
-    if (attenuationZ == 0 && attenuationX == 0)
-        return Vec3(0);
-    const Vec3 reference(globals.GetVector("_RefPos"));
-    const Vec3 forward(globals.GetVector("_RefForward"));
-    const Vec3 left(globals.GetVector("_RefVecLeft"));
-    float bendZ = 0;
-    float bendX = 0;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
-        const Vec3 offset = box.center + sign * box.extents - reference;
-        const float overZ = std::max(0.0f, std::abs(Dot(offset, forward)) - globals.GetFloat("_BendSpreadZ"));
-        const float overX = std::max(0.0f, std::abs(Dot(offset, left)) - globals.GetFloat("_BendSpreadX"));
-        bendZ = std::max(bendZ, overZ * overZ * std::abs(attenuationZ));
-        bendX = std::max(bendX, overX * overX * std::abs(attenuationX));
+/// The global bend of the 3D shaders (shaders/world_effects.inc), read once for a frame's boxes.
+struct Bend {
+    Vec3 reference, forward, left;
+    float spreadZ, spreadX, attenuationZ, attenuationX, curving, directionX, directionZ;
+
+    static Bend Global() {
+        const ShaderProperties& globals = ShaderGlobals();
+        return {Vec3(globals.GetVector("_RefPos")),     Vec3(globals.GetVector("_RefForward")),
+                Vec3(globals.GetVector("_RefVecLeft")), globals.GetFloat("_BendSpreadZ"),
+                globals.GetFloat("_BendSpreadX"),       globals.GetFloat("_BendAttenuationZ"),
+                globals.GetFloat("_BendAttenuationX"),  globals.GetFloat("_BendCurving"),
+                globals.GetFloat("_BendDirectionX"),    globals.GetFloat("_BendDirectionZ")};
     }
-    const float curving = std::abs(globals.GetFloat("_BendCurving"));
-    const float directionX = std::abs(globals.GetFloat("_BendDirectionX"));
-    const float directionZ = std::abs(globals.GetFloat("_BendDirectionZ"));
-    return {bendZ * curving, bendX * directionX + bendZ * directionZ, bendZ * directionZ};
-}
+
+    bool IsNone() const { return attenuationZ == 0 && attenuationX == 0; }
+
+    /// The most that the two terms reach within the box, before their signs. Both are convex in the position, so
+    /// they are greatest at a corner.
+    Vec2 mostTerms(const Box& box) const {
+        Vec2 most(0);
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 sign(corner & 1 ? 1 : -1, corner & 2 ? 1 : -1, corner & 4 ? 1 : -1);
+            const Vec3 offset = box.center + sign * box.extents - reference;
+            const float overZ = std::max(0.0f, std::abs(Dot(offset, forward)) - spreadZ);
+            const float overX = std::max(0.0f, std::abs(Dot(offset, left)) - spreadX);
+            most = glm::max(most, Vec2(overZ * overZ, overX * overX));
+        }
+        return most;
+    }
+
+    /// How far it may move a point of the box, along each axis, either way.
+    Vec3 Reach(const Box& box) const {
+        if (IsNone())
+            return Vec3(0);
+        const Vec2 most = mostTerms(box) * Vec2(std::abs(attenuationZ), std::abs(attenuationX));
+        return {most.x * std::abs(curving), most.y * std::abs(directionX) + most.x * std::abs(directionZ),
+                most.x * std::abs(directionZ)};
+    }
+
+    /// Holds every point of the box where the bend draws it. Each axis moves by the two terms, each between none and
+    /// its most, times a factor of either sign.
+    Box Bent(const Box& box) const {
+        if (IsNone())
+            return box;
+        const Vec2 most = mostTerms(box) * Vec2(attenuationZ, attenuationX);
+        const auto range = [](float term, float factor) {
+            const float moved = term * factor;
+            return Vec2(std::min(moved, 0.0f), std::max(moved, 0.0f));
+        };
+        const Vec2 x = range(most.x, curving);
+        const Vec2 y = range(most.y, directionX) + range(most.x, directionZ);
+        const Vec2 z = range(most.x, directionZ);
+        return Box::FromCorners(box.Min() + Vec3(x[0], y[0], z[0]), box.Max() + Vec3(x[1], y[1], z[1]));
+    }
+};
 
 /// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
 constexpr float FOOTPRINT_MARGIN = 2;
@@ -132,6 +161,7 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
     frameProperties.SetFloat(TIME, static_cast<float>(Time().now));
 
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
+    const Bend bend = Bend::Global();
     items.clear();
     for (const Renderer* renderer : The<Stage>().renderers) {
         if (renderer->IsEmpty() || !(camera.layerMask >> renderer->Owner().Layer() & 1))
@@ -139,10 +169,13 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
         const std::optional<Look> look = lookOf(renderer->SharedMaterial(), renderer->texture);
         if (!look || opacityOf(*look->material) <= 0)
             continue;
-        const Box bounds = renderer->Bounds();
+        Box bounds = renderer->Bounds();
         // A mesh scaled to nothing, as a target is when it pops in or out, lies on one point and covers no pixel.
         if (renderer->isCulled && renderer->PlacedMesh() && bounds.extents == Vec3(0))
             continue;
+        // Judged where its shader draws it.
+        if (!bend.IsNone() && readsBend(*look))
+            bounds = bend.Bent(bounds);
         const float depth = Dot(bounds.center - batch.eye, batch.forward);
         if (std::isnan(depth) || (renderer->isCulled && !frustum.Intersects(bounds)))
             continue;
@@ -215,18 +248,23 @@ void ScenePass::NoteFootprints(glm::ivec2 size, const TileMask* hidden) {
 
 void ScenePass::noteBuiltFootprints(const Item& item, size_t firstIndex) {
     const bool isBent = readsBend(item);
+    const Bend bend = isBent ? Bend::Global() : Bend{};
     for (size_t index = firstIndex; index + 2 < batch.indices.size(); index += 3) {
         Box triangle{batch.vertices[batch.indices[index]].position};
         triangle.Encapsulate(batch.vertices[batch.indices[index + 1]].position);
         triangle.Encapsulate(batch.vertices[batch.indices[index + 2]].position);
         if (isBent)
-            triangle.extents += bendReach(triangle);
+            triangle.extents += bend.Reach(triangle);
         footprints.push_back(pixelsAround(triangle, viewProjection, *footprintSize));
     }
 }
 
 bool ScenePass::readsBend(const Item& item) const {
-    Program* program = item.look.material->GetShader()->Compile(device, item.look.texture != nullptr);
+    return readsBend(item.look);
+}
+
+bool ScenePass::readsBend(const Look& look) const {
+    Program* program = look.material->GetShader()->Compile(device, look.texture != nullptr);
     return program && program->Reads("_BendAttenuationZ");
 }
 
@@ -249,9 +287,9 @@ void ScenePass::noteMeshFootprints(const Item& item, const Mesh& mesh) {
     bounds.extents += moves;
     // The bend is greatest at a corner of the box, and so at least as great there as at any vertex.
     if (readsBend(item)) {
-        const Vec3 bend = bendReach(bounds);
-        moves += bend;
-        bounds.extents += bend;
+        const Vec3 reach = Bend::Global().Reach(bounds);
+        moves += reach;
+        bounds.extents += reach;
     }
     if (const auto* meshRenderer = dynamic_cast<const MeshRenderer*>(item.renderer))
         for (int axis = 0; axis < 3; ++axis)

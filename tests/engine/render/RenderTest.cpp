@@ -338,6 +338,24 @@ TEST_F(Drawing, FoggedToonShapesSinkIntoTheFogOutlineAndAllAndThePlainOnesDoNot)
     }
 }
 
+TEST_F(Drawing, FoggedToonShapesBendAsTheRoadDoesAndAreDrawnWhereTheBendBringsThemIntoView) {
+    // Beyond the view's bottom edge, raised by the bend into its lower half.
+    ShaderGlobals().SetVector("_RefForward", {0, 0, 1, 0});
+    ShaderGlobals().SetFloat("_BendAttenuationZ", 0.75f);
+    ShaderGlobals().SetInt("_BendDirectionZ", 1);
+    const std::pair<const char*, Rgba> cases[] = {
+        {"Custom/3D/Road", RED}, {"toon_fogged", RED}, {"toon_outlined_fogged", RED}, {"toon", BLUE}};
+    for (const auto& [shader, wanted] : cases) {
+        const auto shape = addShape(fmt::format(R"("mesh": "quad", "material": {{"shader": "shaders/{}"}},
+            "properties": {{"_Color": "#FF0000", "_OutlineWidth": 0}})",
+                                                shader),
+                                    {0, -1.7f, 1});
+        EXPECT_THAT(pixel(50, 85), Looks(wanted)) << shader;
+        shape->Owner().Destroy();
+        game.RunFrames();
+    }
+}
+
 TEST_F(Drawing, BlurAndSaturationWorkWhileEnabled) {
     addShape(R"("mesh": "quad")");
     const auto blur = camera->Owner().Add<BlurEffect>();
