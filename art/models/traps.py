@@ -242,11 +242,11 @@ def puddle_patch(width, depth, seed=0):
 def suds(width, depth, seed=0):
     """White soap bubbles heaped along a spill's rim, which stand off the floor and take the outline."""
     rng = np.random.default_rng(seed + 7)
-    angles = np.sort(rng.uniform(0, 2 * np.pi, 14))
+    angles = np.sort(rng.uniform(0, 2 * np.pi, 10))
     return merge(
-        ball((r, r * 0.7, r), WHITE if i % 3 else "#DDF6FB", 6, 3).move(np.cos(a) * width * 0.42, r * 0.5,
+        ball((r, r * 0.7, r), WHITE if i % 3 else "#DDF6FB", 5, 2).move(np.cos(a) * width * 0.42, r * 0.5,
                                                                        np.sin(a) * depth * 0.42)
-        for i, (a, r) in enumerate(zip(angles, rng.uniform(0.08, 0.16, 14))))
+        for i, (a, r) in enumerate(zip(angles, rng.uniform(0.1, 0.17, 10))))
 
 
 @model(folder=FOLDER)
