@@ -537,11 +537,12 @@ TEST(MinistryScreens, TheReportsScoreMarkerWidensToHoldItsScoreInEveryLanguage) 
                 textRight = std::max({textRight, rect.LocalToScreen(line.min).x, rect.LocalToScreen(line.Max()).x});
             }
             const auto [left, right] = acrossScreen(marker);
-            // The letters lie on the marker, and the marker on the sheet.
+            // The letters lie on the marker, and the marker on the sheet, 8 units of its 380 in from its edges.
             EXPECT_LE(left, textLeft);
             EXPECT_GE(right, textRight);
-            EXPECT_GT(left, sheetLeft);
-            EXPECT_LT(right, sheetRight);
+            const float edge = (sheetRight - sheetLeft) * 8 / 380;
+            EXPECT_GT(left, sheetLeft + edge);
+            EXPECT_LT(right, sheetRight - edge);
             // A short score keeps the marker's own width.
             shortest = shortest == 0 ? right - left : std::min(shortest, right - left);
             EXPECT_GE(right - left, shortest);
