@@ -96,7 +96,7 @@ def citizen():
 
 
 def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_colour="#3D8BE0"):
-    """A clerk of the ministry: a man with combed hair under a visor, a rubber stamp and a clipboard, or a woman with a
+    """A clerk of the ministry: a man with combed hair under a peaked cap, a rubber stamp and a clipboard, or a woman with a
     bun and a rolled form. Their ties are blown back over the shoulder by the chase, so that the crowd shows them from
     behind, where the camera sees it."""
     shirt = WHITE
@@ -138,13 +138,16 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
         # Tipped back, so that it comes down to the nape behind and stops under the visor in front.
         sides = lathe(arc(1, 1, 0, 90, 3), lambda band, column: (hair, combed)[column % 2], 10,
                       60).scale(0.495, 0.54, 0.475).turn(x=22).move(0, 2.84, 0.02)
-        sides += ball((0.22, 0.08, 0.2), mix(hair, WHITE, 0.12), 5, 2).turn(z=-10).move(0.16, 3.3, -0.16)
-        sides += card(rectangle(-0.02, -0.2, 0.02, 0.2), mix(hair, INK, 0.5)).turn(x=90, y=-8).move(-0.14, 3.35, 0.02)
-        band = lathe([(0.5, 3.0), (0.505, 3.08)], visor, 10).scale(1, 1, 0.96)
+        # A clerk's cap over it: a crown of the visor's colour on a darker band, with a button on top, so that from
+        # behind, where the camera sees the crowd, it reads as a cap and not as a ring round the hair.
+        band_colour = mix(visor, INK, 0.35)
+        crown = lathe([(0.515, 2.98), (0.53, 3.08), (0.53, 3.12), (0.5, 3.27), (0.4, 3.4), (0.2, 3.48), (0, 3.5)],
+                      [band_colour, band_colour, visor, visor, visor, visor], 10).scale(1, 1, 0.96)
+        crown += ball((0.07, 0.04, 0.07), band_colour, 5, 2).move(0, 3.5, 0)
         lip = np.vstack([arc(0.52, 0.74, 200, 340, 5), arc(0.47, 0.44, 340, 200, 5)])
         brim = slab(lip, 0.04, visor).turn(x=90).warp(lambda p: (p[0], p[1] + max(0, -p[2] - 0.4) * 0.3, p[2])).move(0, 3.06, 0)
         moustache = ball((0.24, 0.08, 0.1), hair, 6, 3).move(0, 2.64, -0.43)
-        hairdo = sides + band + brim + moustache
+        hairdo = sides + crown + brim + moustache
     nose = ball((0.11, 0.13, 0.1), SKIN_SHADE, 6, 3).move(0, 2.76, -0.47)
     ears = ball((0.08, 0.12, 0.06), SKIN_SHADE, 5, 2).move(0.47, 2.82, 0).mirrored()
     glasses = merge(

@@ -224,18 +224,29 @@ def mop_head():
 
 
 def puddle_patch(width, depth, seed=0):
-    """A spill: an uneven patch of water with a darker rim, two gleams and a few drops beside it. Flat on the floor, it
-    takes no outline, which would ink it into a blob."""
+    """A spill of soapy water: an uneven patch of bright aqua with a deep rim, two gleams and a few drops beside it, of
+    a hue that no tile of the floor has, so that it reads as a spill and not as one more blue tile. Flat on the floor,
+    it takes no outline, which would ink it into a blob."""
     rng = np.random.default_rng(seed)
     radii = rng.uniform(0.78, 1.0, 12)
     outline = oval(width / 2, depth / 2, 12) * radii[:, None]
-    water = card(outline * 1.06, "#6FB8DE") + card(outline, "#A9DDF2", -0.01)
-    gleams = merge(card(rectangle(-0.5, -0.05, 0.5, 0.05), WHITE, -0.02).turn(z=t).move(x, y, 0)
-                   for x, y, t in ((-0.3, 0.35, 18), (0.35, -0.2, 18)))
-    drops = merge(card(oval(r, r * 0.8, 6, at=at), "#A9DDF2", -0.01)
+    water = card(outline * 1.08, "#1590B8") + card(outline, "#3FD0EA", -0.01) + card(outline * 0.55, "#7FE6F5", -0.015)
+    gleams = merge(card(rectangle(-0.55, -0.06, 0.55, 0.06), WHITE, -0.02).turn(z=t).move(x, y, 0)
+                   for x, y, t in ((-0.3, 0.35, 18), (0.35, -0.2, 18), (0.75, 0.3, 18)))
+    drops = merge(card(oval(r, r * 0.8, 6, at=at), "#3FD0EA", -0.01)
                   for r, at in ((0.12, (width * 0.48, depth * 0.3)), (0.08, (-width * 0.5, -depth * 0.22)),
                                 (0.1, (width * 0.1, -depth * 0.56))))
     return (water + gleams + drops).turn(x=90).move(y=0.02)
+
+
+def suds(width, depth, seed=0):
+    """White soap bubbles heaped along a spill's rim, which stand off the floor and take the outline."""
+    rng = np.random.default_rng(seed + 7)
+    angles = np.sort(rng.uniform(0, 2 * np.pi, 10))
+    return merge(
+        ball((r, r * 0.7, r), WHITE if i % 3 else "#DDF6FB", 5, 2).move(np.cos(a) * width * 0.42, r * 0.5,
+                                                                       np.sin(a) * depth * 0.42)
+        for i, (a, r) in enumerate(zip(angles, rng.uniform(0.1, 0.17, 10))))
 
 
 @model(folder=FOLDER)
@@ -246,7 +257,7 @@ def trap_mop():
     pole_top = (1.3, 1.2, 0.02)
     pole = tube([(-0.55, 0.3, -0.05), pole_top], 0.045, "#4A9FD8", 4) + ball(0.06, RED, 4, 2).move(*pole_top)
     return [
-        Node("Mop", mop_bucket().move(1.05, 0, 0.35) + mop_head().move(-0.6, 0.02, -0.05) + pole),
+        Node("Mop", mop_bucket().move(1.05, 0, 0.35) + mop_head().move(-0.6, 0.02, -0.05) + pole + suds(3.2, 2.0)),
         Node("WetFloor", two_faced(wet_floor_sign()).move(-1.3, 0, 0.55)),
         Node("Puddle", puddle_patch(3.2, 2.0), "toon"),
     ]

@@ -11,7 +11,9 @@
 #include "ui/devtools/UILogSegmentQueueElement.h"
 #include "ui/framework/UIBesideColumn.h"
 #include "ui/framework/UIButton.h"
+#include "ui/framework/UIByLanguage.h"
 #include "ui/framework/UIFitHeight.h"
+#include "ui/framework/UIFitsText.h"
 #include "ui/framework/UIFullScreenLoader.h"
 #include "ui/framework/UILoader.h"
 #include "ui/framework/UILoading.h"
@@ -53,7 +55,8 @@ namespace Tarvo {
 
 void RegisterUIComponents(Registry& registry) {
     // Framework
-    registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader, UIFitHeight, UIBesideColumn>();
+    registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader, UIFitHeight, UIBesideColumn,
+                 UIFitsText, UIByLanguage>();
     registry.Add<UIStamp, UIStampZone, UIShadowOutline, UIShinyNeonText, UILoading, UIFullScreenLoader>();
     registry.Add<UIToast, UIFloatingLocalizedMessage, UIPopupMessage>();
 

@@ -454,8 +454,8 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         std::vector<std::string> rows;
     } boards[] = {
         {{1},
-         {"Gold Clerk 1 100 m", "Silver \u2014 (faint)", "Bronze \u2014 (faint)", "4 \u2014 (faint)",
-          "5 \u2014 (faint)"}},
+         {"Gold Clerk 1 100 m", "Silver Vacant post (faint)", "Bronze Vacant post (faint)", "4 Vacant post (faint)",
+          "5 Vacant post (faint)"}},
         {{1, 2, 3, 4, 5, 6},
          {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Clerk 3 100 m", "4 Clerk 4 100 m", "5 Clerk 5 100 m",
           "6 Clerk 6 100 m"}},
@@ -489,10 +489,66 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
     const std::vector<Handle<LeaderboardDataEntry>> exits{&exit, &next};
     ranking.SetLeaderboardData(exits);
     playtest.Run("wait 0.5");
-    EXPECT_EQ(rankingRows(ranking),
-              (std::vector<std::string>{"Gold Clerk 1 1377 points", "Silver Clerk 2 1 point", "Bronze \u2014 (faint)",
-                                        "4 \u2014 (faint)", "5 \u2014 (faint)"}));
+    EXPECT_EQ(rankingRows(ranking), (std::vector<std::string>{"Gold Clerk 1 1377 points", "Silver Clerk 2 1 point",
+                                                              "Bronze Vacant post (faint)", "4 Vacant post (faint)",
+                                                              "5 Vacant post (faint)"}));
     playtest.Quit();
+}
+
+/// Across the screen, in pixels, from the leftmost corner of a rectangle, however it is turned, to the rightmost.
+std::pair<float, float> acrossScreen(const Handle<SceneObject>& object) {
+    UiRect& rect = *object->Get<UiRect>();
+    const Rect local = rect.LocalRect();
+    std::vector<float> across;
+    for (const Vec2& corner : {local.min, local.PointAt({1, 0}), local.Max(), local.PointAt({0, 1})})
+        across.push_back(rect.LocalToScreen(corner).x);
+    return {*std::ranges::min_element(across), *std::ranges::max_element(across)};
+}
+
+TEST(MinistryScreens, TheReportsScoreMarkerWidensToHoldItsScoreInEveryLanguage) {
+    for (const std::string language : {"en", "fr", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
+                     "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+        endRun(playtest);
+        Label& score = *onReport("Score")->Get<Label>();
+        const Handle<SceneObject> marker = onReport("Normal")->FindDescendant("Highlight");
+        const auto [sheetLeft, sheetRight] = acrossScreen(onReport("Sheet"));
+        float shortest = 0;
+        const struct {
+            std::string_view key, score;
+        } scores[] = {{"LABEL_RUN_SCORE_METRES", "8"},
+                      {"LABEL_RUN_SCORE_METRES", "241"},
+                      {"LABEL_RUN_SCORE_POINTS", "1"},
+                      {"LABEL_RUN_SCORE_POINTS", "1405"},
+                      {"LABEL_RUN_SCORE_POINTS", "98765"}};
+        for (const auto& [key, value] : scores) {
+            SCOPED_TRACE(fmt::format("{} {}", key, value));
+            score.SetKey(key);
+            score.SetParameter("SCORE", value);
+            playtest.Run("wait 0.2");
+            UiRect& rect = *onReport("Score")->Get<UiRect>();
+            float textLeft = 1e9f, textRight = -1e9f;
+            for (const Rect& line : score.LineAreas()) {
+                textLeft = std::min({textLeft, rect.LocalToScreen(line.min).x, rect.LocalToScreen(line.Max()).x});
+                textRight = std::max({textRight, rect.LocalToScreen(line.min).x, rect.LocalToScreen(line.Max()).x});
+            }
+            const auto [left, right] = acrossScreen(marker);
+            // The letters lie on the marker, and the marker on the sheet, 8 units of its 380 in from its edges.
+            EXPECT_LE(left, textLeft);
+            EXPECT_GE(right, textRight);
+            const float edge = (sheetRight - sheetLeft) * 8 / 380;
+            EXPECT_GT(left, sheetLeft + edge);
+            EXPECT_LT(right, sheetRight - edge);
+            // A short score keeps the marker's own width.
+            shortest = shortest == 0 ? right - left : std::min(shortest, right - left);
+            EXPECT_GE(right - left, shortest);
+        }
+        playtest.Quit();
+    }
 }
 
 TEST(MinistryScreens, TheReportsCoinsTakeEachLanguagesFormForTheirCount) {

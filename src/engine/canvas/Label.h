@@ -49,6 +49,7 @@ public:
     /// A key whose translation is the path of the font.
     void SetFontKey(std::string_view value);
 
+    float FontSize() const { return look.size; }
     void SetFontSize(float size) { change(look.size, size); }
     void SetOutlineColor(Color value) { change(look.outlineColor, value); }
     /// A bar after the last character.

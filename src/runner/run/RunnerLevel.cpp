@@ -21,6 +21,7 @@
 #include "runner/gameplay/RunnerComponent.h"
 #include "services/api/IGameModeProvider.h"
 #include "services/api/IScoreProvider.h"
+#include "ui/framework/UIPopupBase.h"
 #include "ui/framework/UIProgress.h"
 #include "ui/framework/UITemplates.h"
 #include "ui/hud/UIHUD.h"
@@ -42,6 +43,7 @@ void RunnerLevel::Describe(Fields& fields) {
     fields("distanceLabelName", distanceLabelName);
     fields("bestName", bestName);
     fields("toExitName", toExitName);
+    fields("arrivalBannerName", arrivalBannerName);
 }
 
 void RunnerLevel::getCoreGameManagers() {
@@ -65,6 +67,7 @@ Handle<UIHUD> RunnerLevel::hud() const {
 
 void RunnerLevel::enableGameplay() {
     isPlaying = true;
+    showArrivalBanner(false);
     if (const Handle<UIHUD> shown = hud())
         shown->Appear(true);
     showCoins(true);
@@ -107,8 +110,31 @@ void RunnerLevel::onDidGoToStep() {
     showCoins(false);
 }
 
+void RunnerLevel::showArrivalBanner(bool shown) {
+    const bool wasShown = std::exchange(isShowingArrival, shown);
+    if (sceneFlow && wasShown != shown) {
+        if (shown)
+            sceneFlow->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                        &RunnerLevel::onArrivalLeft);
+        else
+            sceneFlow->RemoveEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
+                                           &RunnerLevel::onArrivalLeft);
+    }
+    const Handle<UIPopupBase> banner = findInHud(arrivalBanner, arrivalBannerName);
+    if (!banner)
+        return;
+    banner->Owner().SetActive(shown);
+    if (shown)
+        banner->Appear(true);
+}
+
+void RunnerLevel::onArrivalLeft() {
+    showArrivalBanner(false);
+}
+
 void RunnerLevel::onDestroy() {
     holdCoins(false);
+    showArrivalBanner(false);
     LevelBehaviour::onDestroy();
 }
 
@@ -132,6 +158,8 @@ void RunnerLevel::resetLevel() {
     shownMetresBehind = -1;
     wasChaseClosing = false;
     distanceLabel = nullptr;
+    showArrivalBanner(false);
+    arrivalBanner = nullptr;
 }
 
 Handle<Label> RunnerLevel::findCoinsLabel() {
@@ -302,6 +330,7 @@ void RunnerLevel::onFrame() {
         if (const Handle<UIHUD> shown = hud())
             shown->Disappear(true);
         disableGameplay();
+        showArrivalBanner(true);
         return;
     } else if (ending != GameOverReason::NONE) {
         isPlaying = false;

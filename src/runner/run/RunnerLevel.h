@@ -21,6 +21,7 @@ class Label;
 class Picture;
 class RunnerComponent;
 class UIHUD;
+class UIPopupBase;
 class UIProgress;
 class UITensionBar;
 
@@ -55,6 +56,9 @@ private:
     /// Keeps the coins on screen through the fade to a lost run's report, while the HUD's score has gone.
     void holdCoins(bool held);
     void onDidGoToStep();
+    /// The arrival's banner, over the lower half of the view while the citizen cheers, until the report comes.
+    void showArrivalBanner(bool shown);
+    void onArrivalLeft();
     bool isChallenge() const;
     /// Found by name once the HUD is open, and kept.
     template <class T>
@@ -116,6 +120,9 @@ private:
     std::string bestName = "Best";
     /// In CHALLENGE, under the score: it says that the metres are those left to the exit.
     std::string toExitName = "ToExit";
+    std::string arrivalBannerName = "ArrivalBanner";
+    Handle<UIPopupBase> arrivalBanner;
+    bool isShowingArrival = false;
     int shownDistance = -1;
     int shownChallengeDistance = -1;
     bool isPlaying = false;

@@ -29,6 +29,7 @@ void UILeaderboard::Describe(Fields& fields) {
     fields("leagueParams", leagueParams);
     fields("DEV_TEST_NB_REPEAT_CELLS", DEV_TEST_NB_REPEAT_CELLS);
     fields("emptyPlacesTo", emptyPlacesTo);
+    fields("emptyPlaceKey", emptyPlaceKey);
 }
 
 void UILeaderboard::onWake() {
@@ -146,7 +147,7 @@ void UILeaderboard::addEmptyPlaces() {
         if (!cell)
             return;
         cell->SetIsScoreCell(true);
-        cell->SetEmptyPlace(rank);
+        cell->SetEmptyPlace(rank, emptyPlaceKey);
         cell->SetIsPlayer(false);
         cell->SetBackgroundAlpha((cellCount + emptyPlaceCount) % 2 == 0 ? 1 : 0.5f);
         ++emptyPlaceCount;

@@ -70,8 +70,11 @@ private:
     /// Passes over the entries in one load, to try long lists.
     int DEV_TEST_NB_REPEAT_CELLS = 1;
     /// A board from the first place on that holds fewer places than this is filled up to it with the places that no
-    /// one holds yet, a rank and a dash each, so that a short board reads as one to climb (0: none).
+    /// one holds yet, a rank and a dash each (or `emptyPlaceKey`'s text), so that a short board reads as one to climb
+    /// (0: none).
     int emptyPlacesTo = 0;
+    /// What an empty place says in its name's place; a dash without it.
+    std::string emptyPlaceKey;
     std::string scoreKey;
 
     Handle<ObjectPool> cellPool;

@@ -47,9 +47,12 @@ void UILeaderboardCell::SetScore(int rankNumber, std::string_view name, std::str
     showRank(rankNumber, 1);
 }
 
-void UILeaderboardCell::SetEmptyPlace(int rankNumber) {
+void UILeaderboardCell::SetEmptyPlace(int rankNumber, std::string_view nameKey) {
     constexpr std::string_view DASH = "\u2014";
-    username->SetText(DASH);
+    if (nameKey.empty())
+        username->SetText(DASH);
+    else
+        username->SetKey(nameKey);
     username->SetAlpha(emptyPlaceAlpha);
     score->SetText("");
     flagImage->Owner().SetActive(false);

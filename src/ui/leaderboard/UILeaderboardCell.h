@@ -18,7 +18,8 @@ public:
     /// With a key, the score is written through its text, which takes it as its SCORE (with its unit, say).
     void SetScore(int rankNumber, std::string_view name, std::string_view scoreText, std::string_view scoreKey = {});
     /// A place that no one holds yet: its rank, fainter, and a dash for the name.
-    void SetEmptyPlace(int rankNumber);
+    /// A place that nobody holds yet: the text of the key in its name's place, or a dash without one.
+    void SetEmptyPlace(int rankNumber, std::string_view nameKey = {});
     void SetIsPlayer(bool isPlayer);
     void SetBackgroundAlpha(float alpha);
     void SetFlagCountry(std::string_view countryCode);
