@@ -7,7 +7,7 @@ from kit import *
 CARD_WIDTH, CARD_HEIGHT = 300, 220
 CARD = box(0, 0, CARD_WIDTH, CARD_HEIGHT)
 MARBLE, MARBLE_DARK, CARPET, BRASS = '#F3EEE4', '#5D7FB8', '#D63A2F', '#E8B23A'
-WALL, WAINSCOT, SKIN, HAIR = '#E9DDBF', '#8A5A3C', '#F2C29B', '#6B3F24'
+WALL, WAINSCOT, SKIN, HAIR = '#E9DDBF', '#2F7D5A', '#F2C29B', '#6B3F24'
 SUIT, SHIRT, PACK, JEANS = '#6E7891', '#FFD23F', '#3E9A57', '#3B5FB0'
 
 # The service windows along each wall: where they start and how deep they are, a near one shorter so that it is
@@ -48,7 +48,7 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
                 end = min(z + length, stop)
                 window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, end), _point(x, -.55, end)])
                 sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, end + length / 10), _point(x, .3, end + length / 10)])
-                walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, end)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, WOOD)
+                walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, end)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, BRASS)
             walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
         return walls
 
