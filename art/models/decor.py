@@ -8,7 +8,7 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import (Mesh, Node, arc, ball, card, face_normals, glow, lathe, lighter, merge, model, oval, polygons,
+from kit import (Mesh, Node, arc, ball, card, face_normals, glow, farthest, lathe, lighter, merge, model, oval, polygons,
                  rectangle, rounded, skin, slab, star, tube, unit)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
@@ -633,15 +633,17 @@ def front_mark_exit():
 @model(folder=FOLDER, lighter=True)
 def wall_seda():
     """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high. The lighter copy turns the drapes' folds on five
-    sides, which the folds before them hide but at the drapes' edges, and the rods' knobs on four."""
+    sides, which the folds before them hide but at the drapes' edges, and the rods' knobs on four. The farthest copy
+    turns the folds and the ties on three sides, smoothed as round, and leaves out the knobs."""
     far = lighter()
+    sides, crease = (3, 125) if farthest() else (5, 100) if far else (6, 100)
     shape = wall(12, 8, colour="#C9A27A") + cove(12, 8)
     for x in (-3, 3):
         folds = merge(
             tube([(x + dx, 7.6, -0.3), (x + dx * 1.1, 4, -0.35 - 0.1 *
                                         (i % 2)), (x + dx * 0.6, 0.4, -0.3)], 0.32, CARPET_DARK if i % 2 else CARPET,
-                 5 if far else 6) for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
-        tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, 4)
+                 sides, crease) for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
+        tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, min(sides, 4), crease)
         shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS) + merge(
             ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
     return decor("Wall", shape)

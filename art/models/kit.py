@@ -15,36 +15,84 @@ from palette import faded, mix, rgba
 
 MODELS = {}
 FOLDERS = {}
-# The models that also get a lighter copy, in the folder `far` beside them, which the game draws in their place far away.
+# The models that also get lighter copies, in the folders `far` and `farthest` beside them, which the game draws in
+# their place far away.
 LIGHTER = set()
-_building_lighter = False
+FARTHEST = set()
+# 0 while the model itself is built, 1 for its lighter copy, 2 for its farthest.
+_level = 0
+# The farthest copy leaves out connected pieces smaller than this across: under two pixels where it is drawn.
+FARTHEST_DETAIL = 0.3
 
 
-def model(build=None, *, folder="", lighter=False):
+def model(build=None, *, folder="", lighter=False, farthest=True):
     """Registers a function that returns a model's top nodes; the file takes the function's name, in `folder` if given.
-    With `lighter`, it is built a second time while `lighter()` is true, with the same nodes."""
+    With `lighter`, it is built again while `lighter()` is true, and, unless `farthest` is false, once more while
+    `farthest()` is too, with the same nodes."""
     if build is None:
-        return lambda function: model(function, folder=folder, lighter=lighter)
+        return lambda function: model(function, folder=folder, lighter=lighter, farthest=farthest)
     MODELS[build.__name__] = build
     FOLDERS[build.__name__] = folder
     if lighter:
         LIGHTER.add(build.__name__)
+    if lighter and farthest:
+        FARTHEST.add(build.__name__)
     return build
 
 
 def lighter():
-    """True while a lighter copy is built: shapes then leave out details of about 0.1 or less, which are under a pixel or
-    two where the game draws that copy."""
-    return _building_lighter
+    """True while a lighter copy is built, the farthest too: shapes then leave out details of about 0.1 or less, which
+    are under a pixel or two where the game draws that copy."""
+    return _level >= 1
 
 
-def build_nodes(name, light=False):
-    global _building_lighter
-    _building_lighter = light
+def farthest():
+    """True while the farthest copy is built: shapes may then leave out details of about 0.3 or less (FARTHEST_DETAIL),
+    which are under two pixels where the game draws it, and under the fog."""
+    return _level >= 2
+
+
+def build_nodes(name, level=0):
+    global _level
+    _level = level
     try:
-        return MODELS[name]()
+        nodes = MODELS[name]()
+        return [without_small_pieces(node) for node in nodes] if level >= 2 else nodes
     finally:
-        _building_lighter = False
+        _level = 0
+
+
+def pieces(mesh):
+    """The triangles of each connected piece: those that share a corner's place, whatever its normal or colour."""
+    places = np.unique(mesh.points.reshape(-1, 3).round(4), axis=0, return_inverse=True)[1].reshape(-1, 3)
+    parent = list(range(places.max() + 1 if len(places) else 0))
+
+    def root(at):
+        while parent[at] != at:
+            parent[at] = parent[parent[at]]
+            at = parent[at]
+        return at
+
+    for a, b, c in places:
+        for other in (b, c):
+            parent[root(other)] = root(a)
+    groups = defaultdict(list)
+    for triangle, corners in enumerate(places):
+        groups[root(corners[0])].append(triangle)
+    return list(groups.values())
+
+
+def without_small_pieces(node):
+    """The node and its children without the pieces of their meshes that are smaller than FARTHEST_DETAIL every way."""
+    mesh = node.mesh
+    if mesh is not None and len(mesh.points):
+        kept = np.zeros(len(mesh.points), bool)
+        for triangles in pieces(mesh):
+            corners = mesh.points[triangles].reshape(-1, 3)
+            kept[triangles] = (corners.max(0) - corners.min(0)).max() >= FARTHEST_DETAIL
+        mesh = Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept]) if kept.any() else None
+    return Node(node.name, mesh, node.material, node.pivot, node.turn,
+                tuple(without_small_pieces(child) for child in node.children))
 
 
 def unit(vectors):
@@ -294,7 +342,7 @@ def cone(radius, height, colour, sides=6):
     return lathe([(radius, 0), (0, height)], colour, sides, crease=100)
 
 
-def tube(path, radii, colour, sides=6):
+def tube(path, radii, colour, sides=6, crease=100):
     """Sweeps a circle along a path. An end is closed by giving it the radius 0."""
     path = np.array(path, float)
     across = np.array([0.02, 0.01, 1])
@@ -302,7 +350,7 @@ def tube(path, radii, colour, sides=6):
     for point, along, radius in zip(path, unit(np.gradient(path, axis=0)), np.broadcast_to(radii, len(path))):
         across = unit(across - along * (across @ along))
         rows.append([point + (np.cross(along, across) * x + across * y) * radius for x, y in oval(1, sides=sides)])
-    return skin(rows, colour).smooth(100)
+    return skin(rows, colour).smooth(crease)
 
 
 def slab(outline, depth, colour, edge=None):
@@ -316,8 +364,9 @@ def box(width, height, depth, colour, bevel=0):
     solid = bmesh.new()
     bmesh.ops.create_cube(solid, size=1)
     bmesh.ops.scale(solid, vec=(width, height, depth), verts=solid.verts)
-    # A bevel of a tenth or less is a detail that a lighter copy leaves out: under a pixel and a half where it is drawn.
-    if bevel and not (lighter() and bevel <= 0.1):
+    # A bevel of a tenth or less is a detail that a lighter copy leaves out: under a pixel and a half where it is drawn;
+    # the farthest copy leaves out every bevel up to FARTHEST_DETAIL.
+    if bevel and not (lighter() and bevel <= 0.1) and not (farthest() and bevel <= FARTHEST_DETAIL):
         bmesh.ops.bevel(solid, geom=solid.edges[:], offset=bevel, segments=1, affect="EDGES")
     return _from_blender(solid, colour)
 
