@@ -644,8 +644,9 @@ def wall_seda():
                                         (i % 2)), (x + dx * 0.6, 0.4, -0.3)], 0.32, CARPET_DARK if i % 2 else CARPET,
                  sides, crease) for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
         tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, min(sides, 4), crease)
-        shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS) + merge(
-            ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
+        shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS)
+        if not farthest():
+            shape += merge(ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
     return decor("Wall", shape)
 
 

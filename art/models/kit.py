@@ -21,7 +21,7 @@ LIGHTER = set()
 FARTHEST = set()
 # 0 while the model itself is built, 1 for its lighter copy, 2 for its farthest.
 _level = 0
-# The farthest copy leaves out connected pieces smaller than this across: under two pixels where it is drawn.
+# The farthest copy may leave out details of about this size: under two pixels where it is drawn.
 FARTHEST_DETAIL = 0.3
 
 
@@ -56,43 +56,9 @@ def build_nodes(name, level=0):
     global _level
     _level = level
     try:
-        nodes = MODELS[name]()
-        return [without_small_pieces(node) for node in nodes] if level >= 2 else nodes
+        return MODELS[name]()
     finally:
         _level = 0
-
-
-def pieces(mesh):
-    """The triangles of each connected piece: those that share a corner's place, whatever its normal or colour."""
-    places = np.unique(mesh.points.reshape(-1, 3).round(4), axis=0, return_inverse=True)[1].reshape(-1, 3)
-    parent = list(range(places.max() + 1 if len(places) else 0))
-
-    def root(at):
-        while parent[at] != at:
-            parent[at] = parent[parent[at]]
-            at = parent[at]
-        return at
-
-    for a, b, c in places:
-        for other in (b, c):
-            parent[root(other)] = root(a)
-    groups = defaultdict(list)
-    for triangle, corners in enumerate(places):
-        groups[root(corners[0])].append(triangle)
-    return list(groups.values())
-
-
-def without_small_pieces(node):
-    """The node and its children without the pieces of their meshes that are smaller than FARTHEST_DETAIL every way."""
-    mesh = node.mesh
-    if mesh is not None and len(mesh.points):
-        kept = np.zeros(len(mesh.points), bool)
-        for triangles in pieces(mesh):
-            corners = mesh.points[triangles].reshape(-1, 3)
-            kept[triangles] = (corners.max(0) - corners.min(0)).max() >= FARTHEST_DETAIL
-        mesh = Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept]) if kept.any() else None
-    return Node(node.name, mesh, node.material, node.pivot, node.turn,
-                tuple(without_small_pieces(child) for child in node.children))
 
 
 def unit(vectors):
