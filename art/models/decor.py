@@ -8,8 +8,8 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import (Mesh, Node, arc, ball, card, face_normals, glow, farthest, lathe, lighter, merge, model, oval, polygons,
-                 rectangle, rounded, skin, slab, star, tube, unit)
+from kit import (Mesh, Node, arc, ball, card, face_normals, farthest, glow, lathe, lighter, merge, model, oval,
+                 polygons, rectangle, rounded, skin, slab, star, tube, unit)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
@@ -646,7 +646,8 @@ def wall_seda():
         tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, min(sides, 4), crease)
         shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS)
         if not farthest():
-            shape += merge(ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
+            shape += merge(
+                ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
     return decor("Wall", shape)
 
 
