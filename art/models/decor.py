@@ -655,7 +655,12 @@ def wall_seda():
 def wall_simple_pattern():
     """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
     shape = wall(12, 8)
-    shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
+    stripe = mix(PLASTER, GREEN, 0.15)
+    if farthest():
+        # Along the wall, 62 m or more away, the stripes are under a pixel apart: one card of their mean colour.
+        shape += card(rectangle(-5.8, 1.8, 5.75, 7.4), mix(PLASTER, stripe, 0.35 / 0.8), -0.01)
+    else:
+        shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), stripe, -0.01) for x in np.arange(-5.8, 5.8, 0.8))
     # Pilasters at its ends and two framed panels, clear of a poster in its middle, so that a wall seen at a slant does
     # not read as a box.
     shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5) + cove(12, 8)
