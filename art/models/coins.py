@@ -7,7 +7,7 @@ alone. The pattern's origin is where the game lifts it to (the first coin's cent
 
 import numpy as np
 
-from kit import Node, card, lathe, lighter, merge, model, oval, rectangle, slab, star, tube
+from kit import Node, card, farthest, lathe, lighter, merge, model, oval, rectangle, slab, star, tube
 from ministry import RED
 from palette import WHITE, mix
 
@@ -26,6 +26,8 @@ def token():
     # keeps its base and pediment, some 7 pixels wide, so that the stamp does not vanish as the coin comes near, and its
     # columns, a pixel wide, blur into one band of their mean colour; the gleam stays, and the star, two pixels, goes.
     # That is 58 triangles in place of 130.
+    if farthest():
+        return far_token()
     sides = 8 if lighter() else 12
     if lighter():
         face_ring = mix(GOLD_DARK, GOLD, 0.4)
@@ -45,6 +47,16 @@ def token():
         face += card(star(0.14, 0.06), GOLD_LIGHT, -0.099).move(0, 0.45)
     face += card([(-0.5, 0.3), (-0.38, 0.48), (-0.2, 0.58), (-0.3, 0.4)], GOLD_LIGHT, -0.098)
     return (rim.turn(x=90) + face + face.turn(y=180)).scale(RADIUS)
+
+
+def far_token():
+    """The token where it is some ten pixels across or less: a hexagon's corners stand out of the circle by under half a
+    pixel there. Each face is one hexagon of the mean colour of the lighter copy's ring, seal and gleam, with the stamp
+    as one band of its own mean colour, so that the coin keeps its gold and its darker middle: 24 triangles."""
+    edge = lathe([(0.94, -0.09), (0.94, 0.09)], GOLD, 6, 40)
+    face = card(oval(0.94, sides=6, tilt=90), mix(mix(GOLD_DARK, GOLD, 0.4), GOLD, 0.37), -0.09)
+    face += card(rectangle(-0.36, -0.34, 0.36, 0.3), mix(GOLD_DARK, GOLD, 0.46), -0.097)
+    return (edge.turn(x=90) + face + face.turn(y=180)).scale(RADIUS)
 
 
 def coins(*places):

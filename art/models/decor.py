@@ -8,8 +8,8 @@ Nothing here can be hit, so nothing has an outline.
 
 import numpy as np
 
-from kit import (Mesh, Node, arc, ball, card, face_normals, glow, lathe, lighter, merge, model, oval, polygons,
-                 rectangle, rounded, skin, slab, star, tube, unit)
+from kit import (Mesh, Node, arc, ball, card, face_normals, farthest, glow, lathe, lighter, merge, model, oval,
+                 polygons, rectangle, rounded, skin, slab, star, tube, unit)
 from ministry import (BLUE, BRASS, CARDBOARD, CARPET, CARPET_DARK, DARK_WOOD, FOLDER_COLOURS, FORM, GREEN, GREEN_MARBLE, HAZARD,
                       LOCKER_COLOURS, MARBLE, METAL, RED, SLATE, STONE, WOOD, block, cabinet, post, rope, sheet_of_paper,
                       stack_of_paper)
@@ -633,17 +633,21 @@ def front_mark_exit():
 @model(folder=FOLDER, lighter=True)
 def wall_seda():
     """DE_1_12: a wall hung with velvet drapes, 12 long and 8 high. The lighter copy turns the drapes' folds on five
-    sides, which the folds before them hide but at the drapes' edges, and the rods' knobs on four."""
+    sides, which the folds before them hide but at the drapes' edges, and the rods' knobs on four. The farthest copy
+    turns the folds and the ties on three sides, smoothed as round, and leaves out the knobs."""
     far = lighter()
+    sides, crease = (3, 125) if farthest() else (5, 100) if far else (6, 100)
     shape = wall(12, 8, colour="#C9A27A") + cove(12, 8)
     for x in (-3, 3):
         folds = merge(
             tube([(x + dx, 7.6, -0.3), (x + dx * 1.1, 4, -0.35 - 0.1 *
                                         (i % 2)), (x + dx * 0.6, 0.4, -0.3)], 0.32, CARPET_DARK if i % 2 else CARPET,
-                 5 if far else 6) for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
-        tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, 4)
-        shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS) + merge(
-            ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
+                 sides, crease) for i, dx in enumerate(np.linspace(-1.8, 1.8, 7)))
+        tie = tube([(x - 1.6, 3.2, -0.7), (x, 2.9, -0.8), (x + 1.6, 3.2, -0.7)], 0.08, BRASS, min(sides, 4), crease)
+        shape += folds + tie + block(x - 2.3, 7.5, -0.5, x + 2.3, 7.8, 0.02, BRASS)
+        if not farthest():
+            shape += merge(
+                ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
     return decor("Wall", shape)
 
 
@@ -651,7 +655,12 @@ def wall_seda():
 def wall_simple_pattern():
     """DE_1_13: a plain wall, 12 long and 8 high, papered in stripes above green wainscot."""
     shape = wall(12, 8)
-    shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), mix(PLASTER, GREEN, 0.15), -0.01) for x in np.arange(-5.8, 5.8, 0.8))
+    stripe = mix(PLASTER, GREEN, 0.15)
+    if farthest():
+        # Along the wall, 62 m or more away, the stripes are under a pixel apart: one card of their mean colour.
+        shape += card(rectangle(-5.8, 1.8, 5.75, 7.4), mix(PLASTER, stripe, 0.35 / 0.8), -0.01)
+    else:
+        shape += merge(card(rectangle(x, 1.8, x + 0.35, 7.4), stripe, -0.01) for x in np.arange(-5.8, 5.8, 0.8))
     # Pilasters at its ends and two framed panels, clear of a poster in its middle, so that a wall seen at a slant does
     # not read as a box.
     shape += pilaster(-5.6, 7.5) + pilaster(5.6, 7.5) + cove(12, 8)

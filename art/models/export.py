@@ -12,7 +12,7 @@ HERE = Path(__file__).resolve().parent
 sys.path.insert(0, str(HERE))
 sys.dont_write_bytecode = True
 
-from kit import FOLDERS, LIGHTER, MODELS, build_nodes, rotation  # noqa: E402
+from kit import FARTHEST, FOLDERS, LIGHTER, MODELS, build_nodes, rotation  # noqa: E402
 
 SOURCES = ("aliens", "cow", "effects", "farm", "gifts", "mothership", "slingshot", "space", "citizens", "coins", "traps",
            "decor")
@@ -70,15 +70,25 @@ def add_object(node, parent=None, parent_pivot=(0, 0, 0), texcoord=None):
     return own + sum(add_object(child, item, node.pivot, texcoord) for child in node.children)
 
 
-def export(name, light=False):
+# The folder of each level of detail beside the model: the model itself, its lighter copy and its farthest.
+LEVELS = ("", "far", "farthest")
+
+
+def export(name, level=0, lighter_triangles=None):
+    """Writes the model at that level of detail and returns its triangle count. A farthest copy no lighter than the
+    lighter one is not written, and one written before is removed, since the game would draw the same."""
     bpy.data.batch_remove([*bpy.data.objects, *bpy.data.meshes])
     texcoord = ON_WHITE.get(FOLDERS[name])
-    triangles = sum(add_object(node, texcoord=texcoord) for node in build_nodes(name, light))
-    path = OUTPUT / FOLDERS[name] / ("far" if light else "") / f"{name}.glb"
+    triangles = sum(add_object(node, texcoord=texcoord) for node in build_nodes(name, level))
+    path = OUTPUT / FOLDERS[name] / LEVELS[level] / f"{name}.glb"
+    if triangles == lighter_triangles:
+        path.unlink(missing_ok=True)
+        return triangles
     path.parent.mkdir(parents=True, exist_ok=True)
     bpy.ops.export_scene.gltf(filepath=str(path), export_format="GLB", export_texcoords=bool(texcoord),
                               export_animations=False, export_skins=False, export_morph=False)
-    print(f"{name}{' far' if light else ''}: {triangles} triangles")
+    print(f"{name}{' ' + LEVELS[level] if level else ''}: {triangles} triangles")
+    return triangles
 
 
 def main():
@@ -90,7 +100,9 @@ def main():
             raise SystemExit(f"There is no model named {name}. Choose from: {', '.join(MODELS)}")
         export(name)
         if name in LIGHTER:
-            export(name, light=True)
+            triangles = export(name, 1)
+            if name in FARTHEST:
+                export(name, 2, triangles)
 
 
 main()

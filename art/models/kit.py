@@ -15,36 +15,50 @@ from palette import faded, mix, rgba
 
 MODELS = {}
 FOLDERS = {}
-# The models that also get a lighter copy, in the folder `far` beside them, which the game draws in their place far away.
+# The models that also get lighter copies, in the folders `far` and `farthest` beside them, which the game draws in
+# their place far away.
 LIGHTER = set()
-_building_lighter = False
+FARTHEST = set()
+# 0 while the model itself is built, 1 for its lighter copy, 2 for its farthest.
+_level = 0
+# The farthest copy may leave out details of about this size: under two pixels where it is drawn.
+FARTHEST_DETAIL = 0.3
 
 
-def model(build=None, *, folder="", lighter=False):
+def model(build=None, *, folder="", lighter=False, farthest=True):
     """Registers a function that returns a model's top nodes; the file takes the function's name, in `folder` if given.
-    With `lighter`, it is built a second time while `lighter()` is true, with the same nodes."""
+    With `lighter`, it is built again while `lighter()` is true, and, unless `farthest` is false, once more while
+    `farthest()` is too, with the same nodes."""
     if build is None:
-        return lambda function: model(function, folder=folder, lighter=lighter)
+        return lambda function: model(function, folder=folder, lighter=lighter, farthest=farthest)
     MODELS[build.__name__] = build
     FOLDERS[build.__name__] = folder
     if lighter:
         LIGHTER.add(build.__name__)
+    if lighter and farthest:
+        FARTHEST.add(build.__name__)
     return build
 
 
 def lighter():
-    """True while a lighter copy is built: shapes then leave out details of about 0.1 or less, which are under a pixel or
-    two where the game draws that copy."""
-    return _building_lighter
+    """True while a lighter copy is built, the farthest too: shapes then leave out details of about 0.1 or less, which
+    are under a pixel or two where the game draws that copy."""
+    return _level >= 1
 
 
-def build_nodes(name, light=False):
-    global _building_lighter
-    _building_lighter = light
+def farthest():
+    """True while the farthest copy is built: shapes may then leave out details of about 0.3 or less (FARTHEST_DETAIL),
+    which are under two pixels where the game draws it, and under the fog."""
+    return _level >= 2
+
+
+def build_nodes(name, level=0):
+    global _level
+    _level = level
     try:
         return MODELS[name]()
     finally:
-        _building_lighter = False
+        _level = 0
 
 
 def unit(vectors):
@@ -294,7 +308,7 @@ def cone(radius, height, colour, sides=6):
     return lathe([(radius, 0), (0, height)], colour, sides, crease=100)
 
 
-def tube(path, radii, colour, sides=6):
+def tube(path, radii, colour, sides=6, crease=100):
     """Sweeps a circle along a path. An end is closed by giving it the radius 0."""
     path = np.array(path, float)
     across = np.array([0.02, 0.01, 1])
@@ -302,7 +316,7 @@ def tube(path, radii, colour, sides=6):
     for point, along, radius in zip(path, unit(np.gradient(path, axis=0)), np.broadcast_to(radii, len(path))):
         across = unit(across - along * (across @ along))
         rows.append([point + (np.cross(along, across) * x + across * y) * radius for x, y in oval(1, sides=sides)])
-    return skin(rows, colour).smooth(100)
+    return skin(rows, colour).smooth(crease)
 
 
 def slab(outline, depth, colour, edge=None):
@@ -316,8 +330,9 @@ def box(width, height, depth, colour, bevel=0):
     solid = bmesh.new()
     bmesh.ops.create_cube(solid, size=1)
     bmesh.ops.scale(solid, vec=(width, height, depth), verts=solid.verts)
-    # A bevel of a tenth or less is a detail that a lighter copy leaves out: under a pixel and a half where it is drawn.
-    if bevel and not (lighter() and bevel <= 0.1):
+    # A bevel of a tenth or less is a detail that a lighter copy leaves out: under a pixel and a half where it is drawn;
+    # the farthest copy leaves out every bevel up to FARTHEST_DETAIL.
+    if bevel and not (lighter() and bevel <= 0.1) and not (farthest() and bevel <= FARTHEST_DETAIL):
         bmesh.ops.bevel(solid, geom=solid.edges[:], offset=bevel, segments=1, affect="EDGES")
     return _from_blender(solid, colour)
 

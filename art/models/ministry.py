@@ -5,7 +5,7 @@ The run is in metres. The road is 12 wide, with lanes at X = -4, 0 and +4, and r
 
 import numpy as np
 
-from kit import Mesh, Node, box, card, lathe, lighter, merge, polygons, rectangle, slab, tube
+from kit import Mesh, Node, box, card, farthest, lathe, lighter, merge, polygons, rectangle, slab, tube
 from palette import INK, WHITE, mix, rgba
 
 MARBLE = "#F4ECDD"
@@ -92,11 +92,13 @@ def flat_drawer_fronts(width, depth, colour, rows, columns, cell_w, cell_h):
     gaps between them as bands of the body's colour just before it (a card for each drawer took twice the triangles for
     the same picture), and on each drawer a label and a handle, a bar's front and top: the camera looks down on them
     all, and the bar's ends are under a pixel. A lighter copy leaves out the handles, lines under a pixel thick seen at
-    a slant."""
+    a slant. The farthest copy leaves out the labels too, and gives the drawers' card their share of the labels' colour:
+    along a wall beside the road, 62 m or more away, a label is under a pixel across and the rows of them a haze."""
     z = -depth / 2
     left, bottom = -width / 2 + 0.05, 0.15
     right, top = left + cell_w * columns, bottom + cell_h * rows
-    parts = [card(rectangle(left + 0.03, bottom + 0.03, right - 0.03, top - 0.03), mix_light(colour), z - 0.03)]
+    drawers = mix(mix_light(colour), FORM, 0.3 * 0.18) if farthest() else mix_light(colour)
+    parts = [card(rectangle(left + 0.03, bottom + 0.03, right - 0.03, top - 0.03), drawers, z - 0.03)]
     parts += [card(rectangle(left + cell_w * k - 0.03, bottom + 0.03, left + cell_w * k + 0.03, top - 0.03), colour,
                    z - 0.035) for k in range(1, columns)]
     parts += [card(rectangle(left + 0.03, bottom + cell_h * k - 0.03, right - 0.03, bottom + cell_h * k + 0.03), colour,
@@ -105,7 +107,8 @@ def flat_drawer_fronts(width, depth, colour, rows, columns, cell_w, cell_h):
         for column in range(columns):
             x, y = left + cell_w * (column + 0.5), bottom + cell_h * (row + 0.5)
             label = rectangle(x - cell_w * 0.15, y + cell_h * 0.12, x + cell_w * 0.15, y + cell_h * 0.3)
-            parts.append(card(label, FORM, z - 0.032))
+            if not farthest():
+                parts.append(card(label, FORM, z - 0.032))
             if not lighter():
                 x0, x1 = x - cell_w * 0.18, x + cell_w * 0.18
                 parts.append(card(rectangle(x0, y - 0.035, x1, y + 0.035), BRASS, z - 0.08))

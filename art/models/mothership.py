@@ -53,7 +53,7 @@ def door():
                 if band == 2 and column < 8 else STEEL).smooth(40).move(x=0.012)
 
 
-@model(lighter=True)
+@model(lighter=True, farthest=False)
 def mothership():
 
     def side(name, sign):

@@ -62,7 +62,8 @@ public:
     /// The vertices and indices that Bind gives the driver, the outline's after the mesh's own.
     void Build(bool withOutline, std::vector<MeshVertex>& vertices, std::vector<std::uint32_t>& indices) const;
 
-    /// A copy with fewer triangles, which leaves out what is too small to show far away; drawn in its place there.
+    /// A copy with fewer triangles, which leaves out what is too small to show far away; drawn in its place there. It
+    /// may have a lighter copy of its own, for farther away.
     Mesh* Lighter() const { return lighter; }
     void SetLighter(Mesh* mesh) { lighter = mesh; }
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Engine.h"
 
 #include <algorithm>
+#include <array>
 #include <filesystem>
 
 namespace Tarvo {
@@ -11,8 +12,9 @@ namespace Tarvo {
 namespace {
 
 constexpr float RADIUS = 0.5f;
-/// Beside a model, holds its lighter copies.
-constexpr std::string_view LIGHTER_FOLDER = "far";
+/// Beside a model, hold its lighter copies, each lighter than the one before: its meshes are the lighter meshes of
+/// the one before's (Mesh::Lighter).
+constexpr std::array<std::string_view, 2> LIGHTER_FOLDERS{"far", "farthest"};
 
 std::uint32_t addVertex(MeshData& data, const Vec3& position, const Vec3& normal, Vec2 uv) {
     data.positions.push_back(position);
@@ -93,15 +95,23 @@ const Model& MeshLibrary::GetModel(std::string_view file) {
     const Assets& assets = The<Assets>();
     Model& model = models.emplace(file, Model::Read(assets, std::string(file))).first->second;
     const std::filesystem::path path(file);
-    if (path.parent_path().filename() == LIGHTER_FOLDER)
+    if (std::ranges::find(LIGHTER_FOLDERS, path.parent_path().filename().string()) != LIGHTER_FOLDERS.end())
         return model;
-    if (const std::string lighter = (path.parent_path() / LIGHTER_FOLDER / path.filename()).generic_string();
-        assets.Locate(lighter)) {
-        const Model& far = GetModel(lighter);
-        for (Model::Part& part : model.parts)
-            if (const auto match = std::ranges::find(far.parts, part.name, &Model::Part::name);
-                match != far.parts.end())
-                part.mesh->SetLighter(match->mesh.get());
+    // Each part's mesh, then its lighter copies in turn: a copy takes the mesh of the same node in the next folder.
+    std::vector<Mesh*> lightest;
+    for (const Model::Part& part : model.parts)
+        lightest.push_back(part.mesh.get());
+    for (const std::string_view folder : LIGHTER_FOLDERS) {
+        const std::string lighter = (path.parent_path() / folder / path.filename()).generic_string();
+        if (!assets.Locate(lighter))
+            continue;
+        const Model& copy = GetModel(lighter);
+        for (size_t at = 0; at < model.parts.size(); ++at)
+            if (const auto match = std::ranges::find(copy.parts, model.parts[at].name, &Model::Part::name);
+                match != copy.parts.end()) {
+                lightest[at]->SetLighter(match->mesh.get());
+                lightest[at] = match->mesh.get();
+            }
     }
     return model;
 }

@@ -29,13 +29,17 @@ constexpr float ALARM_WIDTH = 0.04f;
 /// In pixels of the picture drawn. A thinner outline is only a faint fringe, or in a picture drawn smaller than the
 /// screen a line broken into dashes, and not worth doubling the triangles for.
 constexpr float THINNEST_OUTLINE = 0.7f;
-/// A mesh's lighter copy leaves out details of about this size, in the mesh's units, and is drawn where they would be
-/// fewer than LIGHTER_PIXELS of the picture drawn across, or where the whole mesh would be fewer than
-/// LIGHTER_WHOLE_PIXELS of the screen: a small thing
-/// can lose more than its details there, as a coin its roundness.
-constexpr float LIGHTER_DETAIL = 0.1f;
-constexpr float LIGHTER_PIXELS = 1.5f;
-constexpr float LIGHTER_WHOLE_PIXELS = 20;
+/// A mesh's lighter copies, in turn: each leaves out details of about `detail`, in the mesh's units, and is drawn where
+/// they would be fewer than `pixels` of the picture drawn across, or where the whole mesh would be fewer than
+/// `wholePixels` of the screen: a small thing can lose more than its details there, as a coin its roundness.
+struct LighterCopy {
+    float detail;
+    float pixels;
+    float wholePixels;
+};
+/// The lighter copy from some 27 m at 540x960, and the farthest (a copy's own lighter copy) from some 62 m, under
+/// the fog.
+constexpr std::array<LighterCopy, 2> LIGHTER_COPIES{{{0.1f, 1.5f, 20}, {0.3f, 2, 0}}};
 
 /// The global bend of the 3D shaders (shaders/world_effects.inc), read once for a frame's boxes.
 struct Bend {
@@ -353,9 +357,13 @@ void ScenePass::draw(const Item& item) {
     Mesh* mesh = item.renderer->PlacedMesh();
     if (mesh && mesh->Lighter()) {
         const Vec3& extents = mesh->Bounds().extents;
-        if (!isAtLeast(model, LIGHTER_DETAIL, LIGHTER_PIXELS) ||
-            !isAtLeast(model, 2 * std::max({extents.x, extents.y, extents.z}), LIGHTER_WHOLE_PIXELS * drawnScale))
+        const float across = 2 * std::max({extents.x, extents.y, extents.z});
+        for (const LighterCopy& copy : LIGHTER_COPIES) {
+            if (!mesh->Lighter() ||
+                (isAtLeast(model, copy.detail, copy.pixels) && isAtLeast(model, across, copy.wholePixels * drawnScale)))
+                break;
             mesh = mesh->Lighter();
+        }
     }
     if (notesFootprints && mesh && hiddenSquares) {
         // Its footprint takes in the smoothing's reach, so nothing of it would show.

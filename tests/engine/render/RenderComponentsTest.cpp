@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Letterbox.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/MeshLibrary.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "support/TestEngine.h"
@@ -88,6 +89,48 @@ TEST_F(WithoutContext, AModelBecomesObjectsInOurAxesWithItsFacesOutwards) {
         }
         EXPECT_GT(agreement, 0) << name;
     }
+}
+
+// A copy whose node is named otherwise is never drawn, and one baked from a shape placed otherwise jumps as it comes
+// near.
+TEST_F(WithoutContext, EveryShippedLighterCopyKeepsItsModelsNodesPlaceAndSizeWithNoMoreTriangles) {
+    // A copy may leave out pieces as large as this at its edges, or round a shape on fewer sides.
+    constexpr float LEFT_OUT = 0.35f;
+    constexpr float GROWN = 0.05f;
+    size_t copies = 0;
+    for (const std::string& file : The<Assets>().ListFiles("models", ".glb")) {
+        const std::filesystem::path path(file);
+        if (const std::string folder = path.parent_path().filename().string(); folder == "far" || folder == "farthest")
+            continue;
+        for (const Model::Part& part : The<MeshLibrary>().GetModel(file).parts) {
+            const Mesh* mesh = part.mesh.get();
+            for (const Mesh* copy = mesh->Lighter(); copy; mesh = copy, copy = copy->Lighter(), ++copies) {
+                const std::string what = fmt::format("{}#{}, copy {}", file, part.name, copies);
+                EXPECT_LE(copy->GetData().indices.size(), mesh->GetData().indices.size()) << what;
+                const Box &from = mesh->Bounds(), &to = copy->Bounds();
+                for (int axis = 0; axis < 3; ++axis) {
+                    EXPECT_GE(to.center[axis] - to.extents[axis], from.center[axis] - from.extents[axis] - GROWN)
+                        << what << ", axis " << axis;
+                    EXPECT_LE(to.center[axis] + to.extents[axis], from.center[axis] + from.extents[axis] + GROWN)
+                        << what << ", axis " << axis;
+                    EXPECT_GE(to.extents[axis], from.extents[axis] - LEFT_OUT) << what << ", axis " << axis;
+                }
+            }
+        }
+    }
+    for (const std::string& file : The<Assets>().ListFiles("models", ".glb")) {
+        const std::filesystem::path path(file);
+        const std::string folder = path.parent_path().filename().string();
+        if (folder != "far" && folder != "farthest")
+            continue;
+        const std::filesystem::path model = path.parent_path().parent_path() / path.filename();
+        ASSERT_TRUE(The<Assets>().Locate(model.generic_string())) << file << " is a copy of no model";
+        const Model& whole = The<MeshLibrary>().GetModel(model.generic_string());
+        for (const Model::Part& part : The<MeshLibrary>().GetModel(file).parts)
+            EXPECT_NE(std::ranges::find(whole.parts, part.name, &Model::Part::name), whole.parts.end())
+                << file << " has a node " << part.name << " that its model lacks";
+    }
+    EXPECT_GT(copies, 60u);
 }
 
 TEST_F(WithoutContext, ParticlesAreEmittedAsSet) {

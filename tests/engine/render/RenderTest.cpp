@@ -205,6 +205,32 @@ TEST_F(Drawing, AMeshIsDrawnAsItsLighterCopyWhereItsDetailsOrTheWholeOfItAreSmal
         }
 }
 
+TEST_F(Drawing, FarAwayALighterCopyIsDrawnAsItsOwnLighterCopy) {
+    // Sixty degrees over a hundred pixels: three tenths of a unit are 2.6 pixels across 10 units from the eye, 1.7 at
+    // 15, where a tenth is under a pixel.
+    camera->orthographic = false;
+    MeshData wide = Mesh::Find("sphere")->GetData();
+    for (Vec3& position : wide.positions)
+        position *= 4.0f;
+    Mesh large(std::move(wide));
+    Mesh lighter(Mesh::Find("cube")->GetData());
+    Mesh farthest(Mesh::Find("quad")->GetData());
+    large.SetLighter(&lighter);
+    const auto shape = addShape(R"("mesh": "quad", "material": "materials/toon")");
+    shape->SetMesh(&large);
+    for (const bool hasFarthest : {false, true}) {
+        lighter.SetLighter(hasFarthest ? &farthest : nullptr);
+        for (const auto& [depth, drawn] : {std::pair{-5.0f, &large}, {0.0f, &lighter}, {5.0f, &farthest}}) {
+            shape->Owner().SetPosition({0, 0, depth});
+            graphics.Draw();
+            const Mesh& expected = !hasFarthest && drawn == &farthest ? lighter : *drawn;
+            EXPECT_EQ(graphics.Stats().triangles,
+                      static_cast<int>(expected.GetData().indices.size() / 3) + SCREEN_PASSES * 2)
+                << depth << (hasFarthest ? "" : ", with no farthest copy");
+        }
+    }
+}
+
 TEST_F(Drawing, AModelTakesTheMeshesOfItsFarCopyAsTheirLighterOnes) {
     const std::string cow = The<Assets>().ReadFile("models/cow.glb");
     game.WriteAsset("models/pair.glb", cow);
@@ -215,6 +241,15 @@ TEST_F(Drawing, AModelTakesTheMeshesOfItsFarCopyAsTheirLighterOnes) {
             << node;
     EXPECT_EQ(Mesh::Find("models/far/pair.glb#Head")->Lighter(), nullptr) << "a far copy has one of its own";
     EXPECT_EQ(Mesh::Find("models/cow.glb#Head")->Lighter(), nullptr);
+
+    // With a farthest copy too, it is the far copy's lighter one, of each node that it has.
+    game.WriteAsset("models/trio.glb", cow);
+    game.WriteAsset("models/far/trio.glb", cow);
+    game.WriteAsset("models/farthest/trio.glb", The<Assets>().ReadFile("models/projectile_normal.glb"));
+    EXPECT_EQ(Mesh::Find("models/far/trio.glb#Head")->Lighter(), nullptr) << "the farthest copy has no head";
+    EXPECT_EQ(Mesh::Find("models/trio.glb#Body")->Lighter(), Mesh::Find("models/far/trio.glb#Body").Get());
+    EXPECT_EQ(Mesh::Find("models/far/trio.glb#Body")->Lighter(), Mesh::Find("models/farthest/trio.glb#Body").Get());
+    EXPECT_EQ(Mesh::Find("models/farthest/trio.glb#Body")->Lighter(), nullptr);
 }
 
 TEST_F(Drawing, BlendedThingsAreDrawnFromFarToNearUnlessQueuedAndHideBehindSolidOnes) {
