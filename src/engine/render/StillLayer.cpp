@@ -149,11 +149,10 @@ void StillLayer::RestoreRawInto(unsigned framebuffer) {
 
 void StillLayer::FindChanges(const ScenePass& pass) {
     changedTiles.Reset(size, TILE);
-    drawnTiles.Reset(size, TILE);
-    for (const PixelRect& area : pass.Footprints()) {
+    for (const PixelRect& area : pass.Footprints())
         changedTiles.Mark(area);
-        drawnTiles.Mark(area);
-    }
+    // A copy of the squares costs less than marking them twice.
+    drawnTiles = changedTiles;
     if (std::exchange(isHiddenFound, false))
         changedTiles.Unmark(hiddenTiles);
 }
