@@ -1,6 +1,7 @@
 #include "engine/render/Compositor.h"
 
 #include "engine/render/CameraTransition.h"
+#include "engine/render/Material.h"
 #include "engine/render/Program.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Engine.h"
@@ -403,8 +404,8 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     }
 
     device.stats.heldItems = stillLayer.HeldCount();
-    bindScene();
-    stillLayer.CopyRawInto(scene.Framebuffer());
+    scene.Bind(device, viewport.width, viewport.height, 0, true);
+    stillLayer.RestoreRawInto(scene.Framebuffer());
     // Whatever the overlay draws next, its opaque pictures write over: what moves only under them is not drawn, and
     // what changed there is not smoothed again.
     const TileMask& hidden =
@@ -425,6 +426,12 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
     showComposed();
     scenePass.StopNotingFootprints();
+    // What is drawn over the smoothed picture shares the scene's depth, and where it writes depth the scene no longer
+    // holds the layer.
+    if (std::ranges::any_of(scenePass.Items(), [&](const ScenePass::Item& item) {
+            return !scenePass.IsSolid(item) && item.look.material->GetShader()->State().writesDepth;
+        }))
+        stillLayer.ForgetScene();
     return true;
 }
 
@@ -435,6 +442,8 @@ void Compositor::showComposed() {
 }
 
 void Compositor::bindScene() {
+    // Whatever is drawn into it now, it no longer holds the still layer.
+    stillLayer.ForgetScene();
     scene.Bind(device, viewport.width, viewport.height, 0, true);
 }
 

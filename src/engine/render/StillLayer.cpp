@@ -105,6 +105,7 @@ bool StillLayer::Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 ta
 void StillLayer::Drop() {
     held.clear();
     isStale = true;
+    isSceneLayered = false;
 }
 
 void StillLayer::Release() {
@@ -129,10 +130,29 @@ void StillLayer::CopyRawInto(unsigned framebuffer) const {
     glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
 }
 
+void StillLayer::RestoreRawInto(unsigned framebuffer) {
+    if (!isSceneLayered) {
+        CopyRawInto(framebuffer);
+        isSceneLayered = true;
+        return;
+    }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, raw.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, framebuffer);
+    for (const PixelRect& area : drawnTiles.Areas()) {
+        const int right = area.x + area.width;
+        const int top = area.y + area.height;
+        glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top,
+                          GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT, GL_NEAREST);
+    }
+    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+}
+
 void StillLayer::FindChanges(const ScenePass& pass) {
     changedTiles.Reset(size, TILE);
     for (const PixelRect& area : pass.Footprints())
         changedTiles.Mark(area);
+    // A copy of the squares costs less than marking them twice.
+    drawnTiles = changedTiles;
     if (std::exchange(isHiddenFound, false))
         changedTiles.Unmark(hiddenTiles);
 }

@@ -28,13 +28,22 @@ public:
     int HeldCount() const { return static_cast<int>(held.size()); }
     /// The layer is to be drawn before it is used: its items into the raw target, then smoothed into the other.
     bool IsStale() const { return isStale; }
-    void MarkDrawn() { isStale = false; }
+    void MarkDrawn() {
+        isStale = false;
+        isSceneLayered = false;
+    }
 
     void BindRawTarget(Device& device);
     Texture& RawPicture() const { return *raw.GetTexture(); }
     void BindSmoothedTarget(Device& device);
     /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
     void CopyRawInto(unsigned framebuffer) const;
+    /// Makes the scene's framebuffer hold the unsmoothed layer, as CopyRawInto does, but where the scene still holds
+    /// the layer from the frame before it copies only the squares that that frame drew over. It stays bound.
+    void RestoreRawInto(unsigned framebuffer);
+    /// The scene's framebuffer no longer holds the layer where its last frame drew nothing, as when another frame
+    /// was drawn into it whole or something wrote depth there beside the squares that FindChanges marks.
+    void ForgetScene() { isSceneLayered = false; }
     /// Copies the smoothed layer into a target of the screen's kind (RenderTarget::BindForScreen), which stays bound.
     void CopySmoothedInto(const RenderTarget& target) const { smoothed.CopyInto(target); }
 
@@ -110,7 +119,11 @@ private:
     ByRenderer<Stillness> nextStillness;
     ByRenderer<Stamp> held;
     TileMask changedTiles;
+    /// The squares that the moving items drew over, the hidden ones too: where the scene differs from the layer.
+    TileMask drawnTiles;
     TileMask hiddenTiles;
+    /// The scene's framebuffer holds the layer but for `drawnTiles`.
+    bool isSceneLayered = false;
     bool isHiddenFound = false;
     bool isStale = false;
     int framesSinceDrawn = 0;
