@@ -254,42 +254,47 @@ Rect onScreen(UiRect& rect) {
     return Rect{min, rect.LocalToScreen(local.Max()) - min};
 }
 
-TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKeepsItsButtonsInIt) {
+TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWithTheCitizenBesideIt) {
     for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
         options.language = language;
         Playtest playtest(std::move(options));
         playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
-        // The side that a line starts from has the modes, the other the title.
-        const int modesSide = language == "ar" ? 1 : -1;
+        // The citizen stands on the side that a line starts from.
+        const int citizenSide = language == "ar" ? 1 : -1;
         for (const std::string size : {"1280x720", "1920x1080", "444x960"}) {
             SCOPED_TRACE(size);
             // The hub comes back after a popup, and its arrows shake back to their places.
             playtest.Run("resize " + size + "\nwait 0.5\ntap SettingsButton\nwait 2\ntap BackButton\nwait 3");
             const float width = Engine::Current().screen.Size().x;
             const bool isWide = !size.ends_with("x960");
-            const auto sideOf = [&](std::string_view name) {
+            const auto area = [&](std::string_view name) {
                 const Handle<SceneObject> object = The<Scenes>().FindObject(name);
                 if (!object) {
                     ADD_FAILURE() << name << " is missing";
-                    return 2;
+                    return Rect{};
                 }
-                const float x = object->Get<UiRect>()->ScreenCenter().x;
+                return onScreen(*object->Get<UiRect>());
+            };
+            const auto sideOf = [&](std::string_view name) {
+                const float x = area(name).Center().x;
                 return x < 0 ? -1 : x > width ? 1 : 0;
             };
-            EXPECT_EQ(sideOf("Strip"), isWide ? modesSide : 0);
-            EXPECT_EQ(sideOf("RightButton"), isWide ? modesSide : 0);
-            EXPECT_EQ(sideOf("LeftButton"), isWide ? modesSide : 0);
-            EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
-            EXPECT_EQ(sideOf("PlayButton"), 0);
-            EXPECT_EQ(sideOf("LeaderboardButton"), 0);
-            // Under the folder the citizen stands on the hall's carpet, where the floor was bare; a phone has no room.
+            // One column, from the top down: the title, the mode with its arrows, the folder of buttons.
+            for (const std::string_view name :
+                 {"Logo", "Strip", "RightButton", "LeftButton", "PlayButton", "LeaderboardButton", "NameTag", "Medals"}) {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(sideOf(name), 0);
+            }
+            EXPECT_GT(area("Logo").min.y, area("Strip").Max().y);
+            EXPECT_GT(area("Strip").min.y, area("PlayButton").Max().y);
+            EXPECT_GT(area("PlayButton").min.y, area("LeaderboardButton").Max().y);
+            // Beside it the citizen stands on the hall's floor; a phone has no room.
             const Handle<SceneObject> citizen = The<Scenes>().FindObject("HallFloor")->FindDescendant("Citizen");
             EXPECT_EQ(citizen->IsActive(), isWide);
             if (isWide)
-                EXPECT_LT(onScreen(*citizen->Get<UiRect>()).Max().y,
-                          onScreen(*The<Scenes>().FindObject("Folder")->Get<UiRect>()).min.y);
+                EXPECT_EQ(sideOf("Citizen"), citizenSide);
             // What stands beside the column is drawn there, not cut at its edges.
             for (const Handle<Graphic>& graphic :
                  The<Scenes>().FindComponent<UIHub>()->Owner().GetAllInChildren<Graphic>()) {
