@@ -447,7 +447,7 @@ std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
     return rows;
 }
 
-TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGivesItsScoresTheirUnit) {
+TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetOrSaysThePlayerIsAloneAndGivesItsScoresTheirUnit) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
@@ -457,9 +457,12 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
     const struct {
         std::vector<int> ranks;
         std::vector<std::string> rows;
+        bool isAlone = false;
     } boards[] = {
-        {{1},
-         {"Gold Clerk 1 100 m", "Silver Vacant post (faint)", "Bronze Vacant post (faint)", "4 Vacant post (faint)",
+        // The player alone is told that others will be ranked with him, in the place of the Top and Me buttons.
+        {{1}, {"Gold Clerk 1 100 m"}, true},
+        {{1, 2},
+         {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Vacant post (faint)", "4 Vacant post (faint)",
           "5 Vacant post (faint)"}},
         {{1, 2, 3, 4, 5, 6},
          {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Clerk 3 100 m", "4 Clerk 4 100 m", "5 Clerk 5 100 m",
@@ -467,7 +470,11 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         // A board around the player, after the dots, has people after it.
         {{40, 41}, {"40 Clerk 40 100 m", "41 Clerk 41 100 m"}},
     };
-    for (const auto& [ranks, rows] : boards) {
+    const auto shows = [&](std::string_view name) {
+        const Handle<SceneObject> found = ranking.Owner().FindDescendant(name);
+        return found && found->IsActive();
+    };
+    for (const auto& [ranks, rows, isAlone] : boards) {
         std::vector<LeaderboardDataEntry> entries(ranks.size());
         std::vector<Handle<LeaderboardDataEntry>> board;
         for (size_t i = 0; i < ranks.size(); ++i) {
@@ -477,6 +484,18 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         ranking.SetLeaderboardData(board);
         playtest.Run("wait 0.5");
         EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
+        EXPECT_EQ(shows("Alone"), isAlone);
+        EXPECT_EQ(shows("TopButton"), !isAlone);
+        EXPECT_EQ(shows("MeButton"), !isAlone);
+        if (isAlone) {
+            // On the sheet, under the row and over the Back button.
+            const auto area = [&](std::string_view name) {
+                return onScreen(*ranking.Owner().FindDescendant(name)->Get<UiRect>());
+            };
+            EXPECT_TRUE(standsWithin(area("Alone"), area("Sheet"), 0));
+            EXPECT_LT(area("Alone").Max().y, area("Rows").Max().y - 44);
+            EXPECT_GT(area("Alone").min.y, area("BackButton").Max().y);
+        }
         // The medals keep inside their rows, whose edges they touched and overhung.
         for (const auto& row : ranking.Owner().FindDescendant("Rows")->Children())
             for (const std::string_view medal : {"Gold", "Silver", "Bronze"})
