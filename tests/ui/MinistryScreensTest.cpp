@@ -282,8 +282,8 @@ TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWith
                 return x < 0 ? -1 : x > width ? 1 : 0;
             };
             // One column, from the top down: the title, the mode with its arrows, the folder of buttons.
-            for (const std::string_view name :
-                 {"Logo", "Strip", "RightButton", "LeftButton", "PlayButton", "LeaderboardButton", "NameTag", "Medals"}) {
+            for (const std::string_view name : {"Logo", "Strip", "RightButton", "LeftButton", "PlayButton",
+                                                "LeaderboardButton", "NameTag", "Medals"}) {
                 SCOPED_TRACE(name);
                 EXPECT_EQ(sideOf(name), 0);
             }
@@ -447,7 +447,7 @@ std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
     return rows;
 }
 
-TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetOrSaysThePlayerIsAloneAndGivesItsScoresTheirUnit) {
+TEST(MinistryScreens, AShortRankingIsFilledWithVacantPlacesOrSaysThePlayerIsAloneAndGivesItsScoresTheirUnit) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
