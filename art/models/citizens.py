@@ -16,25 +16,29 @@ HIPS = 1.25
 SKIN = "#F2C39B"
 SKIN_SHADE = "#E0A27E"
 BLUE_PEN = "#3D8BE0"
+# The citizen's limbs turn on this many sides; the clerks', five of them and seen only while they close in, on six.
+LIMB_SIDES = 8
 HAZARD_PENCIL = "#FFD23F"
 
 
-def leg(x, trousers, shoe, sole=WHITE, sock=WHITE):
-    """A leg from the hip to a chunky shoe that points to -Z; the model is turned round at the end."""
-    thigh = tube([(x, HIPS + 0.08, 0), (x, 0.8, -0.02), (x, 0.32, 0)], [0.21, 0.19, 0.17], trousers, 6)
-    ankle = lathe([(0.13, 0.2), (0.13, 0.34)], sock, 6).move(x, 0, 0)
-    foot = ball((0.19, 0.15, 0.32), shoe, 7, 3).move(x, 0.17, -0.09)
+def leg(x, trousers, shoe, sole=WHITE, sock=WHITE, sides=6):
+    """A leg from the hip to a chunky shoe that points to -Z; the model is turned round at the end. The citizen, near
+    and large in every frame, turns his limbs on more sides, so that they read round rather than as prisms."""
+    thigh = tube([(x, HIPS + 0.08, 0), (x, 0.8, -0.02), (x, 0.32, 0)], [0.21, 0.19, 0.17], trousers, sides)
+    ankle = lathe([(0.13, 0.2), (0.13, 0.34)], sock, sides).move(x, 0, 0)
+    foot = ball((0.19, 0.15, 0.32), shoe, sides + 1, 3).move(x, 0.17, -0.09)
     toe = ball((0.15, 0.09, 0.14), sole, 5, 2).move(x, 0.13, -0.33)
     # A bevel on a sole 0.06 thick would be a pixel wide, and cost as many triangles as the rest of the foot.
     return thigh + ankle + foot + toe + block(x - 0.18, 0, -0.42, x + 0.18, 0.06, 0.22, sole)
 
 
-def arm(x, sleeve, cuff=None, hand=SKIN):
+def arm(x, sleeve, cuff=None, hand=SKIN, sides=6):
     side = np.sign(x)
-    limb = tube([(x, 2.2, 0), (x + side * 0.08, 1.8, 0.02), (x + side * 0.12, 1.45, 0)], [0.16, 0.14, 0.13], sleeve, 6)
-    wrist = lathe([(0.14, 1.36), (0.14, 1.46)], cuff or sleeve, 6).move(x + side * 0.12, 0, 0)
-    fist = ball((0.15, 0.16, 0.15), hand, 6, 3).move(x + side * 0.13, 1.27, 0)
-    shoulder = ball(0.19, sleeve, 7, 3).move(x - side * 0.03, 2.2, 0)
+    limb = tube([(x, 2.2, 0), (x + side * 0.08, 1.8, 0.02), (x + side * 0.12, 1.45, 0)], [0.16, 0.14, 0.13], sleeve,
+                sides)
+    wrist = lathe([(0.14, 1.36), (0.14, 1.46)], cuff or sleeve, sides).move(x + side * 0.12, 0, 0)
+    fist = ball((0.15, 0.16, 0.15), hand, sides, 3).move(x + side * 0.13, 1.27, 0)
+    shoulder = ball(0.19, sleeve, sides + 1, 3).move(x - side * 0.03, 2.2, 0)
     thumb = ball(0.06, hand, 4, 2).move(x + side * 0.07, 1.32, -0.1)
     return shoulder + limb + wrist + fist + thumb
 
@@ -56,7 +60,8 @@ def citizen():
     collar = merge(
         slab([(0, 0), (0.2, 0.02), (0.1, -0.16)], 0.03, WHITE).turn(x=-30, y=s * 25).move(s * 0.06, 2.3, -0.27)
         for s in (-1, 1))
-    pack = block(-0.33, 1.45, 0.3, 0.33, 2.15, 0.62, bag, 0.08)
+    # The pack, the largest shape that the chase camera sees of him, is rounded at its edges.
+    pack = block(-0.33, 1.45, 0.3, 0.33, 2.15, 0.62, bag, 0.14)
     flap = block(-0.3, 1.85, 0.58, 0.3, 2.17, 0.66, "#3A8A55", 0.04) + block(-0.06, 1.78, 0.64, 0.06, 1.92, 0.68, BRASS, 0.01)
     papers = merge(sheet_of_paper(0.36, 0.5).turn(z=t).move(x, 2.25, 0.46) for x, t in ((-0.12, 8), (0.1, -12)))
     straps = merge(
@@ -87,11 +92,11 @@ def citizen():
              pivot=(0, HIPS, 0),
              children=(
                  Node("Head", head, pivot=(0, 2.42, 0)),
-                 Node("ArmLeft", arm(0.6, sweater, stripe), pivot=(0.6, 2.2, 0)),
-                 Node("ArmRight", arm(-0.6, sweater, stripe) + form, pivot=(-0.6, 2.2, 0)),
+                 Node("ArmLeft", arm(0.6, sweater, stripe, sides=LIMB_SIDES), pivot=(0.6, 2.2, 0)),
+                 Node("ArmRight", arm(-0.6, sweater, stripe, sides=LIMB_SIDES) + form, pivot=(-0.6, 2.2, 0)),
              )),
-        Node("LegLeft", leg(0.24, trousers, shoe), pivot=(0.24, HIPS, 0)),
-        Node("LegRight", leg(-0.24, trousers, shoe), pivot=(-0.24, HIPS, 0)),
+        Node("LegLeft", leg(0.24, trousers, shoe, sides=LIMB_SIDES), pivot=(0.24, HIPS, 0)),
+        Node("LegRight", leg(-0.24, trousers, shoe, sides=LIMB_SIDES), pivot=(-0.24, HIPS, 0)),
     ])
 
 

@@ -1303,13 +1303,17 @@ def start_surface(z):
     return start_floor(z)
 
 
-# Half the width of the road's carpet with its gold borders: across the whole road the rods ran over the marble to the
-# strings, lines across the floor that read as nothing. Clips at their ends cost the start's busiest frame 960
-# triangles, over its budget.
+# Half the width of the road's carpet with its gold borders, and of the floor between the strings.
 CARPET_RODS = 2.1
-# How far down a tread the shade of the step above it reaches, and its colour.
+STAIR_FLOOR = 6.2
+# How far down a tread the shade of the step above it reaches, and its colours on the carpet and on the marble.
 STEP_SHADE = 0.38
 STEP_SHADE_COLOUR = mix(CARPET_DARK, INK, 0.35)
+STEP_SHADE_MARBLE = mix(MARBLE, INK, 0.42)
+# The lit nose of each step, on the carpet and on the marble.
+STEP_NOSE = 0.1
+STEP_NOSE_COLOUR = mix(CARPET, WHITE, 0.3)
+STEP_NOSE_MARBLE = mix(MARBLE, WHITE, 0.6)
 
 
 def staircase(z0, z1):
@@ -1323,13 +1327,18 @@ def staircase(z0, z1):
         if start_floor(z - 0.5) - start_floor(z + 0.5) < 0.08:
             break
         if not lighter():
-            s = start_surface(z)
-            parts.append(block(-CARPET_RODS, s - 0.2, z - 0.06, CARPET_RODS, s + 0.04, z + 0.04, BRASS))
-            # The step's shade on the tread below its nose, which gives the flight its depth: without it the rods were
-            # thin lines painted on a flat carpet. It lies on the surface, so the runner's feet pass over it.
-            near, far = z + 0.04, z + STEP_SHADE
-            band = [(near, s - 0.1), (far, start_surface(far) - 0.1), (far, start_surface(far) + 0.02), (near, s + 0.02)]
-            parts.append(slab(band, 2 * CARPET_RODS, STEP_SHADE_COLOUR).turn(y=-90))
+            # Each step across the whole floor, from string to string: its lit nose, and the shade of the step on the
+            # tread below it, which give the flight its depth. They lie on the surface, so the runner's feet pass over
+            # them, and are drawn from above only. Brass rods across the carpet alone, between its straight gold
+            # borders over a flat marble ramp, read as a ladder laid on the carpet.
+            def strip(near, far, carpet, marble):
+                def across(x0, x1, colour):
+                    return ([(x0, start_surface(near) + 0.02, near), (x0, start_surface(far) + 0.02, far),
+                             (x1, start_surface(far) + 0.02, far), (x1, start_surface(near) + 0.02, near)], colour)
+                return [across(-STAIR_FLOOR, -CARPET_RODS, marble), across(-CARPET_RODS, CARPET_RODS, carpet),
+                        across(CARPET_RODS, STAIR_FLOOR, marble)]
+            parts.append(polygons(strip(z - STEP_NOSE, z, STEP_NOSE_COLOUR, STEP_NOSE_MARBLE) +
+                                  strip(z, z + STEP_SHADE, STEP_SHADE_COLOUR, STEP_SHADE_MARBLE)))
     treads = [start_surface(z0 + k + 0.5) + 0.3 for k in range(steps)]
     top = [(z0 - 0.6, start_floor(z0) + 0.3)]
     for k, height in enumerate(treads):

@@ -69,9 +69,9 @@ def drawer_front(width, height, colour, z, handle=BRASS):
     return panel + pull + label
 
 
-def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False, flat_drawers=False):
+def cabinet(width, height, depth, colour, rows=3, columns=1, both_sides=False, flat_drawers=False, bevel=0.04):
     """A filing cabinet standing on Y = 0, centred, with its drawers towards -Z (and +Z too when both sides show)."""
-    body = block(-width / 2, 0.05, -depth / 2, width / 2, height, depth / 2, colour, 0.04)
+    body = block(-width / 2, 0.05, -depth / 2, width / 2, height, depth / 2, colour, bevel)
     plinth = block(-width / 2 + 0.05, 0, -depth / 2 + 0.05, width / 2 - 0.05, 0.1, depth / 2 - 0.05, INK)
     cell_w, cell_h = (width - 0.1) / columns, (height - 0.2) / rows
     if flat_drawers:

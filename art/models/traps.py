@@ -17,6 +17,11 @@ from palette import INK, WHITE, mix
 FOLDER = "ministry"
 
 
+# The bevel of a trap's large bodies: rounded edges where the trap is near and large, at no cost in triangles there (a
+# bevel of any size costs the same), and none beyond, as its lighter copy leaves out bevels of a tenth or less.
+NEAR_BEVEL = 0.1
+
+
 def two_faced(mesh):
     return mesh + mesh.turn(y=180)
 
@@ -39,9 +44,9 @@ def row_of_binders(row, spines, binders):
     return merge(parts)
 
 
-def carton(width, height, depth, colour=CARDBOARD, tilt=0, seed=0):
+def carton(width, height, depth, colour=CARDBOARD, tilt=0, seed=0, bevel=0.03):
     """A taped cardboard box on Y = 0, with a shipping label on both faces."""
-    body = block(-width / 2, 0, -depth / 2, width / 2, height, depth / 2, colour, 0.03)
+    body = block(-width / 2, 0, -depth / 2, width / 2, height, depth / 2, colour, bevel)
     tape = block(-0.09, height - 0.005, -depth / 2 - 0.005, 0.09, height + 0.01, depth / 2 + 0.005, "#E8D5A0")
     tape += block(-0.09, height * 0.55, -depth / 2 - 0.01, 0.09, height, -depth / 2, "#E8D5A0")
     label = card(rectangle(width * 0.12, height * 0.25, width * 0.4, height * 0.5), FORM, -depth / 2 - 0.012)
@@ -59,19 +64,19 @@ def cartons(width, height, seed):
         h = rng.uniform(0.6, 0.8)
         parts.append(
             carton(w * 0.94, h, rng.uniform(0.8, 1.1), mix(CARDBOARD, "#F0C27A", rng.uniform(0, 0.6)),
-                   rng.uniform(-8, 8)).move(x + w / 2, 0, rng.uniform(-0.1, 0.1)))
+                   rng.uniform(-8, 8), bevel=NEAR_BEVEL).move(x + w / 2, 0, rng.uniform(-0.1, 0.1)))
         if rng.random() < 0.6 and h < height - 0.45:
             top = min(height - h, 0.55)
             parts.append(
                 carton(w * 0.7, top, 0.7, mix(CARDBOARD, "#C98A48", rng.uniform(0, 1)),
-                       rng.uniform(-20, 20)).move(x + w / 2 + rng.uniform(-0.1, 0.1), h, 0))
+                       rng.uniform(-20, 20), bevel=NEAR_BEVEL).move(x + w / 2 + rng.uniform(-0.1, 0.1), h, 0))
         x += w
     return merge(parts)
 
 
 def lying_cabinet(length, colour, rows=3):
     """A cabinet fallen on its side across the road, drawers towards both faces."""
-    shape = cabinet(1.2, length, 1.1, colour, rows=1, columns=1, both_sides=True)
+    shape = cabinet(1.2, length, 1.1, colour, rows=1, columns=1, both_sides=True, bevel=NEAR_BEVEL)
     drawers = merge(
         block(-0.5, y, -0.6, 0.5, y + 0.5, -0.54, mix_light(colour), 0.02) +
         block(-0.15, y + 0.2, -0.66, 0.15, y + 0.3, -0.6, BRASS) for y in np.arange(0.3, length - 0.5, 0.8))
@@ -87,7 +92,7 @@ def chair(colour):
 
 
 def desk(width, height, depth, top=WOOD, legs=DARK_WOOD):
-    board = block(-width / 2, height - 0.12, -depth / 2, width / 2, height, depth / 2, top, 0.03)
+    board = block(-width / 2, height - 0.12, -depth / 2, width / 2, height, depth / 2, top, 0.05)
     leg = block(-0.07, 0, -0.07, 0.07, height - 0.12, 0.07, legs)
     feet = merge(
         leg.move(x, 0, z) for x in (-width / 2 + 0.15, width / 2 - 0.15) for z in (-depth / 2 + 0.15, depth / 2 - 0.15))
@@ -178,7 +183,7 @@ def trap_cabinet_low():
                       card(rectangle(-0.03, -0.17, 0.03, -0.12), INK, -0.55)).move(0, 0.5, 0)
     looks = []
     for i, colour in enumerate(LOCKER_COLOURS[:3]):
-        shape = cabinet(3.2, 1.1, 1.0, colour, rows=2, columns=3 + i % 2, both_sides=True)
+        shape = cabinet(3.2, 1.1, 1.0, colour, rows=2, columns=3 + i % 2, both_sides=True, bevel=NEAR_BEVEL)
         looks.append(Node(f"Cabinet{i}", shape + tape + plate))
     return looks
 
@@ -331,7 +336,7 @@ def trap_lockers():
     """BLOCKER_GAMEOVER_1_1_0: four tall lockers, `Locker0` to `Locker3`; show one."""
     looks = []
     for i, colour in enumerate(LOCKER_COLOURS):
-        doors = cabinet(3.4, 4.0, 1.2, colour, rows=1 + i % 2 * 4, columns=3 - i % 2, both_sides=True)
+        doors = cabinet(3.4, 4.0, 1.2, colour, rows=1 + i % 2 * 4, columns=3 - i % 2, both_sides=True, bevel=NEAR_BEVEL)
         shape = doors + stack_of_paper(0.8, 0.4, 0.6, i, joined_far=True).move(-0.8, 4.0, 0) + carton(
             0.9, 0.6, 0.8, CARDBOARD, 10).move(0.7, 4.0, 0)
         if i % 2 == 0:
@@ -368,7 +373,7 @@ def trap_wall():
     """BLOCKER_GAMEOVER_1_2_0: a partition wall 8 long, 4.2 high and 1.45 deep, from its origin at the road's outer edge
     towards +X, and from Z = 0 to 1.45. A trap faces the runner, so the template turns it half round under its anchor,
     which its component turns back for the right side."""
-    wall = block(0, 0, 0, 8, 4.2, 1.45, "#EADFC8", 0.05)
+    wall = block(0, 0, 0, 8, 4.2, 1.45, "#EADFC8", NEAR_BEVEL)
     skirting = block(-0.02, 0, -0.03, 8.02, 0.35, 1.48, GREEN_MARBLE, 0.02)
     cornice = block(-0.05, 4.0, -0.06, 8.05, 4.25, 1.51, BRASS, 0.03)
     panels = merge(block(x + 0.25, 0.7, -0.04, x + 1.75, 3.5, 0, "#F7EFDA", 0.03) for x in np.arange(0, 8, 2))
@@ -382,7 +387,7 @@ def trap_wall():
 @model(folder=FOLDER, lighter=True)
 def trap_mango_stall():
     """BLOCKER_SPEEDDOWN_1_2_0: a stall handing out free mangoes across two lanes, 3.8 high: soft, but no way through."""
-    counter = block(-3.7, 0, -0.7, 3.7, 1.5, 0.7, "#F0A53A", 0.06) + block(-3.8, 1.5, -0.8, 3.8, 1.62, 0.8, WOOD, 0.03)
+    counter = block(-3.7, 0, -0.7, 3.7, 1.5, 0.7, "#F0A53A", NEAR_BEVEL) + block(-3.8, 1.5, -0.8, 3.8, 1.62, 0.8, WOOD, 0.03)
     stripes = merge(block(x, 0.15, -0.72, x + 0.45, 1.4, 0.72, "#F7EFDA") for x in np.arange(-3.5, 3.6, 0.9))
     rng = np.random.default_rng(2)
     mangoes = merge(
@@ -537,7 +542,7 @@ def trap_shelves():
     binders on both faces (towards -X and +X); show one and turn it a quarter round so that it spans the lane."""
     looks = []
     for i in range(2):
-        frame = block(-0.55, 0, -1.7, 0.55, 4.0, 1.7, WOOD if i == 0 else "#8A9BB0", 0.04)
+        frame = block(-0.55, 0, -1.7, 0.55, 4.0, 1.7, WOOD if i == 0 else "#8A9BB0", NEAR_BEVEL)
         rng = np.random.default_rng(20 + i)
         binders = []
         for shelf in range(4):
@@ -577,7 +582,7 @@ def trap_floor_chunks():
 @model(folder=FOLDER, lighter=True)
 def trap_open_cabinet():
     """BLOCKER_GAMEOVER_1_1_3: a tall open cabinet one lane wide, 4.2 high, its shelves full of binders on both faces."""
-    frame = block(-1.75, 0, -0.6, 1.75, 4.2, 0.6, "#6F86A8", 0.05)
+    frame = block(-1.75, 0, -0.6, 1.75, 4.2, 0.6, "#6F86A8", NEAR_BEVEL)
     inner = block(-1.6, 0.2, -0.65, 1.6, 4.05, 0.65, "#4A5F85")
     rng = np.random.default_rng(3)
     rows = []
@@ -597,7 +602,7 @@ def trap_open_cabinet():
 @model(folder=FOLDER, lighter=True)
 def trap_drawer_cabinet():
     """BLOCKER_GAMEOVER_1_1_4: a tall filing cabinet one lane wide, 4.2 high, drawers on both faces, one pulled out."""
-    shape = cabinet(3.5, 4.2, 1.2, "#8A9B6E", rows=5, columns=3, both_sides=True)
+    shape = cabinet(3.5, 4.2, 1.2, "#8A9B6E", rows=5, columns=3, both_sides=True, bevel=NEAR_BEVEL)
     drawer = block(-0.55, 2.5, -1.3, 0.55, 3.15, -0.6, mix_light("#8A9B6E"), 0.03) + stack_of_paper(
         0.9, 0.3, 0.5, 2, joined_far=True).move(0, 3.15, -0.95)
     return [Node("Cabinet", shape + drawer.move(-1.15, -0.02, 0))]

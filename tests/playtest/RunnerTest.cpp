@@ -338,7 +338,7 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     for (int coin = 0; coin < 10; ++coin)
         scores->IncrementCountInMultiplier(TarvoGameMode::CHALLENGE, ScoreComponentType::COINS);
     playtest.Wait(0.1f);
-    EXPECT_EQ(hudText("CoinTimes"), "x2");
+    EXPECT_EQ(hudText("CoinTimes"), "×2");
     // The bar's caption says how far behind the clerks are, and warns while they close in.
     const auto tension = CoreGame::Instance()->GetGameActor<ITensionManager>();
     const auto chaseCaption = [] {
@@ -378,7 +378,10 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const Vec3 fromCitizen = crowd->backAndForthTransform->Position() - citizen->CurrentPosition();
     EXPECT_TRUE(crowd->backAndForthTransform->IsActive());
     EXPECT_LT(glm::dot(fromCitizen, citizen->CurrentForward()), -1) << "the clerks come from behind";
-    // They read as a crowd at the citizen's heels, their heads in the bottom quarter of the frame, not a wall over it.
+    // Once the camera has drawn back to show them, they read as a crowd at the citizen's heels, their heads low in the
+    // frame, not a wall over it.
+    playtest.Wait(1);
+    ASSERT_NE(tension->CurrentTensionPhase(), TensionPhase::NONE);
     float highestHead = 0;
     for (const auto& clerk : crowd->backAndForthTransform->Children()) {
         const Handle<SceneObject> head = clerk->FindDescendant("Head");
@@ -387,14 +390,14 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
         highestHead = std::max(highestHead, Camera::Main()->WorldToViewport(drawn).y);
     }
     EXPECT_GT(highestHead, 0.05f) << "the clerks are in sight";
-    EXPECT_LT(highestHead, 0.25f);
+    EXPECT_LT(highestHead, 0.16f) << "at 4 m their heads were at 0.19, over a third of the frame with their arms";
     const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
-    EXPECT_EQ(chaseCaption(), "Clerks closing in: 4 m");
+    EXPECT_EQ(chaseCaption(), "Clerks closing in: 5 m");
     // Half as far behind, they stand about half as far from him, and still clear of his head (34 units across each).
     EXPECT_NEAR(headsApart() / apartFar, -crowd->backAndForthTransform->LocalPosition().z / behindFar, 0.05f);
-    EXPECT_GT(headsApart(), 40) << "4 m is not caught";
+    EXPECT_GT(headsApart(), 40) << "5 m is not caught";
 
     // The endless run shows none of it, and its best only once an earlier run has left one.
     for (const int best : {0, 155}) {

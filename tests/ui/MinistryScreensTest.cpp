@@ -254,42 +254,47 @@ Rect onScreen(UiRect& rect) {
     return Rect{min, rect.LocalToScreen(local.Max()) - min};
 }
 
-TEST(MinistryScreens, AWideWindowsHubStandsItsModesAndTitleBesideTheColumnAndKeepsItsButtonsInIt) {
+TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWithTheCitizenBesideIt) {
     for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
         PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
         options.language = language;
         Playtest playtest(std::move(options));
         playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
-        // The side that a line starts from has the modes, the other the title.
-        const int modesSide = language == "ar" ? 1 : -1;
+        // The citizen stands on the side that a line starts from.
+        const int citizenSide = language == "ar" ? 1 : -1;
         for (const std::string size : {"1280x720", "1920x1080", "444x960"}) {
             SCOPED_TRACE(size);
             // The hub comes back after a popup, and its arrows shake back to their places.
             playtest.Run("resize " + size + "\nwait 0.5\ntap SettingsButton\nwait 2\ntap BackButton\nwait 3");
             const float width = Engine::Current().screen.Size().x;
             const bool isWide = !size.ends_with("x960");
-            const auto sideOf = [&](std::string_view name) {
+            const auto area = [&](std::string_view name) {
                 const Handle<SceneObject> object = The<Scenes>().FindObject(name);
                 if (!object) {
                     ADD_FAILURE() << name << " is missing";
-                    return 2;
+                    return Rect{};
                 }
-                const float x = object->Get<UiRect>()->ScreenCenter().x;
+                return onScreen(*object->Get<UiRect>());
+            };
+            const auto sideOf = [&](std::string_view name) {
+                const float x = area(name).Center().x;
                 return x < 0 ? -1 : x > width ? 1 : 0;
             };
-            EXPECT_EQ(sideOf("Strip"), isWide ? modesSide : 0);
-            EXPECT_EQ(sideOf("RightButton"), isWide ? modesSide : 0);
-            EXPECT_EQ(sideOf("LeftButton"), isWide ? modesSide : 0);
-            EXPECT_EQ(sideOf("Logo"), isWide ? -modesSide : 0);
-            EXPECT_EQ(sideOf("PlayButton"), 0);
-            EXPECT_EQ(sideOf("LeaderboardButton"), 0);
-            // Under the folder the citizen stands on the hall's carpet, where the floor was bare; a phone has no room.
+            // One column, from the top down: the title, the mode with its arrows, the folder of buttons.
+            for (const std::string_view name : {"Logo", "Strip", "RightButton", "LeftButton", "PlayButton",
+                                                "LeaderboardButton", "NameTag", "Medals"}) {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(sideOf(name), 0);
+            }
+            EXPECT_GT(area("Logo").min.y, area("Strip").Max().y);
+            EXPECT_GT(area("Strip").min.y, area("PlayButton").Max().y);
+            EXPECT_GT(area("PlayButton").min.y, area("LeaderboardButton").Max().y);
+            // Beside it the citizen stands on the hall's floor; a phone has no room.
             const Handle<SceneObject> citizen = The<Scenes>().FindObject("HallFloor")->FindDescendant("Citizen");
             EXPECT_EQ(citizen->IsActive(), isWide);
             if (isWide)
-                EXPECT_LT(onScreen(*citizen->Get<UiRect>()).Max().y,
-                          onScreen(*The<Scenes>().FindObject("Folder")->Get<UiRect>()).min.y);
+                EXPECT_EQ(sideOf("Citizen"), citizenSide);
             // What stands beside the column is drawn there, not cut at its edges.
             for (const Handle<Graphic>& graphic :
                  The<Scenes>().FindComponent<UIHub>()->Owner().GetAllInChildren<Graphic>()) {
@@ -442,7 +447,7 @@ std::vector<std::string> rankingRows(const UIPopupLeaderboard& ranking) {
     return rows;
 }
 
-TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGivesItsScoresTheirUnit) {
+TEST(MinistryScreens, AShortRankingIsFilledWithVacantPlacesOrSaysThePlayerIsAloneAndGivesItsScoresTheirUnit) {
     Playtest playtest(withAssets(TARVO_RUNNER_ASSETS));
     playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                  "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
@@ -452,9 +457,12 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
     const struct {
         std::vector<int> ranks;
         std::vector<std::string> rows;
+        bool isAlone = false;
     } boards[] = {
-        {{1},
-         {"Gold Clerk 1 100 m", "Silver Vacant post (faint)", "Bronze Vacant post (faint)", "4 Vacant post (faint)",
+        // The player alone is told that others will be ranked with him, in the place of the Top and Me buttons.
+        {{1}, {"Gold Clerk 1 100 m"}, true},
+        {{1, 2},
+         {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Vacant post (faint)", "4 Vacant post (faint)",
           "5 Vacant post (faint)"}},
         {{1, 2, 3, 4, 5, 6},
          {"Gold Clerk 1 100 m", "Silver Clerk 2 100 m", "Bronze Clerk 3 100 m", "4 Clerk 4 100 m", "5 Clerk 5 100 m",
@@ -462,7 +470,11 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         // A board around the player, after the dots, has people after it.
         {{40, 41}, {"40 Clerk 40 100 m", "41 Clerk 41 100 m"}},
     };
-    for (const auto& [ranks, rows] : boards) {
+    const auto shows = [&](std::string_view name) {
+        const Handle<SceneObject> found = ranking.Owner().FindDescendant(name);
+        return found && found->IsActive();
+    };
+    for (const auto& [ranks, rows, isAlone] : boards) {
         std::vector<LeaderboardDataEntry> entries(ranks.size());
         std::vector<Handle<LeaderboardDataEntry>> board;
         for (size_t i = 0; i < ranks.size(); ++i) {
@@ -472,6 +484,18 @@ TEST(MinistryScreens, AShortRankingIsFilledWithThePlacesThatNoOneHoldsYetAndGive
         ranking.SetLeaderboardData(board);
         playtest.Run("wait 0.5");
         EXPECT_EQ(rankingRows(ranking), rows) << ranks.size() << " rows from " << ranks.front();
+        EXPECT_EQ(shows("Alone"), isAlone);
+        EXPECT_EQ(shows("TopButton"), !isAlone);
+        EXPECT_EQ(shows("MeButton"), !isAlone);
+        if (isAlone) {
+            // On the sheet, under the row and over the Back button.
+            const auto area = [&](std::string_view name) {
+                return onScreen(*ranking.Owner().FindDescendant(name)->Get<UiRect>());
+            };
+            EXPECT_TRUE(standsWithin(area("Alone"), area("Sheet"), 0));
+            EXPECT_LT(area("Alone").Max().y, area("Rows").Max().y - 44);
+            EXPECT_GT(area("Alone").min.y, area("BackButton").Max().y);
+        }
         // The medals keep inside their rows, whose edges they touched and overhung.
         for (const auto& row : ranking.Owner().FindDescendant("Rows")->Children())
             for (const std::string_view medal : {"Gold", "Silver", "Bronze"})

@@ -233,7 +233,9 @@ void RunnerLevel::showMultiplier() {
     if (value != shownMultiplier)
         if (const Handle<Label> text = findInHud(multiplierText, multiplierTextName)) {
             shownMultiplier = value;
-            text->SetText("x" + std::to_string(value));
+            // A multiplication sign before the step, in each language's own text.
+            text->SetKey("LABEL_RUN_MULTIPLIER");
+            text->SetParameter("STEP", std::to_string(value));
         }
     if (const Handle<UIProgress> step = findInHud(multiplierStep, multiplierStepName))
         step->SetProgress(!multiplier || !multiplier->HasNextStep() || multiplier->CurrentStepLength() <= 0

@@ -30,6 +30,7 @@ void UILeaderboard::Describe(Fields& fields) {
     fields("DEV_TEST_NB_REPEAT_CELLS", DEV_TEST_NB_REPEAT_CELLS);
     fields("emptyPlacesTo", emptyPlacesTo);
     fields("emptyPlaceKey", emptyPlaceKey);
+    fields("fillsOnlyAmongOthers", fillsOnlyAmongOthers);
 }
 
 void UILeaderboard::onWake() {
@@ -55,6 +56,7 @@ void UILeaderboard::ClearCells() {
         cellPool->DespawnAll();
     cellCount = emptyPlaceCount = firstRank = lastRank = 0;
     hasTextCell = false;
+    isPlayerAlone = true;
     playerCell = topCell = nullptr;
     firstCells.clear();
     if (leagueParams)
@@ -131,6 +133,7 @@ void UILeaderboard::addScoreCell(const Row& row) {
         firstCells.push_back(cell);
     if (row.isPlayer && !playerCell)
         playerCell = cell;
+    isPlayerAlone &= row.isPlayer && row.rank == cellCount + 1;
     cell->SetIsScoreCell(true);
     cell->SetFlagCountry(row.countryCode);
     cell->SetScore(row.rank, row.username, row.score, scoreKey);
@@ -140,7 +143,7 @@ void UILeaderboard::addScoreCell(const Row& row) {
 
 void UILeaderboard::addEmptyPlaces() {
     // Only a board that shows every place from the first on has nobody after its last row.
-    if (hasTextCell || firstRank != 1)
+    if (hasTextCell || firstRank != 1 || (fillsOnlyAmongOthers && IsPlayerAlone()))
         return;
     for (int rank = lastRank + 1; rank <= emptyPlacesTo; ++rank) {
         const Handle<UILeaderboardCell> cell = spawnCell();

@@ -35,6 +35,8 @@ public:
 
     bool HasData() const { return cellCount > 0; }
     bool HasPlayer() const { return playerCell != nullptr; }
+    /// Whether every row, from the first place on, is the player's: nobody else is ranked yet.
+    bool IsPlayerAlone() const { return cellCount > 0 && isPlayerAlone; }
     /// The rows that someone holds.
     int CellCount() const { return cellCount; }
     /// The places after them that no one holds yet.
@@ -75,12 +77,16 @@ private:
     int emptyPlacesTo = 0;
     /// What an empty place says in its name's place; a dash without it.
     std::string emptyPlaceKey;
+    /// With the player alone on the board, its places are not filled up: a board of one player and vacant places
+    /// reads as deserted, where the player is told that others will come (see UIPopupLeaderboard's `aloneContainer`).
+    bool fillsOnlyAmongOthers = false;
     std::string scoreKey;
 
     Handle<ObjectPool> cellPool;
     int cellCount = 0;
     int emptyPlaceCount = 0;
     bool hasTextCell = false;
+    bool isPlayerAlone = false;
     Handle<UILeaderboardCell> playerCell;
     Handle<UILeaderboardCell> topCell;
     std::vector<Handle<UILeaderboardCell>> firstCells;

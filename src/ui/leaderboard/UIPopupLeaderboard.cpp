@@ -39,6 +39,7 @@ void UIPopupLeaderboard::Describe(Fields& fields) {
     fields("counterAttackContainer", counterAttackContainer);
     fields("normalContainer", normalContainer);
     fields("notInLeaderboardContainer", notInLeaderboardContainer);
+    fields("aloneContainer", aloneContainer);
     fields("countdownText", countdownText);
     fields("activeLoaderContainer", activeLoaderContainer);
     fields("emptyContainer", emptyContainer);
@@ -246,14 +247,20 @@ void UIPopupLeaderboard::ClearCells() {
     isWaitingForAnswer = true;
     normalContainer->SetActive(false);
     notInLeaderboardContainer->SetActive(false);
+    if (aloneContainer)
+        aloneContainer->SetActive(false);
     counterAttackContainer->SetActive(isCounterAttack());
     SetLeaderboardData({});
 }
 
 void UIPopupLeaderboard::onDidRefreshLeaderboardCells() {
     const bool hasSides = uiLeaderboard && !isCounterAttack();
-    normalContainer->SetActive(hasSides && uiLeaderboard->HasPlayer());
+    const bool isAlone = hasSides && aloneContainer && uiLeaderboard->IsPlayerAlone();
+    normalContainer->SetActive(hasSides && uiLeaderboard->HasPlayer() && !isAlone);
     notInLeaderboardContainer->SetActive(hasSides && !uiLeaderboard->HasPlayer());
+    topButton->Owner().SetActive(!isAlone);
+    if (aloneContainer)
+        aloneContainer->SetActive(isAlone);
 }
 
 void UIPopupLeaderboard::OnTop3() {

@@ -78,6 +78,8 @@ private:
     Handle<SceneObject> counterAttackContainer;
     Handle<SceneObject> normalContainer;
     Handle<SceneObject> notInLeaderboardContainer;
+    /// Shown in the Top and Me buttons' place while the player is alone on the board, where they had nobody to go to.
+    Handle<SceneObject> aloneContainer;
     Handle<Label> countdownText;
     Handle<SceneObject> activeLoaderContainer;
     /// Takes the loader's place when the answer has no rows.
