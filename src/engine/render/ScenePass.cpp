@@ -97,6 +97,27 @@ struct Bend {
     }
 };
 
+/// The global fog of the 3D shaders (shaders/world_effects.inc), where it is whole.
+struct WholeFog {
+    Vec3 reference;
+    /// Each vertex at least this far from the reference takes the fog's colour alone; infinite where none does.
+    float distance;
+
+    /// Only where the fog is the background's colour is a thing in it drawn as nothing at all.
+    static WholeFog Global(const Color& background) {
+        const ShaderProperties& globals = ShaderGlobals();
+        const float fade = globals.GetFloat("_FadeDist");
+        const Vec3 color(globals.GetVector("_FogColor"));
+        const bool isWhole =
+            fade > 0 && std::abs(globals.GetFloat("_FogStrength") - 1) < 1e-4f &&
+            glm::all(glm::lessThan(glm::abs(color - Vec3(background.r, background.g, background.b)), Vec3(0.5f / 255)));
+        return {Vec3(globals.GetVector("_RefPos")), isWhole ? fade : std::numeric_limits<float>::infinity()};
+    }
+
+    /// Every point of the box: a vertex's fog is that of its place before the bend, and before an outline swells it.
+    bool Hides(const Box& box) const { return Distance(box.ClosestPoint(reference), reference) >= distance; }
+};
+
 /// A pixel whose centre is inside is drawn; the smoothing reads one more on each side.
 constexpr float FOOTPRINT_MARGIN = 2;
 /// A mesh with more triangles than this notes its bounds instead of each triangle.
@@ -166,6 +187,7 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
 
     const Frustum frustum = Frustum::FromMatrix(viewProjection);
     const Bend bend = Bend::Global();
+    const WholeFog fog = WholeFog::Global(camera.background);
     items.clear();
     for (const Renderer* renderer : The<Stage>().renderers) {
         if (renderer->IsEmpty() || !(camera.layerMask >> renderer->Owner().Layer() & 1))
@@ -176,6 +198,9 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
         Box bounds = renderer->Bounds();
         // A mesh scaled to nothing, as a target is when it pops in or out, lies on one point and covers no pixel.
         if (renderer->isCulled && renderer->PlacedMesh() && bounds.extents == Vec3(0))
+            continue;
+        // Drawn in the background's colour over what is further still, and so also in the fog.
+        if (renderer->isCulled && fog.Hides(bounds) && isSolid(*look) && readsFog(*look))
             continue;
         // Judged where its shader draws it.
         if (!bend.IsNone() && readsBend(*look))
@@ -270,6 +295,11 @@ bool ScenePass::readsBend(const Item& item) const {
 bool ScenePass::readsBend(const Look& look) const {
     Program* program = look.material->GetShader()->Compile(device, look.texture != nullptr);
     return program && program->Reads("_BendAttenuationZ");
+}
+
+bool ScenePass::readsFog(const Look& look) const {
+    Program* program = look.material->GetShader()->Compile(device, look.texture != nullptr);
+    return program && program->Reads("_FadeDist");
 }
 
 void ScenePass::noteMeshFootprints(const Item& item, const Mesh& mesh) {

@@ -91,6 +91,7 @@ public:
     /// Its shader bends the world, and so moves vertices from where they are put.
     bool readsBend(const Item& item) const;
     bool readsBend(const Look& look) const;
+    bool readsFog(const Look& look) const;
 
 private:
     /// A vertex of meshes joined in the world's frame. Its normal keeps the placement's scale, by which the outline

@@ -373,6 +373,24 @@ TEST_F(Drawing, FoggedToonShapesSinkIntoTheFogOutlineAndAllAndThePlainOnesDoNot)
     }
 }
 
+TEST_F(Drawing, WhatLiesWhollyInAWholeFogOfTheBackgroundsColourIsLeftOutAndTheRestIsDrawn) {
+    // The fog is measured from the world's middle, and is whole from 10 on; the ball is a unit across.
+    ShaderGlobals().SetFloat("_FadeDist", 10);
+    const auto ball = addShape(R"("mesh": "sphere", "material": {"shader": "shaders/toon_fogged"})");
+    const int ballTriangles = static_cast<int>(ball->PlacedMesh()->GetData().indices.size() / 3);
+    // Where the ball is, the fog's strength and colour, and whether it is drawn.
+    const std::tuple<float, float, Rgba, bool> cases[] = {
+        {10.6f, 1, BLUE, false}, {10.4f, 1, BLUE, true}, {10.6f, 0.9f, BLUE, true}, {10.6f, 1, GREEN, true}};
+    for (const auto& [distance, strength, fog, isDrawn] : cases) {
+        ball->Owner().SetPosition({0, 0, distance});
+        ShaderGlobals().SetFloat("_FogStrength", strength);
+        ShaderGlobals().SetColor("_FogColor", fog.ToColor());
+        EXPECT_THAT(pixel(), Looks(strength == 1 ? fog : Rgba{25, 25, 255})) << distance << " " << strength;
+        EXPECT_EQ(graphics.Stats().triangles, (isDrawn ? ballTriangles : 0) + SCREEN_PASSES * 2)
+            << distance << " " << strength;
+    }
+}
+
 TEST_F(Drawing, FoggedToonShapesBendAsTheRoadDoesAndAreDrawnWhereTheBendBringsThemIntoView) {
     // Beyond the view's bottom edge, raised by the bend into its lower half.
     ShaderGlobals().SetVector("_RefForward", {0, 0, 1, 0});
