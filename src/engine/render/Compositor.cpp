@@ -158,6 +158,7 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
 
 bool Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     frame(area, surface);
+    scenePass.SetBindsEveryMesh(!isWarm);
     keptFrame.Forget();
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
@@ -254,6 +255,7 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
         if (texture)
             texture->Upload(device);
     // The steps of WarmUp, each of which costs up to a few hundred milliseconds the first time.
+    scenePass.SetBindsEveryMesh(!isWarm);
     switch (warmStage) {
     case 0:
         bindScene();

@@ -568,7 +568,7 @@ bool ScenePass::warmAll(bool onlyUnsolid, int& budget, std::optional<WarmDeadlin
         const WarmWay way = !mesh ? WarmWay::Batch : joins && isSolid(*look) ? WarmWay::MeshAndJoined : WarmWay::Mesh;
         const WarmLook key{look->material->GetShader().Get(), look->texture, way};
         met.insert(key);
-        if (budget <= 0)
+        if (budget <= 0 || (!bindsEveryMesh && warmLooks[onlyUnsolid].contains(key)))
             return;
         if (until && (isLate || std::chrono::steady_clock::now() >= *until)) {
             // Left for the next step, unless it was drawn already.

@@ -54,6 +54,9 @@ public:
     /// The same, a few looks at a time: it draws at most `budget` that have not been drawn since the last WarmUp, and
     /// none once the clock has passed `until`, and answers whether none is left.
     bool WarmUpSome(int budget, bool onlyUnsolid = false, std::optional<WarmDeadline> until = {});
+    /// Whether a warm-up binds the mesh of every renderer, which uploads it, or only those of the looks that it draws:
+    /// after the first, a warm-up for scenes loaded since leaves what it does not draw to be uploaded when it is.
+    void SetBindsEveryMesh(bool value) { bindsEveryMesh = value; }
     /// How many looks the warm-ups have drawn, ever.
     int WarmedCount() const { return warmedCount; }
     /// The share of the looks that the warm-ups have drawn, as far as they have counted them; 0 before they have.
@@ -211,6 +214,7 @@ private:
     /// solid only.
     std::array<std::set<WarmLook>, 2> warmLooks;
     int warmedCount = 0;
+    bool bindsEveryMesh = true;
     /// Of the looks that the latest gradual warm-up met, drawn or not.
     std::array<int, 2> lookCount{};
     /// The picture that the stock materials are warmed up with.
