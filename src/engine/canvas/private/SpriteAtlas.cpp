@@ -210,6 +210,12 @@ SpriteAtlas::SpriteAtlas() {
     }
 }
 
+SpriteAtlas::~SpriteAtlas() {
+    for (const auto& [sprite, level] : withOwnTexture)
+        if (sprite)
+            sprite->levels[level] = {};
+}
+
 bool SpriteAtlas::IsSmall(Vec2 pixels) {
     // The frame adds a pixel on either side.
     return std::max(pixels.x, pixels.y) + 2 <= PAGE_SIDE && pixels.x * pixels.y <= MAX_PACKED_AREA;
