@@ -110,14 +110,17 @@ class RunnerBot {
 public:
     RunnerBot(Playtest& playtest, float skill) : playtest(playtest), skill(skill) {}
 
-    /// A retry starts the next run from the game-over step.
+    /// Once the run that it played is over, as the runner falls, crashes or arrives, so that what the script does
+    /// next sees the game over as it comes. A retry starts the next run from the game-over step.
     bool IsDone() const {
         const Handle<CoreGame> game = CoreGame::Instance();
         const Handle<ISceneFlowProvider> flow = game ? game->GetGameActor<ISceneFlowProvider>() : nullptr;
-        return playtest.HasQuit() || (flow && flow->CurrentStep() == SceneFlowStep::GAME_OVER && !runner());
+        const bool isOver = hasRun || (flow && flow->CurrentStep() == SceneFlowStep::GAME_OVER);
+        return playtest.HasQuit() || (isOver && !isRunning());
     }
 
     void Act() {
+        hasRun = hasRun || isRunning();
         look();
         if (skill > 0 && playtest.SecondsPassed() >= nextSwipe)
             if (const std::optional<Vec2> direction = decide())
@@ -126,6 +129,12 @@ public:
     }
 
 private:
+    bool isRunning() const {
+        const Handle<CoreGame> game = CoreGame::Instance();
+        const Handle<IRunnersProvider> runners = game ? game->GetGameActor<IRunnersProvider>() : nullptr;
+        return runners && runners->MainRunnerIsRunning();
+    }
+
     /// The main runner while it runs.
     Handle<IRunnerGameplayProvider> runner() const {
         const Handle<CoreGame> game = CoreGame::Instance();
@@ -531,6 +540,8 @@ private:
 
     Playtest& playtest;
     const float skill;
+    /// The main runner has run since the command began.
+    bool hasRun = false;
     std::vector<Hazard> hazards;
     std::vector<Coins> coins;
     std::vector<Reading> readings;

@@ -53,6 +53,9 @@ public:
     Vec2 Size() const { return size; }
     /// The edges that do not stretch, in canvas units, from pictures/borders.json.
     const Insets& Borders() const { return borders; }
+    /// Keeps a large sprite's texture once made, however long it goes unused: for one that comes back often and takes
+    /// longer to decode than a frame lasts, such as the loading screen's painting.
+    void KeepDecoded() { isKept = true; }
 
 private:
     friend class SpriteAtlas;
@@ -74,6 +77,7 @@ private:
     std::string file;
     std::array<Level, LEVEL_COUNT> levels;
     bool isDamaged = false;
+    bool isKept = false;
     Vec2 size;
     Insets borders;
 };

@@ -6,6 +6,7 @@
 #include "engine/render/Stage.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
+#include "engine/scene/Scenes.h"
 
 #include <GLES3/gl3.h>
 
@@ -17,7 +18,7 @@ namespace {
 
 /// A blur works on a picture of this height, so that it costs and looks the same in any window.
 constexpr int BLUR_HEIGHT = 240;
-constexpr int LAST_WARM_STAGE = 9;
+constexpr int LAST_WARM_STAGE = 10;
 /// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
 /// (KeptFrame), since drawing it costs more than finding where it changed.
 constexpr float KEPT_OVERLAY_SHARE = 0.5f;
@@ -155,8 +156,9 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
         keptFrame.Keep(device);
 }
 
-void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
+bool Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     frame(area, surface);
+    scenePass.SetBindsEveryMesh(!isWarm);
     keptFrame.Forget();
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
@@ -172,7 +174,8 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
         glReleaseShaderCompiler();
         warmStage = 0;
         isWarm = true;
-        return;
+        const int before = std::exchange(warmedAtEnd, scenePass.WarmedCount());
+        return warmedAtEnd != before;
     }
 
     bindScene();
@@ -194,9 +197,30 @@ void Compositor::WarmUp(const PixelRect& area, const PixelRect& surface) {
     overlayPass.Begin(canvasArea, viewport);
     overlayPass.WarmUp();
     overlayPass.End();
+    warmOverlayLayer();
+    bindScreen();
     glReleaseShaderCompiler();
     warmStage = 0;
     isWarm = true;
+    warmedAtEnd = scenePass.WarmedCount();
+    return true;
+}
+
+void Compositor::warmOverlayLayer() {
+    // Only a camera that draws a smaller picture, which the processor stretches, has the overlay laid over it.
+    const std::vector<Handle<Camera>> cameras = The<Scenes>().FindComponents<Camera>(Search::All);
+    const bool isLaid = stretchesOnProcessor && std::ranges::any_of(cameras, [](const Handle<Camera>& camera) {
+                            return !camera->targetTexture && camera->resolutionScale < 1;
+                        });
+    if (!isLaid || std::exchange(isOverlayLayerWarm, true))
+        return;
+    // The layer is a target of another kind than the screen, for which the driver makes code of its own.
+    RenderTarget layer;
+    layer.Bind(device, 8, 8);
+    const PixelRect area{0, 0, 8, 8};
+    overlayPass.Begin(area, area);
+    overlayPass.WarmUp();
+    overlayPass.End();
 }
 
 void Compositor::warmStillLayer(Texture& picture) {
@@ -223,22 +247,27 @@ float Compositor::WarmedShare() const {
     return warmStage == 0 ? scenePass.WarmedShare() / 3 : (1 + scenePass.WarmedShare(true) + stages) / 3;
 }
 
-bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks) {
+bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks,
+                            std::optional<WarmDeadline> until) {
     frame(area, surface);
     keptFrame.Forget();
     for (const Handle<Texture>& texture : std::exchange(The<Stage>().newTextures, {}))
         if (texture)
             texture->Upload(device);
     // The steps of WarmUp, each of which costs up to a few hundred milliseconds the first time.
+    scenePass.SetBindsEveryMesh(!isWarm);
     switch (warmStage) {
     case 0:
         bindScene();
-        warmStage += scenePass.WarmUpSome(looks) ? 1 : 0;
+        warmStage += scenePass.WarmUpSome(looks, false, until) ? 1 : 0;
         break;
     case 1:
         stillLayer.Resize({viewport.width, viewport.height});
         bindComposed();
-        warmStage += scenePass.WarmUpSome(looks, true) ? 1 : 0;
+        // Once warm, the screen's passes and the overlay have their code: a later warm-up, for the looks of scenes
+        // loaded since, is done with them but for the overlay's layer, which such a scene may bring.
+        if (scenePass.WarmUpSome(looks, true, until))
+            warmStage = isWarm ? LAST_WARM_STAGE : warmStage + 1;
         break;
     case 2:
     case 3:
@@ -268,6 +297,10 @@ bool Compositor::WarmUpSome(const PixelRect& area, const PixelRect& surface, int
     case 9:
         warmStillLayer(*scene.GetTexture());
         stillLayer.Drop();
+        ++warmStage;
+        break;
+    case 10:
+        warmOverlayLayer();
         ++warmStage;
         break;
     default:

@@ -16,9 +16,10 @@ public:
 
     /// The canvas fills `area`, and the main camera the whole `surface` around it.
     void Draw(const PixelRect& area, const PixelRect& surface, const Signal<OverlayPainter&>& overlay);
-    void WarmUp(const PixelRect& area, const PixelRect& surface);
-    /// A part of the scene's warm-up; true when it is all done.
-    bool WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks);
+    /// False when it found nothing to draw, nor had the steps of WarmUpSome since the last WarmUp.
+    bool WarmUp(const PixelRect& area, const PixelRect& surface);
+    /// A part of the scene's warm-up; true when it is all done. The scene's looks are drawn until `until`.
+    bool WarmUpSome(const PixelRect& area, const PixelRect& surface, int looks, std::optional<WarmDeadline> until = {});
     /// 0 until WarmUpSome has begun, and 1 once WarmUp has run.
     float WarmedShare() const;
     FrameStats Stats() const { return device.stats; }
@@ -69,6 +70,8 @@ private:
     void cover(Shader* shader, Texture* picture, bool blends = false);
     /// Draws `picture` through the still layer's targets and into the composed picture, each way that a frame does.
     void warmStillLayer(Texture& picture);
+    /// Draws the overlay's warm-up into a target of its layer's kind, once a camera needs the layer.
+    void warmOverlayLayer();
     /// Covers only these areas of the bound target, in its pixels.
     void cover(Shader* shader, Texture* picture, std::span<const PixelRect> areas);
     void bindScreen();
@@ -78,6 +81,9 @@ private:
     /// How far WarmUpSome has come.
     int warmStage = 0;
     bool isWarm = false;
+    bool isOverlayLayerWarm = false;
+    /// ScenePass::WarmedCount at the end of the last WarmUp.
+    int warmedAtEnd = -1;
     OverlayPass overlayPass{device};
     OverlayRecording overlayRecording;
     OverlayRecording lastOverlayRecording;

@@ -9,6 +9,7 @@
 
 #include <chrono>
 #include <cstdlib>
+#include <limits>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -76,16 +77,22 @@ PixelRect Graphics::Surface() const {
 void Graphics::WarmUp() {
     if (!compositor)
         return;
-    compositor->WarmUp(Viewport(), Surface());
+    // A later warm-up, for scenes loaded since, often finds all drawn already.
+    if (!compositor->WarmUp(Viewport(), Surface()))
+        return;
     returnFreedHeap();
     releaseDriverPages("the shaders' code generated");
 }
 
 bool Graphics::WarmUpSome(int looks) {
+    return warmUpSome(looks, {});
+}
+
+bool Graphics::warmUpSome(int looks, std::optional<std::chrono::steady_clock::time_point> until) {
     if (!compositor)
         return true;
     const auto start = std::chrono::steady_clock::now();
-    const bool isDone = compositor->WarmUpSome(Viewport(), Surface(), looks);
+    const bool isDone = compositor->WarmUpSome(Viewport(), Surface(), looks, until);
     returnFreedHeap();
     warmedSinceRelease += std::chrono::steady_clock::now() - start;
     if (warmedSinceRelease >= RELEASE_WHILE_WARMING) {
@@ -96,9 +103,9 @@ bool Graphics::WarmUpSome(int looks) {
 }
 
 bool Graphics::WarmUpWithin(std::chrono::duration<double, std::milli> budget) {
-    const auto start = std::chrono::steady_clock::now();
-    while (!WarmUpSome(1))
-        if (std::chrono::steady_clock::now() - start >= budget)
+    const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(budget);
+    while (!warmUpSome(std::numeric_limits<int>::max(), until))
+        if (std::chrono::steady_clock::now() >= until)
             return false;
     return true;
 }

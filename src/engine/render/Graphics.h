@@ -61,9 +61,9 @@ public:
     /// it is all done, and at once before Attach. WarmUp still finishes the job, quickly after this, and gives back the
     /// pages that generating the code needed.
     bool WarmUpSome(int looks);
-    /// Steps of WarmUpSome, a look at a time, until they have taken `budget` or it is all done, which it answers. A
-    /// step that meets a shader whose code is not in the driver's cache may take some tens of milliseconds, and is
-    /// never cut short, so a frame can go over by one step.
+    /// Steps of WarmUpSome, as many looks at a time as fit, until they have taken `budget` or it is all done, which it
+    /// answers. A look whose shader's code is not in the driver's cache may take some tens of milliseconds, and is
+    /// never cut short, so a frame can go over by one look or one step.
     bool WarmUpWithin(std::chrono::duration<double, std::milli> budget);
     /// How far the warm-up has come: 0 before WarmUpSome, 1 after WarmUp, and 1 before Attach, when there is none.
     float WarmedShare() const;
@@ -88,6 +88,8 @@ private:
     std::optional<PixelRect> viewport;
     std::optional<glm::ivec2> surfaceSize;
     std::unique_ptr<Compositor> compositor;
+    bool warmUpSome(int looks, std::optional<std::chrono::steady_clock::time_point> until);
+
     /// Of the steps of WarmUpSome since the driver's pages were last given back.
     std::chrono::duration<double, std::milli> warmedSinceRelease{0};
 };

@@ -477,13 +477,7 @@ void ScenePass::flushJoined() {
     if (isNew) {
         found = std::ranges::find_if(joinedDraws, [&](const JoinedDraw& draw) { return draw.lastUse != collections; });
         if (found == joinedDraws.end())
-            found = joinedDraws.emplace(joinedDraws.end(),
-                                        StreamBuffers(device, sizeof(JoinedVertex),
-                                                      {{Attribute::Position, 3, offsetof(JoinedVertex, position)},
-                                                       {Attribute::Normal, 4, offsetof(JoinedVertex, normal)},
-                                                       {Attribute::Color, 4, offsetof(JoinedVertex, color),
-                                                        AttributeLayout::Type::UnsignedByte},
-                                                       {Attribute::Uv, 2, offsetof(JoinedVertex, uv)}}));
+            found = joinedDraws.emplace(joinedDraws.end(), joinedBuffers());
         found->parts = joinedParts;
         found->indexCount = 0;
     }
@@ -507,6 +501,15 @@ void ScenePass::flushJoined() {
         found->buffers.DrawInRoom(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
     }
     joinedPieceList.clear();
+}
+
+StreamBuffers ScenePass::joinedBuffers() const {
+    return {device,
+            sizeof(JoinedVertex),
+            {{Attribute::Position, 3, offsetof(JoinedVertex, position)},
+             {Attribute::Normal, 4, offsetof(JoinedVertex, normal)},
+             {Attribute::Color, 4, offsetof(JoinedVertex, color), AttributeLayout::Type::UnsignedByte},
+             {Attribute::Uv, 2, offsetof(JoinedVertex, uv)}}};
 }
 
 void ScenePass::fillJoined(JoinedVertex* vertices, std::uint32_t* indices) const {
@@ -577,17 +580,32 @@ void ScenePass::WarmUp(bool onlyUnsolid) {
     warmAll(onlyUnsolid, budget);
 }
 
-bool ScenePass::WarmUpSome(int budget, bool onlyUnsolid) {
-    return warmAll(onlyUnsolid, budget);
+bool ScenePass::WarmUpSome(int budget, bool onlyUnsolid, std::optional<WarmDeadline> until) {
+    return warmAll(onlyUnsolid, budget, until);
 }
 
-bool ScenePass::warmAll(bool onlyUnsolid, int& budget) {
-    std::set<std::tuple<const Shader*, const Texture*, bool>> met;
+bool ScenePass::warmAll(bool onlyUnsolid, int& budget, std::optional<WarmDeadline> until) {
+    // A camera that joins meshes draws the solid ones through buffers of another layout.
+    const std::vector<Handle<Camera>> cameras = The<Scenes>().FindComponents<Camera>(Search::All);
+    const bool joins = std::ranges::any_of(cameras, [](const Handle<Camera>& camera) { return camera->joinsMeshes; });
+    std::set<WarmLook> met;
+    // Going over every renderer takes some milliseconds in the run: while the looks come cheap, from the driver's
+    // cache, one pass draws as many as fit in the time.
+    bool isLate = false;
     const auto visit = [&](const std::optional<Look>& look, Mesh* mesh) {
         if (!look)
             return;
-        met.emplace(look->material->GetShader().Get(), look->texture, mesh != nullptr);
-        if (budget > 0 && warmUp(*look, mesh, onlyUnsolid))
+        const WarmWay way = !mesh ? WarmWay::Batch : joins && isSolid(*look) ? WarmWay::MeshAndJoined : WarmWay::Mesh;
+        const WarmLook key{look->material->GetShader().Get(), look->texture, way};
+        met.insert(key);
+        if (budget <= 0 || (!bindsEveryMesh && warmLooks[onlyUnsolid].contains(key)))
+            return;
+        if (until && (isLate || std::chrono::steady_clock::now() >= *until)) {
+            // Left for the next step, unless it was drawn already.
+            isLate = isLate || !warmLooks[onlyUnsolid].contains(key);
+            return;
+        }
+        if (warmUp(*look, mesh, way, onlyUnsolid))
             --budget;
     };
     Assets& assets = The<Assets>();
@@ -609,21 +627,29 @@ bool ScenePass::warmAll(bool onlyUnsolid, int& budget) {
             if (const auto look = lookOf(material, texture); look && material->GetShader()->IsBatchable())
                 visit(look, nullptr);
     lookCount[onlyUnsolid] = static_cast<int>(met.size());
-    return budget > 0;
+    return budget > 0 && !isLate;
 }
 
-bool ScenePass::warmUp(Look look, Mesh* mesh, bool onlyUnsolid) {
+bool ScenePass::warmUp(Look look, Mesh* mesh, WarmWay way, bool onlyUnsolid) {
     const Shader& shader = *look.material->GetShader();
     const int indexCount = mesh ? mesh->Bind(device, shader.DrawsOutline()) : 0;
     // Thousands of renderers share a few dozen looks, and a software driver holds memory for each draw call.
-    if (!warmLooks[onlyUnsolid].emplace(&shader, look.texture, mesh != nullptr).second)
+    if (!warmLooks[onlyUnsolid].emplace(&shader, look.texture, way).second)
         return false;
+    ++warmedCount;
     for (const bool isFaded : {false, shader.State().blend == Blend::None}) {
         look.isFaded = isFaded;
         if (onlyUnsolid && isSolid(look))
             continue;
         if (mesh && apply(look, glm::scale(Mat4(1), Vec3(0))))
             device.DrawIndexed(std::min(3, indexCount));
+        if (way == WarmWay::MeshAndJoined && !isFaded && apply(look, Mat4(1))) {
+            if (!warmJoined)
+                warmJoined.emplace(joinedBuffers());
+            const std::array<JoinedVertex, 3> nothing{};
+            constexpr std::array<std::uint32_t, 3> INDICES{0, 1, 2};
+            warmJoined->Draw(device, std::as_bytes(std::span(nothing)), INDICES);
+        }
         if (!mesh || shader.IsBatchable()) {
             batchLook = look;
             batch.AddSprite({}, {}, {}, Colors::WHITE);

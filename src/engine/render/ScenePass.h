@@ -6,11 +6,14 @@
 #include "engine/render/TileMask.h"
 #include "engine/render/TriangleBatch.h"
 
+#include <chrono>
 #include <functional>
 #include <set>
 #include <unordered_map>
 
 namespace Tarvo {
+
+using WarmDeadline = std::chrono::steady_clock::time_point;
 
 class Material;
 class Mesh;
@@ -49,8 +52,13 @@ public:
     /// for each kind of target. `onlyUnsolid` leaves out the ways of the solid items (IsSolid).
     void WarmUp(bool onlyUnsolid = false);
     /// The same, a few looks at a time: it draws at most `budget` that have not been drawn since the last WarmUp, and
-    /// answers whether none is left.
-    bool WarmUpSome(int budget, bool onlyUnsolid = false);
+    /// none once the clock has passed `until`, and answers whether none is left.
+    bool WarmUpSome(int budget, bool onlyUnsolid = false, std::optional<WarmDeadline> until = {});
+    /// Whether a warm-up binds the mesh of every renderer, which uploads it, or only those of the looks that it draws:
+    /// after the first, a warm-up for scenes loaded since leaves what it does not draw to be uploaded when it is.
+    void SetBindsEveryMesh(bool value) { bindsEveryMesh = value; }
+    /// How many looks the warm-ups have drawn, ever.
+    int WarmedCount() const { return warmedCount; }
     /// The share of the looks that the warm-ups have drawn, as far as they have counted them; 0 before they have.
     float WarmedShare(bool onlyUnsolid = false) const {
         const int count = lookCount[onlyUnsolid];
@@ -94,6 +102,10 @@ public:
     bool readsFog(const Look& look) const;
 
 private:
+    /// How a warm-up draws a look: in a batch, on a mesh, or on a mesh and also joined with others in the world's
+    /// frame, whose vertices the driver reads in another layout, for which it makes code of its own.
+    enum class WarmWay { Batch, Mesh, MeshAndJoined };
+    using WarmLook = std::tuple<const Shader*, const Texture*, WarmWay>;
     /// A vertex of meshes joined in the world's frame. Its normal keeps the placement's scale, by which the outline
     /// grows as it would on the mesh itself. No solid shader reads second texture coordinates.
     struct JoinedVertex {
@@ -156,10 +168,12 @@ private:
     bool isAtLeast(const Mat4& model, float size, float pixels) const;
     bool apply(const Look& look, const Mat4& model);
     void flush();
-    /// False when the budget is spent.
-    bool warmAll(bool onlyUnsolid, int& budget);
+    /// False when the budget or the time is spent.
+    bool warmAll(bool onlyUnsolid, int& budget, std::optional<WarmDeadline> until = {});
     /// False when it had been drawn already.
-    bool warmUp(Look look, Mesh* mesh, bool onlyUnsolid);
+    bool warmUp(Look look, Mesh* mesh, WarmWay way, bool onlyUnsolid);
+    /// Buffers in the layout of JoinedVertex.
+    StreamBuffers joinedBuffers() const;
 
     Device& device;
     StreamBuffers buffers;
@@ -197,13 +211,17 @@ private:
     /// The picture drawn is smaller than the screen by the camera's `resolutionScale`.
     float drawnScale = 1;
     ShaderProperties frameProperties;
-    /// What the latest warm-up has drawn: a shader, a texture, and whether it was on a mesh; for all items, and for
-    /// those that are not solid only.
-    std::array<std::set<std::tuple<const Shader*, const Texture*, bool>>, 2> warmLooks;
+    /// What the latest warm-up has drawn: a shader, a texture, and how; for all items, and for those that are not
+    /// solid only.
+    std::array<std::set<WarmLook>, 2> warmLooks;
+    int warmedCount = 0;
+    bool bindsEveryMesh = true;
     /// Of the looks that the latest gradual warm-up met, drawn or not.
     std::array<int, 2> lookCount{};
     /// The picture that the stock materials are warmed up with.
     std::unique_ptr<Texture> warmPicture;
+    /// Buffers of the joined draws' layout, for the warm-up; made when a camera first joins meshes.
+    std::optional<StreamBuffers> warmJoined;
 };
 
 } // namespace Tarvo

@@ -65,6 +65,7 @@ void SceneFlowManager::GoToStep(SceneFlowStep step, WaitTable awaited, int frame
     levelSceneId = step == SceneFlowStep::WORLD ? currentLevelScene() : "";
     if (!levelSceneId.empty())
         await(sceneProvider, SceneEvent::EVT_DID_LOAD_ADDITIONAL_SCENE);
+    loadsScenes = !scenesOf(step).empty() || !levelSceneId.empty();
     const bool awaitsNothing = awaitedCount == 0;
 
     announce(SceneFlowEvent::EVT_CTR_SCENEFLOW_WILL_GO_TO_NEXT_STEP);
@@ -224,9 +225,11 @@ std::string SceneFlowManager::currentLevelScene() const {
 
 void SceneFlowManager::startTransition() {
     stage = Stage::Transition;
-    // The world stands behind every step, so all that will ever be drawn is loaded while the first screen still hides
-    // it.
-    if (currentStep == SceneFlowStep::LAUNCH_GAME)
+    // The farm's world stands behind every step, so at launch nearly all that it will ever draw is loaded while the
+    // first screen still hides it. A step that loads scenes of its own, such as the ministry's run with its road and
+    // its joined decor, brings looks that the driver has not made code for: they are warmed up behind its loading
+    // screen too, which costs a returning player two frames and a few milliseconds.
+    if (currentStep == SceneFlowStep::LAUNCH_GAME || loadsScenes)
         StartRoutine(warmUpAndLeave());
     else
         leaveLoading();
@@ -235,14 +238,18 @@ void SceneFlowManager::startTransition() {
 Routine SceneFlowManager::warmUpAndLeave() {
     // Before each frame is drawn, so that what the warm-up draws is drawn over.
     Graphics& graphics = The<Graphics>();
-    while (!graphics.WarmUpWithin(WARM_UP_PER_FRAME))
+    bool isLong = currentStep == SceneFlowStep::LAUNCH_GAME;
+    while (!graphics.WarmUpWithin(WARM_UP_PER_FRAME)) {
+        isLong = true;
         co_await NextFrame{};
+    }
     // The last steps, the final WarmUp with its release of the driver's pages, and the first screen's first frame
-    // each take a frame of their own: together they took 90 ms. A game that is not drawn has nothing to wait for.
-    if (graphics.IsAttached())
+    // each take a frame of their own: together they took 90 ms. A game that is not drawn has nothing to wait for, nor
+    // a later warm-up that fitted in its first frame, which has nothing left to make.
+    if (graphics.IsAttached() && isLong)
         co_await NextFrame{};
     graphics.WarmUp();
-    if (graphics.IsAttached())
+    if (graphics.IsAttached() && isLong)
         co_await NextFrame{};
     leaveLoading();
 }

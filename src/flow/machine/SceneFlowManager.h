@@ -71,6 +71,8 @@ private:
     int phaseEndDelay = 0;
     /// To be loaded once the world step's main scene is ready.
     std::string levelSceneId;
+    /// The step being gone to loads scenes, whose looks the warm-up then draws before the loading screen leaves.
+    bool loadsScenes = false;
     /// The cameras were busy with another transition, whose end is not this change's.
     bool isCameraRequestPending = false;
     std::optional<TransitionSetting> nextTransition;

@@ -42,7 +42,13 @@ void UILoading::Describe(Fields& fields) {
 
 void UILoading::onWake() {
     const bool isSecond = The<UIRandom>().generator.Range(0, 2) == 1;
-    SetShown(isSecond ? splash2 : splash1, true);
+    const Handle<SceneObject> splash = isSecond ? splash2 : splash1;
+    SetShown(splash, true);
+    // Each change of screen shows it again: decoded once, it takes none of those frames.
+    if (splash)
+        for (const Handle<Picture>& picture : splash->GetAllInChildren<Picture>())
+            if (const Handle<Sprite> sprite = picture->GetSprite())
+                sprite->KeepDecoded();
     if (const Handle<SceneObject> unused = isSecond ? splash1 : splash2)
         unused->Destroy();
     SetProgress(0);

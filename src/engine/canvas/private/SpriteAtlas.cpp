@@ -210,6 +210,12 @@ SpriteAtlas::SpriteAtlas() {
     }
 }
 
+SpriteAtlas::~SpriteAtlas() {
+    for (const auto& [sprite, level] : withOwnTexture)
+        if (sprite)
+            sprite->levels[level] = {};
+}
+
 bool SpriteAtlas::IsSmall(Vec2 pixels) {
     // The frame adds a pixel on either side.
     return std::max(pixels.x, pixels.y) + 2 <= PAGE_SIDE && pixels.x * pixels.y <= MAX_PACKED_AREA;
@@ -344,7 +350,9 @@ void SpriteAtlas::BeginDrawing() {
     // Each root canvas begins drawing, so a frame may begin more than once.
     if (lastDrawnFrame != Time().frame)
         replaced.clear();
-    isDrawnEveryFrame = lastDrawnFrame == Time().frame - 1;
+    // A game drawn from its start is too: its first frame shows its loading screen without the painting that it began
+    // to decode as it launched, rather than wait for it, and the painting comes on its due frame.
+    isDrawnEveryFrame = lastDrawnFrame == Time().frame - 1 || (lastDrawnFrame < 0 && Time().frame <= DECODING_FRAMES);
     lastDrawnFrame = Time().frame;
     // Due on a fixed frame, by which the decoder has almost always finished.
     std::erase_if(decodings, [this](Decoding& decoding) {
@@ -368,7 +376,7 @@ void SpriteAtlas::PackNext() {
 void SpriteAtlas::ReleaseUnused(double unusedSeconds) {
     std::erase_if(withOwnTexture, [unusedSeconds](const auto& entry) {
         const auto& [sprite, level] = entry;
-        if (sprite && Time().realNow - sprite->levels[level].lastUsed > unusedSeconds)
+        if (sprite && !sprite->isKept && Time().realNow - sprite->levels[level].lastUsed > unusedSeconds)
             sprite->levels[level] = {};
         return !sprite || !sprite->levels[level].region;
     });

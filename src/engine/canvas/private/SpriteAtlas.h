@@ -22,6 +22,11 @@ namespace Tarvo {
 class SpriteAtlas {
 public:
     SpriteAtlas();
+    /// Gives back the sprites' own textures while the driver that holds them is still there: the sprites, which are
+    /// assets, may outlive it, as those that are kept decoded do.
+    ~SpriteAtlas();
+    SpriteAtlas(const SpriteAtlas&) = delete;
+    SpriteAtlas& operator=(const SpriteAtlas&) = delete;
 
     static bool IsSmall(Vec2 pixels);
     /// How many times to halve a sprite of which that many pixels fall on one of the screen.
