@@ -62,6 +62,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
     drawnView = nullptr;
     drawnScene = nullptr;
     isComposed = false;
+    composedShift = glm::ivec2(0);
     isOverlayLayable = false;
     isOverlayLaid = false;
     const Stage& stage = The<Stage>();
@@ -121,8 +122,9 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
         return;
     }
     const float surfacePixels = static_cast<float>(viewport.width) * static_cast<float>(viewport.height);
-    const bool isKeepable =
-        (picture || isSceneHidden) && overlayRecording.Pixels() >= KEPT_OVERLAY_SHARE * surfacePixels;
+    // A shaken picture moves whole, and is not kept.
+    const bool isKeepable = (picture || isSceneHidden) && composedShift == glm::ivec2(0) &&
+                            overlayRecording.Pixels() >= KEPT_OVERLAY_SHARE * surfacePixels;
     std::optional<std::span<const PixelRect>> changes;
     if (isKeepable)
         changes = keptFrame.Changes(overlayRecording, lastOverlayRecording, picture, canvasArea, viewport);
@@ -143,7 +145,9 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
             device.stats.redrawnOverlayPixels += area.width * area.height;
         }
     } else {
-        if (picture)
+        if (picture && composedShift != glm::ivec2(0))
+            copyShiftedOntoScreen(*picture, composedShift);
+        else if (picture)
             picture->CopyOntoScreen(viewport);
         bindScreen();
         overlayPass.Begin(canvasArea, viewport);
@@ -380,8 +384,10 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     const auto* correction = enabledEffect<ColorCorrection>(camera);
     if (enabledEffect<BlurEffect>(camera) || (correction && correction->saturation != 1))
         return false;
-    // Upside down, as the screen keeps its rows, so that the layer and the picture are copied as plain memory.
-    scenePass.Collect(camera, true);
+    // Upside down, as the screen keeps its rows, so that the layer and the picture are copied as plain memory. A
+    // shaken view is drawn from where it rests, so that the layer serves it too, and its picture moved on the screen.
+    scenePass.Collect(camera, true, true);
+    composedShift = camera.ShakeShift();
     const auto isSolid = [&](const ScenePass::Item& item) { return scenePass.IsSolid(item); };
     if (!stillLayer.Plan(scenePass, camera, {viewport.width, viewport.height}, device)) {
         bindScene();
@@ -407,10 +413,12 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     scene.Bind(device, viewport.width, viewport.height, 0, true);
     stillLayer.RestoreRawInto(scene.Framebuffer());
     // Whatever the overlay draws next, its opaque pictures write over: what moves only under them is not drawn, and
-    // what changed there is not smoothed again.
-    const TileMask& hidden =
-        stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y});
-    scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
+    // what changed there is not smoothed again. Under a picture that the shake moves, they hide other squares.
+    const TileMask* hidden =
+        composedShift == glm::ivec2(0)
+            ? &stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y})
+            : nullptr;
+    scenePass.NoteFootprints({viewport.width, viewport.height}, hidden);
     scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
     scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);
@@ -422,8 +430,8 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     cover(smoothShader, scene.GetTexture(), changes);
     // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
     // footprints would only cost the main thread.
-    if (!hidden.IsEmpty())
-        scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
+    if (hidden && !hidden->IsEmpty())
+        scenePass.NoteFootprints({viewport.width, viewport.height}, hidden);
     showComposed();
     scenePass.StopNotingFootprints();
     // What is drawn over the smoothed picture shares the scene's depth, and where it writes depth the scene no longer
@@ -433,6 +441,37 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         }))
         stillLayer.ForgetScene();
     return true;
+}
+
+void Compositor::copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 shift) {
+    // Along each axis, the part that stays in view, and the strip that the shift uncovers, filled with the picture's
+    // own edge turned over, as a mirror would, rather than left bare. Coordinates run along the picture's rows, which
+    // start from the top, and from the screen's top.
+    struct Span {
+        int from, to, onto, ontoEnd;
+    };
+    const auto spans = [](int size, int by) {
+        std::array<Span, 2> parts{
+            Span{std::max(0, -by), std::min(size, size - by), std::max(0, by), std::min(size, size + by)}, {}};
+        if (by > 0)
+            parts[1] = {by, 0, 0, by};
+        else if (by < 0)
+            parts[1] = {size, size + by, size + by, size};
+        return parts;
+    };
+    const glm::ivec2 size(viewport.width, viewport.height);
+    const std::array<Span, 2> across = spans(size.x, std::clamp(shift.x, -size.x / 2, size.x / 2));
+    const std::array<Span, 2> down = spans(size.y, std::clamp(-shift.y, -size.y / 2, size.y / 2));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    for (const Span& x : across)
+        for (const Span& y : down)
+            if (x.onto != x.ontoEnd && y.onto != y.ontoEnd)
+                // The screen, as the driver sees it, keeps its rows from the bottom.
+                glBlitFramebuffer(x.from, y.from, x.to, y.to, viewport.x + x.onto, viewport.y + size.y - y.onto,
+                                  viewport.x + x.ontoEnd, viewport.y + size.y - y.ontoEnd, GL_COLOR_BUFFER_BIT,
+                                  GL_NEAREST);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
 void Compositor::showComposed() {

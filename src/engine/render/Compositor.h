@@ -61,6 +61,8 @@ private:
     void bindComposed();
     /// Draws the items that are not solid into it, which the overlay's drawing then copies onto the screen.
     void showComposed();
+    /// Copies the composed picture onto the screen moved by `shift`, in pixels from the bottom left.
+    void copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 shift);
     /// The overlay over the scene's picture, if that is still to be copied onto the screen.
     void drawOverlay(const RenderTarget* picture, bool isSceneHidden);
     Texture& blur(Texture& picture, float radius);
@@ -111,6 +113,8 @@ private:
     RenderTarget composed;
     /// Whether this frame's picture is in `composed`, to be copied onto the screen.
     bool isComposed = false;
+    /// How far the shake of the view moves this frame's composed picture on the screen.
+    glm::ivec2 composedShift{0};
     std::vector<Vec2> areaCorners;
     std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;
