@@ -21,6 +21,8 @@ constexpr int LAST_WARM_STAGE = 9;
 /// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
 /// (KeptFrame), since drawing it costs more than finding where it changed.
 constexpr float KEPT_OVERLAY_SHARE = 0.5f;
+/// How far at most a shaken picture moves each way, in pixels; a shake of the farm's camera moves it by up to about 4.
+constexpr int MOST_SHAKEN_PIXELS = 16;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -444,33 +446,39 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
 }
 
 void Compositor::copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 shift) {
-    // Along each axis, the part that stays in view, and the strip that the shift uncovers, filled with the picture's
-    // own edge turned over, as a mirror would, rather than left bare. Coordinates run along the picture's rows, which
-    // start from the top, and from the screen's top.
+    // Along each axis, the part that stays in view, and the lines that the shift uncovers, filled with the picture's
+    // own edge turned over, as a mirror would, rather than left bare: each line by a copy of its own, since a copy
+    // that turns the picture over sideways is no plain copy of memory for the driver, which then makes code for it.
+    // Coordinates run along the picture's rows, which start from the top, and from the screen's top.
     struct Span {
-        int from, to, onto, ontoEnd;
+        int from, to, onto;
+    };
+    struct Spans {
+        std::array<Span, MOST_SHAKEN_PIXELS + 1> parts;
+        int count = 0;
     };
     const auto spans = [](int size, int by) {
-        std::array<Span, 2> parts{
-            Span{std::max(0, -by), std::min(size, size - by), std::max(0, by), std::min(size, size + by)}, {}};
-        if (by > 0)
-            parts[1] = {by, 0, 0, by};
-        else if (by < 0)
-            parts[1] = {size, size + by, size + by, size};
-        return parts;
+        Spans out;
+        out.parts[out.count++] = {std::max(0, -by), std::min(size, size - by), std::max(0, by)};
+        for (int line = 0; line < std::abs(by); ++line)
+            out.parts[out.count++] =
+                by > 0 ? Span{by - 1 - line, by - line, line} : Span{size - 1 - line, size - line, size + by + line};
+        return out;
     };
     const glm::ivec2 size(viewport.width, viewport.height);
-    const std::array<Span, 2> across = spans(size.x, std::clamp(shift.x, -size.x / 2, size.x / 2));
-    const std::array<Span, 2> down = spans(size.y, std::clamp(-shift.y, -size.y / 2, size.y / 2));
+    const glm::ivec2 most = glm::min(glm::ivec2(MOST_SHAKEN_PIXELS), size / 2);
+    const Spans across = spans(size.x, std::clamp(shift.x, -most.x, most.x));
+    const Spans down = spans(size.y, std::clamp(-shift.y, -most.y, most.y));
     glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    for (const Span& x : across)
-        for (const Span& y : down)
-            if (x.onto != x.ontoEnd && y.onto != y.ontoEnd)
-                // The screen, as the driver sees it, keeps its rows from the bottom.
-                glBlitFramebuffer(x.from, y.from, x.to, y.to, viewport.x + x.onto, viewport.y + size.y - y.onto,
-                                  viewport.x + x.ontoEnd, viewport.y + size.y - y.ontoEnd, GL_COLOR_BUFFER_BIT,
-                                  GL_NEAREST);
+    for (const Span& x : std::span(across.parts).first(across.count))
+        for (const Span& y : std::span(down.parts).first(down.count)) {
+            const int right = viewport.x + x.onto + x.to - x.from;
+            // The screen, as the driver sees it, keeps its rows from the bottom.
+            const int top = viewport.y + size.y - y.onto;
+            glBlitFramebuffer(x.from, y.from, x.to, y.to, viewport.x + x.onto, top, right, top - (y.to - y.from),
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
