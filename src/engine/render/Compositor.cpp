@@ -3,6 +3,7 @@
 #include "engine/render/CameraTransition.h"
 #include "engine/render/Material.h"
 #include "engine/render/Program.h"
+#include "engine/render/Smooth.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -396,7 +397,8 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         scenePass.Clear(camera);
         scenePass.DrawItems(isSolid);
         bindComposed();
-        cover(smoothShader, scene.GetTexture());
+        const PixelRect whole{0, 0, viewport.width, viewport.height};
+        smoothOnProcessor(scene, composed, {&whole, 1});
         showComposed();
         return true;
     }
@@ -407,7 +409,8 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         scenePass.Clear(camera);
         scenePass.DrawItems(isHeld);
         stillLayer.BindSmoothedTarget(device);
-        cover(smoothShader, &stillLayer.RawPicture());
+        const PixelRect whole{0, 0, viewport.width, viewport.height};
+        smoothOnProcessor(stillLayer.RawTarget(), stillLayer.SmoothedTarget(), {&whole, 1});
         stillLayer.MarkDrawn();
     }
 
@@ -429,7 +432,7 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     const std::span<const PixelRect> changes = stillLayer.ChangedAreas();
     for (const PixelRect& area : changes)
         device.stats.resmoothedPixels += area.width * area.height;
-    cover(smoothShader, scene.GetTexture(), changes);
+    smoothOnProcessor(scene, composed, changes);
     // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
     // footprints would only cost the main thread.
     if (hidden && !hidden->IsEmpty())
@@ -480,6 +483,34 @@ void Compositor::copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 s
                               GL_COLOR_BUFFER_BIT, GL_NEAREST);
         }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Compositor::smoothOnProcessor(const RenderTarget& from, const RenderTarget& into,
+                                   std::span<const PixelRect> areas) {
+    if (areas.empty())
+        return;
+    const glm::ivec2 size(viewport.width, viewport.height);
+    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
+    readPixels.resize(bytes);
+    smoothedPixels.resize(bytes);
+    // Each pixel reads its neighbours.
+    grownAreas.clear();
+    for (const PixelRect& area : areas) {
+        const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(area.x + area.width, area.y + area.height) + 1, size);
+        grownAreas.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+    }
+    const bool isBgra = from.ReadBack(size, readPixels, grownAreas);
+    for (const PixelRect& area : areas) {
+        Smooth(readPixels, size, isBgra, area, smoothedPixels);
+        if (isBgra != into.IsBgra())
+            for (int y = area.y; y < area.y + area.height; ++y)
+                for (int x = area.x; x < area.x + area.width; ++x)
+                    std::swap(smoothedPixels[(static_cast<size_t>(y) * size.x + x) * 4],
+                              smoothedPixels[(static_cast<size_t>(y) * size.x + x) * 4 + 2]);
+    }
+    into.Replace(smoothedPixels, areas);
+    glBindFramebuffer(GL_FRAMEBUFFER, into.Framebuffer());
 }
 
 void Compositor::showComposed() {

@@ -20,8 +20,8 @@ constexpr Rgba WHITE{255, 255, 255};
 constexpr Rgba RED{255, 0, 0};
 constexpr Rgba GREEN{0, 255, 0};
 constexpr Rgba BLUE{0, 0, 255};
-/// The one that smooths the scene's picture onto the screen, in two triangles.
-constexpr int SCREEN_PASSES = 1;
+/// The draw calls of a frame's passes over the screen: none, since the processor smooths the scene's picture.
+constexpr int SCREEN_PASSES = 0;
 
 MATCHER_P(Looks, wanted, fmt::format("looks like {} {} {}", wanted.r, wanted.g, wanted.b)) {
     return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 12;
