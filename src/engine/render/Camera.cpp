@@ -48,6 +48,9 @@ void Camera::Describe(Fields& fields) {
     fields("freezesWhenLeft", freezesWhenLeft);
     fields("smallestPixels", smallestPixels);
     fields("resolutionScale", resolutionScale);
+    fields("shakeDepth", shakeDepth);
+    if (!(shakeDepth > 0))
+        throw ContentError(fmt::format("shakeDepth is {}, and must be above 0", shakeDepth));
     if (!(resolutionScale >= MIN_RESOLUTION_SCALE && resolutionScale <= 1))
         throw ContentError(
             fmt::format("resolutionScale is {}, and must be from {} to 1", resolutionScale, MIN_RESOLUTION_SCALE));
@@ -78,6 +81,22 @@ float Camera::Aspect() const {
 
 Mat4 Camera::View() const {
     return glm::translate(glm::mat4_cast(Inverse(Owner().Rotation())), -Owner().Position());
+}
+
+Mat4 Camera::RestingView() const {
+    return glm::translate(View(), shake);
+}
+
+glm::ivec2 Camera::ShakeShift() const {
+    if (shake == Vec3(0))
+        return glm::ivec2(0);
+    const Vec3 watched = Owner().Position() - shake + Owner().Forward() * shakeDepth;
+    const Mat4 projection = Projection();
+    const auto onScreen = [&](const Mat4& view) {
+        const Vec4 clip = projection * view * Vec4(watched, 1);
+        return Vec2(clip) / clip.w;
+    };
+    return glm::ivec2(glm::round((onScreen(View()) - onScreen(RestingView())) * PixelSize() / 2.0f));
 }
 
 float Camera::DrawnFieldOfView() const {

@@ -28,6 +28,10 @@ public:
     float Aspect() const;
 
     Mat4 View() const;
+    /// The view from where its object rests, `shake` away from where it stands.
+    Mat4 RestingView() const;
+    /// How far the shake moves, on the screen, what lies `shakeDepth` ahead: in whole pixels from the bottom left.
+    glm::ivec2 ShakeShift() const;
     Mat4 Projection() const;
     /// The vertical angle that it draws, in degrees: fieldOfView, narrowed in a window wider than widestAspect.
     float DrawnFieldOfView() const;
@@ -72,6 +76,13 @@ public:
     /// to its size. Less than 1 saves the rasteriser most of its work a pixel for a view that moves every frame, which
     /// is drawn whole each frame anyway. The canvas stays at the screen's own sharpness.
     float resolutionScale = 1;
+    /// While its object shakes about a place of rest, how far it stands from there, in the world's frame: what shakes
+    /// it sets this each frame. A view of the screen's size that starts from the still layer is then drawn from the
+    /// place of rest and its picture moved on the screen by ShakeShift, so that what holds still stays drawn; the
+    /// conversions and the frustum keep to where it stands.
+    Vec3 shake{0};
+    /// The distance ahead at which a shaken picture moves as the world there would: that of what the player watches.
+    float shakeDepth = 10;
     /// While this is set it draws into the texture, ahead of the main camera.
     Handle<Texture> targetTexture;
 

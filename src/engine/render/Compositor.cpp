@@ -3,6 +3,7 @@
 #include "engine/render/CameraTransition.h"
 #include "engine/render/Material.h"
 #include "engine/render/Program.h"
+#include "engine/render/Smooth.h"
 #include "engine/render/Stage.h"
 #include "engine/scene/Engine.h"
 #include "engine/scene/SceneObject.h"
@@ -22,6 +23,8 @@ constexpr int LAST_WARM_STAGE = 10;
 /// An overlay that covers this share of the surface, counted once for each layer, is kept between frames
 /// (KeptFrame), since drawing it costs more than finding where it changed.
 constexpr float KEPT_OVERLAY_SHARE = 0.5f;
+/// How far at most a shaken picture moves each way, in pixels; a shake of the farm's camera moves it by up to about 4.
+constexpr int MOST_SHAKEN_PIXELS = 16;
 
 template <class Effect>
 const Effect* enabledEffect(const Camera& camera) {
@@ -63,6 +66,7 @@ void Compositor::Draw(const PixelRect& area, const PixelRect& surface, const Sig
     drawnView = nullptr;
     drawnScene = nullptr;
     isComposed = false;
+    composedShift = glm::ivec2(0);
     isOverlayLayable = false;
     isOverlayLaid = false;
     const Stage& stage = The<Stage>();
@@ -122,8 +126,9 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
         return;
     }
     const float surfacePixels = static_cast<float>(viewport.width) * static_cast<float>(viewport.height);
-    const bool isKeepable =
-        (picture || isSceneHidden) && overlayRecording.Pixels() >= KEPT_OVERLAY_SHARE * surfacePixels;
+    // A shaken picture moves whole, and is not kept.
+    const bool isKeepable = (picture || isSceneHidden) && composedShift == glm::ivec2(0) &&
+                            overlayRecording.Pixels() >= KEPT_OVERLAY_SHARE * surfacePixels;
     std::optional<std::span<const PixelRect>> changes;
     if (isKeepable)
         changes = keptFrame.Changes(overlayRecording, lastOverlayRecording, picture, canvasArea, viewport);
@@ -144,7 +149,9 @@ void Compositor::drawOverlay(const RenderTarget* picture, bool isSceneHidden) {
             device.stats.redrawnOverlayPixels += area.width * area.height;
         }
     } else {
-        if (picture)
+        if (picture && composedShift != glm::ivec2(0))
+            copyShiftedOntoScreen(*picture, composedShift);
+        else if (picture)
             picture->CopyOntoScreen(viewport);
         bindScreen();
         overlayPass.Begin(canvasArea, viewport);
@@ -413,15 +420,18 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     const auto* correction = enabledEffect<ColorCorrection>(camera);
     if (enabledEffect<BlurEffect>(camera) || (correction && correction->saturation != 1))
         return false;
-    // Upside down, as the screen keeps its rows, so that the layer and the picture are copied as plain memory.
-    scenePass.Collect(camera, true);
+    // Upside down, as the screen keeps its rows, so that the layer and the picture are copied as plain memory. A
+    // shaken view is drawn from where it rests, so that the layer serves it too, and its picture moved on the screen.
+    scenePass.Collect(camera, true, true);
+    composedShift = camera.ShakeShift();
     const auto isSolid = [&](const ScenePass::Item& item) { return scenePass.IsSolid(item); };
     if (!stillLayer.Plan(scenePass, camera, {viewport.width, viewport.height}, device)) {
         bindScene();
         scenePass.Clear(camera);
         scenePass.DrawItems(isSolid);
         bindComposed();
-        cover(smoothShader, scene.GetTexture());
+        const PixelRect whole{0, 0, viewport.width, viewport.height};
+        smoothOnProcessor(scene, composed, {&whole, 1});
         showComposed();
         return true;
     }
@@ -432,7 +442,8 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         scenePass.Clear(camera);
         scenePass.DrawItems(isHeld);
         stillLayer.BindSmoothedTarget(device);
-        cover(smoothShader, &stillLayer.RawPicture());
+        const PixelRect whole{0, 0, viewport.width, viewport.height};
+        smoothOnProcessor(stillLayer.RawTarget(), stillLayer.SmoothedTarget(), {&whole, 1});
         stillLayer.MarkDrawn();
     }
 
@@ -440,10 +451,12 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     scene.Bind(device, viewport.width, viewport.height, 0, true);
     stillLayer.RestoreRawInto(scene.Framebuffer());
     // Whatever the overlay draws next, its opaque pictures write over: what moves only under them is not drawn, and
-    // what changed there is not smoothed again.
-    const TileMask& hidden =
-        stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y});
-    scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
+    // what changed there is not smoothed again. Under a picture that the shake moves, they hide other squares.
+    const TileMask* hidden =
+        composedShift == glm::ivec2(0)
+            ? &stillLayer.FindHidden(overlayRecording, {canvasArea.x - viewport.x, canvasArea.y - viewport.y})
+            : nullptr;
+    scenePass.NoteFootprints({viewport.width, viewport.height}, hidden);
     scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
     scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);
@@ -452,11 +465,11 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     const std::span<const PixelRect> changes = stillLayer.ChangedAreas();
     for (const PixelRect& area : changes)
         device.stats.resmoothedPixels += area.width * area.height;
-    cover(smoothShader, scene.GetTexture(), changes);
+    smoothOnProcessor(scene, composed, changes);
     // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
     // footprints would only cost the main thread.
-    if (!hidden.IsEmpty())
-        scenePass.NoteFootprints({viewport.width, viewport.height}, &hidden);
+    if (hidden && !hidden->IsEmpty())
+        scenePass.NoteFootprints({viewport.width, viewport.height}, hidden);
     showComposed();
     scenePass.StopNotingFootprints();
     // What is drawn over the smoothed picture shares the scene's depth, and where it writes depth the scene no longer
@@ -466,6 +479,71 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
         }))
         stillLayer.ForgetScene();
     return true;
+}
+
+void Compositor::copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 shift) {
+    // Along each axis, the part that stays in view, and the lines that the shift uncovers, filled with the picture's
+    // own edge turned over, as a mirror would, rather than left bare: each line by a copy of its own, since a copy
+    // that turns the picture over sideways is no plain copy of memory for the driver, which then makes code for it.
+    // Coordinates run along the picture's rows, which start from the top, and from the screen's top.
+    struct Span {
+        int from, to, onto;
+    };
+    struct Spans {
+        std::array<Span, MOST_SHAKEN_PIXELS + 1> parts;
+        int count = 0;
+    };
+    const auto spans = [](int size, int by) {
+        Spans out;
+        out.parts[out.count++] = {std::max(0, -by), std::min(size, size - by), std::max(0, by)};
+        for (int line = 0; line < std::abs(by); ++line)
+            out.parts[out.count++] =
+                by > 0 ? Span{by - 1 - line, by - line, line} : Span{size - 1 - line, size - line, size + by + line};
+        return out;
+    };
+    const glm::ivec2 size(viewport.width, viewport.height);
+    const glm::ivec2 most = glm::min(glm::ivec2(MOST_SHAKEN_PIXELS), size / 2);
+    const Spans across = spans(size.x, std::clamp(shift.x, -most.x, most.x));
+    const Spans down = spans(size.y, std::clamp(-shift.y, -most.y, most.y));
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, picture.Framebuffer());
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
+    for (const Span& x : std::span(across.parts).first(across.count))
+        for (const Span& y : std::span(down.parts).first(down.count)) {
+            const int right = viewport.x + x.onto + x.to - x.from;
+            // The screen, as the driver sees it, keeps its rows from the bottom.
+            const int top = viewport.y + size.y - y.onto;
+            glBlitFramebuffer(x.from, y.from, x.to, y.to, viewport.x + x.onto, top, right, top - (y.to - y.from),
+                              GL_COLOR_BUFFER_BIT, GL_NEAREST);
+        }
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+}
+
+void Compositor::smoothOnProcessor(const RenderTarget& from, const RenderTarget& into,
+                                   std::span<const PixelRect> areas) {
+    if (areas.empty())
+        return;
+    const glm::ivec2 size(viewport.width, viewport.height);
+    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
+    readPixels.resize(bytes);
+    smoothedPixels.resize(bytes);
+    // Each pixel reads its neighbours.
+    grownAreas.clear();
+    for (const PixelRect& area : areas) {
+        const glm::ivec2 from = glm::max(glm::ivec2(area.x, area.y) - 1, glm::ivec2(0));
+        const glm::ivec2 to = glm::min(glm::ivec2(area.x + area.width, area.y + area.height) + 1, size);
+        grownAreas.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
+    }
+    const bool isBgra = from.ReadBack(size, readPixels, grownAreas);
+    for (const PixelRect& area : areas) {
+        Smooth(readPixels, size, isBgra, area, smoothedPixels);
+        if (isBgra != into.IsBgra())
+            for (int y = area.y; y < area.y + area.height; ++y)
+                for (int x = area.x; x < area.x + area.width; ++x)
+                    std::swap(smoothedPixels[(static_cast<size_t>(y) * size.x + x) * 4],
+                              smoothedPixels[(static_cast<size_t>(y) * size.x + x) * 4 + 2]);
+    }
+    into.Replace(smoothedPixels, areas);
+    glBindFramebuffer(GL_FRAMEBUFFER, into.Framebuffer());
 }
 
 void Compositor::showComposed() {

@@ -62,6 +62,11 @@ private:
     void bindComposed();
     /// Draws the items that are not solid into it, which the overlay's drawing then copies onto the screen.
     void showComposed();
+    /// Smooths the edges of `from`'s picture in `areas` into the same areas of `into`, a target of the screen's size
+    /// and kind (RenderTarget::BindForScreen), on the processor (Smooth), which then stays bound.
+    void smoothOnProcessor(const RenderTarget& from, const RenderTarget& into, std::span<const PixelRect> areas);
+    /// Copies the composed picture onto the screen moved by `shift`, in pixels from the bottom left.
+    void copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 shift);
     /// The overlay over the scene's picture, if that is still to be copied onto the screen.
     void drawOverlay(const RenderTarget* picture, bool isSceneHidden);
     Texture& blur(Texture& picture, float radius);
@@ -117,7 +122,13 @@ private:
     RenderTarget composed;
     /// Whether this frame's picture is in `composed`, to be copied onto the screen.
     bool isComposed = false;
+    /// How far the shake of the view moves this frame's composed picture on the screen.
+    glm::ivec2 composedShift{0};
     std::vector<Vec2> areaCorners;
+    /// The picture read back to be smoothed on the processor, around the areas smoothed, and those areas smoothed.
+    std::vector<PixelRect> grownAreas;
+    std::vector<std::uint8_t> readPixels;
+    std::vector<std::uint8_t> smoothedPixels;
     std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;
     /// The picture of the camera that a transition leaves, frozen, and the transition that it was taken for.

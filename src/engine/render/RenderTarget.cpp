@@ -150,4 +150,15 @@ void RenderTarget::Replace(std::span<const std::uint8_t> pixels) const {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, size.x, size.y, isBgra ? BGRA : GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
 }
 
+void RenderTarget::Replace(std::span<const std::uint8_t> pixels, std::span<const PixelRect> areas) const {
+    if (pixels.size() != static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4)
+        throw std::invalid_argument("the pixels do not fill the target");
+    Device::BindTexture(Device::UPLOAD_UNIT, colorBuffer.Name());
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, size.x);
+    for (const PixelRect& area : areas)
+        glTexSubImage2D(GL_TEXTURE_2D, 0, area.x, area.y, area.width, area.height, isBgra ? BGRA : GL_RGBA,
+                        GL_UNSIGNED_BYTE, pixels.data() + (static_cast<size_t>(area.y) * size.x + area.x) * 4);
+    glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+}
+
 } // namespace Tarvo

@@ -29,6 +29,9 @@ public:
     /// Of a target bound by BindForScreen: replaces its colour with tightly packed pixels in its own order, four bytes
     /// each (IsBgra), rows from the top.
     void Replace(std::span<const std::uint8_t> pixels) const;
+    /// Of a target bound by BindForScreen: replaces its colour in `areas` alone, from `pixels` that hold all of it as
+    /// Replace takes them, each area from its place there.
+    void Replace(std::span<const std::uint8_t> pixels, std::span<const PixelRect> areas) const;
     /// Of a target bound by BindForScreen: whether it keeps its channels as blue, green, red and alpha.
     bool IsBgra() const { return isBgra; }
     /// Reads its `size` from the bottom left into `pixels`, four bytes each, tightly packed, rows from the bottom: in

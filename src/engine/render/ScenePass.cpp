@@ -171,10 +171,11 @@ void ScenePass::Draw(const Camera& camera) {
     DrawItems({});
 }
 
-void ScenePass::Collect(const Camera& camera, bool upturned) {
+void ScenePass::Collect(const Camera& camera, bool upturned, bool fromRest) {
     const SceneObject& placement = camera.Owner();
     isUpturned = upturned;
-    viewProjection = (camera.targetTexture ? Mat4(1) : widening) * camera.Projection() * camera.View();
+    viewProjection = (camera.targetTexture ? Mat4(1) : widening) * camera.Projection() *
+                     (fromRest ? camera.RestingView() : camera.View());
     if (upturned)
         viewProjection = glm::scale(Mat4(1), Vec3(1, -1, 1)) * viewProjection;
     pixelsPerUnit = camera.Projection()[1][1] * camera.PixelSize().y / 2;
@@ -182,7 +183,7 @@ void ScenePass::Collect(const Camera& camera, bool upturned) {
     batch.right = placement.Right();
     batch.up = placement.Up();
     batch.forward = placement.Forward();
-    batch.eye = placement.Position();
+    batch.eye = placement.Position() - (fromRest ? camera.shake : Vec3(0));
     frameProperties.SetFloat(TIME, static_cast<float>(Time().now));
 
     const Frustum frustum = Frustum::FromMatrix(viewProjection);

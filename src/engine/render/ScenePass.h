@@ -66,8 +66,9 @@ public:
     }
 
     /// The three steps of Draw, for a caller that draws the items in parts. `upturned` draws the picture upside down,
-    /// into a target that keeps its rows from the top (RenderTarget::BindForScreen).
-    void Collect(const Camera& camera, bool upturned = false);
+    /// into a target that keeps its rows from the top (RenderTarget::BindForScreen). `fromRest` sees from where a
+    /// shaken camera rests (Camera::shake).
+    void Collect(const Camera& camera, bool upturned = false, bool fromRest = false);
     /// Applied to the projection of a camera that draws to the screen: it widens the view from the camera's own
     /// picture to a larger one around it.
     void SetWidening(const Mat4& matrix) { widening = matrix; }

@@ -35,6 +35,8 @@ public:
 
     void BindRawTarget(Device& device);
     Texture& RawPicture() const { return *raw.GetTexture(); }
+    const RenderTarget& RawTarget() const { return raw; }
+    const RenderTarget& SmoothedTarget() const { return smoothed; }
     void BindSmoothedTarget(Device& device);
     /// Copies the colour and depth of the unsmoothed layer into the framebuffer, which stays bound.
     void CopyRawInto(unsigned framebuffer) const;

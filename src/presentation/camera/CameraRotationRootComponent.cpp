@@ -41,7 +41,18 @@ void CameraRotationRootComponent::StartContinuousShake() {
 void CameraRotationRootComponent::StopShake() {
     shakeRoutine.Stop();
     if (std::exchange(isShaking, false))
-        Owner().SetLocalPosition(initial.position);
+        moveBy(Vec3(0));
+}
+
+void CameraRotationRootComponent::moveBy(const Vec3& offset) {
+    Owner().SetLocalPosition(initial.position + offset);
+    // The camera is drawn from where it rests and its picture moved, so that what holds still stays drawn.
+    if (!lens)
+        lens = Owner().GetInChildren<Camera>();
+    if (lens) {
+        const SceneObject* parent = Owner().Parent();
+        lens->shake = parent ? glm::mat3(parent->LocalToWorld()) * offset : offset;
+    }
 }
 
 void CameraRotationRootComponent::startShake(float duration, float power) {
@@ -58,7 +69,7 @@ Routine CameraRotationRootComponent::shake(float duration, float power) {
             Vec3 offset;
             for (int axis = 0; axis < 3; ++axis)
                 offset[axis] = random.Range(-power, power);
-            Owner().SetLocalPosition(initial.position + offset);
+            moveBy(offset);
         }
         co_await NextFrame{};
     }

@@ -2,6 +2,7 @@
 
 #include "core/events/ComponentDispatcher.h"
 #include "engine/math/Random.h"
+#include "engine/render/Camera.h"
 #include "presentation/camera/CameraRigParts.h"
 
 namespace Tarvo {
@@ -30,11 +31,14 @@ private:
     void onWake() override;
     void startShake(float duration, float power);
     Routine shake(float duration, float power);
+    /// Moves it from its place of rest, and tells the camera below.
+    void moveBy(const Vec3& offset);
 
     LocalPlacement initial;
     SteadyRotation rotation;
     RoutineHandle shakeRoutine;
     bool isShaking = false;
+    Handle<Camera> lens;
     /// Its own, so that shaking takes nothing from the game's seeded sequence.
     Random random;
 };

@@ -20,8 +20,8 @@ constexpr Rgba WHITE{255, 255, 255};
 constexpr Rgba RED{255, 0, 0};
 constexpr Rgba GREEN{0, 255, 0};
 constexpr Rgba BLUE{0, 0, 255};
-/// The one that smooths the scene's picture onto the screen, in two triangles.
-constexpr int SCREEN_PASSES = 1;
+/// The draw calls of a frame's passes over the screen: none, since the processor smooths the scene's picture.
+constexpr int SCREEN_PASSES = 0;
 
 MATCHER_P(Looks, wanted, fmt::format("looks like {} {} {}", wanted.r, wanted.g, wanted.b)) {
     return std::max({std::abs(arg.r - wanted.r), std::abs(arg.g - wanted.g), std::abs(arg.b - wanted.b)}) <= 12;
@@ -615,6 +615,66 @@ TEST_F(Drawing, FramesThatStartFromWhatHoldsStillLookAsIfDrawnWhole) {
     const Image gone = graphics.ReadPicture();
     EXPECT_EQ(gone.pixels, drawnWhole().pixels);
     EXPECT_THAT(gone.At(72, 70), Looks(BLUE));
+}
+
+TEST_F(Drawing, AShakenViewIsDrawnFromWhereItRestsAndItsPictureMovedAsThePlaceItStandsAtWouldShowIt) {
+    // Seen from straight ahead, as an orthographic view sees, a camera moved aside sees the same picture moved the
+    // other way: one of 5 by 3 pixels here. A frame drawn whole from where it stands gives the picture to compare
+    // with, and the shaken one, drawn from where it rests, keeps what holds still.
+    const auto ball = addShape(R"("mesh": "sphere", "material": "materials/toon_outlined")", {-0.3f, 0.2f, 0});
+    ball->Owner().SetLocalScale(Vec3(0.7f));
+    const auto box = addShape(R"("mesh": "cube", "properties": {"_Color": "#FF0000"})", {0.35f, -0.45f, 1});
+    box->Owner().SetLocalScale(Vec3(0.6f));
+    box->Owner().SetLocalEuler({0, 0, 20});
+    const auto mover = addShape(R"("mesh": "disc", "properties": {"_Color": "#00FF00"})", {0.6f, 0.6f, -1});
+    mover->Owner().SetLocalScale(Vec3(0.3f));
+    // Bars along the right and top edges, which the uncovered strips show turned over: columns 95 and 96 and the top
+    // row as the camera rests, and the strips, if left as the frame before had them, would show them there.
+    for (const auto& [at, scale] :
+         {std::pair(Vec3(0.92f, 0, 0.5f), Vec3(0.04f, 1, 1)), std::pair(Vec3(0, 1.04f, 0.5f), Vec3(1, 0.12f, 1))})
+        addShape(R"("mesh": "quad", "properties": {"_Color": "#FFFF00"})", at)->Owner().SetLocalScale(scale);
+    game.RunFrames(40, true);
+    const Vec3 rest = camera->Owner().Position();
+    const Vec3 offset(0.1f, 0.06f, 0);
+    camera->Owner().SetPosition(rest + offset);
+    mover->Owner().SetPosition({0.5f, 0.6f, -1});
+    graphics.Draw();
+    const Image whole = graphics.ReadPicture();
+    const int wholeDrawCalls = graphics.Stats().drawCalls;
+    camera->Owner().SetPosition(rest);
+    game.RunFrames(2, true);
+
+    camera->Owner().SetPosition(rest + offset);
+    camera->shake = offset;
+    EXPECT_EQ(camera->ShakeShift(), glm::ivec2(-5, -3));
+    graphics.Draw();
+    const Image shaken = graphics.ReadPicture();
+    EXPECT_GT(graphics.Stats().heldItems, 0);
+    EXPECT_LT(graphics.Stats().drawCalls, wholeDrawCalls) << "the shaken view did not start from the still layer";
+    // The strips that the move uncovers, along the right and the top, hold the picture beside them turned over. The
+    // smoothing reads black beyond a picture's sides, which darkens its corners and where an edge meets a side: the
+    // move brings those few pixels into view.
+    int differing = 0;
+    for (int y = 0; y < SIZE; ++y)
+        for (int x = 0; x < SIZE; ++x) {
+            const int from = x < SIZE - 5 ? x : 2 * (SIZE - 5) - 1 - x;
+            const Rgba wanted = y >= 3 ? whole.At(from, y) : shaken.At(from, 5 - y);
+            const Rgba got = shaken.At(x, y);
+            differing += std::tie(got.r, got.g, got.b) != std::tie(wanted.r, wanted.g, wanted.b) ? 1 : 0;
+        }
+    EXPECT_LE(differing, 8);
+
+    // Once it rests again, nothing is moved.
+    camera->Owner().SetPosition(rest);
+    camera->shake = Vec3(0);
+    mover->Owner().SetPosition({0.6f, 0.6f, -1});
+    graphics.Draw();
+    EXPECT_EQ(graphics.ReadPicture().pixels, [&] {
+        camera->layerMask ^= 1u << 31;
+        graphics.Draw();
+        camera->layerMask ^= 1u << 31;
+        return graphics.ReadPicture().pixels;
+    }());
 }
 
 TEST_F(Drawing, TransitionsPassThroughTheirEffectAndEndOnceOnScaledTime) {
