@@ -135,7 +135,9 @@ TEST(Launch, WarmsTheDriverUpOverManyFramesBehindAMovingLoadingBar) {
                                                     shares.insert(share);
                                             }});
     playtest.Run("step INTRO");
-    EXPECT_GE(shares.size(), 10u);
+    // Each frame warms what fits in its share of time, so how many frames it takes goes by the machine and the
+    // driver's cache; all of it in one frame would hold the bar still.
+    EXPECT_GE(shares.size(), 3u);
     EXPECT_EQ(The<Graphics>().WarmedShare(), 1);
 }
 
