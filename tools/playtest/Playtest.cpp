@@ -13,6 +13,7 @@
 #include "engine/render/Letterbox.h"
 #include "engine/scene/Scenes.h"
 #include "flow/api/ISceneFlowProvider.h"
+#include "flow/api/PreloadEvent.h"
 #include "flow/api/SceneFlowEvent.h"
 #include "platform/Platform.h"
 #include "playtest/ScreenDump.h"
@@ -26,6 +27,7 @@
 
 #include <fstream>
 #include <string>
+#include <utility>
 
 namespace Tarvo {
 namespace {
@@ -173,7 +175,19 @@ void Playtest::observe() {
     platform.links.opened.Add({this, [this](const std::string& url) { trace.Write("url", url, ""); }});
 }
 
+void Playtest::StartMeasuring() {
+    meter.Restart();
+    measuresFromLoadingsEnd = isLoadingShown;
+}
+
 void Playtest::onEvent(std::string_view name, IEventDispatcher& source) {
+    if (name == PreloadEvent::EVT_CTR_SHOW_LOADING_SCREEN)
+        isLoadingShown = true;
+    if (name == PreloadEvent::EVT_CTR_HIDE_LOADING_SCREEN) {
+        isLoadingShown = false;
+        if (std::exchange(measuresFromLoadingsEnd, false))
+            meter.Restart();
+    }
     if (const auto known = eventLines.find(name); known != eventLines.end())
         known->second = line;
     else

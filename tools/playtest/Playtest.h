@@ -108,8 +108,9 @@ public:
     [[noreturn]] void Kill();
     /// The game has quit, at the script's end or by itself. Time passes without frames from then on.
     bool HasQuit() const { return game->engine.IsQuitting(); }
-    /// The summary's figures about frames count from here.
-    void StartMeasuring() { meter.Restart(); }
+    /// The summary's figures about frames count from here, or, while a loading screen shows, from when it hides: a
+    /// game may start its first frames behind it.
+    void StartMeasuring();
     /// One line of JSON.
     std::string Summary() const;
 
@@ -167,6 +168,10 @@ private:
     /// The device's, of which the game has the letterboxed part.
     Screen surface;
     FrameMeter meter;
+    /// Between the loading screen's showing and its hiding, as the game dispatches them.
+    bool isLoadingShown = false;
+    /// A `measure` met while the loading screen showed, which counts again from its hiding.
+    bool measuresFromLoadingsEnd = false;
     std::unique_ptr<Game> game;
 };
 
