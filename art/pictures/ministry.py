@@ -29,20 +29,22 @@ def _quad(x0, y0, x1, y1, z0, z1, across=True):
     return poly([_point(x0, y0, z0), _point(x0, y1, z0), _point(x0, y1, z1), _point(x0, y0, z1)])
 
 
-def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
+def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, floor_from=.6, windows=WINDOWS):
     """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall.
-    The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides."""
+    The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides. The floor,
+    its carpet and its tiles start at `floor_from` (the tiles at 1 at the nearest, whole rows of 0.4 before it)."""
     half, floor, ceiling = 1.3, 1, -1.25
+    first_row = -int((1 - floor_from) / .4 + .999) if floor_from < 1 else 0
     tiles = ''.join(_quad(-half + i * .26, floor, -half + (i + 1) * .26, floor, 1 + j * .4, 1.4 + j * .4)
-                    for i in range(10) for j in range(int((far - 1) / .4)) if (i + j) % 2)
-    carpet = _quad(-.34, floor, .34, floor, .6, far)
-    trim = line(''.join(f'M{_point(x, floor, .6)[0]:.1f} {_point(x, floor, .6)[1]:.1f}L{_point(x, floor, far)[0]:.1f} {_point(x, floor, far)[1]:.1f}' for x in (-.3, .3)), 2.2, BRASS)
+                    for i in range(10) for j in range(first_row, int((far - 1) / .4)) if (i + j) % 2)
+    carpet = _quad(-.34, floor, .34, floor, floor_from, far)
+    trim = line(''.join(f'M{_point(x, floor, floor_from)[0]:.1f} {_point(x, floor, floor_from)[1]:.1f}L{_point(x, floor, far)[0]:.1f} {_point(x, floor, far)[1]:.1f}' for x in (-.3, .3)), 2.2, BRASS)
     def side_walls(start, stop):
         walls = ''
         for side in (-1, 1):
             x = side * half
             walls += flat(_quad(x, ceiling, x, floor, start, stop, False), WALL) + flat(_quad(x, .35, x, floor, start, stop, False), WAINSCOT)
-            for z, length in WINDOWS:
+            for z, length in windows:
                 if z < start or z >= stop:
                     continue
                 end = min(z + length, stop)
@@ -67,7 +69,7 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
         stone = (f'M{lx - width} {bottom}V{top}H{rx + width}V{bottom}H{rx - width * .2}V{top + (bottom - top) * .32}'
                  f'Q{(lx + rx) / 2} {top + (bottom - top) * .02} {lx + width * .2} {top + (bottom - top) * .32}V{bottom}Z')
         arches = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z) + arches
-    return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, .6, far), MARBLE)
+    return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, floor_from, far), MARBLE)
             + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches + nearer)
 
 
@@ -231,6 +233,20 @@ def _hall():
     return (flat(box(0, 0, size, size), '#D9CBA6'), blur(1.2, hall), rim)
 
 
+# The sharp hall behind the run's hub in a wide window, and in the column of a phone: as wide as a 16:9 window, and drawn
+# at the size that such a window of 1280x720 shows it, or larger.
+HALL_WIDTH, HALL_HEIGHT = 800, 450
+
+
+def _hall_wide():
+    """The ministry's hall from the middle of its carpet, its walls, service windows and arches in focus to the window's
+    edges: the hub's hall, which the column's papers stand over and the citizen beside them on its floor."""
+    s = HALL_HEIGHT / 250  # the corridor's units across the height of its view that the picture holds
+    span = box(EYE_X - HALL_WIDTH / s / 2, EYE_Y - 125, HALL_WIDTH / s, 250)
+    hall = corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4), span=span, windows=((.66, .5),) + WINDOWS[1:])
+    return (at(HALL_WIDTH / 2 - EYE_X * s, HALL_HEIGHT / 2 - EYE_Y * s, clip(span, hall), s=s),)
+
+
 def _splash():
     """The run's loading screen: its title over the endless corridors, with the crowd on the citizen's heels. Returns
     the scene, whose band of hall runs across the whole width of a panorama, and then the characters and the title."""
@@ -251,6 +267,8 @@ def draw():
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
     picture('ministry/hall', 300, 300, "The ministry's hall, out of focus, behind the run's hub and report; shown larger than it is "
             'drawn to cover any window, which its blur allows.', *_hall())
+    picture('ministry/hall_wide', HALL_WIDTH, HALL_HEIGHT, "The ministry's hall in focus, behind the run's hub in any window: "
+            'its walls go on to the sides of a 16:9 window.', *_hall_wide())
     picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
     picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))
