@@ -29,10 +29,11 @@ def _quad(x0, y0, x1, y1, z0, z1, across=True):
     return poly([_point(x0, y0, z0), _point(x0, y1, z0), _point(x0, y1, z1), _point(x0, y0, z1)])
 
 
-def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, floor_from=.6, windows=WINDOWS):
+def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, floor_from=.6, windows=WINDOWS, piers=()):
     """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall.
     The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides. The floor,
-    its carpet and its tiles start at `floor_from` (the tiles at 1 at the nearest, whole rows of 0.4 before it)."""
+    its carpet and its tiles start at `floor_from` (the tiles at 1 at the nearest, whole rows of 0.4 before it); `windows`
+    are the service windows' depths and lengths along each wall, and `piers` the depths of stone piers on the walls."""
     half, floor, ceiling = 1.3, 1, -1.25
     first_row = -int((1 - floor_from) / .4 + .999) if floor_from < 1 else 0
     tiles = ''.join(_quad(-half + i * .26, floor, -half + (i + 1) * .26, floor, 1 + j * .4, 1.4 + j * .4)
@@ -51,6 +52,10 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, flo
                 window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, end), _point(x, -.55, end)])
                 sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, end + length / 10), _point(x, .3, end + length / 10)])
                 walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, end)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, BRASS)
+            for z in piers:
+                if start <= z < stop:
+                    pier = poly([_point(x, ceiling, z), _point(x, floor, z), _point(x, floor, z + z * .09), _point(x, ceiling, z + z * .09)])
+                    walls += shape(pier, '#E7E0D2', ink=1.2, shade=0)
             walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
         return walls
 
@@ -254,7 +259,7 @@ def _splash():
     band = box(WIDE[0] / scale, 0, PANORAMA_WIDTH / scale, CARD_HEIGHT)
     frame = shape(box(WIDE[0], 390, PANORAMA_WIDTH, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
     scene = (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 976), '#33495E'), rays(250, 220, 1700, 16, WHITE, .08), frame,
-             at(0, 396, clip(band, corridor(near=.2, span=band)), s=scale))
+             at(0, 396, clip(band, corridor(near=.2, span=band, windows=((.3, .08), (.42, .14), (.62, .22)) + WINDOWS[1:], piers=(.25, .38, .56, .86))), s=scale))
     return scene, (at(0, 396, clip(CARD, *_endless(chased=True)), s=scale), at(250, 220, title(), s=.88))
 
 
