@@ -582,8 +582,8 @@ def trap_floor_chunks():
 @model(folder=FOLDER, lighter=True)
 def trap_open_cabinet():
     """BLOCKER_GAMEOVER_1_1_3: a tall open cabinet one lane wide, 4.2 high, its shelves full of binders on both faces:
-    broad spines of one height with a white label and a finger hole on each, so that they read as binders and not as
-    books of all sizes."""
+    broad spines of one height with a white label on each, so that they read as binders and not as books of all
+    sizes."""
     frame = block(-1.75, 0, -0.6, 1.75, 4.2, 0.6, "#6F86A8", NEAR_BEVEL)
     inner = block(-1.6, 0.2, -0.65, 1.6, 4.05, 0.65, "#4A5F85")
     rng = np.random.default_rng(3)
@@ -597,10 +597,8 @@ def trap_open_cabinet():
             w = rng.uniform(0.26, 0.32)
             top = y + rng.uniform(0.74, 0.78)
             row.append(((x, y, -0.68), (x + w, top, 0.68), FOLDER_COLOURS[rng.integers(5)]))
-            # The label high on the spine and the finger hole under it, on both faces.
+            # The label high on the spine, on both faces (a dark finger hole under it read as a smudge).
             labels.append(block(x + 0.05, top - 0.34, -0.69, x + w - 0.05, top - 0.1, 0.69, FORM))
-            if not lighter():
-                labels.append(block(x + w / 2 - 0.045, top - 0.55, -0.69, x + w / 2 + 0.045, top - 0.46, 0.69, INK))
             x += w + 0.02
         rows.append(row_of_binders(0, 2, row))
     return [Node("Cabinet", frame + inner + merge(rows) + merge(labels))]
