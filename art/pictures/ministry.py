@@ -229,23 +229,15 @@ def coin():
                   gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
 
 
-def _hall():
-    """The ministry's hall behind the run's hub and report: the corridor far down its length, a little out of focus, and
-    shaded at the rim so that paper laid over it stands out."""
-    size = 300
-    hall = at(-60, 0, clip(CARD, corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4))), s=1.4)
-    rim = flat(box(0, 0, size, size), radial((0, INK, 0), (.55, INK, .1), (1, INK, .55)))
-    return (flat(box(0, 0, size, size), '#D9CBA6'), blur(1.2, hall), rim)
-
-
-# The sharp hall behind the run's hub in a wide window, and in the column of a phone: as wide as a 16:9 window, and drawn
-# at the size that such a window of 1280x720 shows it, or larger.
+# The hall behind the run's hub and its popups, in focus: as wide as a 16:9 window, and drawn at the size that such a
+# window of 1280x720 shows it, or larger.
 HALL_WIDTH, HALL_HEIGHT = 800, 450
 
 
 def _hall_wide():
     """The ministry's hall from the middle of its carpet, its walls, service windows and arches in focus to the window's
-    edges: the hub's hall, which the column's papers stand over and the citizen beside them on its floor."""
+    edges: the hub's hall, which the column's papers stand over and the citizen beside them on its floor, and dimmed
+    behind the report and the other popups."""
     s = HALL_HEIGHT / 250  # the corridor's units across the height of its view that the picture holds
     span = box(EYE_X - HALL_WIDTH / s / 2, EYE_Y - 125, HALL_WIDTH / s, 250)
     hall = corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4), span=span, windows=((.66, .5),) + WINDOWS[1:])
@@ -270,10 +262,8 @@ def draw():
     picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *scene, *cast)
     panorama('panorama/ministry', "The ministry's splash", *scene)
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
-    picture('ministry/hall', 300, 300, "The ministry's hall, out of focus, behind the run's hub and report; shown larger than it is "
-            'drawn to cover any window, which its blur allows.', *_hall())
-    picture('ministry/hall_wide', HALL_WIDTH, HALL_HEIGHT, "The ministry's hall in focus, behind the run's hub in any window: "
-            'its walls go on to the sides of a 16:9 window.', *_hall_wide())
+    picture('ministry/hall_wide', HALL_WIDTH, HALL_HEIGHT, "The ministry's hall in focus, behind the run's hub and its popups in any "
+            'window: its walls go on to the sides of a 16:9 window.', *_hall_wide())
     picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
     picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))
