@@ -56,7 +56,6 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, flo
                 if start <= z < stop:
                     pier = poly([_point(x, ceiling, z), _point(x, floor, z), _point(x, floor, z + z * .09), _point(x, ceiling, z + z * .09)])
                     walls += shape(pier, '#E7E0D2', ink=1.2, shade=0)
-            walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
         return walls
 
     walls = side_walls(near, far)
