@@ -63,7 +63,10 @@ def citizen():
     # The pack, the largest shape that the chase camera sees of him, is rounded at its edges.
     pack = block(-0.33, 1.45, 0.3, 0.33, 2.15, 0.62, bag, 0.14)
     flap = block(-0.3, 1.85, 0.58, 0.3, 2.17, 0.66, "#3A8A55", 0.04) + block(-0.06, 1.78, 0.64, 0.06, 1.92, 0.68, BRASS, 0.01)
-    papers = merge(sheet_of_paper(0.36, 0.5).turn(z=t).move(x, 2.25, 0.46) for x, t in ((-0.12, 8), (0.1, -12)))
+    # A manila folder and a blank form stand out of its top: boxes with edges that the outline inks, in two colours of
+    # paper, where two sheets' faces of ink lines, seen from behind over the sweater, read as a blotch on his back.
+    papers = (block(-0.22, -0.21, -0.025, 0.22, 0.21, 0.025, "#E3B866").turn(z=6).move(-0.06, 2.2, 0.5)
+              + block(-0.14, -0.23, -0.01, 0.14, 0.23, 0.01, FORM).turn(z=-10).move(0.1, 2.28, 0.43))
     straps = merge(
         tube([(s * 0.22, 2.05, 0.32), (s * 0.26, 2.32, 0.1), (s * 0.3, 2.2, -0.3), (s * 0.3, 1.6, -0.36)], 0.045, "#3A8A55", 4)
         for s in (-1, 1))

@@ -581,22 +581,27 @@ def trap_floor_chunks():
 
 @model(folder=FOLDER, lighter=True)
 def trap_open_cabinet():
-    """BLOCKER_GAMEOVER_1_1_3: a tall open cabinet one lane wide, 4.2 high, its shelves full of binders on both faces."""
+    """BLOCKER_GAMEOVER_1_1_3: a tall open cabinet one lane wide, 4.2 high, its shelves full of binders on both faces:
+    broad spines of one height with a white label on each, so that they read as binders and not as books of all
+    sizes."""
     frame = block(-1.75, 0, -0.6, 1.75, 4.2, 0.6, "#6F86A8", NEAR_BEVEL)
     inner = block(-1.6, 0.2, -0.65, 1.6, 4.05, 0.65, "#4A5F85")
     rng = np.random.default_rng(3)
-    rows = []
+    rows, labels = [], []
     for shelf in range(4):
         y = 0.25 + shelf * 0.95
         rows.append(block(-1.62, y - 0.06, -0.67, 1.62, y, 0.67, "#8FA3C9"))
         x = -1.55
         row = []
-        while x < 1.4:
-            w = rng.uniform(0.12, 0.24)
-            row.append(((x, y, -0.68), (x + w, y + rng.uniform(0.5, 0.8), 0.68), FOLDER_COLOURS[rng.integers(5)]))
+        while x < 1.3:
+            w = rng.uniform(0.26, 0.32)
+            top = y + rng.uniform(0.74, 0.78)
+            row.append(((x, y, -0.68), (x + w, top, 0.68), FOLDER_COLOURS[rng.integers(5)]))
+            # The label high on the spine, on both faces (a dark finger hole under it read as a smudge).
+            labels.append(block(x + 0.05, top - 0.34, -0.69, x + w - 0.05, top - 0.1, 0.69, FORM))
             x += w + 0.02
         rows.append(row_of_binders(0, 2, row))
-    return [Node("Cabinet", frame + inner + merge(rows))]
+    return [Node("Cabinet", frame + inner + merge(rows) + merge(labels))]
 
 
 @model(folder=FOLDER, lighter=True)

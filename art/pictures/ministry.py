@@ -29,27 +29,33 @@ def _quad(x0, y0, x1, y1, z0, z1, across=True):
     return poly([_point(x0, y0, z0), _point(x0, y1, z0), _point(x0, y1, z1), _point(x0, y0, z1)])
 
 
-def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
+def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, floor_from=.6, windows=WINDOWS, piers=()):
     """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall.
-    The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides."""
+    The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides. The floor,
+    its carpet and its tiles start at `floor_from` (the tiles at 1 at the nearest, whole rows of 0.4 before it); `windows`
+    are the service windows' depths and lengths along each wall, and `piers` the depths of stone piers on the walls."""
     half, floor, ceiling = 1.3, 1, -1.25
+    first_row = -int((1 - floor_from) / .4 + .999) if floor_from < 1 else 0
     tiles = ''.join(_quad(-half + i * .26, floor, -half + (i + 1) * .26, floor, 1 + j * .4, 1.4 + j * .4)
-                    for i in range(10) for j in range(int((far - 1) / .4)) if (i + j) % 2)
-    carpet = _quad(-.34, floor, .34, floor, .6, far)
-    trim = line(''.join(f'M{_point(x, floor, .6)[0]:.1f} {_point(x, floor, .6)[1]:.1f}L{_point(x, floor, far)[0]:.1f} {_point(x, floor, far)[1]:.1f}' for x in (-.3, .3)), 2.2, BRASS)
+                    for i in range(10) for j in range(first_row, int((far - 1) / .4)) if (i + j) % 2)
+    carpet = _quad(-.34, floor, .34, floor, floor_from, far)
+    trim = line(''.join(f'M{_point(x, floor, floor_from)[0]:.1f} {_point(x, floor, floor_from)[1]:.1f}L{_point(x, floor, far)[0]:.1f} {_point(x, floor, far)[1]:.1f}' for x in (-.3, .3)), 2.2, BRASS)
     def side_walls(start, stop):
         walls = ''
         for side in (-1, 1):
             x = side * half
             walls += flat(_quad(x, ceiling, x, floor, start, stop, False), WALL) + flat(_quad(x, .35, x, floor, start, stop, False), WAINSCOT)
-            for z, length in WINDOWS:
+            for z, length in windows:
                 if z < start or z >= stop:
                     continue
                 end = min(z + length, stop)
                 window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, end), _point(x, -.55, end)])
                 sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, end + length / 10), _point(x, .3, end + length / 10)])
                 walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, end)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, BRASS)
-            walls += line(''.join(f'M{_point(x, .35, z)[0]:.1f} {_point(x, .35, z)[1]:.1f}L{_point(x, .35, z + .01)[0]:.1f} {_point(x, .35, z + .01)[1]:.1f}' for z in (1,)), 1)
+            for z in piers:
+                if start <= z < stop:
+                    pier = poly([_point(x, ceiling, z), _point(x, floor, z), _point(x, floor, z + z * .09), _point(x, ceiling, z + z * .09)])
+                    walls += shape(pier, '#E7E0D2', ink=1.2, shade=0)
         return walls
 
     walls = side_walls(near, far)
@@ -67,7 +73,7 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD):
         stone = (f'M{lx - width} {bottom}V{top}H{rx + width}V{bottom}H{rx - width * .2}V{top + (bottom - top) * .32}'
                  f'Q{(lx + rx) / 2} {top + (bottom - top) * .02} {lx + width * .2} {top + (bottom - top) * .32}V{bottom}Z')
         arches = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z) + arches
-    return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, .6, far), MARBLE)
+    return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, floor_from, far), MARBLE)
             + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches + nearer)
 
 
@@ -222,13 +228,19 @@ def coin():
                   gleam('M-30-12Q-26-28-12-32', 6), ink=4.6, shade=7))
 
 
-def _hall():
-    """The ministry's hall behind the run's hub and report: the corridor far down its length, a little out of focus, and
-    shaded at the rim so that paper laid over it stands out."""
-    size = 300
-    hall = at(-60, 0, clip(CARD, corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4))), s=1.4)
-    rim = flat(box(0, 0, size, size), radial((0, INK, 0), (.55, INK, .1), (1, INK, .55)))
-    return (flat(box(0, 0, size, size), '#D9CBA6'), blur(1.2, hall), rim)
+# The hall behind the run's hub and its popups, in focus: as wide as a 16:9 window, and drawn at the size that such a
+# window of 1280x720 shows it, or larger.
+HALL_WIDTH, HALL_HEIGHT = 800, 450
+
+
+def _hall_wide():
+    """The ministry's hall from the middle of its carpet, its walls, service windows and arches in focus to the window's
+    edges: the hub's hall, which the column's papers stand over and the citizen beside them on its floor, and dimmed
+    behind the report and the other popups."""
+    s = HALL_HEIGHT / 250  # the corridor's units across the height of its view that the picture holds
+    span = box(EYE_X - HALL_WIDTH / s / 2, EYE_Y - 125, HALL_WIDTH / s, 250)
+    hall = corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4), span=span, windows=((.66, .5),) + WINDOWS[1:])
+    return (at(HALL_WIDTH / 2 - EYE_X * s, HALL_HEIGHT / 2 - EYE_Y * s, clip(span, hall), s=s),)
 
 
 def _splash():
@@ -238,7 +250,7 @@ def _splash():
     band = box(WIDE[0] / scale, 0, PANORAMA_WIDTH / scale, CARD_HEIGHT)
     frame = shape(box(WIDE[0], 390, PANORAMA_WIDTH, CARD_HEIGHT * scale + 12, 0), WAINSCOT, ink=0, shade=0)
     scene = (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 976), '#33495E'), rays(250, 220, 1700, 16, WHITE, .08), frame,
-             at(0, 396, clip(band, corridor(near=.2, span=band)), s=scale))
+             at(0, 396, clip(band, corridor(near=.2, span=band, windows=((.3, .08), (.42, .14), (.62, .22)) + WINDOWS[1:], piers=(.25, .38, .56, .86))), s=scale))
     return scene, (at(0, 396, clip(CARD, *_endless(chased=True)), s=scale), at(250, 220, title(), s=.88))
 
 
@@ -249,8 +261,8 @@ def draw():
     picture('ministry/splash', 500, 976, 'Loading splash of the ministry run; the bar goes 310 below the centre.', *scene, *cast)
     panorama('panorama/ministry', "The ministry's splash", *scene)
     picture('ministry/title', 420, 230, "The title for the ministry run.", at(210, 118, title(), s=.98))
-    picture('ministry/hall', 300, 300, "The ministry's hall, out of focus, behind the run's hub and report; shown larger than it is "
-            'drawn to cover any window, which its blur allows.', *_hall())
+    picture('ministry/hall_wide', HALL_WIDTH, HALL_HEIGHT, "The ministry's hall in focus, behind the run's hub and its popups in any "
+            'window: its walls go on to the sides of a 16:9 window.', *_hall_wide())
     picture('ministry/form', 180, 240, "A filled-in application on its clipboard, for the run's game over.", at(90, 126, form()))
     picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))
