@@ -30,6 +30,8 @@
 
 #include <fmt/format.h>
 
+#include <cstdlib>
+
 namespace Tarvo {
 namespace {
 
@@ -125,6 +127,9 @@ TEST(Launch, LeadsANewPlayerThroughTheIntroAndAReturningOneStraightToTheHub) {
 }
 
 TEST(Launch, WarmsTheDriverUpOverManyFramesBehindAMovingLoadingBar) {
+    // A first launch on a fresh machine, whose driver has none of the shaders' code yet: with it cached, each frame
+    // warms what fits in its share of time, and how many frames that takes goes by the machine.
+    setenv("MESA_SHADER_CACHE_DISABLE", "true", 1);
     PlaytestOptions drawing;
     drawing.drawsEveryFrame = true;
     Playtest playtest(std::move(drawing));
@@ -135,9 +140,8 @@ TEST(Launch, WarmsTheDriverUpOverManyFramesBehindAMovingLoadingBar) {
                                                     shares.insert(share);
                                             }});
     playtest.Run("step INTRO");
-    // Each frame warms what fits in its share of time, so how many frames it takes goes by the machine and the
-    // driver's cache; all of it in one frame would hold the bar still.
-    EXPECT_GE(shares.size(), 3u);
+    unsetenv("MESA_SHADER_CACHE_DISABLE");
+    EXPECT_GE(shares.size(), 10u);
     EXPECT_EQ(The<Graphics>().WarmedShare(), 1);
 }
 
