@@ -32,6 +32,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
+#include "ui/framework/UIButton.h"
 #include "ui/hud/UIHUD.h"
 
 #include <algorithm>
@@ -143,10 +144,16 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     ASSERT_TRUE(roads->GenerateSegment(SegmentType::GAP, true, true));
     // Requests for road that come while the gap is built are refused with a line.
     playtest.Run("allow IS WORKING\nuntil EVT_CTR_START_GAME_OVER 60\nwait 0.5");
-    // The world fades to the report: the HUD's score has gone with it, and what the run caught stays in sight.
-    EXPECT_FALSE(The<Scenes>().FindObject("ScorePlate"));
+    // The world fades to the report with the HUD whole in sight, how far the run went and what it caught, but for
+    // the pause button, which can do nothing now.
+    EXPECT_TRUE(The<Scenes>().FindObject("ScorePlate"));
     EXPECT_TRUE(The<Scenes>().FindObject("RunCoins"));
+    const Handle<SceneObject> pause = The<Scenes>().FindObject("PauseButton");
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->Get<UIButton>()->CanDispatchTouch());
     playtest.Run("step GAME_OVER 60");
+    EXPECT_FALSE(The<Scenes>().FindObject("ScorePlate")) << "the HUD goes as one as the report comes";
+    EXPECT_FALSE(The<Scenes>().FindObject("PauseButton"));
     EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
