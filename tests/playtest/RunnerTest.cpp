@@ -368,7 +368,7 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const float apartFar = headsApart();
     const float behindFar = -crowd->backAndForthTransform->LocalPosition().z;
     if (tension->CurrentTensionPhase() == TensionPhase::NONE)
-        EXPECT_EQ(chaseCaption(), "Clerks 8 m behind");
+        EXPECT_EQ(chaseCaption(), "8 m behind");
     EXPECT_GT(apartFar, 0) << "the clerks are behind";
     EXPECT_LT(apartFar, 170) << "8 m is not an empty bar";
 
@@ -401,7 +401,7 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
-    EXPECT_EQ(chaseCaption(), "Clerks closing in: 5 m");
+    EXPECT_EQ(chaseCaption(), "Closing in: 5 m");
     // Half as far behind, they stand about half as far from him, and still clear of his head (34 units across each).
     EXPECT_NEAR(headsApart() / apartFar, -crowd->backAndForthTransform->LocalPosition().z / behindFar, 0.05f);
     EXPECT_GT(headsApart(), 40) << "5 m is not caught";
