@@ -393,6 +393,14 @@ TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepThei
             const Rect sheet = onScreen(*privacy->FindDescendant("Sheet")->Get<UiRect>());
             for (const std::string_view part : {"TermsBox", "Withdraw", "PolicyButton", "AcceptButton"})
                 EXPECT_TRUE(standsWithin(onScreen(*privacy->FindDescendant(part)->Get<UiRect>()), sheet, 2)) << part;
+            // The terms' letters keep off their box's frame: the Arabic's, larger at a size, came within 7 pixels.
+            const Rect box = onScreen(*privacy->FindDescendant("TermsBox")->Get<UiRect>());
+            const Handle<SceneObject> terms = privacy->FindDescendant("Terms");
+            for (const Rect& line : terms->Get<Label>()->LineAreas()) {
+                UiRect& rect = *terms->Get<UiRect>();
+                const Vec2 a = rect.LocalToScreen(line.min), b = rect.LocalToScreen(line.Max());
+                EXPECT_TRUE(standsWithin({glm::min(a, b), glm::abs(b - a)}, box, 10)) << "a line of the terms";
+            }
             // Their lines of letters were 12 pixels high in the terms and 9.5 under them.
             if (size == "1280x720")
                 for (const auto& [text, pixels] :

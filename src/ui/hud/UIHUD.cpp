@@ -20,6 +20,7 @@
 #include "ui/framework/UITemplates.h"
 
 #include <fmt/format.h>
+
 #include <utility>
 
 namespace Tarvo {
