@@ -12,6 +12,7 @@
 #include "ui/framework/UIBesideColumn.h"
 #include "ui/framework/UIButton.h"
 #include "ui/framework/UIByLanguage.h"
+#include "ui/framework/UIFillsWindow.h"
 #include "ui/framework/UIFitHeight.h"
 #include "ui/framework/UIFitsText.h"
 #include "ui/framework/UIFullScreenLoader.h"
@@ -56,7 +57,7 @@ namespace Tarvo {
 void RegisterUIComponents(Registry& registry) {
     // Framework
     registry.Add<UIMainCanvas, UIPopupBase, UIButton, UIText, UIProgress, UILoader, UIFitHeight, UIBesideColumn,
-                 UIFitsText, UIByLanguage>();
+                 UIFitsText, UIByLanguage, UIFillsWindow>();
     registry.Add<UIStamp, UIStampZone, UIShadowOutline, UIShinyNeonText, UILoading, UIFullScreenLoader>();
     registry.Add<UIToast, UIFloatingLocalizedMessage, UIPopupMessage>();
 

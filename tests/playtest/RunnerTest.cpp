@@ -32,6 +32,7 @@
 #include "services/api/IScoreProvider.h"
 #include "services/api/UserBackupTags.h"
 #include "support/TestEngine.h"
+#include "ui/framework/UIButton.h"
 #include "ui/hud/UIHUD.h"
 
 #include <algorithm>
@@ -143,10 +144,16 @@ TEST(Runner, AGapEndsTheRunOnceAndARetryStartsANewRunAtItsStart) {
     ASSERT_TRUE(roads->GenerateSegment(SegmentType::GAP, true, true));
     // Requests for road that come while the gap is built are refused with a line.
     playtest.Run("allow IS WORKING\nuntil EVT_CTR_START_GAME_OVER 60\nwait 0.5");
-    // The world fades to the report: the HUD's score has gone with it, and what the run caught stays in sight.
-    EXPECT_FALSE(The<Scenes>().FindObject("ScorePlate"));
+    // The world fades to the report with the HUD whole in sight, how far the run went and what it caught, but for
+    // the pause button, which can do nothing now.
+    EXPECT_TRUE(The<Scenes>().FindObject("ScorePlate"));
     EXPECT_TRUE(The<Scenes>().FindObject("RunCoins"));
+    const Handle<SceneObject> pause = The<Scenes>().FindObject("PauseButton");
+    ASSERT_TRUE(pause);
+    EXPECT_FALSE(pause->Get<UIButton>()->CanDispatchTouch());
     playtest.Run("step GAME_OVER 60");
+    EXPECT_FALSE(The<Scenes>().FindObject("ScorePlate")) << "the HUD goes as one as the report comes";
+    EXPECT_FALSE(The<Scenes>().FindObject("PauseButton"));
     EXPECT_EQ(notices.count("EVT_CTR_START_GAME_OVER"), 1);
     EXPECT_THAT(reasons, testing::ElementsAre(GameOverReason::FALL_IN_GAP));
     const auto runners = CoreGame::Instance()->GetGameActor<RunnersManager>();
@@ -361,7 +368,7 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const float apartFar = headsApart();
     const float behindFar = -crowd->backAndForthTransform->LocalPosition().z;
     if (tension->CurrentTensionPhase() == TensionPhase::NONE)
-        EXPECT_EQ(chaseCaption(), "Clerks 8 m behind");
+        EXPECT_EQ(chaseCaption(), "8 m behind");
     EXPECT_GT(apartFar, 0) << "the clerks are behind";
     EXPECT_LT(apartFar, 170) << "8 m is not an empty bar";
 
@@ -394,7 +401,7 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
-    EXPECT_EQ(chaseCaption(), "Clerks closing in: 5 m");
+    EXPECT_EQ(chaseCaption(), "Closing in: 5 m");
     // Half as far behind, they stand about half as far from him, and still clear of his head (34 units across each).
     EXPECT_NEAR(headsApart() / apartFar, -crowd->backAndForthTransform->LocalPosition().z / behindFar, 0.05f);
     EXPECT_GT(headsApart(), 40) << "5 m is not caught";

@@ -358,6 +358,46 @@ TEST(MinistryScreens, AWideWindowsReportAndRankingStandLargerYetWholeInTheWindow
     playtest.Quit();
 }
 
+TEST(MinistryScreens, TheHallBehindTheReportAndItsRankingStandsAsTheHubsInEveryWindow) {
+    const std::array<std::string, 2> sizes{"444x960", "1280x720"};
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+        options.language = language;
+        Playtest playtest(std::move(options));
+        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
+        // Where the hall's picture stands on the screen, in pixels, in each window.
+        const auto hall = [&](const Handle<SceneObject>& picture) {
+            std::vector<Rect> stands;
+            for (const std::string& size : sizes) {
+                playtest.Run("resize " + size + "\nwait 0.5");
+                UiRect& rect = *picture->Get<UiRect>();
+                const Vec2 a = rect.LocalToScreen(rect.LocalRect().min), b = rect.LocalToScreen(rect.LocalRect().Max());
+                stands.push_back({glm::min(a, b), glm::abs(b - a)});
+            }
+            return stands;
+        };
+        const Handle<SceneObject> hub = The<Scenes>().FindObject("HallBackground");
+        ASSERT_TRUE(hub);
+        const std::vector<Rect> hubs = hall(hub);
+        playtest.Run("resize 444x960\nwait 0.5\ntap PlayButton\nuntil EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
+        endRun(playtest);
+        const std::vector<Rect> reports = hall(onReport("Background"));
+        playtest.Run("tap LeaderboardButton\nwait 2");
+        const std::vector<Rect> rankings = hall(UIPopupLeaderboard::Instance()->Owner().FindDescendant("Background"));
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            SCOPED_TRACE(sizes[i]);
+            for (const Rect& other : {reports[i], rankings[i]}) {
+                EXPECT_NEAR(other.min.x, hubs[i].min.x, 1);
+                EXPECT_NEAR(other.min.y, hubs[i].min.y, 1);
+                EXPECT_NEAR(other.size.x, hubs[i].size.x, 1);
+                EXPECT_NEAR(other.size.y, hubs[i].size.y, 1);
+            }
+        }
+        playtest.Quit();
+    }
+}
+
 /// Whether the rectangle stands within the other, with a margin, in pixels.
 bool standsWithin(const Rect& inner, const Rect& outer, float margin) {
     return inner.min.x >= outer.min.x + margin && inner.min.y >= outer.min.y + margin &&
@@ -393,6 +433,14 @@ TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepThei
             const Rect sheet = onScreen(*privacy->FindDescendant("Sheet")->Get<UiRect>());
             for (const std::string_view part : {"TermsBox", "Withdraw", "PolicyButton", "AcceptButton"})
                 EXPECT_TRUE(standsWithin(onScreen(*privacy->FindDescendant(part)->Get<UiRect>()), sheet, 2)) << part;
+            // The terms' letters keep off their box's frame: the Arabic's, larger at a size, came within 7 pixels.
+            const Rect box = onScreen(*privacy->FindDescendant("TermsBox")->Get<UiRect>());
+            const Handle<SceneObject> terms = privacy->FindDescendant("Terms");
+            for (const Rect& line : terms->Get<Label>()->LineAreas()) {
+                UiRect& rect = *terms->Get<UiRect>();
+                const Vec2 a = rect.LocalToScreen(line.min), b = rect.LocalToScreen(line.Max());
+                EXPECT_TRUE(standsWithin({glm::min(a, b), glm::abs(b - a)}, box, 10)) << "a line of the terms";
+            }
             // Their lines of letters were 12 pixels high in the terms and 9.5 under them.
             if (size == "1280x720")
                 for (const auto& [text, pixels] :

@@ -51,6 +51,8 @@ public:
 
     float FontSize() const { return look.size; }
     void SetFontSize(float size) { change(look.size, size); }
+    float LineSpacing() const { return look.lineSpacing; }
+    void SetLineSpacing(float value) { change(look.lineSpacing, value); }
     void SetOutlineColor(Color value) { change(look.outlineColor, value); }
     /// A bar after the last character.
     void ShowCaret(bool shown) { change(hasCaret, shown); }

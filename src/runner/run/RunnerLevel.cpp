@@ -75,15 +75,18 @@ void RunnerLevel::enableGameplay() {
 
 void RunnerLevel::disableGameplay() {
     isPlaying = false;
-    // A run lost on the way leaves for its report: what it caught stays in sight until the report comes, where the
-    // HUD's score leaves with the world.
+    // A run lost on the way leaves for its report: the HUD stays whole in sight, with what the run caught and how far
+    // it went, until the report comes.
     const Handle<IRunnerGameplayProvider> main = runners ? runners->MainRunnerGameplay() : nullptr;
     const GameOverReason ending = main ? main->GameOverReason() : GameOverReason::NONE;
     const bool isLost =
         ending != GameOverReason::NONE && ending != GameOverReason::QUIT && ending != GameOverReason::CHALLENGE_ARRIVAL;
     holdCoins(isLost && sceneFlow && sceneFlow->NextStep() == SceneFlowStep::GAME_OVER);
-    if (!isHoldingCoins)
+    if (!isHoldingCoins) {
         showCoins(false);
+        if (const Handle<UIHUD> shown = hud())
+            shown->HoldThroughLeaving(false);
+    }
     stopSounds();
     if (const Handle<UIHUD> shown = hud())
         shown->SetSeeThrough(false);
@@ -97,6 +100,9 @@ void RunnerLevel::stopSounds() {
 void RunnerLevel::holdCoins(bool held) {
     if (!sceneFlow || std::exchange(isHoldingCoins, held) == held)
         return;
+    // The rest of the HUD stays with them, its pause button dimmed, and all of it goes at once.
+    if (const Handle<UIHUD> shown = hud())
+        shown->HoldThroughLeaving(held);
     if (held)
         sceneFlow->AddEventListener(SceneFlowEvent::EVT_CTR_SCENEFLOW_DID_GO_TO_NEXT_STEP, this,
                                     &RunnerLevel::onDidGoToStep);
@@ -337,6 +343,9 @@ void RunnerLevel::onFrame() {
     } else if (ending != GameOverReason::NONE) {
         isPlaying = false;
         stopSounds();
+        // The world step hides the HUD as it leaves, before the level hears of it.
+        if (const Handle<UIHUD> shown = hud(); shown && ending != GameOverReason::QUIT)
+            shown->HoldThroughLeaving(true);
         return;
     }
     if (!coinsLabel && findCoinsLabel())

@@ -53,7 +53,7 @@ private:
     /// The coin counter, and in CHALLENGE its multiplier and the chase, show while the run is played, and after a run
     /// lost on the way until its report comes (`holdCoins`).
     void showCoins(bool shown);
-    /// Keeps the coins on screen through the fade to a lost run's report, while the HUD's score has gone.
+    /// Keeps the coins, and the HUD with them, on screen through the fade to a lost run's report.
     void holdCoins(bool held);
     void onDidGoToStep();
     /// The arrival's banner, over the lower half of the view while the citizen cheers, until the report comes.

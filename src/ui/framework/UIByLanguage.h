@@ -10,9 +10,11 @@
 
 namespace Tarvo {
 
-/// Gives its label another size of letters, and its rectangle another height, in the languages named by their codes,
-/// for a text whose script reads smaller or sits otherwise on the line at the size that suits the others: a lone
-/// Arabic letter after a figure, say. The other languages keep what was written.
+/// Gives its label another size of letters and another spacing of its lines, and its rectangle another width or
+/// height, in the languages named by their codes, for a text whose script reads smaller or larger or sits otherwise on
+/// the line at the size that suits the others: a lone Arabic letter after a figure, say, or a page of Arabic, whose
+/// marks above and tails below need more room between lines and from the frame. The other languages keep what was
+/// written. A side that stretches with its parent keeps, from then on, the margins that the width gives it.
 class UIByLanguage final : public UIAbstractBehaviour {
 public:
     void Appear(bool) override {}
@@ -20,16 +22,23 @@ public:
 
     std::map<std::string, float, std::less<>> sizes;
     std::map<std::string, float, std::less<>> heights;
+    std::map<std::string, float, std::less<>> widths;
+    /// From one baseline to the next, in ems.
+    std::map<std::string, float, std::less<>> lineSpacings;
 
     void Describe(Fields& fields) override {
         fields("sizes", sizes);
         fields("heights", heights);
+        fields("widths", widths);
+        fields("lineSpacings", lineSpacings);
     }
     void onWake() override {
-        if (const Handle<Label> label = Owner().Get<Label>())
+        if (const Handle<Label> label = Owner().Get<Label>()) {
             writtenSize = label->FontSize();
+            writtenLineSpacing = label->LineSpacing();
+        }
         if (const Handle<UiRect> rect = rectTransform())
-            writtenHeight = rect->Size().y;
+            writtenRect = rect->Size();
         follow();
     }
     void onLateFrame() override { follow(); }
@@ -37,7 +46,8 @@ public:
 private:
     const Language* language = nullptr;
     std::optional<float> writtenSize;
-    std::optional<float> writtenHeight;
+    std::optional<float> writtenLineSpacing;
+    std::optional<Vec2> writtenRect;
 
     static float pick(const std::map<std::string, float, std::less<>>& values, std::string_view code, float otherwise) {
         const auto found = values.find(code);
@@ -48,12 +58,17 @@ private:
         const Language& current = The<Translations>().Current();
         if (std::exchange(language, &current) == &current)
             return;
-        if (const Handle<Label> label = Owner().Get<Label>(); label && writtenSize)
+        if (const Handle<Label> label = Owner().Get<Label>(); label && writtenSize) {
             label->SetFontSize(pick(sizes, current.code, *writtenSize));
-        if (const Handle<UiRect> rect = rectTransform(); rect && writtenHeight) {
+            label->SetLineSpacing(pick(lineSpacings, current.code, *writtenLineSpacing));
+        }
+        if (const Handle<UiRect> rect = rectTransform(); rect && writtenRect) {
             // A side that follows the content keeps doing so.
-            const float width = rect->FittedSides().x ? 0 : rect->Size().x;
-            rect->SetSize({width, pick(heights, current.code, *writtenHeight)});
+            // A width that another component sets, as for a wide window, is left to it when no language has one.
+            const float width = rect->FittedSides().x ? 0
+                                : widths.empty()      ? rect->Size().x
+                                                      : pick(widths, current.code, writtenRect->x);
+            rect->SetSize({width, pick(heights, current.code, writtenRect->y)});
         }
     }
 };

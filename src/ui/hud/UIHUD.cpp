@@ -21,6 +21,8 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 namespace Tarvo {
 
 namespace {
@@ -142,6 +144,11 @@ void UIHUD::Dispose() {
     UICoreGameAbstractBehaviour::Dispose();
 }
 
+void UIHUD::HoldThroughLeaving(bool held) {
+    if (std::exchange(isHeldThroughLeaving, held) && !held && !isHUDActive)
+        activate(false, false, false);
+}
+
 void UIHUD::activate(bool active, bool partnerLayout, bool animate) {
     isHUDActive = active;
     currentCountdownText = partnerLayout ? wagCountdown : countdownText;
@@ -157,6 +164,13 @@ void UIHUD::activate(bool active, bool partnerLayout, bool animate) {
         ActivateBatchUI(false);
     DisappearWarningWag();
     warningRed->Disappear(animate);
+    if (!active && isHeldThroughLeaving) {
+        // Left as it stands: only the pause button, which could do nothing now, says so as it dims.
+        stopListeningToScores();
+        if (pauseButton)
+            pauseButton->ForceCanDispatchTouch(false);
+        return;
+    }
 
     if (pauseButton) {
         if (active && !partnerLayout)
@@ -307,7 +321,7 @@ void UIHUD::onFrame() {
 void UIHUD::fadePauseWhileHeld() {
     if (!pauseButton)
         return;
-    const float target = The<GameFreeze>().IsHeld() ? 1 : 0;
+    const float target = The<GameFreeze>().IsHeld() || (isHeldThroughLeaving && !isHUDActive) ? 1 : 0;
     const float step = Time().realDelta / HELD_PAUSE_SECONDS;
     const float share = pauseFade + std::clamp(target - pauseFade, -step, step);
     if (share == pauseFade)

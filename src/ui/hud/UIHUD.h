@@ -52,6 +52,9 @@ public:
     /// While set, the readings fade, so that what is behind them shows through: with `fadesApart`, only those that
     /// Hides found in the way since the last frame, each reading with what hangs from it.
     void SetSeeThrough(bool value) { isSeeThrough = value; }
+    /// While held, the HUD's leaving keeps it whole in sight as it stands, its pause button dimmed and deaf, so that a
+    /// game that ends on the way shows what it reached until the screen after it comes; released, it leaves at once.
+    void HoldThroughLeaving(bool held);
 
     // The batch strip
     void ActivateBatchUI(bool enable);
@@ -157,6 +160,7 @@ private:
 
     Handle<ISlingshotBonusState> slingshot;
     bool isHUDActive = false;
+    bool isHeldThroughLeaving = false;
     Handle<IEventDispatcher> commandDispatcher;
     Handle<IScoreProvider> scoreProvider;
     Handle<IGameModeProvider> gameModeProvider;
