@@ -335,17 +335,24 @@ namespace {
 
 /// Four pixels of the layer laid over four of the picture, each channel as the blender of a screen of bytes leaves it.
 WIDER_WHERE_IT_CAN void layPixels(const std::uint8_t* laid, std::uint8_t* under, int pixels, bool isSwapped) {
+    // Copies of a known size are single moves; only the last pixels of a row may be fewer than four.
+    const auto copy = [](void* to, const void* from, int count) {
+        if (count == 4)
+            std::memcpy(to, from, 16);
+        else
+            std::memcpy(to, from, static_cast<size_t>(count) * 4);
+    };
     for (int at = 0; at < pixels; at += 4) {
         const int count = std::min(4, pixels - at);
         ByteLanes own{};
-        std::memcpy(&own, laid + static_cast<size_t>(at) * 4, static_cast<size_t>(count) * 4);
+        copy(&own, laid + static_cast<size_t>(at) * 4, count);
         // Most of the pixels of a square that shows are clear, or opaque.
         if (__builtin_reduce_or(own) == 0)
             continue;
         if (isSwapped)
             own = __builtin_shufflevector(own, own, 2, 1, 0, 3, 6, 5, 4, 7, 10, 9, 8, 11, 14, 13, 12, 15);
         ByteLanes below{};
-        std::memcpy(&below, under + static_cast<size_t>(at) * 4, static_cast<size_t>(count) * 4);
+        copy(&below, under + static_cast<size_t>(at) * 4, count);
         const ByteLanes alpha =
             __builtin_shufflevector(own, own, 3, 3, 3, 3, 7, 7, 7, 7, 11, 11, 11, 11, 15, 15, 15, 15);
         // The nearest level to below * (255 - alpha) / 255, exactly.
@@ -354,7 +361,7 @@ WIDER_WHERE_IT_CAN void layPixels(const std::uint8_t* laid, std::uint8_t* under,
                                       128;
         const ByteLanes kept = __builtin_convertvector((product + (product >> 8)) >> 8, ByteLanes);
         const ByteLanes out = __builtin_elementwise_add_sat(own, kept);
-        std::memcpy(under + static_cast<size_t>(at) * 4, &out, static_cast<size_t>(count) * 4);
+        copy(under + static_cast<size_t>(at) * 4, &out, count);
     }
 }
 
