@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstdint>
+
 namespace Tarvo {
 
 namespace {
@@ -86,6 +88,47 @@ void StreamBuffers::DrawInRoom(Device& device, std::span<const std::byte> vertic
     glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
     fill(GL_ELEMENT_ARRAY_BUFFER, std::as_bytes(indices), indexRoom);
     device.DrawIndexed(static_cast<int>(indices.size()));
+}
+
+bool StreamBuffers::mapRoom(size_t vertexBytes, size_t indexCount, std::byte*& vertices, std::uint32_t*& indices) {
+    if (vertexBytes == 0 || indexCount == 0)
+        return false;
+    glBindVertexArray(layout.Name());
+    const auto map = [](GLenum target, size_t bytes, size_t& room) -> void* {
+        if (bytes > room) {
+            room = bytes + bytes / 2;
+            glBufferData(target, static_cast<GLsizeiptr>(room), nullptr, GL_DYNAMIC_DRAW);
+        }
+        // All that was there before may go, which spares a driver that still draws from it a wait.
+        return glMapBufferRange(target, 0, static_cast<GLsizeiptr>(bytes),
+                                GL_MAP_WRITE_BIT | GL_MAP_INVALIDATE_BUFFER_BIT);
+    };
+    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer.Name());
+    void* mappedVertices = map(GL_ARRAY_BUFFER, vertexBytes, vertexRoom);
+    if (!mappedVertices)
+        return false;
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indexBuffer.Name());
+    void* mappedIndices = map(GL_ELEMENT_ARRAY_BUFFER, indexCount * sizeof(std::uint32_t), indexRoom);
+    if (!mappedIndices || reinterpret_cast<std::uintptr_t>(mappedIndices) % alignof(std::uint32_t) != 0 ||
+        reinterpret_cast<std::uintptr_t>(mappedVertices) % alignof(float) != 0) {
+        if (mappedIndices)
+            glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER);
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        return false;
+    }
+    vertices = static_cast<std::byte*>(mappedVertices);
+    indices = static_cast<std::uint32_t*>(mappedIndices);
+    return true;
+}
+
+bool StreamBuffers::unmapAndDraw(Device& device, size_t indexCount) {
+    // Both unmapped, whatever either says.
+    const bool keptIndices = glUnmapBuffer(GL_ELEMENT_ARRAY_BUFFER) == GL_TRUE;
+    const bool keptVertices = glUnmapBuffer(GL_ARRAY_BUFFER) == GL_TRUE;
+    if (!keptIndices || !keptVertices)
+        return false;
+    device.DrawIndexed(static_cast<int>(indexCount));
+    return true;
 }
 
 void StreamBuffers::DrawAgain(Device& device, int indexCount) const {

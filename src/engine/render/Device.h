@@ -3,9 +3,12 @@
 #include "engine/render/Graphics.h"
 #include "engine/render/Shader.h"
 
+#include <cstddef>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <span>
+#include <utility>
 
 namespace Tarvo {
 
@@ -59,10 +62,27 @@ public:
     /// The same, into the room that the buffers have when it is enough, and else into half as much again as asked:
     /// for contents that are replaced often, whose room the driver would otherwise give back and take anew each time.
     void DrawInRoom(Device& device, std::span<const std::byte> vertices, std::span<const std::uint32_t> indices);
+    /// The same as DrawInRoom, with the contents written by `write(vertices, indices)` straight into the buffers,
+    /// which the driver maps for it, so that they are not copied on their way there. False, having drawn nothing,
+    /// when the driver would not map them or lost what was written; the room is kept.
+    template <typename Write>
+    bool DrawWritten(Device& device, size_t vertexBytes, size_t indexCount, Write&& write) {
+        std::byte* vertices = nullptr;
+        std::uint32_t* indices = nullptr;
+        if (!mapRoom(vertexBytes, indexCount, vertices, indices))
+            return false;
+        std::forward<Write>(write)(vertices, indices);
+        return unmapAndDraw(device, indexCount);
+    }
     /// Draws the contents that were given last, again.
     void DrawAgain(Device& device, int indexCount) const;
 
 private:
+    /// Maps room for that many bytes of vertices and indices, from the start of each buffer. False, with neither
+    /// mapped, when the driver would not.
+    bool mapRoom(size_t vertexBytes, size_t indexCount, std::byte*& vertices, std::uint32_t*& indices);
+    bool unmapAndDraw(Device& device, size_t indexCount);
+
     GpuObject layout;
     GpuObject vertexBuffer;
     GpuObject indexBuffer;

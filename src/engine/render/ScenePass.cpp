@@ -495,11 +495,17 @@ void ScenePass::flushJoined() {
             vertexCount += part.mesh->vertices.size();
             indexCount += part.indexCount;
         }
-        joinedVertices.resize(vertexCount);
-        joinedIndices.resize(indexCount);
-        fillJoined(joinedVertices.data(), joinedIndices.data());
         found->indexCount = static_cast<int>(indexCount);
-        found->buffers.DrawInRoom(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
+        // Written where the driver reads them, and else put together here and copied there.
+        if (!found->buffers.DrawWritten(device, vertexCount * sizeof(JoinedVertex), indexCount,
+                                        [&](std::byte* vertices, std::uint32_t* indices) {
+                                            fillJoined(reinterpret_cast<JoinedVertex*>(vertices), indices);
+                                        })) {
+            joinedVertices.resize(vertexCount);
+            joinedIndices.resize(indexCount);
+            fillJoined(joinedVertices.data(), joinedIndices.data());
+            found->buffers.DrawInRoom(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
+        }
     }
     joinedPieceList.clear();
 }
