@@ -240,6 +240,7 @@ def farm(light):
                               Node(f"{name}Right", part(lambda x: x > reach), "transparent")))
 
     left, right, middle = beside(landscape(light), LANDSCAPE_BESIDE)
+    sky_left, sky_right, sky_middle = beside(sky(light), 5.4 * picture_unit(BACKDROP_Z))
     return [
         Node("Landscape", middle, "unlit"),
         Node("LandscapeLeft", left, "unlit"),
@@ -247,7 +248,9 @@ def farm(light):
         Node("Sails", light.grade(sails().scale(picture_unit(12.6)).move(*hub), 0.1), "unlit", hub),
         clouds("CloudsFront", near, 18.6, 0.2, 10),
         clouds("CloudsBack", distant, 19.4, 0.45, 9),
-        Node("FarPlane", sky(light), "sky")
+        Node("FarPlane", sky_middle, "sky"),
+        Node("FarPlaneLeft", sky_left, "sky"),
+        Node("FarPlaneRight", sky_right, "sky")
     ]
 
 
