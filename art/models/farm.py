@@ -228,16 +228,29 @@ def farm(light):
     distant = [(-6.5, 7.2, 0.7), (-1.6, 5.6, -0.6), (1.4, 7.4, 0.55), (4.2, 5.9, 0.8), (-2.6, 13.6, -0.6), (7, 8.6, -0.6)]
     distant += [(-10.8, 6.4, 0.6), (11.2, 7.8, -0.7), (-14.6, 10.2, -0.55), (15.4, 5.7, 0.65), (-18.8, 7.9, 0.7),
                 (19.2, 11.6, -0.6), (-12.4, 14.1, 0.5), (13.8, 13.2, 0.55)]
-    back = merge(cloud(light, *at, 0.45) for at in distant)
-    front = merge(
-        cloud(light, *at, 0.2) for at in [(-3.2, 9.2, 1.05), (3.4, 11.6, -1.2), (-7.5, 12.4, 1.0), (8.5, 9.4, 0.9), (-12.5, 9.0, -1.1),
-                                          (13.2, 12.6, 1.0), (-16.8, 12.9, 0.95), (17.6, 8.8, -1.05)])
+    near = [(-3.2, 9.2, 1.05), (3.4, 11.6, -1.2), (-7.5, 12.4, 1.0), (8.5, 9.4, 0.9), (-12.5, 9.0, -1.1), (13.2, 12.6, 1.0),
+            (-16.8, 12.9, 0.95), (17.6, 8.8, -1.05)]
+
+    def clouds(name, places, z, distance, reach):
+        """The clouds of a layer, those past `reach` of the picture to either side in a node of their own, which drift
+        with it: however far the layer drifts, a phone's view never takes them in, and leaves them out by their bounds."""
+        part = lambda keep: stage(merge(cloud(light, *at, distance) for at in places if keep(at[0])), z)
+        return Node(name, part(lambda x: abs(x) <= reach), "transparent",
+                    children=(Node(f"{name}Left", part(lambda x: x < -reach), "transparent"),
+                              Node(f"{name}Right", part(lambda x: x > reach), "transparent")))
+
+    left, right, middle = beside(landscape(light), LANDSCAPE_BESIDE)
+    sky_left, sky_right, sky_middle = beside(sky(light), 5.4 * picture_unit(BACKDROP_Z))
     return [
-        Node("Landscape", landscape(light), "unlit"),
+        Node("Landscape", middle, "unlit"),
+        Node("LandscapeLeft", left, "unlit"),
+        Node("LandscapeRight", right, "unlit"),
         Node("Sails", light.grade(sails().scale(picture_unit(12.6)).move(*hub), 0.1), "unlit", hub),
-        Node("CloudsFront", stage(front, 18.6), "transparent"),
-        Node("CloudsBack", stage(back, 19.4), "transparent"),
-        Node("FarPlane", sky(light), "sky")
+        clouds("CloudsFront", near, 18.6, 0.2, 10),
+        clouds("CloudsBack", distant, 19.4, 0.45, 9),
+        Node("FarPlane", sky_middle, "sky"),
+        Node("FarPlaneLeft", sky_left, "sky"),
+        Node("FarPlaneRight", sky_right, "sky")
     ]
 
 
@@ -299,13 +312,16 @@ def daisy(x, z, colour):
 
 # A phone's view takes in the paddock to about 4.1 either side, at the bushes; past this, a wide window's.
 BESIDE = 6.2
+# And the landscape, whose layers lie from 10 to 18 deep, to 5 of the picture's units at its farthest layer: a box of
+# its triangles on either side lies wholly outside a phone's view only past that, whatever depths it spans.
+LANDSCAPE_BESIDE = 5.4 * picture_unit(18)
 
 
-def beside(mesh):
-    """The triangles wholly left of -BESIDE, those wholly right of BESIDE, and the rest in their order, so that a phone's
+def beside(mesh, reach=BESIDE):
+    """The triangles wholly left of -reach, those wholly right of reach, and the rest in their order, so that a phone's
     view, which cannot see the first two, leaves them out by their bounds."""
     xs = mesh.points[:, :, 0]
-    left, right = (xs < -BESIDE).all(axis=1), (xs > BESIDE).all(axis=1)
+    left, right = (xs < -reach).all(axis=1), (xs > reach).all(axis=1)
 
     def part(keep):
         return Mesh(mesh.points[keep], mesh.normals[keep], mesh.colours[keep])

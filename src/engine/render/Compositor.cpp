@@ -534,14 +534,8 @@ void Compositor::smoothOnProcessor(const RenderTarget& from, const RenderTarget&
         grownAreas.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
     }
     const bool isBgra = from.ReadBack(size, readPixels, grownAreas);
-    for (const PixelRect& area : areas) {
-        Smooth(readPixels, size, isBgra, area, smoothedPixels);
-        if (isBgra != into.IsBgra())
-            for (int y = area.y; y < area.y + area.height; ++y)
-                for (int x = area.x; x < area.x + area.width; ++x)
-                    std::swap(smoothedPixels[(static_cast<size_t>(y) * size.x + x) * 4],
-                              smoothedPixels[(static_cast<size_t>(y) * size.x + x) * 4 + 2]);
-    }
+    for (const PixelRect& area : areas)
+        Smooth(readPixels, size, isBgra, area, smoothedPixels, isBgra != into.IsBgra());
     into.Replace(smoothedPixels, areas);
     glBindFramebuffer(GL_FRAMEBUFFER, into.Framebuffer());
 }

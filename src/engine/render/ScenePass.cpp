@@ -190,6 +190,8 @@ void ScenePass::Collect(const Camera& camera, bool upturned, bool fromRest) {
     const Bend bend = Bend::Global();
     const WholeFog fog = WholeFog::Global(camera.background);
     items.clear();
+    unlikeMaterials.clear();
+    alikeMaterials.clear();
     for (const Renderer* renderer : The<Stage>().renderers) {
         if (renderer->IsEmpty() || !(camera.layerMask >> renderer->Owner().Layer() & 1))
             continue;
@@ -216,6 +218,9 @@ void ScenePass::Collect(const Camera& camera, bool upturned, bool fromRest) {
         const int queue = std::max(look->material->Queue(), look->isFaded ? RenderQueue::TRANSPARENT : 0);
         items.push_back({renderer, *look, queue, renderer->sortingOrder,
                          queue <= RenderQueue::LAST_SOLID ? depth : -depth, items.size()});
+        items.back().alike = *look;
+        if (camera.joinsAlikeMaterials)
+            items.back().alike.material = alikeMaterial(*look->material);
     }
     std::ranges::sort(items, {},
                       [](const Item& item) { return std::tie(item.queue, item.order, item.depth, item.serial); });
@@ -229,6 +234,23 @@ void ScenePass::Collect(const Camera& camera, bool upturned, bool fromRest) {
     footprintSize.reset();
 }
 
+const Material* ScenePass::alikeMaterial(const Material& material) {
+    if (const auto found =
+            std::ranges::find(alikeMaterials, &material, &std::pair<const Material*, const Material*>::first);
+        found != alikeMaterials.end())
+        return found->second;
+    const auto reads = [&](const Material* other) {
+        return other->GetShader() == material.GetShader() && other->Queue() == material.Queue() &&
+               other->ReadsAlike(material);
+    };
+    const auto unlike = std::ranges::find_if(unlikeMaterials, reads);
+    const Material* alike = unlike != unlikeMaterials.end() ? *unlike : &material;
+    if (alike == &material)
+        unlikeMaterials.push_back(&material);
+    alikeMaterials.emplace_back(&material, alike);
+    return alike;
+}
+
 void ScenePass::groupLooks() {
     std::vector<Look> looks;
     for (auto first = items.begin(); first != items.end();) {
@@ -238,10 +260,10 @@ void ScenePass::groupLooks() {
         if (last - first > 1) {
             looks.clear();
             for (Item& item : std::ranges::subrange(first, last)) {
-                const auto found = std::ranges::find(looks, item.look);
+                const auto found = std::ranges::find(looks, item.alike);
                 item.lookRank = static_cast<size_t>(found - looks.begin());
                 if (found == looks.end())
-                    looks.push_back(item.look);
+                    looks.push_back(item.alike);
             }
             // The items of a look stay nearest first.
             std::sort(first, last, [](const Item& a, const Item& b) {
@@ -413,14 +435,14 @@ void ScenePass::draw(const Item& item) {
         !mesh || (shader.IsBatchable() && !isMirrored && mesh->GetData().positions.size() <= MAX_BATCHED_VERTICES);
     // Only one of the two gathers at a time, so that the order of drawing holds.
     const bool joinsInWorld = joinsMeshes && !joins && !isMirrored && isSolid(item.look);
-    if (!joinsInWorld || item.look != joinedLook)
+    if (!joinsInWorld || item.alike != joinedLook)
         flushJoined();
-    if (joinsInWorld || !joins || item.look != batchLook)
+    if (joinsInWorld || !joins || item.alike != batchLook)
         flush();
-    batchLook = item.look;
+    batchLook = item.alike;
 
     if (joinsInWorld) {
-        joinedLook = item.look;
+        joinedLook = item.alike;
         addJoined(item, *mesh, model, shader.DrawsOutline());
     } else if (!mesh) {
         const size_t firstIndex = batch.indices.size();

@@ -44,6 +44,9 @@ public:
         size_t serial;
         /// With a camera that joins meshes: among the solid items of its queue and order, where its look first came.
         size_t lookRank = 0;
+        /// The look whose draws it shares: its own, or with a camera that joins alike materials, that of the first
+        /// material of the frame that reads the same as its own.
+        Look alike;
     };
 
     /// Clears the bound framebuffer and draws into it.
@@ -97,6 +100,8 @@ public:
     const Mat4& ViewProjection() const { return viewProjection; }
     /// Those of the triangles that were built into the batch from this index on.
     void noteBuiltFootprints(const Item& item, size_t firstIndex);
+    /// The first material of the frame that reads as this one does.
+    const Material* alikeMaterial(const Material& material);
     /// Its shader bends the world, and so moves vertices from where they are put.
     bool readsBend(const Item& item) const;
     bool readsBend(const Look& look) const;
@@ -187,6 +192,9 @@ private:
     std::vector<Vec4> vertexReaches;
     TriangleBatch batch;
     Look batchLook;
+    /// Of this frame, each material that reads unlike those before it, and the alike one found for each material.
+    std::vector<const Material*> unlikeMaterials;
+    std::vector<std::pair<const Material*, const Material*>> alikeMaterials;
     bool joinsMeshes = false;
     std::vector<JoinedDraw> joinedDraws;
     /// The pieces of the draw being gathered, with their meshes and index counts.

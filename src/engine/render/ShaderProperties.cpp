@@ -49,6 +49,19 @@ void ShaderProperties::SetAll(const ShaderProperties& other) {
         SetTexture(id, texture);
 }
 
+bool ShaderProperties::ReadsAlike(const ShaderProperties& other) const {
+    const auto valuesAlike = [](const ShaderProperties& one, const ShaderProperties& another) {
+        return std::ranges::all_of(one.values,
+                                   [&](const auto& entry) { return another.GetVector(entry.first) == entry.second; });
+    };
+    const auto texturesAlike = [](const ShaderProperties& one, const ShaderProperties& another) {
+        return std::ranges::all_of(one.textures,
+                                   [&](const auto& entry) { return another.GetTexture(entry.first) == entry.second; });
+    };
+    return valuesAlike(*this, other) && valuesAlike(other, *this) && texturesAlike(*this, other) &&
+           texturesAlike(other, *this);
+}
+
 const Vec4* ShaderProperties::Find(PropertyId id) const {
     return findIn(values, id);
 }

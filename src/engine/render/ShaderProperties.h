@@ -80,6 +80,9 @@ public:
 
     /// Null unless it was set here.
     const Vec4* Find(PropertyId id) const;
+    /// Whether every value and texture that either sets reads the same in both, those that one leaves unset read as
+    /// its fallback.
+    bool ReadsAlike(const ShaderProperties& other) const;
     bool IsEmpty() const { return values.empty() && textures.empty(); }
     /// Changes whenever a value does.
     std::uint64_t Revision() const { return revision; }

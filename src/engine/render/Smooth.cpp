@@ -35,7 +35,8 @@ constexpr float LEVEL = 1.0f / 255.0f;
 
 /// One pixel, the way eight are smoothed below, step for step, so that both give the same bytes.
 std::uint32_t smoothPixel(const std::uint8_t* middle, const std::uint8_t* up, const std::uint8_t* down,
-                          const std::uint8_t* left, const std::uint8_t* right, float redWeight, float blueWeight) {
+                          const std::uint8_t* left, const std::uint8_t* right, float redWeight, float blueWeight,
+                          bool swaps) {
     const float weights[3] = {redWeight * LEVEL, 0.587f * LEVEL, blueWeight * LEVEL};
     const auto brightness = [&](const std::uint8_t* pixel) {
         return weights[0] * static_cast<float>(pixel[0]) + weights[1] * static_cast<float>(pixel[1]) +
@@ -62,13 +63,14 @@ std::uint32_t smoothPixel(const std::uint8_t* middle, const std::uint8_t* up, co
         const float along = 0.5f * own + 0.25f * (side * LEVEL);
         const float value = own * (1.0f - strength) + along * strength;
         const float clamped = std::min(std::max(value, 0.0f), 1.0f);
-        out |= static_cast<std::uint32_t>(static_cast<std::int32_t>(clamped * 255.0f + 0.5f)) << (8 * channel);
+        const int place = swaps && channel != 1 && channel != 3 ? 2 - channel : channel;
+        out |= static_cast<std::uint32_t>(static_cast<std::int32_t>(clamped * 255.0f + 0.5f)) << (8 * place);
     }
     return out;
 }
 
 SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::uint8_t* up, const std::uint8_t* down,
-                                         std::uint8_t* out, int pixels, float redWeight, float blueWeight) {
+                                         std::uint8_t* out, int pixels, float redWeight, float blueWeight, bool swaps) {
     const Floats red = Floats{} + redWeight * LEVEL;
     const Floats green = Floats{} + 0.587f * LEVEL;
     const Floats blue = Floats{} + blueWeight * LEVEL;
@@ -118,6 +120,8 @@ SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::
             bytes[channel] =
                 __builtin_convertvector(__builtin_convertvector(clamped * 255.0f + 0.5f, Ints), EightBytes);
         }
+        if (swaps)
+            std::swap(bytes[0], bytes[2]);
         const SixteenBytes low =
             __builtin_shufflevector(bytes[0], bytes[1], 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
         const SixteenBytes high =
@@ -132,7 +136,7 @@ SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::
 } // namespace
 
 void Smooth(std::span<const std::uint8_t> source, glm::ivec2 size, bool isBgra, const PixelRect& area,
-            std::span<std::uint8_t> target) {
+            std::span<std::uint8_t> target, bool swapsRedAndBlue) {
     const float redWeight = isBgra ? 0.114f : 0.299f;
     const float blueWeight = isBgra ? 0.299f : 0.114f;
     constexpr std::uint8_t NONE[4] = {0, 0, 0, 0};
@@ -153,13 +157,13 @@ void Smooth(std::span<const std::uint8_t> source, glm::ivec2 size, bool isBgra, 
             vectorTo = vectorFrom + std::max(inner, 0) / 8 * 8;
             if (vectorTo > vectorFrom)
                 smoothRow(at(vectorFrom, y), at(vectorFrom, y + 1), at(vectorFrom, y - 1), row + vectorFrom * 4,
-                          vectorTo - vectorFrom, redWeight, blueWeight);
+                          vectorTo - vectorFrom, redWeight, blueWeight, swapsRedAndBlue);
         }
         for (int x = left; x < right; ++x) {
             if (x >= vectorFrom && x < vectorTo)
                 continue;
-            const std::uint32_t pixel =
-                smoothPixel(at(x, y), at(x, y + 1), at(x, y - 1), at(x - 1, y), at(x + 1, y), redWeight, blueWeight);
+            const std::uint32_t pixel = smoothPixel(at(x, y), at(x, y + 1), at(x, y - 1), at(x - 1, y), at(x + 1, y),
+                                                    redWeight, blueWeight, swapsRedAndBlue);
             std::memcpy(row + x * 4, &pixel, 4);
         }
     }

@@ -11,6 +11,8 @@ void SlingshotDecorRootComponent::Describe(Fields& fields) {
     fields("farPlaneColorMothership", farPlaneColorMothership);
     fields("farPlaneColorBoss", farPlaneColorBoss);
     fields("farPlaneRenderer", farPlane.renderer);
+    // The sky's sides, which a phone's view leaves out.
+    fields("farPlaneSides", farPlane.alike);
     fields("bossAmbientRenderer", bossAmbient.renderer);
     fields("forefrontGrass", forefrontGrass);
     fields("forefrontBackGrass", forefrontBackGrass);
@@ -72,6 +74,8 @@ Color SlingshotDecorRootComponent::Tint::Current() const {
 
 void SlingshotDecorRootComponent::Tint::Set(const Color& color) const {
     renderer->OwnMaterial()->SetColor(Property::COLOR, color);
+    for (const Handle<Renderer>& other : alike)
+        other->OwnMaterial()->SetColor(Property::COLOR, color);
 }
 
 void SlingshotDecorRootComponent::Tint::FadeTo(const Color& color, float time, float delay) {

@@ -3,6 +3,8 @@
 #include "core/game/CoreGameScript.h"
 #include "presentation/interpolation/Interpolators.h"
 
+#include <vector>
+
 namespace Tarvo {
 
 class Renderer;
@@ -22,7 +24,7 @@ public:
     void DisableBossAmbient(float time, float delay) { bossAmbient.FadeTo(bossAmbientHidden(), time, delay); }
 
 private:
-    /// A renderer whose colour fades.
+    /// A renderer whose colour fades, and others that take its colour.
     struct Tint {
         Color Current() const;
         void Set(const Color& color) const;
@@ -30,6 +32,7 @@ private:
         void Update() const;
 
         Handle<Renderer> renderer;
+        std::vector<Handle<Renderer>> alike;
         ColorInterpolator interpolator;
     };
 

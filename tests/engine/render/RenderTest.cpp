@@ -135,6 +135,33 @@ TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
     }
 }
 
+TEST_F(Drawing, ACameraThatJoinsAlikeMaterialsDrawsCopiesThatReadTheSameTogetherAndTheOthersApart) {
+    // Each ball has a material of its own: two read the same, a third sets to its default what they leave unset, and
+    // the fourth flashes.
+    const char* fields[] = {
+        R"("properties": {"_Color": "#FF0000"})",
+        R"("properties": {"_Color": "#FF0000"})",
+        R"("properties": {"_Color": "#FF0000", "_Flash": [0, 0, 0, 0]})",
+        R"("properties": {"_Color": "#FF0000", "_Flash": "#00FF00"})",
+    };
+    const Vec3 places[] = {{-0.5f, 0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}};
+    for (int i = 0; i < 4; ++i)
+        addShape(fmt::format(R"("mesh": "sphere", "material": "materials/toon", {})", fields[i]), places[i])
+            ->Owner()
+            .SetLocalScale(Vec3(0.4f));
+    camera->joinsMeshes = true;
+    for (const auto& [joinsAlike, drawCalls] : {std::pair(false, 4), std::pair(true, 2)}) {
+        camera->joinsAlikeMaterials = joinsAlike;
+        graphics.Draw();
+        EXPECT_EQ(graphics.Stats().drawCalls, drawCalls + SCREEN_PASSES) << joinsAlike;
+        const Image picture = graphics.ReadPicture();
+        // From the top left.
+        for (const auto& [x, y] : {std::pair(25, 25), std::pair(75, 25), std::pair(25, 75)})
+            EXPECT_GT(picture.At(x, y).r, 100) << joinsAlike << " " << x << " " << y;
+        EXPECT_THAT(picture.At(75, 75), Looks(GREEN)) << joinsAlike;
+    }
+}
+
 TEST_F(Drawing, ACameraLeavesOutWhatWouldBeSmallerThanItsSmallestPixels) {
     // The view is a hundred pixels across two units: a box 0.1 across is about 9 pixels across by its bounds.
     camera->orthographic = false;
