@@ -77,6 +77,9 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, flo
     if furnished:
         # The ceiling's beams across the hall, lit from below.
         ceiling_band += ''.join(flat(_quad(-half, ceiling, half, ceiling, z, z + .05 * z), dark('#D9CBA6')) for z in (.7, .85, 1.02, 1.22, 1.45))
+        # Before the first arches only their light: a lamp hanging there, or one flush with the ceiling, stood between
+        # the hub's title and its carousel or among the top bar's plates.
+        ceiling_band += glow(*_point(0, ceiling + .05, 1.33), 70 / 1.33, NOTE, .7)
     lamps = ''
     if not furnished:
         lamps = ''.join(glow(*_point(0, ceiling + .05, z), 60 / z, NOTE, .8) + flat(oval(*_point(0, ceiling + .02, z), 22 / z, 6 / z), CREAM) for z in (1.6, 3, 5))
@@ -365,7 +368,7 @@ def _hall_wide():
     s = HALL_HEIGHT / 250  # the corridor's units across the height of its view that the picture holds
     span = box(EYE_X - HALL_WIDTH / s / 2, EYE_Y - 125, HALL_WIDTH / s, 250)
     dressing = Furnishing(doors=((1.24, .3), (3.3, .38), (5.7, .5)), bookcases=((-1, 1.76, 2.45), (1, 1.76, 2.45), (-1, 3.85, 4.15), (1, 3.85, 4.15)),
-                          lamps=((1.4, .4), (2.15, .5), (3.2, .5), (4.6, .5), (6.4, .5)))
+                          lamps=((3.2, .5), (4.6, .5), (6.4, .5)))
     hall = corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4), span=span, windows=((.66, .5),) + WINDOWS[1:], furnished=dressing)
     return (at(HALL_WIDTH / 2 - EYE_X * s, HALL_HEIGHT / 2 - EYE_Y * s, clip(span, hall), s=s),)
 
