@@ -1,5 +1,6 @@
 """The ministry run's screens: its carousel strip, its title and its game over's form."""
 import random
+from dataclasses import dataclass
 
 import emblems
 from kit import *
@@ -29,11 +30,13 @@ def _quad(x0, y0, x1, y1, z0, z1, across=True):
     return poly([_point(x0, y0, z0), _point(x0, y1, z0), _point(x0, y1, z1), _point(x0, y0, z1)])
 
 
-def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, floor_from=.6, windows=WINDOWS, piers=()):
+def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, floor_from=.6, windows=WINDOWS, piers=(), furnished=None):
     """Marble, the red carpet, panelled walls with service windows and stone arches; `end` is drawn on the far wall.
     The walls start at depth `near`, and the hall fills `span`: nearer walls go on beyond the card's sides. The floor,
     its carpet and its tiles start at `floor_from` (the tiles at 1 at the nearest, whole rows of 0.4 before it); `windows`
-    are the service windows' depths and lengths along each wall, and `piers` the depths of stone piers on the walls."""
+    are the service windows' depths and lengths along each wall, and `piers` the depths of stone piers on the walls.
+    `furnished` (a `Furnishing`) dresses the hall as the run shows it up close: panelled wainscot, doors, bookcases of
+    binders, pendant lamps, the carpet's lozenges and the light that falls along it."""
     half, floor, ceiling = 1.3, 1, -1.25
     first_row = -int((1 - floor_from) / .4 + .999) if floor_from < 1 else 0
     tiles = ''.join(_quad(-half + i * .26, floor, -half + (i + 1) * .26, floor, 1 + j * .4, 1.4 + j * .4)
@@ -45,6 +48,8 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, flo
         for side in (-1, 1):
             x = side * half
             walls += flat(_quad(x, ceiling, x, floor, start, stop, False), WALL) + flat(_quad(x, .35, x, floor, start, stop, False), WAINSCOT)
+            if furnished:
+                walls += _dressed_wall(x, start, stop, furnished)
             for z, length in windows:
                 if z < start or z >= stop:
                     continue
@@ -52,6 +57,11 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, flo
                 window = poly([_point(x, -.55, z), _point(x, .3, z), _point(x, .3, end), _point(x, -.55, end)])
                 sill = poly([_point(x, .3, z - length / 10), _point(x, .38, z - length / 10), _point(x, .38, end + length / 10), _point(x, .3, end + length / 10)])
                 walls += shape(window, '#8FC6D8', flat(poly([_point(x, -.2, z), _point(x, .3, z), _point(x, .3, end)]), WHITE, .35), ink=1.2, shade=0) + flat(sill, BRASS)
+                if furnished:
+                    middle, bar = (z + end) / 2, (end - z) * .03
+                    walls += (flat(_wall_patch(x, -.55, .3, middle - bar, middle + bar) + _wall_patch(x, -.26, -.22, z, end), '#E7E0D2')
+                              + flat(_wall_patch(x, -.72, -.6, middle - (end - z) * .12, middle + (end - z) * .12), BRASS)
+                              + flat(_wall_patch(x, -.1, .3, z + (end - z) * .1, end - (end - z) * .1), '#5A6E80', .35))
             for z in piers:
                 if start <= z < stop:
                     pier = poly([_point(x, ceiling, z), _point(x, floor, z), _point(x, floor, z + z * .09), _point(x, ceiling, z + z * .09)])
@@ -64,17 +74,135 @@ def corridor(far=7, end=None, arches_at=(1.7, 2.9, 4.5), near=.6, span=CARD, flo
     # standing as a flat square among them.
     nearer = side_walls(near, min(arches_at)) if span != CARD else ''
     ceiling_band = flat(_quad(-half, ceiling, half, ceiling, near, far), '#D9CBA6')
-    lamps = ''.join(glow(*_point(0, ceiling + .05, z), 60 / z, NOTE, .8) + flat(oval(*_point(0, ceiling + .02, z), 22 / z, 6 / z), CREAM) for z in (1.6, 3, 5))
+    if furnished:
+        # The ceiling's beams across the hall, lit from below.
+        ceiling_band += ''.join(flat(_quad(-half, ceiling, half, ceiling, z, z + .05 * z), dark('#D9CBA6')) for z in (.7, .85, 1.02, 1.22, 1.45))
+        # Before the first arches only their light: a lamp hanging there, or one flush with the ceiling, stood between
+        # the hub's title and its carousel or among the top bar's plates.
+        ceiling_band += glow(*_point(0, ceiling + .05, 1.33), 70 / 1.33, NOTE, .7)
+    lamps = ''
+    if not furnished:
+        lamps = ''.join(glow(*_point(0, ceiling + .05, z), 60 / z, NOTE, .8) + flat(oval(*_point(0, ceiling + .02, z), 22 / z, 6 / z), CREAM) for z in (1.6, 3, 5))
     back = poly([_point(-half, ceiling, far), _point(half, ceiling, far), _point(half, floor, far), _point(-half, floor, far)])
-    arches = ''
+    standing = []
     for z in arches_at:
         (lx, top), (rx, bottom) = _point(-half, ceiling, z), _point(half, floor, z)
         width = (rx - lx) * .1
         stone = (f'M{lx - width} {bottom}V{top}H{rx + width}V{bottom}H{rx - width * .2}V{top + (bottom - top) * .32}'
                  f'Q{(lx + rx) / 2} {top + (bottom - top) * .02} {lx + width * .2} {top + (bottom - top) * .32}V{bottom}Z')
-        arches = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z) + arches
+        arch = shape(stone, '#E7E0D2', ink=max(.8, 2.4 / z), shade=4 / z)
+        if furnished:
+            # A moulding along the opening.
+            mx = (lx + rx) / 2
+            inner = (f'M{lx + width * .2 - width * .25} {bottom}V{top + (bottom - top) * .32}'
+                     f'Q{mx} {top - (bottom - top) * .05} {rx - width * .2 + width * .25} {top + (bottom - top) * .32}V{bottom}')
+            arch += line(inner, max(.5, 1.6 / z), dark('#E7E0D2'), .8)
+        standing.append((z, arch))
+    floor_light = ''
+    if furnished:
+        standing += [(z0, _bookcase(side, z0, z1)) for side, z0, z1 in furnished.bookcases] + [(z, _pendant(z, ceiling, drop)) for z, drop in furnished.lamps]
+        floor_light = _floor_dressing(floor_from, far, furnished)
+    # Nearest last, so that each stands in front of what is behind it; the walls nearer than the first arch go over
+    # the arches but under what stands nearer still.
+    standing.append((min(arches_at) - 1e-3, nearer))
+    arches = ''.join(svg for _, svg in sorted(standing, key=lambda item: -item[0]))
     return (flat(span, WALL) + ceiling_band + walls + flat(back, mix(WALL, HORIZON, .5)) + (end or '') + flat(_quad(-half, floor, half, floor, floor_from, far), MARBLE)
-            + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + lamps + arches + nearer)
+            + flat(tiles, MARBLE_DARK, .85) + flat(carpet, CARPET) + trim + floor_light + lamps + arches
+            + (flat(span, radial((0, INK, 0), (.55, INK, 0), (1, INK, .34))) if furnished else ''))
+
+
+@dataclass(frozen=True)
+class Furnishing:
+    """What dresses a hall: the doors along each wall and the bookcases before them, as (depth, length) pairs and
+    (side, depth, depth) triples, and the pendant lamps as (depth, drop below the ceiling) pairs."""
+    doors: tuple = ()
+    bookcases: tuple = ()
+    lamps: tuple = ()
+
+
+def _wall_patch(x, y0, y1, z0, z1):
+    return poly([_point(x, y0, z0), _point(x, y1, z0), _point(x, y1, z1), _point(x, y0, z1)])
+
+
+def _dressed_wall(x, start, stop, furnished):
+    """A side wall's wainscot in raised panels under a wooden rail, its skirting, a cornice, and its doors."""
+    panels, z = '', start + .04
+    while z < stop - .05:
+        end = min(z + .3, stop - .02)
+        panels += shape(_wall_patch(x, .47, .86, z, end), mix(WAINSCOT, WHITE, .12), ink=max(.3, .9 / z), shade=0, shine=0, edge=dark(WAINSCOT))
+        panels += flat(_wall_patch(x, .82, .86, z, end), dark(WAINSCOT), .7)
+        z = end + .06
+    rail = flat(_wall_patch(x, .33, .39, start, stop), WOOD) + flat(_wall_patch(x, .37, .39, start, stop), dark(WOOD))
+    skirting = flat(_wall_patch(x, .93, 1, start, stop), dark(dark(WAINSCOT)))
+    cornice = flat(_wall_patch(x, -1.25, -1.1, start, stop), mix(WALL, '#D9CBA6', .6)) + flat(_wall_patch(x, -1.1, -1.07, start, stop), dark(WALL), .8)
+    doors = ''
+    for z, length in furnished.doors:
+        if not start <= z < stop:
+            continue
+        end = min(z + length, stop)
+        inset = length * .12
+        frame = shape(_wall_patch(x, -.78, 1, z - length * .08, end + length * .08), dark(WOOD), ink=max(.4, 1.2 / z), shade=0, shine=0)
+        leaf = flat(_wall_patch(x, -.72, 1, z, end), WOOD)
+        glass = flat(_wall_patch(x, -.62, -.12, z + inset, end - inset), '#BFDCE4') + flat(_wall_patch(x, -.62, -.4, z + inset, (z + end) / 2), WHITE, .35)
+        lower = line(_wall_patch(x, .12, .86, z + inset, end - inset), max(.3, 1 / z), dark(WOOD))
+        knob = flat(oval(*_point(x, .1, end - inset * .8), 3.4 / z), BRASS)
+        doors += frame + leaf + glass + lower + knob
+    return panels + rail + skirting + cornice + doors
+
+
+BINDERS = (RED, BLUE, '#3FAF6A', GOLD, PURPLE, '#F07F2C', STAMP, '#4A5C8C')
+
+
+def _bookcase(side, z0, z1, height=.7, depth=.24):
+    """A bookcase of binders against a side wall, between depths z0 and z1, as the run's hall has them."""
+    wall, face, top = side * 1.3, side * (1.3 - depth), 1 - height
+    ink = max(.4, 1.4 / z0)
+    end = shape(poly([_point(wall, top, z0), _point(face, top, z0), _point(face, 1, z0), _point(wall, 1, z0)]), dark(WOOD), ink=ink, shade=0, shine=0)
+    lid = shape(poly([_point(wall, top, z0), _point(face, top, z0), _point(face, top, z1), _point(wall, top, z1)]), light(WOOD), ink=ink, shade=0, shine=0)
+    front = shape(_wall_patch(face, top, 1, z0, z1), '#5A3A2A', ink=ink, shade=0, shine=0)
+    rng = random.Random(int(z0 * 100) + side)
+    binders, rows = '', 3
+    for row in range(rows):
+        y0 = top + .04 + row * (height - .06) / rows
+        y1 = y0 + (height - .06) / rows - .05
+        z = z0 + .02
+        while z < z1 - .04:
+            width = rng.uniform(.035, .06)
+            colour = rng.choice(BINDERS)
+            binders += flat(_wall_patch(face, y0 + rng.uniform(0, .03), y1, z, min(z + width, z1 - .02)), colour)
+            z += width + .006
+        binders += flat(_wall_patch(face, y1, y1 + .02, z0, z1), dark('#5A3A2A'))
+    labels = ''
+    return end + lid + front + binders + labels + flat(_wall_patch(face, top, 1, z0, z1), linear((0, WHITE, .12), (1, INK, .18)))
+
+
+def _pendant(z, ceiling, drop=.5):
+    """A lamp hanging `drop` below the ceiling on its rod, with its glow."""
+    hang = ceiling + drop
+    (x, y), (_, y_top) = _point(0, hang, z), _point(0, ceiling, z)
+    rod = line(f'M{x:.1f} {y_top:.1f}V{y:.1f}', max(.4, 1.6 / z), dark(BRASS))
+    r = 20 / z
+    dome = shape(f'M{x - r:.1f} {y + r * .55:.1f}Q{x - r:.1f} {y - r * .3:.1f} {x:.1f} {y - r * .3:.1f}Q{x + r:.1f} {y - r * .3:.1f} {x + r:.1f} {y + r * .55:.1f}Z',
+                 WAINSCOT, ink=max(.4, 1.4 / z), shade=1.5 / z)
+    bulb = flat(oval(x, y + r * .58, r * .6, r * .22), CREAM)
+    return glow(x, y + r * .6, 80 / z, NOTE, .55) + rod + dome + bulb
+
+
+def _floor_dressing(floor_from, far, furnished):
+    """The carpet's lozenges, the pools of light under the lamps, and the shade along the walls' feet."""
+    lozenges = ''
+    z = floor_from + .3
+    while z < far - .3:
+        step = .16 * z ** .2
+        diamond = poly([_point(0, 1, z - step), _point(.2, 1, z), _point(0, 1, z + step), _point(-.2, 1, z)])
+        lozenges += shape(diamond, dark(CARPET), flat(poly([_point(0, 1, z - step * .5), _point(.1, 1, z), _point(0, 1, z + step * .5), _point(-.1, 1, z)]), BRASS, .9),
+                          ink=max(.3, .9 / z), shade=0, shine=0, edge=BRASS)
+        z += .7
+    pools = ''.join(glow(*_point(0, 1, z), 110 / z, NOTE, .3, ry=34 / z) for z, _ in furnished.lamps)
+    feet = ''.join(flat(_quad(side * 1.3, 1, side * 1.05, 1, floor_from, far), linear((0, INK, .28), (1, INK, 0), across=True) if side < 0 else linear((0, INK, 0), (1, INK, .28), across=True))
+                   for side in (-1, 1))
+    return lozenges + pools + feet
+
 
 
 def _legs(stride, colour, shoe=INK):
@@ -239,7 +367,9 @@ def _hall_wide():
     behind the report and the other popups."""
     s = HALL_HEIGHT / 250  # the corridor's units across the height of its view that the picture holds
     span = box(EYE_X - HALL_WIDTH / s / 2, EYE_Y - 125, HALL_WIDTH / s, 250)
-    hall = corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4), span=span, windows=((.66, .5),) + WINDOWS[1:])
+    dressing = Furnishing(doors=((1.24, .3), (3.3, .38), (5.7, .5)), bookcases=((-1, 1.76, 2.45), (1, 1.76, 2.45), (-1, 3.85, 4.15), (1, 3.85, 4.15)),
+                          lamps=((3.2, .5), (4.6, .5), (6.4, .5)))
+    hall = corridor(far=9, arches_at=(1.7, 2.6, 3.8, 5.4, 7.4), span=span, windows=((.66, .5),) + WINDOWS[1:], furnished=dressing)
     return (at(HALL_WIDTH / 2 - EYE_X * s, HALL_HEIGHT / 2 - EYE_Y * s, clip(span, hall), s=s),)
 
 

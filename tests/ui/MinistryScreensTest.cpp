@@ -263,7 +263,9 @@ TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWith
         playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
         // The citizen stands on the side that a line starts from.
         const int citizenSide = language == "ar" ? 1 : -1;
-        for (const std::string size : {"1280x720", "1920x1080", "444x960"}) {
+        // The title's height against the mode picture's, which keeps its size in the column's units.
+        std::optional<float> titleToStrip;
+        for (const std::string size : {"1280x720", "1920x1080", "444x960", "540x960"}) {
             SCOPED_TRACE(size);
             // The hub comes back after a popup, and its arrows shake back to their places.
             playtest.Run("resize " + size + "\nwait 0.5\ntap SettingsButton\nwait 2\ntap BackButton\nwait 3");
@@ -288,6 +290,12 @@ TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWith
                 EXPECT_EQ(sideOf(name), 0);
             }
             EXPECT_GT(area("Logo").min.y, area("Strip").Max().y);
+            // The title is as large in every window, tall or short, as it is in every language.
+            const float ratio = area("Logo").size.y / area("Strip").size.y;
+            if (titleToStrip)
+                EXPECT_NEAR(ratio, *titleToStrip, 0.02f * *titleToStrip);
+            else
+                titleToStrip = ratio;
             EXPECT_GT(area("Strip").min.y, area("PlayButton").Max().y);
             EXPECT_GT(area("PlayButton").min.y, area("LeaderboardButton").Max().y);
             // Beside it the citizen stands on the hall's floor; a phone has no room.
