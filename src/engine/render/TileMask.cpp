@@ -1,12 +1,15 @@
 #include "engine/render/TileMask.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstring>
 
 namespace Tarvo {
 
 void TileMask::Reset(glm::ivec2 pictureSize, int tileSide) {
     size = pictureSize;
     side = tileSide;
+    shift = std::has_single_bit(static_cast<unsigned>(side)) ? std::countr_zero(static_cast<unsigned>(side)) : -1;
     tiles = (size + side - 1) / side;
     marked.assign(static_cast<size_t>(tiles.x) * tiles.y, 0);
 }
@@ -16,9 +19,13 @@ void TileMask::Mark(const PixelRect& area) {
     const glm::ivec2 to = glm::min(glm::ivec2(area.x + area.width, area.y + area.height), size) - 1;
     if (glm::any(glm::lessThan(to, from)))
         return;
-    for (int y = from.y / side; y <= to.y / side; ++y)
-        for (int x = from.x / side; x <= to.x / side; ++x)
-            marked[static_cast<size_t>(y) * tiles.x + x] = 1;
+    // Held apart from the members, which a write of a byte might otherwise change for all the compiler knows.
+    const int left = tileOf(from.x);
+    const int count = tileOf(to.x) - left + 1;
+    const int top = tileOf(to.y);
+    std::uint8_t* row = marked.data() + static_cast<size_t>(tileOf(from.y)) * tiles.x + left;
+    for (int y = tileOf(from.y); y <= top; ++y, row += tiles.x)
+        std::memset(row, 1, static_cast<size_t>(count));
 }
 
 void TileMask::MarkAll() {
@@ -36,8 +43,10 @@ bool TileMask::HoldsAll(const PixelRect& area) const {
         return false;
     if (area.width <= 0 || area.height <= 0)
         return true;
-    for (int y = area.y / side; y <= (area.y + area.height - 1) / side; ++y)
-        for (int x = area.x / side; x <= (area.x + area.width - 1) / side; ++x)
+    const int left = tileOf(area.x);
+    const int right = tileOf(area.x + area.width - 1);
+    for (int y = tileOf(area.y); y <= tileOf(area.y + area.height - 1); ++y)
+        for (int x = left; x <= right; ++x)
             if (!isMarked(x, y))
                 return false;
     return true;

@@ -34,9 +34,13 @@ public:
 
 private:
     bool isMarked(int x, int y) const { return marked[static_cast<size_t>(y) * tiles.x + x] != 0; }
+    /// The square, across or up, that holds a pixel that is not below 0.
+    int tileOf(int pixel) const { return shift >= 0 ? pixel >> shift : pixel / side; }
 
     glm::ivec2 size{0};
     int side = 1;
+    /// The side as a power of two, or -1.
+    int shift = 0;
     /// Across and up.
     glm::ivec2 tiles{0};
     /// One byte a square, which reads faster than a bit.
