@@ -11,7 +11,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstring>
 #include <limits>
 
 namespace Tarvo {
@@ -466,7 +465,7 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     const std::span<const PixelRect> changes = stillLayer.ChangedAreas();
     for (const PixelRect& area : changes)
         device.stats.resmoothedPixels += area.width * area.height;
-    smoothOnProcessor(scene, composed, changes, true);
+    smoothOnProcessor(scene, composed, changes);
     // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
     // footprints would only cost the main thread.
     if (hidden && !hidden->IsEmpty())
@@ -519,16 +518,12 @@ void Compositor::copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 s
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 
-void Compositor::smoothOnProcessor(const RenderTarget& from, const RenderTarget& into, std::span<const PixelRect> areas,
-                                   bool keepsUnchanged) {
-    const glm::ivec2 size(viewport.width, viewport.height);
-    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
-    // Any other smoothing writes over what the squares kept.
-    const bool keeps = keepsUnchanged && lastReadPixels.size() == bytes && smoothedPixels.size() == bytes;
-    if (!keeps)
-        lastSmoothed.Reset(size, StillLayer::SQUARE);
+void Compositor::smoothOnProcessor(const RenderTarget& from, const RenderTarget& into,
+                                   std::span<const PixelRect> areas) {
     if (areas.empty())
         return;
+    const glm::ivec2 size(viewport.width, viewport.height);
+    const size_t bytes = static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4;
     readPixels.resize(bytes);
     smoothedPixels.resize(bytes);
     // Each pixel reads its neighbours.
@@ -539,62 +534,10 @@ void Compositor::smoothOnProcessor(const RenderTarget& from, const RenderTarget&
         grownAreas.push_back({from.x, from.y, to.x - from.x, to.y - from.y});
     }
     const bool isBgra = from.ReadBack(size, readPixels, grownAreas);
-    const bool swaps = isBgra != into.IsBgra();
-    if (!keeps) {
-        for (const PixelRect& area : areas)
-            Smooth(readPixels, size, isBgra, area, smoothedPixels, swaps);
-    } else {
-        smoothChangedSquares(areas, isBgra, swaps);
-    }
-    if (keepsUnchanged) {
-        lastSmoothed.Reset(size, StillLayer::SQUARE);
-        for (const PixelRect& area : areas)
-            lastSmoothed.Mark(area);
-        lastReadPixels.resize(bytes);
-        std::swap(readPixels, lastReadPixels);
-    }
+    for (const PixelRect& area : areas)
+        Smooth(readPixels, size, isBgra, area, smoothedPixels, isBgra != into.IsBgra());
     into.Replace(smoothedPixels, areas);
     glBindFramebuffer(GL_FRAMEBUFFER, into.Framebuffer());
-}
-
-void Compositor::smoothChangedSquares(std::span<const PixelRect> areas, bool isBgra, bool swaps) {
-    const glm::ivec2 size(viewport.width, viewport.height);
-    constexpr int SIDE = StillLayer::SQUARE;
-    // Whether a square reads the same pixels as when it was smoothed last: itself and a pixel around it.
-    const auto isUnchanged = [&](int tileX, int tileY) {
-        if (!lastSmoothed.IsTileMarked({tileX, tileY}))
-            return false;
-        const int left = std::max(tileX * SIDE - 1, 0);
-        const int right = std::min(tileX * SIDE + SIDE + 1, size.x);
-        const size_t rowBytes = static_cast<size_t>(right - left) * 4;
-        for (int y = std::max(tileY * SIDE - 1, 0); y < std::min(tileY * SIDE + SIDE + 1, size.y); ++y) {
-            const size_t at = (static_cast<size_t>(y) * size.x + left) * 4;
-            if (std::memcmp(readPixels.data() + at, lastReadPixels.data() + at, rowBytes) != 0)
-                return false;
-        }
-        return true;
-    };
-    for (const PixelRect& area : areas) {
-        const int right = area.x + area.width;
-        for (int tileY = area.y / SIDE; tileY * SIDE < area.y + area.height; ++tileY) {
-            const int bottom = std::max(tileY * SIDE, area.y);
-            const int height = std::min(tileY * SIDE + SIDE, area.y + area.height) - bottom;
-            // Runs of squares that changed, each smoothed at once.
-            int runFrom = -1;
-            for (int tileX = area.x / SIDE; tileX * SIDE < right + SIDE; ++tileX) {
-                const bool ends = tileX * SIDE >= right || isUnchanged(tileX, tileY);
-                if (!ends && runFrom < 0)
-                    runFrom = std::max(tileX * SIDE, area.x);
-                if (ends && runFrom >= 0) {
-                    const int runTo = std::min(tileX * SIDE, right);
-                    Smooth(readPixels, size, isBgra, {runFrom, bottom, runTo - runFrom, height}, smoothedPixels, swaps);
-                    runFrom = -1;
-                }
-                if (tileX * SIDE >= right)
-                    break;
-            }
-        }
-    }
 }
 
 void Compositor::showComposed() {

@@ -6,7 +6,6 @@
 #include "engine/render/ScenePass.h"
 #include "engine/render/StillLayer.h"
 #include "engine/render/Stretch.h"
-#include "engine/render/TileMask.h"
 
 namespace Tarvo {
 
@@ -65,12 +64,7 @@ private:
     void showComposed();
     /// Smooths the edges of `from`'s picture in `areas` into the same areas of `into`, a target of the screen's size
     /// and kind (RenderTarget::BindForScreen), on the processor (Smooth), which then stays bound.
-    /// With `keepsUnchanged`, `areas` are of the still layer's squares, and a square that the last such call smoothed
-    /// too, from the same pixels around it as now, keeps what it gave then rather than being smoothed again.
-    void smoothOnProcessor(const RenderTarget& from, const RenderTarget& into, std::span<const PixelRect> areas,
-                           bool keepsUnchanged = false);
-    /// Smooths those squares of `areas` whose pixels around them changed since the last smoothing that kept them.
-    void smoothChangedSquares(std::span<const PixelRect> areas, bool isBgra, bool swaps);
+    void smoothOnProcessor(const RenderTarget& from, const RenderTarget& into, std::span<const PixelRect> areas);
     /// Copies the composed picture onto the screen moved by `shift`, in pixels from the bottom left.
     void copyShiftedOntoScreen(const RenderTarget& picture, glm::ivec2 shift);
     /// The overlay over the scene's picture, if that is still to be copied onto the screen.
@@ -135,10 +129,6 @@ private:
     std::vector<PixelRect> grownAreas;
     std::vector<std::uint8_t> readPixels;
     std::vector<std::uint8_t> smoothedPixels;
-    /// What the last call that keeps what did not change read back, and the squares whose smoothing it left in
-    /// `smoothedPixels`.
-    std::vector<std::uint8_t> lastReadPixels;
-    TileMask lastSmoothed;
     std::vector<std::uint32_t> areaIndices;
     RenderTarget textureScene;
     /// The picture of the camera that a transition leaves, frozen, and the transition that it was taken for.

@@ -24,6 +24,8 @@ constexpr int RESTLESS_SETTLING_FRAMES = 600;
 constexpr int RESTLESS_STIRS = 2;
 /// How often at most the layer is drawn anew to take in more items that have come to rest.
 constexpr int REFRESH_FRAMES = 60;
+/// The side of the squares whose edges are smoothed again, in pixels.
+constexpr int TILE = 8;
 constexpr PropertyId TIME = "_Time";
 
 } // namespace
@@ -146,7 +148,7 @@ void StillLayer::RestoreRawInto(unsigned framebuffer) {
 }
 
 void StillLayer::FindChanges(const ScenePass& pass) {
-    changedTiles.Reset(size, SQUARE);
+    changedTiles.Reset(size, TILE);
     for (const PixelRect& area : pass.Footprints())
         changedTiles.Mark(area);
     // A copy of the squares costs less than marking them twice.
@@ -156,7 +158,7 @@ void StillLayer::FindChanges(const ScenePass& pass) {
 }
 
 const TileMask& StillLayer::FindHidden(const OverlayRecording& overlay, glm::ivec2 offset) {
-    hiddenTiles.Reset(size, SQUARE);
+    hiddenTiles.Reset(size, TILE);
     overlay.MarkCovered(hiddenTiles, offset, size.y);
     isHiddenFound = true;
     return hiddenTiles;

@@ -20,10 +20,6 @@ class OverlayRecording;
 /// Everything is drawn upside down, as the screen keeps its rows, so that each copy is a plain copy of memory.
 class StillLayer {
 public:
-    /// The side of the squares whose edges are smoothed again, in pixels: the areas that ChangedAreas gives start on
-    /// them, and end on them or at the picture's sides.
-    static constexpr int SQUARE = 8;
-
     /// After the scene pass has collected. Whether this frame can start from the layer: false while the view differs
     /// from the one that the layer was drawn from, or while nothing holds still.
     bool Plan(const ScenePass& pass, const Camera& camera, glm::ivec2 target, Device& device);
