@@ -246,6 +246,13 @@ TEST(MinistryScreens, ARunThatReachesTheExitIsReportedAsAWinAndTheNextLossIsNot)
     playtest.Quit();
 }
 
+/// The run's assets, in that language.
+PlaytestOptions ministryIn(const std::string& language) {
+    PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
+    options.language = language;
+    return options;
+}
+
 /// Where a picture or text stands across the screen, in pixels: below 0 or past the screen's width is beside the
 /// column.
 Rect onScreen(UiRect& rect) {
@@ -257,8 +264,7 @@ Rect onScreen(UiRect& rect) {
 TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWithTheCitizenBesideIt) {
     for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
-        options.language = language;
+        PlaytestOptions options = ministryIn(language);
         Playtest playtest(std::move(options));
         playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
         // The citizen stands on the side that a line starts from.
@@ -370,8 +376,7 @@ TEST(MinistryScreens, TheHallBehindTheReportAndItsRankingStandsAsTheHubsInEveryW
     const std::array<std::string, 2> sizes{"444x960", "1280x720"};
     for (const std::string language : {"en", "ar"}) {
         SCOPED_TRACE(language);
-        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
-        options.language = language;
+        PlaytestOptions options = ministryIn(language);
         Playtest playtest(std::move(options));
         playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
         // Where the hall's picture stands on the screen, in pixels, in each window.
@@ -426,8 +431,7 @@ TEST(MinistryScreens, ThePrivacySheetReadsAtADesktopsSizeAndTheNewOrdersKeepThei
     float englishTerms = 0, englishAccept = 0;
     for (const std::string language : {"en", "fr", "ar"}) {
         SCOPED_TRACE(language);
-        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
-        options.language = language;
+        PlaytestOptions options = ministryIn(language);
         options.game.screen = {1280, 720};
         Playtest playtest(std::move(options));
         playtest.Run("step HUB\nwait 1.6");
@@ -588,8 +592,7 @@ std::pair<float, float> acrossScreen(const Handle<SceneObject>& object) {
 TEST(MinistryScreens, TheReportsScoreMarkerWidensToHoldItsScoreInEveryLanguage) {
     for (const std::string language : {"en", "fr", "ar"}) {
         SCOPED_TRACE(language);
-        PlaytestOptions options = withAssets(TARVO_RUNNER_ASSETS);
-        options.language = language;
+        PlaytestOptions options = ministryIn(language);
         Playtest playtest(std::move(options));
         playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play\ntap PlayButton\nuntil "
                      "EVT_MAIN_RUNNER_DID_START_RUN 60\nwait 1");
