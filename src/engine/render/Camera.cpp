@@ -45,7 +45,6 @@ void Camera::Describe(Fields& fields) {
     fields("orthographicSize", orthographicSize);
     fields("background", background);
     fields("joinsMeshes", joinsMeshes);
-    fields("joinsAlikeMaterials", joinsAlikeMaterials);
     fields("freezesWhenLeft", freezesWhenLeft);
     fields("smallestPixels", smallestPixels);
     fields("resolutionScale", resolutionScale);

@@ -65,12 +65,10 @@ public:
     /// One bit for each layer that it draws.
     std::uint32_t layerMask = ~0u;
     /// Draws the solid meshes that share a look with one draw call, each moved into the world's frame by the
-    /// processor when it has moved. Worth it where many meshes are in view and most of them hold still.
+    /// processor when it has moved. Worth it where many meshes are in view and most of them hold still. Renderers
+    /// whose materials are their own but read the same share the look too: copies that are made to flash or fade now
+    /// and then, and meanwhile look as the material they were copied from.
     bool joinsMeshes = false;
-    /// Also draws together what is drawn alike by renderers of materials of their own that read the same as each
-    /// other: copies that are made to flash or fade now and then, and meanwhile look as the material they were copied
-    /// from. Otherwise only renderers that share a material share a draw call.
-    bool joinsAlikeMaterials = false;
     /// A culled renderer whose bounds would be fewer pixels across than this is left out; 0 draws all.
     float smallestPixels = 0;
     /// A transition away from it draws its picture once, when it first shows it together with the other camera's, and

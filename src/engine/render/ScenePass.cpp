@@ -219,7 +219,7 @@ void ScenePass::Collect(const Camera& camera, bool upturned, bool fromRest) {
         items.push_back({renderer, *look, queue, renderer->sortingOrder,
                          queue <= RenderQueue::LAST_SOLID ? depth : -depth, items.size()});
         items.back().alike = *look;
-        if (camera.joinsAlikeMaterials)
+        if (camera.joinsMeshes)
             items.back().alike.material = alikeMaterial(*look->material);
     }
     std::ranges::sort(items, {},

@@ -135,7 +135,7 @@ TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
     }
 }
 
-TEST_F(Drawing, ACameraThatJoinsAlikeMaterialsDrawsCopiesThatReadTheSameTogetherAndTheOthersApart) {
+TEST_F(Drawing, ACameraThatJoinsMeshesDrawsCopiesThatReadTheSameTogetherAndTheOthersApart) {
     // Each ball has a material of its own: two read the same, a third sets to its default what they leave unset, and
     // the fourth flashes.
     const char* fields[] = {
@@ -149,9 +149,8 @@ TEST_F(Drawing, ACameraThatJoinsAlikeMaterialsDrawsCopiesThatReadTheSameTogether
         addShape(fmt::format(R"("mesh": "sphere", "material": "materials/toon", {})", fields[i]), places[i])
             ->Owner()
             .SetLocalScale(Vec3(0.4f));
-    camera->joinsMeshes = true;
     for (const auto& [joinsAlike, drawCalls] : {std::pair(false, 4), std::pair(true, 2)}) {
-        camera->joinsAlikeMaterials = joinsAlike;
+        camera->joinsMeshes = joinsAlike;
         graphics.Draw();
         EXPECT_EQ(graphics.Stats().drawCalls, drawCalls + SCREEN_PASSES) << joinsAlike;
         const Image picture = graphics.ReadPicture();
