@@ -1306,20 +1306,32 @@ def start_surface(z):
 # Half the width of the road's carpet with its gold borders, and of the floor between the strings.
 CARPET_RODS = 2.1
 STAIR_FLOOR = 6.2
-# How far down a tread the shade of the step above it reaches, and its colours on the carpet and on the marble.
-STEP_SHADE = 0.38
-STEP_SHADE_COLOUR = mix(CARPET_DARK, INK, 0.35)
-STEP_SHADE_MARBLE = mix(MARBLE, INK, 0.42)
+# Half the width of the carpet's field, inside its gold borders, and its shade on a tread under the step above.
+CARPET_FIELD = 1.65
+STEP_SHADE_COLOUR = mix(CARPET_DARK, INK, 0.45)
+CARPET_TREAD = mix(CARPET, CARPET_DARK, 0.35)
+# A marble tread, from the shade of the step above it at its foot to the light at its nose.
+TREAD_SHADE = mix(MARBLE, INK, 0.55)
+TREAD_LIGHT = mix(MARBLE, INK, 0.06)
 # The lit nose of each step, on the carpet and on the marble.
 STEP_NOSE = 0.1
 STEP_NOSE_COLOUR = mix(CARPET, WHITE, 0.3)
 STEP_NOSE_MARBLE = mix(MARBLE, WHITE, 0.6)
 
 
+def graded(quad, near, far):
+    """A quad from (x0, z near), (x0, z far), (x1, z far), (x1, z near), its colour graded from `near` to `far`."""
+    corners = np.array(quad, float)
+    colours = np.array([rgba(near), rgba(far), rgba(far), rgba(near)])
+    points = corners[[[0, 1, 2], [0, 2, 3]]]
+    normals = unit(face_normals(points))[:, None].repeat(3, 1)
+    return Mesh(points, normals, colours[[[0, 1, 2], [0, 2, 3]]])
+
+
 def staircase(z0, z1):
-    """A fall of the start dressed as a flight of stairs: a brass stair rod across the carpet at every step, from one of
-    its gold borders to the other and sunk into its surface so that it never stands before the runner's legs, a marble
-    string with its steps cut along each edge, balusters and a handrail, and a newel with a lamp at both ends."""
+    """A fall of the start dressed as a flight of stairs: each step across the floor from string to string, its treads
+    of plain marble on either side of the carpet, and a marble string with its steps cut along each edge, balusters and
+    a handrail, and a newel with a lamp at both ends."""
     steps = int(round(z1 - z0))
     parts = []
     for k in range(1, steps):
@@ -1327,18 +1339,26 @@ def staircase(z0, z1):
         if start_floor(z - 0.5) - start_floor(z + 0.5) < 0.08:
             break
         if not lighter():
-            # Each step across the whole floor, from string to string: its lit nose, and the shade of the step on the
-            # tread below it, which give the flight its depth. They lie on the surface, so the runner's feet pass over
-            # them, and are drawn from above only. Brass rods across the carpet alone, between its straight gold
-            # borders over a flat marble ramp, read as a ladder laid on the carpet.
-            def strip(near, far, carpet, marble):
-                def across(x0, x1, colour):
-                    return ([(x0, start_surface(near) + 0.02, near), (x0, start_surface(far) + 0.02, far),
-                             (x1, start_surface(far) + 0.02, far), (x1, start_surface(near) + 0.02, near)], colour)
-                return [across(-STAIR_FLOOR, -CARPET_RODS, marble), across(-CARPET_RODS, CARPET_RODS, carpet),
-                        across(CARPET_RODS, STAIR_FLOOR, marble)]
-            parts.append(polygons(strip(z - STEP_NOSE, z, STEP_NOSE_COLOUR, STEP_NOSE_MARBLE) +
-                                  strip(z, z + STEP_SHADE, STEP_SHADE_COLOUR, STEP_SHADE_MARBLE)))
+            # Each step across the whole floor, from string to string: its lit nose, and beyond it the tread below,
+            # in the shade of the step above at its foot and lighter towards its own nose, which give the flight its
+            # depth. The treads hide the floor's tiles and the carpet's pattern within its borders, which ran on
+            # through the bands of a nose and a shade alone and made them read as stripes painted on a floor. They lie on the surface, so the runner's feet
+            # pass over them, and are drawn from above only. Brass rods across the carpet alone, between its
+            # straight gold borders over a flat marble ramp, read as a ladder laid on the carpet.
+            def at(x, along):
+                return (x, start_surface(along) + 0.02, along)
+
+            def across(near, far, colour):
+                return [([at(x0, near), at(x0, far), at(x1, far), at(x1, near)], colour)
+                        for x0, x1, colour in ((-STAIR_FLOOR, -CARPET_RODS, colour[0]),
+                                               (-CARPET_RODS, CARPET_RODS, colour[1]),
+                                               (CARPET_RODS, STAIR_FLOOR, colour[0]))]
+            parts.append(polygons(across(z - STEP_NOSE, z, (STEP_NOSE_MARBLE, STEP_NOSE_COLOUR))))
+            foot = z + 1 - STEP_NOSE
+            parts += [graded([at(x0, z), at(x0, foot), at(x1, foot), at(x1, z)], near, far)
+                      for x0, x1, near, far in ((-STAIR_FLOOR, -CARPET_RODS, TREAD_SHADE, TREAD_LIGHT),
+                                                (-CARPET_FIELD, CARPET_FIELD, STEP_SHADE_COLOUR, CARPET_TREAD),
+                                                (CARPET_RODS, STAIR_FLOOR, TREAD_SHADE, TREAD_LIGHT))]
     treads = [start_surface(z0 + k + 0.5) + 0.3 for k in range(steps)]
     top = [(z0 - 0.6, start_floor(z0) + 0.3)]
     for k, height in enumerate(treads):

@@ -305,9 +305,12 @@ def _endless(chased=False):
 
 
 def exit_sign():
-    runner = (flat(oval(-10, -9, 3.2), WHITE) + brush('M-12-4L-16 5M-12-4L-6 2M-14 5L-10 12M-14 5L-20 10M-12-4L-18-2', 2.6, WHITE))
-    arrow = flat('M2-4H10V-8L18 0L10 8V4H2Z', WHITE)
-    return shape(box(-24, -13, 48, 26, 3), '#2FA65A', runner, arrow, ink=1.8, shade=0)
+    """The way-out sign as the hall hangs it: a heavy arrow towards a doorway, a figure running out through it."""
+    arrow = flat('M-21-3H-11V-8L-2 0L-11 8V3H-21Z', WHITE)
+    door = flat(box(1, -10, 20, 20), WHITE) + flat(box(3, -8, 16, 18), '#16502B') + flat(box(15, -8, 4, 18), '#CFE8B8')
+    runner = (flat(oval(13, -5.5, 2.1), WHITE) + brush('M11.8-2.5L9.6 3.6', 3.4, WHITE)
+              + brush('M11.6-2L14 0L16.2-1.6M11.2-2L8.6-0.8L7 1.6M9.6 3.6L12.6 5.6L13 8.6M9.6 3.6L7.6 6.6L4.8 7.2', 2.4, WHITE))
+    return shape(box(-24, -13, 48, 26, 3), '#2FA65A', arrow, door, runner, ink=1.8, shade=0)
 
 
 def _to_the_exit():

@@ -36,6 +36,7 @@
 #include "ui/hud/UIHUD.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -378,7 +379,7 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
         [&] {
             if (tension->CurrentTensionPhase() == TensionPhase::NONE)
                 tension->MoveToNextPhase();
-            return crowd->backAndForthTransform->LocalPosition().z >= crowd->backAndForthFrontZ - 0.1f;
+            return crowd->backAndForthTransform->LocalPosition().z >= crowd->FrontZ() - 0.1f;
         },
         5, "the crowd's closing in");
     const Handle<IRunnerGameplayProvider> citizen = runners->MainRunnerGameplay();
@@ -401,7 +402,10 @@ TEST(Runner, ARunToTheExitShowsTheCoinsStepAndTheCrowdClosingInBehind) {
     const Handle<SceneObject> bar = The<Scenes>().FindObject("ChaseBar");
     const Handle<SceneObject> clerks = bar ? bar->FindDescendant("Clerks") : nullptr;
     ASSERT_TRUE(clerks && clerks->Get<Slider>());
-    EXPECT_EQ(chaseCaption(), "Closing in: 5 m");
+    // The caption's metres are the ones the clerks stopped at, not those rounded from a stop between two.
+    const float behind = -crowd->backAndForthTransform->LocalPosition().z;
+    EXPECT_NEAR(behind, std::round(behind), 0.05f) << "the clerks stop a whole number of metres behind";
+    EXPECT_EQ(chaseCaption(), "Closing in: " + std::to_string(std::lround(behind)) + " m");
     // Half as far behind, they stand about half as far from him, and still clear of his head (34 units across each).
     EXPECT_NEAR(headsApart() / apartFar, -crowd->backAndForthTransform->LocalPosition().z / behindFar, 0.05f);
     EXPECT_GT(headsApart(), 40) << "5 m is not caught";

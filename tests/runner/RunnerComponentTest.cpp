@@ -131,5 +131,25 @@ TEST_F(RunnerBody, TheSlidingPartTakesItsDistanceOverItsSpeedAndHidesOnceBack) {
     EXPECT_FALSE(crowd->IsActiveSelf());
 }
 
+TEST_F(RunnerBody, TheSlidingPartComesForwardToItsWideFrontOnlyInAWindowWiderThanTall) {
+    const Handle<RunnerComponent> runner = Build();
+    ASSERT_TRUE(runner);
+    runner->backAndForthWideFrontZ = 3;
+    Screen& screen = Engine::Current().screen;
+    const Screen phone = screen;
+    // The picture keeps a phone's shape in a wide window, which goes on beside it.
+    for (const auto& [besideX, front] : {std::pair{0, 2.f}, {480, 3.f}}) {
+        SCOPED_TRACE(besideX);
+        screen.besideX = besideX;
+        runner->MoveForward();
+        RunSeconds(6);
+        EXPECT_EQ(runner->backAndForthTransform->LocalPosition().z, front);
+        EXPECT_EQ(runner->FrontZ(), front);
+        runner->GoBackwards();
+        RunSeconds(6);
+    }
+    screen = phone;
+}
+
 } // namespace
 } // namespace Tarvo

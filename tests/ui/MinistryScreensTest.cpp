@@ -290,10 +290,18 @@ TEST(MinistryScreens, AWideWindowsHubHoldsItsModesTitleAndButtonsInTheColumnWith
                 return x < 0 ? -1 : x > width ? 1 : 0;
             };
             // One column, from the top down: the title, the mode with its arrows, the folder of buttons.
-            for (const std::string_view name : {"Logo", "Strip", "RightButton", "LeftButton", "PlayButton",
-                                                "LeaderboardButton", "NameTag", "Medals"}) {
+            for (const std::string_view name :
+                 {"Logo", "Strip", "RightButton", "LeftButton", "PlayButton", "LeaderboardButton"}) {
                 SCOPED_TRACE(name);
                 EXPECT_EQ(sideOf(name), 0);
+            }
+            // The top bar is the window's, as the hall and the citizen beside the column are: the name in the corner
+            // that a line starts from, the medals and the settings in the other.
+            for (const auto& [name, side] :
+                 {std::pair{"NameTag", citizenSide}, {"Medals", -citizenSide}, {"SettingsButton", -citizenSide}}) {
+                SCOPED_TRACE(name);
+                EXPECT_EQ(sideOf(name), isWide ? side : 0);
+                EXPECT_GT(area(name).Max().y, Engine::Current().screen.Size().y - 80) << "at the window's top";
             }
             EXPECT_GT(area("Logo").min.y, area("Strip").Max().y);
             // The title is as large in every window, tall or short, as it is in every language.

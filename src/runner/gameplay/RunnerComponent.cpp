@@ -5,6 +5,7 @@
 #include "engine/render/BlobShadow.h"
 #include "engine/render/Material.h"
 #include "engine/render/ParticleSystem.h"
+#include "engine/scene/Engine.h"
 #include "presentation/api/GraphicsConsts.h"
 
 namespace Tarvo {
@@ -22,6 +23,7 @@ void RunnerComponent::Describe(Fields& fields) {
     fields("attachedParticleSystems", attachedParticleSystems);
     fields("backAndForthTransform", backAndForthTransform);
     fields("backAndForthFrontZ", backAndForthFrontZ);
+    fields("backAndForthWideFrontZ", backAndForthWideFrontZ);
     fields("backAndForthBackZ", backAndForthBackZ);
     fields("backAndForthSpeed", backAndForthSpeed);
 }
@@ -67,8 +69,16 @@ void RunnerComponent::onDestroy() {
     SwitchCorridorCurve = {};
 }
 
+float RunnerComponent::FrontZ() const {
+    if (backAndForthWideFrontZ == 0)
+        return backAndForthFrontZ;
+    const Screen& screen = Engine::Current().screen;
+    const bool wide = screen.width + 2 * screen.besideX > screen.height + 2 * screen.besideY;
+    return wide ? backAndForthWideFrontZ : backAndForthFrontZ;
+}
+
 void RunnerComponent::MoveForward() {
-    slideTo(backAndForthFrontZ);
+    slideTo(FrontZ());
     for (const Handle<ParticleSystem>& particles : attachedParticleSystems)
         if (particles)
             particles->Play();

@@ -59,6 +59,8 @@ public:
     SceneObject& RunnerTransform() const override { return Owner(); }
     void SetRunnerData(Tarvo::RunnerType type, std::int64_t uid);
     bool IsLerpingColor() const { return isLerpingColor; }
+    /// Where the sliding part comes forward to in the window as it stands.
+    float FrontZ() const;
 
     // Set on the template.
     Curve TinySpeederSurve;
@@ -77,6 +79,9 @@ public:
     Handle<SceneObject> backAndForthTransform;
     /// Local z of the sliding part.
     float backAndForthFrontZ = 0;
+    /// Where it comes forward to in a window wider than tall, whose lower view sees less of the floor behind the
+    /// runner; 0 for the same as in any other.
+    float backAndForthWideFrontZ = 0;
     float backAndForthBackZ = 0;
     /// Local units per second.
     float backAndForthSpeed = 0.5f;

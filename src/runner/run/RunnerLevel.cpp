@@ -257,10 +257,10 @@ float RunnerLevel::crowdCloseness() const {
     const Handle<RunnerComponent> crowd = crowdInChallenge();
     // The crowd comes on by sliding its clerks from far behind to just behind the citizen.
     if (!crowd || !crowd->backAndForthTransform || !crowd->backAndForthTransform->IsActiveSelf() ||
-        crowd->backAndForthFrontZ == crowd->backAndForthBackZ)
+        crowd->FrontZ() == crowd->backAndForthBackZ)
         return 0;
     return Clamp01((crowd->backAndForthTransform->LocalPosition().z - crowd->backAndForthBackZ) /
-                   (crowd->backAndForthFrontZ - crowd->backAndForthBackZ));
+                   (crowd->FrontZ() - crowd->backAndForthBackZ));
 }
 
 float RunnerLevel::crowdMetresBehind() const {
@@ -268,7 +268,7 @@ float RunnerLevel::crowdMetresBehind() const {
     // The crowd runs beside the citizen, so its clerks are as far behind him as they are behind it.
     if (!crowd || !crowd->backAndForthTransform)
         return 0;
-    return -Lerp(crowd->backAndForthBackZ, crowd->backAndForthFrontZ, crowdCloseness());
+    return -Lerp(crowd->backAndForthBackZ, crowd->FrontZ(), crowdCloseness());
 }
 
 void RunnerLevel::showChase() {
