@@ -33,13 +33,46 @@ def decor(name, mesh, from_behind=False):
 def seen_from_road(mesh):
     normals = unit(face_normals(mesh.points))
     back = (normals[:, 2] > 0.999) & (mesh.points[..., 2].min(axis=1) > -1)
-    kept = ~(back | against_a_face(mesh.points, normals))
+    kept = ~(back | against_a_face(mesh.points, normals) | between_solids(mesh.points, normals))
     return Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept])
 
 
 def against_faces_dropped(mesh):
-    kept = ~against_a_face(mesh.points, unit(face_normals(mesh.points)))
+    normals = unit(face_normals(mesh.points))
+    kept = ~(against_a_face(mesh.points, normals) | between_solids(mesh.points, normals))
     return Mesh(mesh.points[kept], mesh.normals[kept], mesh.colours[kept])
+
+
+def between_solids(points, normals):
+    """Which faces, turned any way, meet a face of another solid of the mesh on the same corners turned the other way, as
+    where the stones of an arch's ring meet: each is inside the other's solid. A triangle or a quad (two triangles on
+    one plane sharing an edge, whichever their diagonal) is matched whole. A card drawn on both sides has such faces
+    too, but none of its edges is shared with a face on another plane, and it is left alone."""
+    corners = [tuple(map(tuple, triangle)) for triangle in points.round(4)]
+    edges = {}
+    for i, triangle in enumerate(corners):
+        for k in range(3):
+            edges.setdefault(frozenset((triangle[k], triangle[(k + 1) % 3])), []).append(i)
+    on_plane = lambda i, j: abs(float(np.dot(normals[i], normals[j]))) > 0.999
+    solid = np.array([any(not on_plane(i, j) for k in range(3)
+                          for j in edges[frozenset((triangle[k], triangle[(k + 1) % 3]))] if j != i)
+                      for i, triangle in enumerate(corners)], bool)
+    shapes = {}
+    for i, triangle in enumerate(corners):
+        shapes.setdefault(frozenset(triangle), []).append((i,))
+        for k in range(3):
+            for j in edges[frozenset((triangle[k], triangle[(k + 1) % 3]))]:
+                if j > i and float(np.dot(normals[i], normals[j])) > 0.999:
+                    shapes.setdefault(frozenset(triangle) | frozenset(corners[j]), []).append((i, j))
+    hidden = np.zeros(len(points), bool)
+    for faces in shapes.values():
+        for face in faces:
+            if not all(solid[i] for i in face):
+                continue
+            if any(float(np.dot(normals[face[0]], normals[other[0]])) < -0.999 and all(solid[i] for i in other)
+                   for other in faces):
+                hidden[list(face)] = True
+    return hidden
 
 
 def against_a_face(points, normals):
@@ -985,7 +1018,7 @@ def wall_arc_column_stone():
         # Green marble between pale stones: in stone alone the ring faded into the fog of the room's colour.
         voussoirs.append(slab([inner[1], inner[0], outer[1], outer[0]], 1.6, GREEN_MARBLE if i % 2 else MARBLE))
     keystone = slab([(-0.6, 11.8), (0.6, 11.8), (0.8, 13.4), (-0.8, 13.4)], 1.8, BRASS)
-    return [Node("Arch", columns + merge(voussoirs) + keystone, "toon")]
+    return [Node("Arch", against_faces_dropped(columns + merge(voussoirs) + keystone), "toon")]
 
 
 @model(folder=FOLDER, lighter=True)

@@ -475,14 +475,18 @@ const ScenePass::BuiltMesh& ScenePass::builtMesh(const Mesh& mesh, bool withOutl
 void ScenePass::addJoined(const Item& item, const Mesh& mesh, const Mat4& model, bool withOutline) {
     JoinedPiece& piece = joinedPieces[item.renderer];
     piece.lastUse = collections;
-    if (piece.mesh != &mesh || piece.revision != mesh.Revision() || piece.model != model ||
-        piece.withOutline != withOutline) {
+    // Coming into view is no change.
+    const bool changes = piece.mesh && (piece.mesh != &mesh || piece.revision != mesh.Revision() ||
+                                        piece.model != model || piece.withOutline != withOutline);
+    if (changes || !piece.mesh) {
         piece.mesh = &mesh;
         piece.revision = mesh.Revision();
         piece.model = model;
         piece.withOutline = withOutline;
         piece.version = ++pieceVersions;
     }
+    piece.isMoving = changes && piece.changedLast;
+    piece.changedLast = changes;
     const size_t count = withOutline && !isOutlineVisible(item) ? mesh.GetData().indices.size()
                                                                 : mesh.GetData().indices.size() * (withOutline ? 2 : 1);
     joinedPieceList.push_back({&piece, &builtMesh(mesh, withOutline), count});
@@ -491,8 +495,23 @@ void ScenePass::addJoined(const Item& item, const Mesh& mesh, const Mat4& model,
 void ScenePass::flushJoined() {
     if (joinedPieceList.empty())
         return;
-    joinedParts.clear();
+    // What moves in every frame, as the coins spin, is joined apart and drawn after the rest, which is then drawn
+    // again from the driver's copy instead of being made anew each frame for it.
+    movingPieceList.clear();
     for (const JoinedPart& part : joinedPieceList)
+        if (part.piece->isMoving)
+            movingPieceList.push_back(part);
+    std::erase_if(joinedPieceList, [](const JoinedPart& part) { return part.piece->isMoving; });
+    if (!joinedPieceList.empty())
+        drawJoined(joinedPieceList);
+    if (!movingPieceList.empty())
+        drawJoined(movingPieceList);
+    joinedPieceList.clear();
+}
+
+void ScenePass::drawJoined(std::span<const JoinedPart> pieces) {
+    joinedParts.clear();
+    for (const JoinedPart& part : pieces)
         joinedParts.emplace_back(part.piece->version, part.indexCount);
     // Most of what holds still is in view again in the next frame, with the same neighbours.
     auto found = std::ranges::find(joinedDraws, joinedParts, &JoinedDraw::parts);
@@ -513,7 +532,7 @@ void ScenePass::flushJoined() {
     } else {
         size_t vertexCount = 0;
         size_t indexCount = 0;
-        for (const JoinedPart& part : joinedPieceList) {
+        for (const JoinedPart& part : pieces) {
             vertexCount += part.mesh->vertices.size();
             indexCount += part.indexCount;
         }
@@ -521,15 +540,14 @@ void ScenePass::flushJoined() {
         // Written where the driver reads them, and else put together here and copied there.
         if (!found->buffers.DrawWritten(device, vertexCount * sizeof(JoinedVertex), indexCount,
                                         [&](std::byte* vertices, std::uint32_t* indices) {
-                                            fillJoined(reinterpret_cast<JoinedVertex*>(vertices), indices);
+                                            fillJoined(pieces, reinterpret_cast<JoinedVertex*>(vertices), indices);
                                         })) {
             joinedVertices.resize(vertexCount);
             joinedIndices.resize(indexCount);
-            fillJoined(joinedVertices.data(), joinedIndices.data());
+            fillJoined(pieces, joinedVertices.data(), joinedIndices.data());
             found->buffers.DrawInRoom(device, std::as_bytes(std::span(joinedVertices)), joinedIndices);
         }
     }
-    joinedPieceList.clear();
 }
 
 StreamBuffers ScenePass::joinedBuffers() const {
@@ -541,11 +559,11 @@ StreamBuffers ScenePass::joinedBuffers() const {
              {Attribute::Uv, 2, offsetof(JoinedVertex, uv)}}};
 }
 
-void ScenePass::fillJoined(JoinedVertex* vertices, std::uint32_t* indices) const {
+void ScenePass::fillJoined(std::span<const JoinedPart> pieces, JoinedVertex* vertices, std::uint32_t* indices) {
     // As the driver reads a normal of signed bytes.
     const auto unpacked = [](std::int8_t value) { return std::max(static_cast<float>(value) / 127.0f, -1.0f); };
     std::uint32_t offset = 0;
-    for (const JoinedPart& part : joinedPieceList) {
+    for (const JoinedPart& part : pieces) {
         const Mat4& model = part.piece->model;
         const glm::mat3 turn(model);
         for (const MeshVertex& vertex : part.mesh->vertices) {

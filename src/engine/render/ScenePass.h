@@ -129,6 +129,9 @@ private:
         size_t lastUse = 0;
         /// Never the same twice, so that a joined draw knows whether it holds this placement.
         std::uint64_t version = 0;
+        /// Whether it changed the last time it was joined, and this time too, as a spinning coin does.
+        bool changedLast = false;
+        bool isMoving = false;
     };
     /// A mesh's vertices as the driver gets them.
     struct BuiltMesh {
@@ -139,6 +142,12 @@ private:
         size_t lastUse = 0;
     };
 
+    /// A piece of a joined draw, with its mesh and index count.
+    struct JoinedPart {
+        const JoinedPiece* piece;
+        const BuiltMesh* mesh;
+        size_t indexCount;
+    };
     /// What one joined draw holds: each piece's version and how many of its indices.
     using JoinedParts = std::vector<std::pair<std::uint64_t, size_t>>;
     /// The driver's copy of a joined draw, which is drawn again while the same pieces come in the same places.
@@ -155,8 +164,10 @@ private:
     void addJoined(const Item& item, const Mesh& mesh, const Mat4& model, bool withOutline);
     const BuiltMesh& builtMesh(const Mesh& mesh, bool withOutline);
     void flushJoined();
-    /// Writes the vertices and indices of the draw being gathered.
-    void fillJoined(JoinedVertex* vertices, std::uint32_t* indices) const;
+    /// Draws those pieces joined, again from the driver's copy where it holds them.
+    void drawJoined(std::span<const JoinedPart> parts);
+    /// Writes the vertices and indices of those pieces.
+    static void fillJoined(std::span<const JoinedPart> parts, JoinedVertex* vertices, std::uint32_t* indices);
     /// Forgets the meshes and pieces that have not been drawn for a while.
     void forgetUnused();
     /// Those of a mesh: each of its triangles, or its bounds when it has very many.
@@ -197,13 +208,10 @@ private:
     std::vector<std::pair<const Material*, const Material*>> alikeMaterials;
     bool joinsMeshes = false;
     std::vector<JoinedDraw> joinedDraws;
-    /// The pieces of the draw being gathered, with their meshes and index counts.
-    struct JoinedPart {
-        const JoinedPiece* piece;
-        const BuiltMesh* mesh;
-        size_t indexCount;
-    };
+    /// The pieces of the draw being gathered.
     std::vector<JoinedPart> joinedPieceList;
+    /// Those of them that move in every frame.
+    std::vector<JoinedPart> movingPieceList;
     JoinedParts joinedParts;
     std::vector<JoinedVertex> joinedVertices;
     std::vector<std::uint32_t> joinedIndices;

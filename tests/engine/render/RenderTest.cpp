@@ -97,7 +97,8 @@ TEST_F(Drawing, AnOutlineSurroundsAShapeInTheSameDrawCallEvenWhenMirrored) {
 
 TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
     // Two looks in turn from near to far, one of them outlined; a scaled ball, whose outline grows with it; a mirrored
-    // one, which is drawn on its own; and a ball that moves between the frames.
+    // one, which is drawn on its own; and a ball that moves between the frames, and once it has moved in two frames
+    // running, is joined apart from the still ball of its look.
     std::vector<Handle<MeshRenderer>> balls;
     for (int i = 0; i < 6; ++i) {
         const char* material = i % 2 == 0 ? "materials/toon_outlined" : "materials/toon";
@@ -123,12 +124,13 @@ TEST_F(Drawing, ACameraThatJoinsMeshesDrawsEachLookOnceAndTheSamePicture) {
             }
         return count;
     };
-    for (const Vec3& place : {Vec3(0.6f, -0.6f, 0), Vec3(-0.6f, 0.7f, -1)}) {
+    for (const auto& [place, joinedDraws] :
+         {std::pair(Vec3(0.6f, -0.6f, 0), 3), std::pair(Vec3(-0.6f, 0.7f, -1), 3), std::pair(Vec3(0.1f, 0.1f, 0), 4)}) {
         balls[5]->Owner().SetPosition(place);
         const auto [apart, apartDrawCalls] = pictureAndDrawCalls(false);
         const auto [joined, joinedDrawCalls] = pictureAndDrawCalls(true);
         EXPECT_EQ(apartDrawCalls, 6 + SCREEN_PASSES);
-        EXPECT_EQ(joinedDrawCalls, 3 + SCREEN_PASSES);
+        EXPECT_EQ(joinedDrawCalls, joinedDraws + SCREEN_PASSES);
         // The processor places the vertices where the driver would, but not to the last bit.
         EXPECT_LE(differingPixels(apart, joined), 5);
         EXPECT_THAT(joined.At(12, 22), Looks(apart.At(12, 22)));
