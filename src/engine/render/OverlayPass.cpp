@@ -117,7 +117,7 @@ bool meets(Vec2 least, Vec2 most, const PixelRect& area, glm::ivec2 offset) {
 /// Between the rasteriser's rounding of corners and a pixel's middle.
 constexpr float MARGIN = 0.01f;
 
-/// How many opaque pictures are kept at most, each of up to the screen's size.
+/// How many opaque pictures are kept at most.
 constexpr size_t KEPT_PICTURES = 4;
 
 /// The pixels whose middles a rectangle straight on the screen holds, none of them within MARGIN of its sides, if it
@@ -519,6 +519,10 @@ bool OverlayPass::drawKept(const OverlayBatch& batch, std::span<const OverlayVer
     if (!glm::all(glm::lessThan(from, to)))
         return false;
     const PixelRect area{from.x, from.y, to.x - from.x, to.y - from.y};
+    // One over the whole surface, as a loading screen's, shows for a moment: kept, it raised the peak of a launch into
+    // the hub by 4 MiB.
+    if (area.width == surface.width && area.height == surface.height)
+        return false;
 
     std::array<OverlayVertex, 6> corners{};
     for (size_t corner = 0; corner < corners.size(); ++corner)
@@ -531,9 +535,22 @@ bool OverlayPass::drawKept(const OverlayBatch& batch, std::span<const OverlayVer
     };
     const auto found = std::ranges::find_if(keptPictures, isSame);
     if (found != keptPictures.end() && (*found)->isKept) {
-        // A scissor, where one is set, bounds the copy as it bounds a drawing.
-        (*found)->pixels.CopyOntoScreen(area);
+        // Only what a scissor leaves, copied without it: within one the driver copies by drawing, in code of its own
+        // that took 15 MiB more at its peak to make.
+        PixelRect copied = area;
+        const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        if (isScissored) {
+            std::array<GLint, 4> box{};
+            glGetIntegerv(GL_SCISSOR_BOX, box.data());
+            copied = commonOf(area, {box[0], box[1], box[2], box[3]});
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (copied.width > 0 && copied.height > 0)
+            (*found)->pixels.CopyOntoScreen(
+                area, PixelRect{copied.x - area.x, copied.y - area.y, copied.width, copied.height});
         glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (isScissored)
+            glEnable(GL_SCISSOR_TEST);
         (*found)->isMet = true;
         return true;
     }
