@@ -930,6 +930,35 @@ TEST_F(Drawing, AnOpaquePictureThatStaysTheSameIsCopiedAsItWasDrawn) {
                 EXPECT_LT(keptDrawCalls[frame], graphics.Stats().drawCalls) << test.what << ", frame " << frame;
         }
     }
+
+    // Kept frames copy it again only in the rectangles that they redraw: a faded square that moves over it, beside
+    // one that stands still, which a copy of the whole picture would wipe out.
+    const Rgba faded{255, 40, 40, 150};
+    const auto squareAt = [&](Vec2 at) {
+        return std::vector<OverlayVertex>{
+            {at, {}, faded}, {at + Vec2(0, 10), {}, faded}, {at + Vec2(10), {}, faded}, {at + Vec2(10, 0), {}, faded}};
+    };
+    const std::vector<OverlayVertex> still = squareAt({20, 20});
+    std::vector<OverlayVertex> moving = squareAt({60, 60});
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({still, quad});
+                              painter.Draw({moving, quad});
+                          }});
+    drawn = &picture;
+    corners = {{cases[0].from, {0, 1}},
+               {{cases[0].from.x, cases[0].to.y}, {0, 0}},
+               {cases[0].to, {1, 0}},
+               {{cases[0].to.x, cases[0].from.y}, {1, 1}}};
+    game.RunFrames(40, true);
+    for (const float x : {62.0f, 64.5f, 67.0f}) {
+        moving = squareAt({x, 60});
+        graphics.Draw();
+        EXPECT_LT(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE / 2) << x;
+        const Image kept = graphics.ReadPicture();
+        graphics.WarmUp();
+        graphics.Draw();
+        EXPECT_EQ(kept.pixels, graphics.ReadPicture().pixels) << x;
+    }
 }
 
 TEST_F(Drawing, WhatLaterOpaquePicturesCoverOfAPictureIsLeftOutAndTheRestLooksTheSame) {
