@@ -117,6 +117,40 @@ bool meets(Vec2 least, Vec2 most, const PixelRect& area, glm::ivec2 offset) {
 /// Between the rasteriser's rounding of corners and a pixel's middle.
 constexpr float MARGIN = 0.01f;
 
+/// How many opaque pictures are kept at most.
+constexpr size_t KEPT_PICTURES = 4;
+
+/// The pixels whose middles a rectangle straight on the screen holds, none of them within MARGIN of its sides, if it
+/// is one: the corners of its two triangles lie on its own, and each triangle lacks a corner opposite the other's.
+std::optional<std::pair<glm::ivec2, glm::ivec2>> pixelsOfRectangle(std::span<const OverlayVertex> vertices,
+                                                                   std::span<const std::uint32_t> part) {
+    if (part.size() != 6)
+        return std::nullopt;
+    const auto [least, most] = boundsOf(vertices, part);
+    std::array<glm::ivec2, 2> lacking{};
+    for (int half = 0; half < 2; ++half) {
+        glm::ivec2 sum(0);
+        for (const std::uint32_t corner : part.subspan(3 * half, 3)) {
+            const Vec2 at = vertices[corner].position;
+            if ((at.x != least.x && at.x != most.x) || (at.y != least.y && at.y != most.y))
+                return std::nullopt;
+            sum += glm::ivec2(at.x == most.x, at.y == most.y);
+        }
+        lacking[half] = glm::ivec2(sum.x < 2 ? 1 : 0, sum.y < 2 ? 1 : 0);
+    }
+    if (lacking[0].x == lacking[1].x || lacking[0].y == lacking[1].y)
+        return std::nullopt;
+    // A pixel is drawn when its middle lies inside: none may lie on a side, where the rasteriser's rule decides.
+    for (const float side : {least.x, least.y, most.x, most.y})
+        if (std::abs(side - 0.5f - std::round(side - 0.5f)) <= MARGIN)
+            return std::nullopt;
+    const glm::ivec2 from(glm::ceil(least - 0.5f));
+    const glm::ivec2 to = glm::ivec2(glm::floor(most - 0.5f)) + 1;
+    if (!glm::all(glm::lessThan(from, to)))
+        return std::nullopt;
+    return std::pair{from, to};
+}
+
 /// The inside of a convex polygon of three or four corners and either winding, less MARGIN along each edge.
 class ConvexInside {
 public:
@@ -234,6 +268,7 @@ OverlayPass::OverlayPass(Device& device)
 
 void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface, std::optional<PixelRect> within) {
     viewport = area;
+    this->surface = surface;
     clip = within;
     glViewport(surface.x, surface.y, surface.width, surface.height);
     // From the screen's pixels to the surface's clip space.
@@ -244,6 +279,15 @@ void OverlayPass::Begin(const PixelRect& area, const PixelRect& surface, std::op
     surfaceMost = surfaceLeast + Vec2(surface.width, surface.height);
     ground.reset();
     groundVertices.clear();
+    GLint bound = 0;
+    glGetIntegerv(GL_DRAW_FRAMEBUFFER_BINDING, &bound);
+    isOnScreen = bound == 0;
+    // A whole frame lets go of the pictures that the one before did not meet.
+    if (!within) {
+        std::erase_if(keptPictures, [](const std::unique_ptr<KeptPicture>& kept) { return !kept->isMet; });
+        for (const std::unique_ptr<KeptPicture>& kept : keptPictures)
+            kept->isMet = false;
+    }
 }
 
 void OverlayPass::End() {
@@ -439,6 +483,11 @@ void OverlayPass::drawPart(const OverlayBatch& batch, int sources, std::span<con
     Program* program = shaders[sources] ? shaders[sources]->Compile(device, false) : nullptr;
     if (part.empty() || !program)
         return;
+    if (isOpaque && sources == PICTURE &&
+        drawKept(batch,
+                 {reinterpret_cast<const OverlayVertex*>(vertices.data()), vertices.size() / sizeof(OverlayVertex)},
+                 part, sources))
+        return;
     if (!holes.empty()) {
         part = cutOut(
             {reinterpret_cast<const OverlayVertex*>(vertices.data()), vertices.size() / sizeof(OverlayVertex)}, part);
@@ -453,6 +502,85 @@ void OverlayPass::drawPart(const OverlayBatch& batch, int sources, std::span<con
     device.SetState(state);
     program->Use(device, {&properties}, batch.picture);
     buffers.Draw(device, vertices, part);
+}
+
+bool OverlayPass::drawKept(const OverlayBatch& batch, std::span<const OverlayVertex> vertices,
+                           std::span<const std::uint32_t> part, int sources) {
+    // Cut around what covers it, it rounds otherwise than drawn whole.
+    if (!isOnScreen || !batch.picture || !holes.empty())
+        return false;
+    const std::optional<std::pair<glm::ivec2, glm::ivec2>> rectangle = pixelsOfRectangle(vertices, part);
+    if (!rectangle)
+        return false;
+    // In the framebuffer's pixels, within the surface.
+    const glm::ivec2 offset(viewport.x, viewport.y);
+    const glm::ivec2 from = glm::max(rectangle->first, glm::ivec2(surfaceLeast)) + offset;
+    const glm::ivec2 to = glm::min(rectangle->second, glm::ivec2(surfaceMost)) + offset;
+    if (!glm::all(glm::lessThan(from, to)))
+        return false;
+    const PixelRect area{from.x, from.y, to.x - from.x, to.y - from.y};
+    // One over the whole surface, as a loading screen's, shows for a moment: kept, it raised the peak of a launch into
+    // the hub by 4 MiB.
+    if (area.width == surface.width && area.height == surface.height)
+        return false;
+
+    std::array<OverlayVertex, 6> corners{};
+    for (size_t corner = 0; corner < corners.size(); ++corner)
+        corners[corner] = vertices[part[corner]];
+    const auto isSame = [&](const std::unique_ptr<KeptPicture>& kept) {
+        return kept->picture == batch.picture && kept->revision == batch.picture->Revision() &&
+               std::ranges::equal(kept->corners, corners, [](const OverlayVertex& a, const OverlayVertex& b) {
+                   return a.position == b.position && a.uv == b.uv && a.color == b.color && a.glyph == b.glyph;
+               });
+    };
+    const auto found = std::ranges::find_if(keptPictures, isSame);
+    if (found != keptPictures.end() && (*found)->isKept) {
+        // Only what a scissor leaves, copied without it: within one the driver copies by drawing, in code of its own
+        // that took 15 MiB more at its peak to make.
+        PixelRect copied = area;
+        const bool isScissored = glIsEnabled(GL_SCISSOR_TEST) == GL_TRUE;
+        if (isScissored) {
+            std::array<GLint, 4> box{};
+            glGetIntegerv(GL_SCISSOR_BOX, box.data());
+            copied = commonOf(area, {box[0], box[1], box[2], box[3]});
+            glDisable(GL_SCISSOR_TEST);
+        }
+        if (copied.width > 0 && copied.height > 0)
+            (*found)->pixels.CopyOntoScreen(
+                area, PixelRect{copied.x - area.x, copied.y - area.y, copied.width, copied.height});
+        glBindFramebuffer(GL_FRAMEBUFFER, 0);
+        if (isScissored)
+            glEnable(GL_SCISSOR_TEST);
+        (*found)->isMet = true;
+        return true;
+    }
+
+    // Drawn, over what is there: the pixels of the rectangle are then its own.
+    DrawState state = shaders[sources]->State();
+    state.blend = Blend::None;
+    device.SetState(state);
+    shaders[sources]->Compile(device, false)->Use(device, {&properties}, batch.picture);
+    buffers.Draw(device, std::as_bytes(std::span(corners)), std::array<std::uint32_t, 6>{0, 1, 2, 3, 4, 5});
+    if (found != keptPictures.end()) {
+        // Only the whole of it, where neither a scissor nor a clip leaves any out.
+        if (!batch.scissor && !clip) {
+            (*found)->pixels.BindForScreen(device, area.width, area.height);
+            (*found)->pixels.CopyFromScreen(area);
+            glBindFramebuffer(GL_FRAMEBUFFER, 0);
+            glViewport(surface.x, surface.y, surface.width, surface.height);
+            (*found)->isKept = true;
+        }
+        (*found)->isMet = true;
+        return true;
+    }
+    if (keptPictures.size() == KEPT_PICTURES)
+        keptPictures.erase(keptPictures.begin());
+    auto kept = std::make_unique<KeptPicture>();
+    kept->corners = corners;
+    kept->picture = batch.picture;
+    kept->revision = batch.picture->Revision();
+    keptPictures.push_back(std::move(kept));
+    return true;
 }
 
 std::span<const std::uint32_t> OverlayPass::cutOut(std::span<const OverlayVertex> vertices,

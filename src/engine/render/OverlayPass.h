@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Device.h"
+#include "engine/render/RenderTarget.h"
 #include "engine/render/TileMask.h"
 
 namespace Tarvo {
@@ -44,6 +45,10 @@ private:
     std::span<const std::uint32_t> cutOut(std::span<const OverlayVertex> vertices, std::span<const std::uint32_t> part);
     /// Draws the rectangle that left `ground`, if it is kept back.
     void drawGround();
+    /// Draws an opaque picture of two triangles that make a rectangle straight on the screen by copying the pixels that
+    /// it gave in the frame before, when it is the same: they depend on it alone. True when it was drawn here.
+    bool drawKept(const OverlayBatch& batch, std::span<const OverlayVertex> vertices,
+                  std::span<const std::uint32_t> part, int sources);
     /// The pictures of `part`, in runs of large opaque triangles and of the others.
     void drawPictures(const OverlayBatch& batch, std::span<const std::byte> vertices,
                       std::span<const std::uint32_t> part, std::uint32_t first);
@@ -54,6 +59,7 @@ private:
     std::array<Handle<Shader>, 5> shaders;
     ShaderProperties properties;
     PixelRect viewport;
+    PixelRect surface;
     std::optional<PixelRect> clip;
     /// The surface, in the screen's pixels.
     Vec2 surfaceLeast;
@@ -78,6 +84,20 @@ private:
     /// A plain batch's vertices, blended over the ground.
     std::vector<OverlayVertex> laidVertices;
     std::vector<std::uint32_t> pieceIndices;
+
+    /// An opaque picture as it was drawn, and once it has been drawn the same in two frames, the pixels that it gave.
+    struct KeptPicture {
+        std::array<OverlayVertex, 6> corners;
+        const Texture* picture = nullptr;
+        std::uint64_t revision = 0;
+        RenderTarget pixels;
+        bool isKept = false;
+        bool isMet = true;
+    };
+    /// The few met in the last whole frame.
+    std::vector<std::unique_ptr<KeptPicture>> keptPictures;
+    /// Whether the bound framebuffer is the screen, which alone keeps pictures.
+    bool isOnScreen = false;
 };
 
 /// The overlay's batches of a frame, kept to be drawn after the scene, and what of them an opaque picture over the

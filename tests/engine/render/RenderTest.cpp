@@ -875,6 +875,94 @@ TEST_F(Drawing, WhatALaterOpaquePictureHidesIsLeftOut) {
     }
 }
 
+TEST_F(Drawing, AnOpaquePictureThatStaysTheSameIsCopiedAsItWasDrawn) {
+    // Opaque pixels that differ from their neighbours, so that a copy a pixel off or upside down shows; over a faded
+    // colour that changes in every frame, so that a copy that reaches past what the picture drew shows too.
+    Image varied{16, 16, PixelFormat::Rgba, {}};
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x)
+            varied.pixels.insert(varied.pixels.end(),
+                                 {static_cast<std::uint8_t>(x * 16), static_cast<std::uint8_t>(y * 16),
+                                  static_cast<std::uint8_t>((x * y) % 256), 255});
+    Texture picture(varied);
+    struct Case {
+        const char* what;
+        Vec2 from;
+        Vec2 to;
+        bool isMirrored;
+    };
+    // Each triangle large enough to be drawn without blending.
+    const Case cases[] = {{"between pixels", {3.3f, 4.6f}, {97.7f, 98.2f}, false},
+                          {"on whole pixels, mirrored", {2, 3}, {97, 98}, true},
+                          {"past the screen's edges", {-10.4f, 20.2f}, {70.1f, 130.8f}, false}};
+    std::vector<OverlayVertex> under;
+    std::vector<OverlayVertex> corners;
+    const std::vector<std::uint32_t> quad{0, 1, 2, 0, 2, 3};
+    const Texture* drawn = &picture;
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({under, quad});
+                              painter.Draw({corners, quad, const_cast<Texture*>(drawn)});
+                          }});
+    for (const Case& test : cases) {
+        const float left = test.isMirrored ? 1.0f : 0.0f;
+        corners = {{test.from, {left, 1}},
+                   {{test.from.x, test.to.y}, {left, 0}},
+                   {test.to, {1 - left, 0}},
+                   {{test.to.x, test.from.y}, {1 - left, 1}}};
+        const auto drawOver = [&](int frame, const Texture& with) {
+            const Rgba faded{static_cast<std::uint8_t>(60 * frame), 200, 90, 180};
+            under = {{{0, 0}, {}, faded}, {{0, SIZE}, {}, faded}, {{SIZE, SIZE}, {}, faded}, {{SIZE, 0}, {}, faded}};
+            drawn = &with;
+            graphics.Draw();
+            return graphics.ReadPicture();
+        };
+        constexpr int FRAMES = 4;
+        std::vector<Image> kept;
+        std::vector<int> keptDrawCalls;
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            kept.push_back(drawOver(frame, picture));
+            keptDrawCalls.push_back(graphics.Stats().drawCalls);
+        }
+        for (int frame = 0; frame < FRAMES; ++frame) {
+            // A picture of the same pixels that has never been drawn is drawn.
+            const Texture twin(varied);
+            EXPECT_EQ(kept[frame].pixels, drawOver(frame, twin).pixels) << test.what << ", frame " << frame;
+            // Copied, by the time it has been drawn the same in a few frames.
+            if (frame == FRAMES - 1)
+                EXPECT_LT(keptDrawCalls[frame], graphics.Stats().drawCalls) << test.what << ", frame " << frame;
+        }
+    }
+
+    // Kept frames copy it again only in the rectangles that they redraw: a faded square that moves over it, beside
+    // one that stands still, which a copy of the whole picture would wipe out.
+    const Rgba faded{255, 40, 40, 150};
+    const auto squareAt = [&](Vec2 at) {
+        return std::vector<OverlayVertex>{
+            {at, {}, faded}, {at + Vec2(0, 10), {}, faded}, {at + Vec2(10), {}, faded}, {at + Vec2(10, 0), {}, faded}};
+    };
+    const std::vector<OverlayVertex> still = squareAt({20, 20});
+    std::vector<OverlayVertex> moving = squareAt({60, 60});
+    graphics.overlay.Add({&graphics, [&](OverlayPainter& painter) {
+                              painter.Draw({still, quad});
+                              painter.Draw({moving, quad});
+                          }});
+    drawn = &picture;
+    corners = {{cases[0].from, {0, 1}},
+               {{cases[0].from.x, cases[0].to.y}, {0, 0}},
+               {cases[0].to, {1, 0}},
+               {{cases[0].to.x, cases[0].from.y}, {1, 1}}};
+    game.RunFrames(40, true);
+    for (const float x : {62.0f, 64.5f, 67.0f}) {
+        moving = squareAt({x, 60});
+        graphics.Draw();
+        EXPECT_LT(graphics.Stats().redrawnOverlayPixels, SIZE * SIZE / 2) << x;
+        const Image kept = graphics.ReadPicture();
+        graphics.WarmUp();
+        graphics.Draw();
+        EXPECT_EQ(kept.pixels, graphics.ReadPicture().pixels) << x;
+    }
+}
+
 TEST_F(Drawing, WhatLaterOpaquePicturesCoverOfAPictureIsLeftOutAndTheRestLooksTheSame) {
     // Clear, faded and opaque pixels, filtered between them, on a square turned a little that reaches past the screen
     // or one that does not, over a flat colour over the screen or over the scene; then an opaque sheet over part of it.
