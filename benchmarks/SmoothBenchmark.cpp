@@ -8,8 +8,9 @@
 namespace Tarvo {
 namespace {
 
-/// A picture of 540x960 with slanting edges between bands of colour, and the squares of 8 pixels that a farm fight's
-/// frame smooths again around what moves: some 90 rectangles of 8 to 96 pixels a side, 130 to 140 thousand pixels.
+/// A picture of 540x960 with slanting edges between flat bands of colour, about 32 pixels wide, which leave some 40%
+/// of the runs of eight pixels with no edge to smooth, as a farm fight's frames do; and the squares of 8 pixels that
+/// such a frame smooths again around what moves: 130 to 140 thousand pixels in rectangles of 8 to 96 pixels a side.
 struct Fight {
     glm::ivec2 size{540, 960};
     std::vector<std::uint8_t> source;
@@ -22,7 +23,7 @@ struct Fight {
         for (int y = 0; y < size.y; ++y)
             for (int x = 0; x < size.x; ++x) {
                 std::uint8_t* pixel = &source[(static_cast<size_t>(y) * static_cast<size_t>(size.x) + x) * 4];
-                const int band = (x * 3 + y * 2) / 37;
+                const int band = (x * 3 + y * 2) / 97;
                 pixel[0] = static_cast<std::uint8_t>(band * 53);
                 pixel[1] = static_cast<std::uint8_t>(band * 91 + y / 8);
                 pixel[2] = static_cast<std::uint8_t>(200 - band * 17);

@@ -86,9 +86,9 @@ SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::
         std::memcpy(&rows[4], middle + at * 4 + 4, 32);
         Floats channels[5][4];
         for (int row = 0; row < 5; ++row)
-            for (int channel = 0; channel < 4; ++channel)
-                channels[row][channel] =
-                    __builtin_convertvector(__builtin_bit_cast(Ints, (rows[row] >> (8 * channel)) & 0xFFu), Floats);
+            for (int index = 0; index < 3; ++index)
+                channels[row][index] =
+                    __builtin_convertvector(__builtin_bit_cast(Ints, (rows[row] >> (8 * index)) & 0xFFu), Floats);
         Floats light[5];
         for (int row = 0; row < 5; ++row)
             light[row] = red * channels[row][0] + green * channels[row][1] + blue * channels[row][2];
@@ -101,20 +101,31 @@ SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::
         Floats strength = __builtin_elementwise_min(
             __builtin_elementwise_max((most - least - threshold) / threshold, Floats{}), Floats{} + 1.0f);
         strength = strength * strength * (3.0f - 2.0f * strength);
+        // Where no edge is sharp enough, each channel comes out as it went in: c / 255 * 255 rounds back to c.
+        if (!__builtin_reduce_or(strength > Floats{})) {
+            const Words pixelsIn = rows[0];
+            const Words pixelsOut =
+                swaps ? (pixelsIn & 0xFF00FF00u) | ((pixelsIn & 0xFFu) << 16) | ((pixelsIn >> 16) & 0xFFu) : pixelsIn;
+            std::memcpy(out + at * 4, &pixelsOut, 32);
+            continue;
+        }
+        // Alpha, which the brightness does not read.
+        for (int row = 0; row < 5; ++row)
+            channels[row][3] = __builtin_convertvector(__builtin_bit_cast(Ints, rows[row] >> 24), Floats);
         const Floats upDown = u + d - 2.0f * m;
         const Floats leftRight = l + r - 2.0f * m;
         const Ints runsAcross = __builtin_elementwise_abs(upDown) >= __builtin_elementwise_abs(leftRight);
         Words bytes[4];
-        for (int channel = 0; channel < 4; ++channel) {
-            const Floats own = channels[0][channel] * LEVEL;
+        for (int index = 0; index < 4; ++index) {
+            const Floats own = channels[0][index] * LEVEL;
             const Floats side =
-                runsAcross ? channels[3][channel] + channels[4][channel] : channels[1][channel] + channels[2][channel];
+                runsAcross ? channels[3][index] + channels[4][index] : channels[1][index] + channels[2][index];
             const Floats along = 0.5f * own + 0.25f * (side * LEVEL);
             const Floats value = own * (1.0f - strength) + along * strength;
             const Floats clamped =
                 __builtin_elementwise_min(__builtin_elementwise_max(value, Floats{}), Floats{} + 1.0f);
             // From 0 to 255, so a byte of its own once shifted into place.
-            bytes[channel] = __builtin_bit_cast(Words, __builtin_convertvector(clamped * 255.0f + 0.5f, Ints));
+            bytes[index] = __builtin_bit_cast(Words, __builtin_convertvector(clamped * 255.0f + 0.5f, Ints));
         }
         if (swaps)
             std::swap(bytes[0], bytes[2]);

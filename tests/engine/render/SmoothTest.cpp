@@ -9,20 +9,21 @@ namespace Tarvo {
 namespace {
 
 TEST(Smooth, EightPixelsAtOnceGiveTheBytesOfOneAtATime) {
-    // Noise, and slanting edges between flat colours: both sharp and faint steps, and channels that differ in red and
-    // blue alone, with alpha that varies, so that every branch of the arithmetic and each channel's place is met.
-    const glm::ivec2 size(37, 23);
+    // Noise, and slanting edges between flat bands of colour wide enough to hold runs of eight without an edge: both
+    // sharp and faint steps, and channels that differ in red and blue alone, with alpha that varies, so that every
+    // branch of the arithmetic and each channel's place is met.
+    const glm::ivec2 size(45, 23);
     std::vector<std::uint8_t> source(static_cast<size_t>(size.x) * size.y * 4);
     std::uint32_t seed = 7;
     for (int y = 0; y < size.y; ++y)
         for (int x = 0; x < size.x; ++x) {
             std::uint8_t* pixel = &source[(static_cast<size_t>(y) * size.x + x) * 4];
             seed = seed * 1664525u + 1013904223u;
-            const bool isNoise = x < size.x / 3;
-            const int band = (x * 2 + y) / 7;
-            pixel[0] = static_cast<std::uint8_t>(isNoise ? seed >> 24 : band * 70);
+            const bool isNoise = x < 9;
+            const int band = (x * 2 + y) / 19;
+            pixel[0] = static_cast<std::uint8_t>(isNoise ? seed >> 24 : band * 50);
             pixel[1] = static_cast<std::uint8_t>(isNoise ? seed >> 16 : 90 + band % 2 * 3);
-            pixel[2] = static_cast<std::uint8_t>(isNoise ? seed >> 8 : 250 - band * 70);
+            pixel[2] = static_cast<std::uint8_t>(isNoise ? seed >> 8 : 250 - band * 50);
             pixel[3] = static_cast<std::uint8_t>(isNoise ? seed : 255 - band);
         }
     for (const bool isBgra : {false, true})
