@@ -154,11 +154,19 @@ void Smooth(std::span<const std::uint8_t> source, glm::ivec2 size, bool isBgra, 
         int vectorTo = left;
         if (y > 0 && y < size.y - 1) {
             vectorFrom = std::max(left, 1);
-            const int inner = std::min(right, size.x - 1) - vectorFrom;
-            vectorTo = vectorFrom + std::max(inner, 0) / 8 * 8;
-            if (vectorTo > vectorFrom)
+            const int innerTo = std::min(right, size.x - 1);
+            vectorTo = vectorFrom + std::max(innerTo - vectorFrom, 0) / 8 * 8;
+            if (vectorTo > vectorFrom) {
                 smoothRow(at(vectorFrom, y), at(vectorFrom, y + 1), at(vectorFrom, y - 1), row + vectorFrom * 4,
                           vectorTo - vectorFrom, redWeight, blueWeight, swapsRedAndBlue);
+                // What is left short of eight, as beside the picture's sides, goes as the last eight again: each
+                // pixel comes out the same however often it is smoothed.
+                if (vectorTo < innerTo) {
+                    smoothRow(at(innerTo - 8, y), at(innerTo - 8, y + 1), at(innerTo - 8, y - 1),
+                              row + (innerTo - 8) * 4, 8, redWeight, blueWeight, swapsRedAndBlue);
+                    vectorTo = innerTo;
+                }
+            }
         }
         // The rest one at a time: those before the run of eights and those after it.
         const auto oneByOne = [&](int from, int to) {

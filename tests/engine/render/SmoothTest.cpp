@@ -37,7 +37,7 @@ TEST(Smooth, EightPixelsAtOnceGiveTheBytesOfOneAtATime) {
             EXPECT_EQ(whole, columns) << isBgra << swaps;
             // An area within the picture writes its own pixels alone.
             std::vector<std::uint8_t> part(source.size(), 1);
-            const PixelRect area{9, 4, 24, 11};
+            const PixelRect area{9, 4, 21, 11};
             Smooth(source, size, isBgra, area, part, swaps);
             for (int y = 0; y < size.y; ++y)
                 for (int x = 0; x < size.x; ++x) {
