@@ -1,6 +1,7 @@
 #include "engine/render/Smooth.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 
@@ -10,9 +11,9 @@ namespace {
 
 using Floats = float __attribute__((vector_size(32)));
 using Ints = std::int32_t __attribute__((vector_size(32)));
-using Bytes = std::uint8_t __attribute__((vector_size(32)));
-using EightBytes = std::uint8_t __attribute__((vector_size(8)));
-using SixteenBytes = std::uint8_t __attribute__((vector_size(16)));
+/// A pixel's four bytes as one word, the first channel in its lowest byte.
+using Words = std::uint32_t __attribute__((vector_size(32)));
+static_assert(std::endian::native == std::endian::little);
 
 /// Below this difference between the brightest and the darkest neighbour, nothing is smoothed; as `screen/smooth`.
 constexpr float FAINTEST_EDGE = 0.03f;
@@ -75,24 +76,19 @@ SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::
     const Floats green = Floats{} + 0.587f * LEVEL;
     const Floats blue = Floats{} + blueWeight * LEVEL;
     for (int at = 0; at + 8 <= pixels; at += 8) {
-        Bytes rows[5];
+        // Each pixel as one word, whose bytes are its channels in order: a channel is a shift and a mask away, where
+        // gathering every fourth byte takes shuffles across the halves of the vector.
+        Words rows[5];
         std::memcpy(&rows[0], middle + at * 4, 32);
         std::memcpy(&rows[1], up + at * 4, 32);
         std::memcpy(&rows[2], down + at * 4, 32);
         std::memcpy(&rows[3], middle + at * 4 - 4, 32);
         std::memcpy(&rows[4], middle + at * 4 + 4, 32);
         Floats channels[5][4];
-        for (int row = 0; row < 5; ++row) {
-            const Bytes b = rows[row];
-            channels[row][0] =
-                __builtin_convertvector(__builtin_shufflevector(b, b, 0, 4, 8, 12, 16, 20, 24, 28), Floats);
-            channels[row][1] =
-                __builtin_convertvector(__builtin_shufflevector(b, b, 1, 5, 9, 13, 17, 21, 25, 29), Floats);
-            channels[row][2] =
-                __builtin_convertvector(__builtin_shufflevector(b, b, 2, 6, 10, 14, 18, 22, 26, 30), Floats);
-            channels[row][3] =
-                __builtin_convertvector(__builtin_shufflevector(b, b, 3, 7, 11, 15, 19, 23, 27, 31), Floats);
-        }
+        for (int row = 0; row < 5; ++row)
+            for (int index = 0; index < 3; ++index)
+                channels[row][index] =
+                    __builtin_convertvector(__builtin_bit_cast(Ints, (rows[row] >> (8 * index)) & 0xFFu), Floats);
         Floats light[5];
         for (int row = 0; row < 5; ++row)
             light[row] = red * channels[row][0] + green * channels[row][1] + blue * channels[row][2];
@@ -105,30 +101,35 @@ SMOOTH_WIDER_WHERE_IT_CAN void smoothRow(const std::uint8_t* middle, const std::
         Floats strength = __builtin_elementwise_min(
             __builtin_elementwise_max((most - least - threshold) / threshold, Floats{}), Floats{} + 1.0f);
         strength = strength * strength * (3.0f - 2.0f * strength);
+        // Where no edge is sharp enough, each channel comes out as it went in: c / 255 * 255 rounds back to c.
+        if (!__builtin_reduce_or(strength > Floats{})) {
+            const Words pixelsIn = rows[0];
+            const Words pixelsOut =
+                swaps ? (pixelsIn & 0xFF00FF00u) | ((pixelsIn & 0xFFu) << 16) | ((pixelsIn >> 16) & 0xFFu) : pixelsIn;
+            std::memcpy(out + at * 4, &pixelsOut, 32);
+            continue;
+        }
+        // Alpha, which the brightness does not read.
+        for (int row = 0; row < 5; ++row)
+            channels[row][3] = __builtin_convertvector(__builtin_bit_cast(Ints, rows[row] >> 24), Floats);
         const Floats upDown = u + d - 2.0f * m;
         const Floats leftRight = l + r - 2.0f * m;
         const Ints runsAcross = __builtin_elementwise_abs(upDown) >= __builtin_elementwise_abs(leftRight);
-        EightBytes bytes[4];
-        for (int channel = 0; channel < 4; ++channel) {
-            const Floats own = channels[0][channel] * LEVEL;
+        Words bytes[4];
+        for (int index = 0; index < 4; ++index) {
+            const Floats own = channels[0][index] * LEVEL;
             const Floats side =
-                runsAcross ? channels[3][channel] + channels[4][channel] : channels[1][channel] + channels[2][channel];
+                runsAcross ? channels[3][index] + channels[4][index] : channels[1][index] + channels[2][index];
             const Floats along = 0.5f * own + 0.25f * (side * LEVEL);
             const Floats value = own * (1.0f - strength) + along * strength;
             const Floats clamped =
                 __builtin_elementwise_min(__builtin_elementwise_max(value, Floats{}), Floats{} + 1.0f);
-            bytes[channel] =
-                __builtin_convertvector(__builtin_convertvector(clamped * 255.0f + 0.5f, Ints), EightBytes);
+            // From 0 to 255, so a byte of its own once shifted into place.
+            bytes[index] = __builtin_bit_cast(Words, __builtin_convertvector(clamped * 255.0f + 0.5f, Ints));
         }
         if (swaps)
             std::swap(bytes[0], bytes[2]);
-        const SixteenBytes low =
-            __builtin_shufflevector(bytes[0], bytes[1], 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
-        const SixteenBytes high =
-            __builtin_shufflevector(bytes[2], bytes[3], 0, 8, 1, 9, 2, 10, 3, 11, 4, 12, 5, 13, 6, 14, 7, 15);
-        const Bytes pixelsOut =
-            __builtin_shufflevector(low, high, 0, 1, 16, 17, 2, 3, 18, 19, 4, 5, 20, 21, 6, 7, 22, 23, 8, 9, 24, 25, 10,
-                                    11, 26, 27, 12, 13, 28, 29, 14, 15, 30, 31);
+        const Words pixelsOut = bytes[0] | (bytes[1] << 8) | (bytes[2] << 16) | (bytes[3] << 24);
         std::memcpy(out + at * 4, &pixelsOut, 32);
     }
 }
@@ -153,19 +154,31 @@ void Smooth(std::span<const std::uint8_t> source, glm::ivec2 size, bool isBgra, 
         int vectorTo = left;
         if (y > 0 && y < size.y - 1) {
             vectorFrom = std::max(left, 1);
-            const int inner = std::min(right, size.x - 1) - vectorFrom;
-            vectorTo = vectorFrom + std::max(inner, 0) / 8 * 8;
-            if (vectorTo > vectorFrom)
+            const int innerTo = std::min(right, size.x - 1);
+            vectorTo = vectorFrom + std::max(innerTo - vectorFrom, 0) / 8 * 8;
+            if (vectorTo > vectorFrom) {
                 smoothRow(at(vectorFrom, y), at(vectorFrom, y + 1), at(vectorFrom, y - 1), row + vectorFrom * 4,
                           vectorTo - vectorFrom, redWeight, blueWeight, swapsRedAndBlue);
+                // What is left short of eight, as beside the picture's sides, goes as the last eight again: each
+                // pixel comes out the same however often it is smoothed.
+                if (vectorTo < innerTo) {
+                    smoothRow(at(innerTo - 8, y), at(innerTo - 8, y + 1), at(innerTo - 8, y - 1),
+                              row + (innerTo - 8) * 4, 8, redWeight, blueWeight, swapsRedAndBlue);
+                    vectorTo = innerTo;
+                }
+            }
         }
-        for (int x = left; x < right; ++x) {
-            if (x >= vectorFrom && x < vectorTo)
-                continue;
-            const std::uint32_t pixel = smoothPixel(at(x, y), at(x, y + 1), at(x, y - 1), at(x - 1, y), at(x + 1, y),
-                                                    redWeight, blueWeight, swapsRedAndBlue);
-            std::memcpy(row + x * 4, &pixel, 4);
-        }
+        // The rest one at a time: those before the run of eights and those after it.
+        const auto oneByOne = [&](int from, int to) {
+            for (int x = from; x < to; ++x) {
+                const std::uint32_t pixel = smoothPixel(at(x, y), at(x, y + 1), at(x, y - 1), at(x - 1, y),
+                                                        at(x + 1, y), redWeight, blueWeight, swapsRedAndBlue);
+                std::memcpy(row + x * 4, &pixel, 4);
+            }
+        };
+        oneByOne(left, vectorTo > vectorFrom ? vectorFrom : right);
+        if (vectorTo > vectorFrom)
+            oneByOne(vectorTo, right);
     }
 }
 
