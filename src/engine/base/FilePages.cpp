@@ -69,9 +69,24 @@ long ReleaseFilePages() {
     return released;
 }
 
+long ResidentFileBytes() {
+    // The size, the resident pages and those of them that are shared: of files, or shared memory.
+    std::ifstream counts("/proc/self/statm");
+    long size = 0;
+    long resident = 0;
+    long shared = 0;
+    if (!(counts >> size >> resident >> shared))
+        return 0;
+    return shared * sysconf(_SC_PAGESIZE);
+}
+
 #else
 
 long ReleaseFilePages() {
+    return 0;
+}
+
+long ResidentFileBytes() {
     return 0;
 }
 

@@ -40,6 +40,12 @@ void returnFreedHeap() {
 /// With the driver's cache empty, the warm-up generates code for a few seconds, and the compiler's pages that it
 /// touches meanwhile would all stay counted until its end. With the code cached it is done well within this.
 constexpr std::chrono::duration<double, std::milli> RELEASE_WHILE_WARMING{250};
+/// With the code cached, the warm-up is done within that time, yet loading the cached code and linking the shaders
+/// still runs through much of the compiler library: its pages are given back, too, whenever this much more of the
+/// mapped files has come into memory since the last time.
+constexpr long RELEASE_AFTER_FILE_GROWTH = 20L << 20;
+/// Looks drawn between two such checks.
+constexpr int LOOKS_PER_STEP = 32;
 
 } // namespace
 
@@ -58,6 +64,7 @@ void Graphics::Attach() {
     static bool isDriverLoaded = false;
     if (!std::exchange(isDriverLoaded, true))
         releaseDriverPages("the driver loaded");
+    filesAfterRelease = ResidentFileBytes();
 }
 
 PixelRect Graphics::Viewport() const {
@@ -95,16 +102,18 @@ bool Graphics::warmUpSome(int looks, std::optional<std::chrono::steady_clock::ti
     const bool isDone = compositor->WarmUpSome(Viewport(), Surface(), looks, until);
     returnFreedHeap();
     warmedSinceRelease += std::chrono::steady_clock::now() - start;
-    if (warmedSinceRelease >= RELEASE_WHILE_WARMING) {
+    if (warmedSinceRelease >= RELEASE_WHILE_WARMING ||
+        ResidentFileBytes() - filesAfterRelease >= RELEASE_AFTER_FILE_GROWTH) {
         releaseDriverPages("some shaders' code generated");
         warmedSinceRelease = {};
+        filesAfterRelease = ResidentFileBytes();
     }
     return isDone;
 }
 
 bool Graphics::WarmUpWithin(std::chrono::duration<double, std::milli> budget) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::nanoseconds>(budget);
-    while (!warmUpSome(std::numeric_limits<int>::max(), until))
+    while (!warmUpSome(LOOKS_PER_STEP, until))
         if (std::chrono::steady_clock::now() >= until)
             return false;
     return true;

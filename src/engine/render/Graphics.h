@@ -61,9 +61,10 @@ public:
     /// it is all done, and at once before Attach. WarmUp still finishes the job, quickly after this, and gives back the
     /// pages that generating the code needed.
     bool WarmUpSome(int looks);
-    /// Steps of WarmUpSome, as many looks at a time as fit, until they have taken `budget` or it is all done, which it
-    /// answers. A look whose shader's code is not in the driver's cache may take some tens of milliseconds, and is
-    /// never cut short, so a frame can go over by one look or one step.
+    /// Steps of WarmUpSome, a few dozen looks each, until they have taken `budget` or it is all done, which it
+    /// answers; between steps it gives back the mapped files' pages once enough of them have come in. A look whose
+    /// shader's code is not in the driver's cache may take some tens of milliseconds, and is never cut short, so a
+    /// frame can go over by one look or one step.
     bool WarmUpWithin(std::chrono::duration<double, std::milli> budget);
     /// How far the warm-up has come: 0 before WarmUpSome, 1 after WarmUp, and 1 before Attach, when there is none.
     float WarmedShare() const;
@@ -92,6 +93,8 @@ private:
 
     /// Of the steps of WarmUpSome since the driver's pages were last given back.
     std::chrono::duration<double, std::milli> warmedSinceRelease{0};
+    /// The mapped files' resident bytes just after the driver's pages were last given back.
+    long filesAfterRelease = 0;
 };
 
 } // namespace Tarvo

@@ -120,6 +120,7 @@ std::optional<std::span<const PixelRect>> KeptFrame::Changes(const OverlayRecord
                                                              const OverlayRecording& before, const RenderTarget* scene,
                                                              const PixelRect& canvas, const PixelRect& surface) {
     isDrawnInAreas = false;
+    forgotten = 0;
     const bool isResting = restingFrames > 0;
     restingFrames -= isResting ? 1 : 0;
     const bool isWhole = !std::exchange(isKept, false) || isResting || canvas != keptCanvas || surface != keptSurface ||
@@ -201,6 +202,16 @@ void KeptFrame::compareScene(const RenderTarget& scene) {
             }
         }
     }
+}
+
+void KeptFrame::Forget() {
+    isKept = false;
+    if (++forgotten != FORGOTTEN_BEFORE_RELEASE)
+        return;
+    // The next frame that is kept reads its scene as new, and is drawn whole.
+    picture.Release();
+    scenePixels = {};
+    lastScenePixels = {};
 }
 
 void KeptFrame::Restore() const {

@@ -27,10 +27,14 @@ public:
     void Restore() const;
     /// Keeps what is on the screen now, with the overlay that was drawn into it.
     void Keep(Device& device);
-    /// The next frame is drawn whole.
-    void Forget() { isKept = false; }
+    /// The next frame is drawn whole. Once frames have gone unkept for a while, as in play after a menu, the picture
+    /// and the scene's last two are given back: three buffers of the screen's size.
+    void Forget();
 
 private:
+    /// Two seconds at most, for Forget is called once or twice a frame.
+    static constexpr int FORGOTTEN_BEFORE_RELEASE = 120;
+
     /// Reads the scene's picture and marks where it differs from the last one, and the overlay does not hide it.
     void compareScene(const RenderTarget& scene);
 
@@ -38,6 +42,8 @@ private:
     bool isKept = false;
     /// While above 0, frames are neither compared nor kept.
     int restingFrames = 0;
+    /// Calls of Forget since the overlay was last worth keeping.
+    int forgotten = 0;
     /// Whether this frame is drawn anew only in `areas`.
     bool isDrawnInAreas = false;
     PixelRect keptCanvas;

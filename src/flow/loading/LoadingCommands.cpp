@@ -1,11 +1,16 @@
 #include "flow/loading/LoadingCommands.h"
 
+#include "engine/base/FilePages.h"
+#include "engine/base/Log.h"
 #include "engine/canvas/CanvasSystem.h"
+#include "engine/render/Graphics.h"
 #include "engine/scene/Engine.h"
 #include "flow/api/ITextureProvider.h"
 #include "flow/api/PreloadEvent.h"
 
 #include <malloc.h>
+
+#include <chrono>
 
 namespace Tarvo {
 namespace {
@@ -25,6 +30,17 @@ void CmdCleanMemory::HandleEvent(std::string_view, IEventData*) {
 #ifdef __GLIBC__
     malloc_trim(0);
 #endif
+    // What a screen ran and read in the libraries and other mapped files stays counted in the game's memory after it
+    // has gone, and a session through every screen gathered some 6 MiB of it: what the next screen needs comes back
+    // from the system's file cache as it runs. A game that is not drawn has not loaded the driver, and keeps its
+    // trace free of timings.
+    if (!The<Graphics>().IsAttached())
+        return;
+    const auto start = std::chrono::steady_clock::now();
+    const long released = ReleaseFilePages();
+    Log::Debug("Memory cleaned: {:.1f} MiB of mapped files released in {:.1f} ms",
+               static_cast<double>(released) / (1 << 20),
+               std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
 }
 
 void CmdLoadTextures::HandleEvent(std::string_view, IEventData* data) {

@@ -8,8 +8,8 @@ namespace Tarvo {
 
 class ITextureManager;
 
-/// Frees the large pictures that are no longer shown, and hands the heap's free pages back to the system. Objects are
-/// freed by their owners, as they go.
+/// Frees the large pictures that are no longer shown, and hands the heap's free pages and those of the mapped files
+/// back to the system. Objects are freed by their owners, as they go.
 class CmdCleanMemory final : public CoreGameCommand {
 public:
     void HandleEvent(std::string_view type, IEventData* data) override;

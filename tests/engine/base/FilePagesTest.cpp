@@ -28,6 +28,7 @@ size_t residentPages(const std::uint8_t* start, size_t pageSize) {
 }
 
 TEST(ReleaseFilePages, DropsPagesReadFromAFileAndKeepsThoseWrittenSinceWhicheverWayTheyAreMapped) {
+    // ResidentFileBytes counts the pages read from the file, and no longer those released.
     const TemporaryFolder folder;
     const size_t pageSize = static_cast<size_t>(sysconf(_SC_PAGESIZE));
     const std::vector<char> contents(PAGES * pageSize, 'f');
@@ -42,6 +43,7 @@ TEST(ReleaseFilePages, DropsPagesReadFromAFileAndKeepsThoseWrittenSinceWhichever
     // As the loader leaves a library's code, and its relocated pointers.
     std::uint8_t* read = map();
     std::uint8_t* written = map();
+    const long filesBefore = ResidentFileBytes();
     int sum = 0;
     for (size_t page = 0; page < PAGES; ++page) {
         sum += read[page * pageSize];
@@ -51,8 +53,11 @@ TEST(ReleaseFilePages, DropsPagesReadFromAFileAndKeepsThoseWrittenSinceWhichever
     mprotect(read, contents.size(), PROT_READ);
     mprotect(written, contents.size(), PROT_READ);
     ASSERT_EQ(residentPages(read, pageSize), PAGES);
+    const long filesRead = ResidentFileBytes();
+    EXPECT_GE(filesRead - filesBefore, static_cast<long>(PAGES * pageSize));
 
     EXPECT_GE(ReleaseFilePages(), static_cast<long>(PAGES * pageSize));
+    EXPECT_LE(ResidentFileBytes(), filesRead - static_cast<long>(PAGES * pageSize));
     EXPECT_EQ(residentPages(read, pageSize), 0U);
     EXPECT_EQ(residentPages(written, pageSize), PAGES);
     for (size_t page = 0; page < PAGES; ++page) {

@@ -293,6 +293,29 @@ TEST_F(DrawingTest, MergingBatchesKeepsTheDrawingOrder) {
     EXPECT_EQ(ColorsAt({{-10, 0}}, 1), "R");
 }
 
+TEST_F(DrawingTest, SmallSpritesOfAScreenThatWasLeftArePackedAgainWhenShownAgain) {
+    WriteSprite("small_left", 40);
+    WriteSprite("small_right", 40);
+    Show(R"({"name": "A", "components": {"UiRect": {"size": 100, "at": [-60, 0]}, "Picture": {"sprite": "small_left"}}},
+            {"name": "B", "components": {"UiRect": {"size": 100, "at": [60, 0]}, "Picture": {"sprite": "small_right"}}})");
+    EXPECT_EQ(ColorsAt({{-80, 0}, {-40, 0}, {40, 0}, {80, 0}}, 1), "RBRB");
+
+    // Their page goes once neither is drawn; the first frame that shows them again has them packed anew, whole, and
+    // a page that is still drawn from keeps what it holds.
+    for (const char* left : {"A", "B"}) {
+        Find("A").Owner().SetActive(false);
+        Find("B").Owner().SetActive(false);
+        RunFrames(30, true);
+        The<CanvasSystem>().ReleaseHiddenPictures();
+        Find(left).Owner().SetActive(true);
+        EXPECT_EQ(ColorsAt({{-80, 0}, {-40, 0}, {40, 0}, {80, 0}}, 1), std::string(left) == "A" ? "RB.." : "..RB");
+        Find("A").Owner().SetActive(true);
+        Find("B").Owner().SetActive(true);
+        The<CanvasSystem>().ReleaseHiddenPictures();
+        EXPECT_EQ(ColorsAt({{-80, 0}, {-40, 0}, {40, 0}, {80, 0}}, 1), "RBRB");
+    }
+}
+
 TEST_F(DrawingTest, FiveHundredGraphicsTakeFewDrawCallsAndAFrameAtRestAllocatesNothing) {
     std::vector<Handle<Sprite>> sprites;
     for (const char* folder : {"widget", "icon", "paper", "hud", "badge", "stamp", "bonus", "medal"})

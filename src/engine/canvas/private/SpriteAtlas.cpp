@@ -11,8 +11,8 @@ namespace Tarvo {
 namespace {
 
 constexpr std::string_view BORDERS_FILE = "pictures/borders.json";
-/// In pixels. Packed sprites stay for good, while larger ones are released when they are not shown: the many pictures
-/// of a screen that is seldom seen would fill pages of their own.
+/// In pixels. Packed sprites stay while any of their page is drawn, while larger ones are released when they are not
+/// shown: the many pictures of a screen that is seldom seen would fill pages of their own.
 constexpr float MAX_PACKED_AREA = 60'000;
 /// In pixels: a millisecond or two of decoding.
 constexpr float AREA_PACKED_PER_FRAME = 60'000;
@@ -283,7 +283,9 @@ void SpriteAtlas::prepare(Sprite& sprite, int level) {
                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     for (int i = 0; i < level; ++i)
         image = image.Halved();
-    sprite.levels[level].region = pack(image);
+    Page* page = nullptr;
+    sprite.levels[level].region = pack(image, page);
+    page->sprites.emplace_back(&sprite, level);
 }
 
 void SpriteAtlas::startDecoding(Sprite& sprite, int level, float fraction) {
@@ -326,11 +328,12 @@ void SpriteAtlas::giveOwnTexture(Sprite& sprite, int level, float fraction, Imag
     prepared.fraction = fraction;
 }
 
-SpriteRegion SpriteAtlas::pack(const Image& image) {
+SpriteRegion SpriteAtlas::pack(const Image& image, Page*& into) {
     const Image cell = framed(image);
-    for (size_t index = 0;; ++index) {
-        Page& page = index < pages.size() ? pages[index] : pages.emplace_back();
+    for (auto next = pages.begin();; ++next) {
+        Page& page = next != pages.end() ? *next : *(next = pages.emplace(pages.end()));
         if (const auto place = page.packer.Place({cell.width, cell.height})) {
+            into = &page;
             page.texture.Update(place->x, place->y, cell);
             const Vec2 bottomLeft(place->x + 1, place->y + 1 + image.height);
             return withCoverage(
@@ -341,8 +344,11 @@ SpriteRegion SpriteAtlas::pack(const Image& image) {
 }
 
 SpriteRegion SpriteAtlas::White() {
-    if (!white)
-        white = pack({1, 1, PixelFormat::Rgba, {255, 255, 255, 255}});
+    if (!white) {
+        Page* page = nullptr;
+        white = pack({1, 1, PixelFormat::Rgba, {255, 255, 255, 255}}, page);
+        page->holdsWhite = true;
+    }
     return *white;
 }
 
@@ -373,12 +379,30 @@ void SpriteAtlas::PackNext() {
     }
 }
 
+bool SpriteAtlas::isUnused(const Page& page, double unusedSeconds) const {
+    return !page.holdsWhite && std::ranges::none_of(page.sprites, [&](const auto& entry) {
+        const auto& [sprite, level] = entry;
+        return sprite && (sprite->isKept || Time().realNow - sprite->levels[level].lastUsed <= unusedSeconds);
+    });
+}
+
 void SpriteAtlas::ReleaseUnused(double unusedSeconds) {
     std::erase_if(withOwnTexture, [unusedSeconds](const auto& entry) {
         const auto& [sprite, level] = entry;
         if (sprite && !sprite->isKept && Time().realNow - sprite->levels[level].lastUsed > unusedSeconds)
             sprite->levels[level] = {};
         return !sprite || !sprite->levels[level].region;
+    });
+    // A page of small sprites that are no longer shown, as those of a screen that was left, goes whole: they are
+    // packed again, from their files, if they are shown again. Pages that are still drawn from stay as they are, so
+    // that what is on the screen is never packed anew.
+    std::erase_if(pages, [&](Page& page) {
+        if (!isUnused(page, unusedSeconds))
+            return false;
+        for (const auto& [sprite, level] : page.sprites)
+            if (sprite)
+                sprite->levels[level].region.reset();
+        return true;
     });
 }
 

@@ -6,6 +6,7 @@
 #include "engine/text/RectPacker.h"
 
 #include <deque>
+#include <list>
 #include <map>
 
 namespace Tarvo {
@@ -69,16 +70,23 @@ private:
     struct Page {
         Texture texture{PAGE_SIDE, PAGE_SIDE};
         RectPacker packer{PAGE_SIDE};
+        /// The sprites packed into it, by level; none for the white pixel's page, which stays.
+        std::vector<std::pair<Handle<Sprite>, int>> sprites;
+        bool holdsWhite = false;
     };
 
     void prepare(Sprite& sprite, int level);
     void startDecoding(Sprite& sprite, int level, float fraction);
     void finishDecoding(Decoding& decoding);
     void giveOwnTexture(Sprite& sprite, int level, float fraction, Image image);
-    SpriteRegion pack(const Image& image);
+    /// Into the first page with room, where it stays until the page is released.
+    SpriteRegion pack(const Image& image, Page*& into);
+    /// Whether none of the page's sprites has been drawn for that many real seconds, nor is kept.
+    bool isUnused(const Page& page, double unusedSeconds) const;
 
     std::map<std::string, Insets, std::less<>> borders;
-    std::deque<Page> pages;
+    /// A list, since the sprites' regions point at the pages' textures.
+    std::list<Page> pages;
     std::deque<Handle<Sprite>> expected;
     std::optional<SpriteRegion> white;
     std::vector<std::pair<Handle<Sprite>, int>> withOwnTexture;
