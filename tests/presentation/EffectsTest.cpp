@@ -146,6 +146,32 @@ TEST(SmokeFX, IsDeactivatedOnlyWhenItsFadeOutEnds) {
     EXPECT_FALSE(smoke->IsLive());
 }
 
+TEST(SmokeFX, AShortenedColumnIsTheWholeOneCutOff) {
+    PresentationGame test;
+    test.Boot();
+    const auto build = [&](const char* length) {
+        const std::string gradient = R"([[0, "#00000000"], [0.5, "#FFFFFF"], [1, "#00000000"]])";
+        return test
+            .Instantiate(std::string(R"({"components": {"SmokeFX": {"subdivisions": 20, "length": )") + length +
+                         R"(, "smokeColor": )" + gradient + "}}}")
+            ->Get<MeshRenderer>()
+            ->GetMesh()
+            ->GetData();
+    };
+    const MeshData whole = build("1");
+    const MeshData cut = build("0.5");
+    ASSERT_EQ(cut.positions.size(), whole.positions.size());
+    // The shader sways a point by how far up the whole column it is, and the colours run along the whole column: a
+    // shortened one leaves out the top and changes nothing below it.
+    for (std::size_t i = 0; i < cut.positions.size(); ++i) {
+        EXPECT_NEAR(cut.uvs[i].y, cut.positions[i].y / 10, 1e-5f) << i;
+    }
+    EXPECT_NEAR(cut.positions.back().y, 5, 1e-5f);
+    // The tenth row up of the cut column lies a quarter of the way up, as the whole one's fifth does.
+    EXPECT_NEAR(cut.colors[2 * 10].a, whole.colors[2 * 5].a, 1e-5f);
+    EXPECT_NEAR(cut.colors.back().a, 1, 1e-5f);
+}
+
 TEST(ParticleAutoDespawn, ReturnsAtTheFirstCheckAfterTheParticlesDie) {
     PresentationGame test;
     test.WriteAsset("Puff.json", R"({"components": {"ParticleAutoDespawn": {"poolName": "Effects"},

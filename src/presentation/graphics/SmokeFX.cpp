@@ -11,10 +11,11 @@ constexpr float STRONGEST_WIND = 3;
 /// 2.875 times and leans it by up to 0.6 of the wind and 0.4 more.
 constexpr float SMOKE_REACH = 0.5f * 1.875f + 0.6f * STRONGEST_WIND + 0.4f;
 
-MeshData buildStrip(std::uint32_t subdivisions, const Gradient& colors) {
+/// Rows from the bottom up to `length` of the whole column, which the shader sways as it would the whole one.
+MeshData buildStrip(std::uint32_t subdivisions, float length, const Gradient& colors) {
     MeshData strip;
     for (std::uint32_t row = 0; row <= subdivisions; ++row) {
-        const float t = static_cast<float>(row) / static_cast<float>(subdivisions);
+        const float t = length * static_cast<float>(row) / static_cast<float>(subdivisions);
         for (const float across : {0.0f, 1.0f}) {
             strip.positions.emplace_back(across - 0.5f, STRIP_HEIGHT * t, 0);
             strip.uvs.emplace_back(across, t);
@@ -34,6 +35,7 @@ void SmokeFX::Describe(Fields& fields) {
     fields("smokeColor", smokeColor);
     fields("defaultAlpha", defaultAlpha);
     fields("subdivisions", subdivisions);
+    fields("length", length);
     fields("useSharedMaterial", useSharedMaterial);
 }
 
@@ -48,7 +50,8 @@ void SmokeFX::setUp() {
         meshRenderer = Owner().GetOrAdd<MeshRenderer>();
     meshRenderer->SetSharedMaterial(smokeMaterial ? smokeMaterial : The<Assets>().Load<Material>("materials/smoke"));
     rendererMat = useSharedMaterial ? meshRenderer->SharedMaterial() : meshRenderer->OwnMaterial();
-    meshRenderer->SetMesh(buildStrip(static_cast<std::uint32_t>(std::max(subdivisions, 1)), smokeColor));
+    meshRenderer->SetMesh(
+        buildStrip(static_cast<std::uint32_t>(std::max(subdivisions, 1)), std::clamp(length, 0.0f, 1.0f), smokeColor));
     meshRenderer->reach = {SMOKE_REACH, 0, 0};
     rendererMat->SetFloat("_Wind", SharedRandom().Range(WEAKEST_WIND, STRONGEST_WIND));
     rendererMat->SetFloat(Property::ALPHA, 0);

@@ -30,6 +30,9 @@ private:
     Gradient smokeColor;
     float defaultAlpha = 1;
     int subdivisions = 20;
+    /// How much of the column is built, from the bottom: its top is the widest part and the faintest, so a column whose
+    /// colours have faded out lower need not cover the sky above it.
+    float length = 1;
     bool useSharedMaterial = true;
 
     bool isInit = false;
