@@ -11,6 +11,7 @@
 #include <malloc.h>
 
 #include <chrono>
+#include <optional>
 
 namespace Tarvo {
 namespace {
@@ -20,6 +21,11 @@ PreloadEvent* setRequest(IEventData* data) {
     auto* request = As<PreloadEvent>(data);
     return request && request->LevelIndex >= 0 ? request : nullptr;
 }
+
+/// The mapped files' pages are given back at most this often: a screen that comes up can ask for a clean twice in one
+/// frame, and each release takes some 5 ms of that frame.
+constexpr std::chrono::seconds LEAST_BETWEEN_RELEASES{2};
+std::optional<std::chrono::steady_clock::time_point> lastRelease;
 
 } // namespace
 
@@ -37,6 +43,9 @@ void CmdCleanMemory::HandleEvent(std::string_view, IEventData*) {
     if (!The<Graphics>().IsAttached())
         return;
     const auto start = std::chrono::steady_clock::now();
+    if (lastRelease && start - *lastRelease < LEAST_BETWEEN_RELEASES)
+        return;
+    lastRelease = start;
     const long released = ReleaseFilePages();
     Log::Debug("Memory cleaned: {:.1f} MiB of mapped files released in {:.1f} ms",
                static_cast<double>(released) / (1 << 20),
