@@ -3,6 +3,7 @@
 from faces import eye, eyes
 from kit import Node, arc, ball, lathe, merge, model, oval, tube
 from palette import MEDAL, MOUTH, NOTE, STAMP
+from stage import HALF_PIXEL
 
 HIDE = "#FFFDF6"
 PATCH = "#3D3244"
@@ -32,8 +33,10 @@ def head():
     ear = ball((0.14, 0.07, 0.045), PATCH, 6, 3).turn(z=-15).move(0.35, 0.17)
     horn = tube([(0.12, 0.29, 0), (0.21, 0.37, 0), (0.2, 0.51, 0)], [0.06, 0.05, 0], "#F5CE7A", 4)
     patch = skull.decal(oval(0.14, 0.16, 6, (0.15, 0.22)), PATCH)
-    face = eyes(eye(0.092, (-0.15, -0.05), 0.52, sides=10), 0.105, 0.16, -0.225)
-    return (skull + patch + muzzle + nostrils + smile + face + (ear + horn).mirrored()).turn(x=14).move(0, 0.2, -0.52)
+    face = eyes(eye(0.092, (-0.15, -0.05), 0.52, sides=10, within=HALF_PIXEL), 0.105, 0.16, -0.225)
+    # The skull and the muzzle leave out what each buries of the other.
+    return (skull.outside(muzzle) + patch + muzzle.outside(skull) + nostrils + smile + face +
+            (ear + horn).mirrored()).turn(x=14).move(0, 0.2, -0.52)
 
 
 @model

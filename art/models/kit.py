@@ -142,6 +142,14 @@ class Mesh:
         """Points every normal one way, so that the light is even all over."""
         return Mesh(self.points, np.broadcast_to(unit(np.array([x, y, z], float)), self.points.shape), self.colours)
 
+    def outside(self, solid, margin=0.025):
+        """Leaves out the triangles buried in a convex closed solid, at least `margin` under its surface at every corner, so
+        that an outline as wide as the margin does not bring them out either."""
+        planes = unit(face_normals(solid.points))
+        depths = np.einsum("fk,tck->tcf", planes, self.points) - np.einsum("fk,fk->f", planes, solid.points[:, 0])
+        buried = (depths.max(2) < -margin).all(1)
+        return Mesh(*(rows[~buried] for rows in (self.points, self.normals, self.colours)))
+
     def decal(self, outline, colour, side=(0, 0, 0), lift=0.005):
         """A patch that hugs the mesh: a convex anticlockwise outline projected on its front, turned by `side`."""
         view = rotation(*side)
@@ -291,6 +299,11 @@ def glow(radius, colour, strength=1, sides=16):
 
 
 # Solids.
+
+
+def sides_within(radius, error, least=3):
+    """The fewest sides of a polygon round a circle whose edges stay within `error` of it."""
+    return max(least, int(np.ceil(np.pi / np.arccos(max(-1.0, 1 - error / radius)))))
 
 
 def lathe(profile, colour, sides=12, crease=65):

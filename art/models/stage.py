@@ -18,6 +18,21 @@ def picture_unit(z):
     return 2 * np.tan(np.radians(30)) * (z - CAMERA[2]) / 16
 
 
+# The play plane's depth on the tallest screen, where the farm's cows, aliens and slingshot stand and are drawn largest
+# for their size; what stands on it comes up to 0.7 nearer the camera, as a cow's head or an enforcer's front does.
+PLAY_PLANE = 5.08
+
+
+def pixel(z, height=960):
+    """A pixel's size at depth z on a screen of that height, which shows the picture's 16 units."""
+    return picture_unit(z) * 16 / height
+
+
+# Half a pixel of what stands on the play plane, at its nearest, on a 540x960 screen: a round turned on fewer sides
+# whose outline stays within it reads the same there.
+HALF_PIXEL = pixel(PLAY_PLANE - 0.7) / 2
+
+
 def spot(x, y, z):
     """The world position at depth z that is seen at (x, y) of the picture."""
     return x * picture_unit(z), CAMERA[1] + (y - 8) * picture_unit(z), z
