@@ -3,7 +3,7 @@
 import numpy as np
 
 from faces import LIT
-from kit import Node, arc, ball, card, cone, lathe, lighter, merge, model, oval, skin, tube
+from kit import Node, arc, ball, card, cone, lathe, lighter, merge, model, oval, sides_within, skin, tube
 from palette import ALIEN, BEAM, GUNMETAL, INK, MOUTH, NOTE, PAPER, PINK, STEEL, WHITE
 
 ARMOUR = "#7460D1"
@@ -11,6 +11,18 @@ DARK_ARMOUR = "#4A3C94"
 BULB = np.array([2.3, -1.2, 0])
 HATCH = -1.15
 EYE = (0, 0.2, -0.5)
+# Half a pixel where the game draws the lighter copy at its largest: where a tenth of a unit is 1.5 pixels, or, for a
+# node under 1.3 across such as a bulb, where the whole node is 20 pixels across.
+FAR_HALF_PIXEL = 0.1 / 1.5 / 2
+
+
+def far_half_pixel(across):
+    return min(FAR_HALF_PIXEL, across / 20 / 2)
+
+
+def far_sides(radius, sides, across=2):
+    """A round's sides, fewer in the lighter copy: as few as keep its outline within half a pixel there."""
+    return min(sides, sides_within(radius, far_half_pixel(across), 4)) if lighter() else sides
 
 
 def saucer():
@@ -20,19 +32,18 @@ def saucer():
                 (DARK_ARMOUR, ) * 2][band][column // 2 % 2]
 
     # The lighter copy, drawn while the ship wanders small at the back (a tenth of a unit is then about 1.2 pixels), turns
-    # its round parts on fewer sides, whose facets stay within a third of a pixel of the round there. The disc keeps its 32
-    # for the plating's stripes.
-    few = lighter()
+    # its round parts on fewer sides, whose facets stay within half a pixel of the round wherever that copy is drawn. The
+    # disc keeps its 32 for the plating's stripes.
     disc = lathe([(1.2, -0.72), (2.5, -0.45), (2.62, -0.41), (3.25, -0.22), (3.4, 0.1), (3.22, 0.24), (1.9, 0.62), (1.6, 0.76)],
                  plating, 32, crease=35)
-    lamp = lathe([(0.15, 0), (0, 0.06)], NOTE, 6 if few else 10).turn(x=-115).move(0, -0.06, -3.33)
-    dome = lathe([(1.7, 0.7), (1.62, 1.15), (1.3, 1.62), (0.72, 1.95), (0, 2.05)], "#3FD6C0", 18 if few else 20)
+    lamp = lathe([(0.15, 0), (0, 0.06)], NOTE, far_sides(0.15, 10)).turn(x=-115).move(0, -0.06, -3.33)
+    dome = lathe([(1.7, 0.7), (1.62, 1.15), (1.3, 1.62), (0.72, 1.95), (0, 2.05)], "#3FD6C0", far_sides(1.7, 20))
     window = np.array([(0.14, 1.2), (0.4, 1.02), (0.85, 1.04), (1.08, 1.3), (1.0, 1.62)])
     glare = (dome.decal((window - (0.66, 1.25)) * 1.25 + (0.66, 1.25), INK, lift=0.015) +
              dome.decal(window, NOTE, lift=0.03).facing(*LIT) + dome.decal(oval(0.12, 0.14, 8,
                                                                                 (0.55, 1.22)), INK, lift=0.045)).mirrored()
     aerial = tube([(2.0, 0.55, 0), (2.2, 1.0, 0), (2.5, 1.25, 0)], [0.1, 0.05, 0.04], GUNMETAL,
-                  4) + ball(0.16, PINK, *((6, 3) if few else (8, 4))).move(2.5, 1.25)
+                  4) + ball(0.16, PINK, far_sides(0.16, 8), 3 if lighter() else 4).move(2.5, 1.25)
     return disc + lamp.around(16).facing(*LIT) + (dome + glare).scale(1, 0.8, 1).move(y=0.12) + aerial.mirrored()
 
 
@@ -40,7 +51,7 @@ def belly():
     bay = lathe([(0, HATCH + 0.04), (1.05, HATCH + 0.04), (1.25, HATCH), (1.6, -0.75), (1.7, -0.1)],
                 [ALIEN, INK, ARMOUR, DARK_ARMOUR], 16, 40)
     socket = lathe([(0.2, 0.22), (0.33, 0.24), (0.33, 0.4), (0.2, 0.5), (0.2, 1.0)], [INK, NOTE, GUNMETAL, GUNMETAL],
-                   8 if lighter() else 10, 40)
+                   far_sides(0.33, 10), 40)
     return bay + socket.move(*BULB).mirrored()
 
 
@@ -58,7 +69,9 @@ def mothership():
 
     def side(name, sign):
         at = tuple(BULB * (sign, 1, 1))
-        return Node(f"Bulb{name}", ball(0.4, WHITE, *((10, 6) if lighter() else (16, 8))).move(*at), pivot=at)
+        # A bulb is under 20 pixels across wherever its lighter copy is drawn, and its bands are half its sides.
+        sides = far_sides(0.4, 16, 0.8)
+        return Node(f"Bulb{name}", ball(0.4, WHITE, sides, (sides + 1) // 2).move(*at), pivot=at)
 
     hatch = (0, HATCH, 0)
     collar = lathe([(0, HATCH), (0.95, HATCH), (1.1, HATCH - 0.02), (1.12, HATCH + 0.4)], [ALIEN, INK, GUNMETAL], 16, 40)
