@@ -1249,7 +1249,7 @@ def facade_dressing():
     """The ministry's front at the end of the hall, as the scene raises it, its face on Z = 60.6 and its foot FRONT_LIFT
     over the road's origin: its great clock over the middle window, and a short red banner with the seal on each of the
     pilasters beside it, hung low enough that the view of the run's start shows it whole under the HUD on a phone, and
-    high enough that a wide window's shorter view leaves it out over the top edge: 0.8 lower, its foot showed behind
+    high enough that a wide window's shorter view leaves it out over the top edge: 0.6 lower, its foot showed behind
     the distance's plate there."""
     lift = FRONT_LIFT - 3
     face = clock().scale(1.6).move(0, 10.8 + lift, -0.5)
