@@ -117,15 +117,18 @@ def official(suit, suit_dark, tie, hair, woman=False, visor="#3FAF6A", folder_co
     pocket = torso.decal(rectangle(0.2, 1.82, 0.38, 1.9), WHITE) + merge(
         cone(0.025, 0.16, c, 4).move(x, 1.84, -0.41) for x, c in ((0.25, BLUE_PEN), (0.31, RED)))
     vent = torso.decal(rectangle(-0.015, 1.1, 0.015, 1.5), suit_dark, side=(0, 180, 0))
-    # The tie's end flaps back over the left shoulder and lies down the back.
+    # The tie's end flaps back over the left shoulder and streams out behind, rising and off to that side, as the wind
+    # of the chase holds it: lying down the back, it read from behind as a tie worn on the back, and streaming level
+    # straight behind, it lay over the back in the view from above the crowd.
     def strip(a, b, tip=False):
-        length = np.hypot(b[0] - a[0], b[1] - a[1])
+        dx, dy, dz = np.subtract(b, a)
+        length = np.sqrt(dx * dx + dy * dy + dz * dz)
         outline = [(-0.075, 0), (0.075, 0), (0.09, length * 0.75), (0, length), (-0.09, length * 0.75)] if tip else [
             (-0.075, 0), (0.075, 0), (0.075, length), (-0.075, length)]
-        return slab(outline, 0.03, tie, mix(tie, INK, 0.35)).turn(x=np.degrees(np.arctan2(b[1] - a[1], b[0] - a[0]))).move(
-            0.18, a[0], a[1])
+        return slab(outline, 0.03, tie, mix(tie, INK, 0.35)).turn(
+            x=np.degrees(np.arctan2(dz, dy)), z=-np.degrees(np.arcsin(dx / length))).move(*a)
 
-    path = [(2.2, -0.42), (2.45, -0.02), (2.3, 0.36), (1.92, 0.5)]
+    path = [(0.18, 2.2, -0.42), (0.18, 2.45, -0.02), (0.34, 2.42, 0.44), (0.64, 2.66, 0.82)]
     flung = merge(strip(a, b, i == len(path) - 2) for i, (a, b) in enumerate(zip(path, path[1:])))
     body = torso + shirt_front + tie_shape + knot + buttons + pocket + vent + flung
 

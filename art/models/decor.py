@@ -1248,9 +1248,11 @@ def ticket_dispenser():
 def facade_dressing():
     """The ministry's front at the end of the hall, as the scene raises it, its face on Z = 60.6 and its foot FRONT_LIFT
     over the road's origin: its great clock over the middle window, and a short red banner with the seal on each of the
-    pilasters beside it, hung low enough that the view of the run's start shows it whole under the HUD."""
+    pilasters beside it, hung low enough that the view of the run's start shows it whole under the HUD on a phone, and
+    high enough that a wide window's shorter view leaves it out over the top edge: 0.6 lower, its foot showed behind
+    the distance's plate there."""
     lift = FRONT_LIFT - 3
-    face = clock().scale(1.6).move(0, 9.4 + lift, -0.5)
+    face = clock().scale(1.6).move(0, 10.8 + lift, -0.5)
     # From the run's first metres the hall's beam and the mouth's portal leave the front in sight from about 9.3 to 11.9
     # over the road's origin: the banners hang between, from 11.8 to their points at 9.4.
     for x in (-4.05, 4.05):
@@ -1318,10 +1320,13 @@ def queue_displays():
     there): over the ticket machine at the queue's tail, the
     next ticket; over the green window, the number being served and the window it goes to. Returns their housings
     and their lit screens."""
-    next_ticket = ticket_mark(LED).scale(0.85).move(-0.55, 0, 0) + ticket_glyph("043", LED).scale(0.45).move(0.3, 0, 0)
-    serving = (ticket_glyph("042", LED).scale(0.5).move(-0.5, 0, 0) + arrow_mark(WHITE).scale(0.8).move(0.28, 0, 0) +
-               ticket_glyph("2", "#7CE08A").scale(0.5).move(0.75, 0, 0))
-    shown = [(25.5, number_display(next_ticket, 1.9)), (33.4, number_display(serving, 2.3))]
+    # Each screen's marks are centred on it with a seventh of a unit to spare at either end: the ticket and "043" span
+    # 1.55 on a screen 1.82 wide, the number served, the arrow and the window 1.88 on one 2.22 wide. Off centre on
+    # screens 1.62 and 2.02 wide, the ticket, the first figure and the window's touched their frames and read as cut.
+    next_ticket = ticket_mark(LED).scale(0.85).move(-0.52, 0, 0) + ticket_glyph("043", LED).scale(0.45).move(0.33, 0, 0)
+    serving = (ticket_glyph("042", LED).scale(0.5).move(-0.45, 0, 0) + arrow_mark(WHITE).scale(0.8).move(0.33, 0, 0) +
+               ticket_glyph("2", "#7CE08A").scale(0.5).move(0.8, 0, 0))
+    shown = [(25.5, number_display(next_ticket, 2.1)), (33.4, number_display(serving, 2.5))]
     return (merge(on_wall(housing, 1, z) for z, (housing, _) in shown),
             merge(on_wall(lit, 1, z) for z, (_, lit) in shown))
 

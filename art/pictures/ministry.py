@@ -385,13 +385,14 @@ def _splash():
     hall = corridor(near=.2, span=band, windows=((.3, .08), (.42, .14), (.62, .22)) + WINDOWS[1:], piers=(.25, .38, .56, .86))
     # Beside the painting, where the near walls are seen in a wide window: notices taped to the service windows' glass,
     # forms in the air as in the painting, and a dusk that deepens outwards, so that the walls read as the hall's own
-    # rather than as the same panes over and over.
+    # rather than as the same panes over and over. It fades to nothing at the painting's edges on both sides, where a
+    # last tenth of it marked the painting's edge off on the left, and the right's began half a painting further out.
     notices = ''.join(_notice(side, z0, z1) for side in (-1, 1) for z0, z1 in ((.44, .52), (.65, .76)))
     rng = random.Random(21)
     forms = ''.join(at(rng.uniform(x0, x1), rng.uniform(430, 640), shape(box(-7, -9, 14, 18, 1), CREAM, line('M-4-4H4M-4 0H4M-4 4H1', 1, SLATE), ink=1.2, shade=0),
                        r=rng.uniform(-50, 50), s=rng.uniform(1.6, 2.4)) for x0, x1 in ((WIDE[0] + 90, -70), (570, WIDE[1] - 90)) for _ in range(5))
-    dusk = linear((0, INK, .6), (.5, INK, .32), (1, INK, .06), across=True)
-    sides = (flat(box(WIDE[0], 0, -WIDE[0], 976), dusk) + at(SCREEN_WIDTH - WIDE[0] + SCREEN_WIDTH, 0, flat(box(0, 0, -WIDE[0], 976), dusk), flip=True))
+    dusk = linear((0, INK, .6), (.5, INK, .3), (1, INK, 0), across=True)
+    sides = (flat(box(WIDE[0], 0, -WIDE[0], 976), dusk) + at(SCREEN_WIDTH - WIDE[0], 0, flat(box(0, 0, -WIDE[0], 976), dusk), flip=True))
     scene = (flat(box(WIDE[0], 0, PANORAMA_WIDTH, 976), '#33495E'), rays(250, 220, 1700, 16, WHITE, .08), frame,
              at(0, 396, clip(band, hall + notices), s=scale), forms, sides)
     return scene, (at(0, 396, clip(CARD, *_endless(chased=True)), s=scale), at(250, 220, title(), s=.88))

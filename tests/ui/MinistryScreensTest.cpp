@@ -642,6 +642,48 @@ TEST(MinistryScreens, TheReportsScoreMarkerWidensToHoldItsScoreInEveryLanguage) 
     }
 }
 
+TEST(MinistryScreens, TheHubsNameTagFitsTheNameAtItsFullSizeUntilItsLongestAndThenShrinksIt) {
+    for (const std::string language : {"en", "ar"}) {
+        SCOPED_TRACE(language);
+        Playtest playtest(ministryIn(language));
+        playtest.Run("include " TARVO_PLAYTEST_PARTS "/reach_ministry_hub.play");
+        const Handle<SceneObject> tag = The<Scenes>().FindObject("NameTag");
+        ASSERT_TRUE(tag);
+        Label& name = *tag->FindDescendant("PlayerName")->Get<Label>();
+        const std::string recruit = name.Text();
+        const struct {
+            std::string shown;
+            bool fits;
+        } names[] = {{recruit, true}, {"Al", true}, {"Bartholomew Smithson", false}};
+        for (const std::string size : {"444x960", "1280x720"}) {
+            for (const auto& [shown, fits] : names) {
+                SCOPED_TRACE(size + " " + shown);
+                playtest.Run("resize " + size + "\nwait 0.2");
+                name.SetText(shown);
+                playtest.Run("wait 0.3");
+                const float width = tag->Get<UiRect>()->Size().x;
+                float letters = 0;
+                for (const Rect& line : name.LineAreas())
+                    letters = std::max(letters, line.size.x);
+                // The star's 48 units before the name and 14 after it, with up to a letter of the layout's reach past
+                // the letters' ink, or the shortest tag; the longest shrinks a longer name, of the 20 letters that a
+                // name may have, within it.
+                EXPECT_GE(width, 100);
+                EXPECT_LE(width, 200);
+                EXPECT_LE(letters, name.GetRect().Size().x + 1);
+                if (fits) {
+                    EXPECT_FLOAT_EQ(name.LaidOutSize(), name.FontSize());
+                    EXPECT_LE(width, std::max(100.f, letters + 80));
+                } else {
+                    EXPECT_FLOAT_EQ(width, 200);
+                    EXPECT_LT(name.LaidOutSize(), name.FontSize());
+                }
+            }
+        }
+        playtest.Quit();
+    }
+}
+
 TEST(MinistryScreens, TheReportsCoinsTakeEachLanguagesFormForTheirCount) {
     TestEngine game;
     const struct {

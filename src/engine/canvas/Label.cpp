@@ -162,6 +162,11 @@ Vec2 Label::NaturalSize(Vec2 size, glm::bvec2 fitted) {
     return layOut(size, fitted).extent;
 }
 
+float Label::LaidOutSize() {
+    UiRect& rect = GetRect();
+    return layOut(rect.LocalRect().size, rect.FittedSides()).size;
+}
+
 std::vector<Rect> Label::LineAreas() {
     // In ems: how far the last letter reaches past its pen, and how far letters reach under and over the baseline.
     constexpr float LAST_ADVANCE = 0.55f;

@@ -60,6 +60,8 @@ public:
     /// Where its lines of letters lie, in its rectangle's local coordinates: from the first letter to about one past
     /// the last, and from under the baseline to over the capitals. For telling whether two texts run into each other.
     std::vector<Rect> LineAreas();
+    /// The size of its letters as its rectangle lays them out now: under `FontSize` where they shrank to fit.
+    float LaidOutSize();
 
     void Describe(Fields& fields) override;
     Vec2 NaturalSize(Vec2 size, glm::bvec2 fitted) override;

@@ -10,7 +10,8 @@ namespace Tarvo {
 
 /// Widens its rectangle about its pivot to a label's lines of letters, with a margin on either side, so that a plate
 /// or a marker behind a text of any length and language holds it whole: never narrower than it was written, nor
-/// wider than `widest`.
+/// wider than `widest`. A label inside the rectangle, whose room follows it, is measured at its full size
+/// (`unshrunk`): where it had shrunk to the room it had, the rectangle grows until it need not.
 class UIFitsText final : public UIAbstractBehaviour {
 public:
     void Appear(bool) override {}
@@ -21,11 +22,13 @@ public:
     float margin = 10;
     /// In canvas units; none for no bound.
     std::optional<float> widest;
+    bool unshrunk = false;
 
     void Describe(Fields& fields) override {
         fields("text", text);
         fields("margin", margin);
         fields("widest", widest);
+        fields("unshrunk", unshrunk);
     }
     void onWake() override {
         written = rectTransform()->Size().x;
@@ -39,6 +42,14 @@ public:
         if (text)
             for (const Rect& line : text->LineAreas())
                 letters = std::max(letters, line.size.x);
+        if (unshrunk && text) {
+            // As wide as the layout reaches, which may be past the letters' ink, and a unit over, so that the label
+            // does not settle a little shrunk in a rectangle that is a hair too short.
+            UiRect& area = text->GetRect();
+            letters = std::max(letters, text->NaturalSize(area.LocalRect().size, area.FittedSides()).x);
+            if (const float size = text->LaidOutSize(); size > 0)
+                letters = letters * text->FontSize() / size + 1;
+        }
         const float width = std::max(written, letters + 2 * margin);
         return widest ? std::min(width, std::max(written, *widest)) : width;
     }
