@@ -424,4 +424,6 @@ def draw():
     picture('ministry/coin', 48, 48, "The run's coin, a gold token.", at(24, 24, coin(), s=.48))
     picture('ministry/citizen', 120, 150, 'The runner in a panic, for the game over.', at(60, 140, citizen(), s=1.1))
     picture('ministry/citizen_out', 120, 150, 'The runner cheering, for the report of a run that reached the exit.', at(60, 140, citizen(happy=True), s=1.1))
+    picture('ministry/clerk', 120, 150, 'A clerk with a form held high, in the wide hub across the hall from the citizen.',
+            at(60, 140, clerk(CLERKS[2]), s=1.1))
     picture('ministry/clerk_head', 48, 48, "A clerk's head, for the crowd's end of the run's bar.", at(24, 130, clerk(form=False), s=1.05))
