@@ -4,8 +4,8 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from kit import (Mesh, Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
-                 unit)
+from kit import (Mesh, Node, arc, ball, box, card, halo, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
+                 unit, within)
 from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, faded, mix, ramp, rgba
 from space import ATMOSPHERE
 from stage import BACKDROP_Z, SIDES, picture_unit, puffs, spot, stage
@@ -85,9 +85,10 @@ def sky(light):
 def cloud(light, x, y, size, distance):
     """A flat-bottomed heap that melts into the sky by its distance. A negative size mirrors it. It is drawn blended, with
     a rim a pixel wide that fades into the sky, so that its edge is smooth though it drifts: a solid one would have the
-    squares that it crosses smoothed again in every frame."""
+    squares that it crosses smoothed again in every frame. Its top keeps only the points that hold it within a quarter
+    pixel of its lobes, so the rim is as few strips as that allows."""
 
-    def heap(lobes, floor):
+    def heap(lobes, floor, error):
         xs = np.concatenate([arc(r, r, 0, 180, 9, (cx, 0))[:, 0] for cx, _, r in lobes])
         xs = np.unique(xs.round(2))
         tops = [max(cy + np.sqrt(max(r * r - (at - cx)**2, 0)) for cx, cy, r in lobes if abs(at - cx) <= r + 0.006) for at in xs]
@@ -95,12 +96,12 @@ def cloud(light, x, y, size, distance):
         return np.vstack([
             arc(small, small - floor, 200, 270, 3, (left, small)),
             arc(last, last - floor, 270, 340, 3, (right, last)),
-            np.column_stack([xs, tops])[::-1]
+            within(np.column_stack([xs, tops])[::-1], error)
         ])
 
     lobes = [(-1.0, 0.26, 0.26), (-0.55, 0.42, 0.38), (0.05, 0.56, 0.52), (0.66, 0.36, 0.35), (1.08, 0.21, 0.21)]
     shadow, lit = light.cloud
-    outline = heap(lobes, 0)
+    outline = heap(lobes, 0, PIXEL / abs(size) / 4)
 
     def colour_at(point):
         return ramp(point[1], (0, shadow), (0.5, lit))
@@ -266,6 +267,9 @@ def flame():
             card(tongue, WHITE).gradient("#FF7A1F", "#F0402A"))
 
 
+GLOW = "#FF6A1F"
+
+
 @model
 def farm_dusk():
     fires = [(-2.1, 4.2, 11, 0.95), (-3.3, 2.75, 9.6, 0.7), (4.2, 3.85, 14.4, 0.8), (1.7, 2.55, 9.6, 0.6)]
@@ -274,7 +278,14 @@ def farm_dusk():
              flame().scale(size * picture_unit(z)).move(*spot(x, y, z)), "unlit", spot(x, y, z))
         for i, (x, y, z, size) in enumerate(fires)
     ]
-    glows = merge(stage(glow(size * 1.7, "#FF6A1F", 0.4).move(x, y + size * 0.4), 9.2) for x, y, _, size in fires)
+    # A glow of 1.7 times the fire's size as `glow` has it, but for its faint outer ring, which fades out by 0.8 of the
+    # radius instead of at it: that ring was four fifths of the discs' pixels, all of them blended in every frame, and
+    # its last fifth added no more than 16 of 255 to a channel.
+    def fire_glow(radius):
+        return halo([(0, faded(GLOW, 0.4)), (radius * 0.45, faded(GLOW, 0.4 * 0.35)), (radius * 0.8, faded(GLOW, 0))],
+                    16)
+
+    glows = merge(stage(fire_glow(size * 1.7).move(x, y + size * 0.4), 9.2) for x, y, _, size in fires)
     billows = [(x + 0.02 * i * i + 0.09 * (-1)**i, y + size * 0.6 + i * 0.3, 0.2 + 0.035 * i) for x, y, _, size in fires[::2]
                for i in range(8)]
     smoke = puffs(billows, "#6E4470", "#8A5680",

@@ -247,6 +247,21 @@ def rounded(points, passes=2):
     return points
 
 
+def within(points, error):
+    """The fewest of an open run of points that keep the run within `error` of it, its ends kept."""
+    points = np.array(points, float)
+    if len(points) < 3:
+        return points
+    ends = points[-1] - points[0]
+    length = np.hypot(*ends)
+    away = points - points[0]
+    apart = np.abs(away[:, 0] * ends[1] - away[:, 1] * ends[0]) / length if length else np.hypot(away[:, 0], away[:, 1])
+    furthest = int(np.argmax(apart))
+    if apart[furthest] <= error:
+        return points[[0, -1]]
+    return np.vstack([within(points[:furthest + 1], error)[:-1], within(points[furthest:], error)])
+
+
 # Flat shapes, facing the camera.
 
 
