@@ -4,7 +4,7 @@ from dataclasses import dataclass
 
 import numpy as np
 
-from kit import (Mesh, Node, arc, ball, box, card, halo, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
+from kit import (Mesh, Node, arc, ball, box, card, glow, lathe, merge, model, oval, rectangle, rim, rounded, sheet, skin, slab, star,
                  unit, within)
 from palette import GRASS, HORIZON, MEDAL, NOTE, PAPER, SKY, STEEL, WHITE, faded, mix, ramp, rgba
 from space import ATMOSPHERE
@@ -278,14 +278,9 @@ def farm_dusk():
              flame().scale(size * picture_unit(z)).move(*spot(x, y, z)), "unlit", spot(x, y, z))
         for i, (x, y, z, size) in enumerate(fires)
     ]
-    # A glow of 1.7 times the fire's size as `glow` has it, but for its faint outer ring, which fades out by 0.8 of the
-    # radius instead of at it: that ring was four fifths of the discs' pixels, all of them blended in every frame, and
-    # its last fifth added no more than 16 of 255 to a channel.
-    def fire_glow(radius):
-        return halo([(0, faded(GLOW, 0.4)), (radius * 0.45, faded(GLOW, 0.4 * 0.35)), (radius * 0.8, faded(GLOW, 0))],
-                    16)
-
-    glows = merge(stage(fire_glow(size * 1.7).move(x, y + size * 0.4), 9.2) for x, y, _, size in fires)
+    # The faint outer ring fades out by 0.8 of the radius instead of at it: that ring was four fifths of the discs'
+    # pixels, all of them blended in every frame, and its last fifth added no more than 16 of 255 to a channel.
+    glows = merge(stage(glow(size * 1.7, GLOW, 0.4, reach=0.8).move(x, y + size * 0.4), 9.2) for x, y, _, size in fires)
     billows = [(x + 0.02 * i * i + 0.09 * (-1)**i, y + size * 0.6 + i * 0.3, 0.2 + 0.035 * i) for x, y, _, size in fires[::2]
                for i in range(8)]
     smoke = puffs(billows, "#6E4470", "#8A5680",

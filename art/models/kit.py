@@ -308,9 +308,10 @@ def halo(stops, sides=20):
     return skin(rows, "#FFFFFF").paint(lambda p: min(stops, key=lambda stop: abs(stop[0] - np.hypot(p[0], p[1])))[1])
 
 
-def glow(radius, colour, strength=1, sides=16):
-    return halo([(0, faded(colour, strength)), (radius * 0.45, faded(colour, strength * 0.35)), (radius, faded(colour, 0))],
-                sides)
+def glow(radius, colour, strength=1, sides=16, reach=1):
+    """A disc that fades out from its middle, to nothing at `reach` of its radius."""
+    return halo([(0, faded(colour, strength)), (radius * 0.45, faded(colour, strength * 0.35)),
+                 (radius * reach, faded(colour, 0))], sides)
 
 
 # Solids.
