@@ -350,7 +350,7 @@ TEST_F(Drawing, FogAndBendDoNothingUntilTheirGlobalsAreSet) {
     EXPECT_THAT(pixel(50, 12), Looks(RED));
 }
 
-TEST_F(Drawing, TheRoadsOwnShaderDrawsItsPictureAsTheGeneralUnlitOneDoesUnderFogAndBend) {
+TEST_F(Drawing, TheRoadsOwnShaderWorksOutTheFloorThatTheGeneralUnlitOneReadsFromItsPictureUnderFogAndBend) {
     // Fog that deepens with distance and below a height, and a bend both ways, so that every pixel differs.
     ShaderGlobals().SetColor("_FogColor", Color(0.2f, 0.6f, 0.3f, 1));
     ShaderGlobals().SetFloat("_FogStrength", 0.8f);
@@ -364,19 +364,32 @@ TEST_F(Drawing, TheRoadsOwnShaderDrawsItsPictureAsTheGeneralUnlitOneDoesUnderFog
     ShaderGlobals().SetInt("_BendDirectionZ", 1);
     ShaderGlobals().SetInt("_BendDirectionX", 1);
     ShaderGlobals().SetFloat("_BendCurving", 0.5f);
-    const auto floor = addShape(R"("mesh": "quad", "properties": {"_Color": "#F0D8C0", "_MainTexOffset": [0.09, 0.12],
-        "_MainTexScale": [0.25, 0.25]})",
-                                {0.1f, 0, 1});
-    floor->texture = The<Assets>().Load<Texture>("pictures/road/ministry").Get();
-    std::vector<Image> pictures;
-    for (const char* shader : {"Unlit", "Road"}) {
-        floor->OwnMaterial()->SetShader(Shader::Find(fmt::format("Custom/3D/{}", shader)));
-        graphics.Draw();
-        pictures.push_back(graphics.ReadPicture());
+    // Where the quad lies in the atlas: half the floor across and a whole half tile along, of either half, as the
+    // mesher gives a ring's quad; then the carpet's lozenge and the chequer beside it, close up.
+    const std::pair<Vec2, Vec2> places[] = {{{0.09375f, 0.122f}, {0.125f, 0.164f}},
+                                            {{0.21875f, 0.286f}, {0.125f, 0.166f}},
+                                            {{0.19f, 0.122f}, {0.06f, 0.082f}}};
+    for (const auto& [offset, scale] : places) {
+        const auto floor = addShape(fmt::format(R"("mesh": "quad", "properties": {{"_Color": "#F0D8C0",
+            "_MainTexOffset": [{}, {}], "_MainTexScale": [{}, {}]}})",
+                                                offset.x, offset.y, scale.x, scale.y),
+                                    {0.1f, 0, 1});
+        floor->texture = The<Assets>().Load<Texture>("pictures/road/ministry").Get();
+        std::vector<Image> pictures;
+        for (const char* shader : {"Unlit", "Road"}) {
+            floor->OwnMaterial()->SetShader(Shader::Find(fmt::format("Custom/3D/{}", shader)));
+            graphics.Draw();
+            pictures.push_back(graphics.ReadPicture());
+        }
+        // The marble's veins and the edges' exact shares aside, the two agree within a few levels.
+        int far = 0;
+        for (size_t i = 0; i < pictures[0].pixels.size(); ++i)
+            far += std::abs(pictures[0].pixels[i] - pictures[1].pixels[i]) > 24;
+        EXPECT_LT(far, static_cast<int>(pictures[0].pixels.size() / 30)) << offset.x << " " << offset.y;
+        EXPECT_THAT(pictures[1].At(50, 50), testing::Not(Looks(BLUE)));
+        floor->Owner().Destroy();
+        game.RunFrames(1);
     }
-    EXPECT_THAT(pictures[1].At(50, 20), testing::Not(Looks(pictures[1].At(50, 80))));
-    EXPECT_THAT(pictures[1].At(50, 50), testing::Not(Looks(BLUE)));
-    EXPECT_EQ(pictures[0].pixels, pictures[1].pixels);
 }
 
 TEST_F(Drawing, FoggedToonShapesSinkIntoTheFogOutlineAndAllAndThePlainOnesDoNot) {
