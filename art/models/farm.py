@@ -260,11 +260,25 @@ def farm_day():
     return farm(MORNING)
 
 
-def flame():
+# The most that a flame's flicker (templates/world/Flame) scales it by.
+FLICKER = 1.14
+
+
+def flame(size):
+    """Three cards of one tongue, each rounded and then kept to the fewest of its points that hold it within a quarter
+    pixel where the flame of that size flickers largest: it is drawn anew in every frame, and its squares smoothed
+    again, so its cost is its triangles."""
     tongue = rounded([(0, -0.08), (0.42, 0), (0.5, 0.42), (0.36, 0.8), (0.36, 0.8), (0.24, 0.52), (0.16, 0.9), (-0.04, 1.3),
                       (-0.04, 1.3), (-0.08, 0.85), (-0.24, 0.6), (-0.36, 0.88), (-0.36, 0.88), (-0.52, 0.4), (-0.4, 0)], 2)
-    return (card(tongue * 0.42, "#FFF3A8", -0.04) + card(tongue * 0.72, WHITE, -0.02).gradient(NOTE, "#FFA21F") +
-            card(tongue, WHITE).gradient("#FF7A1F", "#F0402A"))
+    loop = np.vstack([tongue, tongue[:1]])
+    half = len(tongue) // 2
+
+    def trimmed(scale):
+        error = PIXEL / (size * scale * FLICKER) / 4
+        return np.vstack([within(loop[:half + 1], error)[:-1], within(loop[half:], error)[:-1]]) * scale
+
+    return (card(trimmed(0.42), "#FFF3A8", -0.04) + card(trimmed(0.72), WHITE, -0.02).gradient(NOTE, "#FFA21F") +
+            card(trimmed(1), WHITE).gradient("#FF7A1F", "#F0402A"))
 
 
 GLOW = "#FF6A1F"
@@ -275,7 +289,7 @@ def farm_dusk():
     fires = [(-2.1, 4.2, 11, 0.95), (-3.3, 2.75, 9.6, 0.7), (4.2, 3.85, 14.4, 0.8), (1.7, 2.55, 9.6, 0.6)]
     flames = [
         Node(f"Fire{i}",
-             flame().scale(size * picture_unit(z)).move(*spot(x, y, z)), "unlit", spot(x, y, z))
+             flame(size).scale(size * picture_unit(z)).move(*spot(x, y, z)), "unlit", spot(x, y, z))
         for i, (x, y, z, size) in enumerate(fires)
     ]
     # The faint outer ring fades out by 0.8 of the radius instead of at it: that ring was four fifths of the discs'
