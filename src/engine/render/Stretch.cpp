@@ -243,9 +243,20 @@ struct TwistWeights {
     std::vector<Lanes> ofBc;
 };
 
+/// What depends on the sizes alone, kept from one call to the next on each thread, as the same picture is stretched
+/// onto the same screen frame after frame.
+struct Prepared {
+    glm::ivec2 sourceSize{-1};
+    glm::ivec2 targetSize{-1};
+    Columns columns;
+    std::array<TwistWeights, 8> weights;
+    size_t nextWeights = 0;
+};
+
 void stretchRows(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
                  std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout, int firstRow,
-                 int endRow, const Columns& columns) {
+                 int endRow, Prepared& prepared) {
+    const Columns& columns = prepared.columns;
     // The target's channels, from the source's.
     const bool isSwapped = sourceLayout.isBgra != targetLayout.isBgra;
     const size_t sourceRowBytes = static_cast<size_t>(sourceSize.x) * 4;
@@ -275,8 +286,8 @@ void stretchRows(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, Pi
     std::vector<std::int16_t> squares(rowLanes * 2);
     std::vector<Lanes> alongAd(groups);
     std::vector<Lanes> alongBc(groups);
-    std::array<TwistWeights, 8> weights;
-    size_t nextWeights = 0;
+    std::array<TwistWeights, 8>& weights = prepared.weights;
+    size_t& nextWeights = prepared.nextWeights;
     int rowsAt = -1;
     for (int y = std::max(firstRow, 0); y < std::min(endRow, targetSize.y); ++y) {
         const Place row = placeOf(y, targetSize.y, sourceSize.y);
@@ -314,21 +325,25 @@ void Stretch(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelL
              int endRow) {
     if (sourceSize.x < 1 || sourceSize.y < 1 || targetSize.x < 1 || targetSize.y < 1)
         return;
-    Columns columns;
-    const int groups = (targetSize.x + 3) / 4;
-    columns.corners.resize(static_cast<size_t>(groups) * 4);
-    columns.alongs.resize(static_cast<size_t>(groups));
-    columns.rests.resize(static_cast<size_t>(groups));
-    for (int x = 0; x < groups * 4; ++x) {
-        const Place column = placeOf(std::min(x, targetSize.x - 1), targetSize.x, sourceSize.x);
-        const auto group = static_cast<size_t>(x / 4);
-        columns.corners[static_cast<size_t>(x)] = column.corner;
-        for (int channel = 0; channel < 4; ++channel) {
-            columns.alongs[group][x % 4 * 4 + channel] = column.along;
-            columns.rests[group][x % 4 * 4 + channel] = column.rest;
+    thread_local Prepared prepared;
+    if (prepared.sourceSize != sourceSize || prepared.targetSize != targetSize) {
+        prepared = {.sourceSize = sourceSize, .targetSize = targetSize};
+        Columns& columns = prepared.columns;
+        const int groups = (targetSize.x + 3) / 4;
+        columns.corners.resize(static_cast<size_t>(groups) * 4);
+        columns.alongs.resize(static_cast<size_t>(groups));
+        columns.rests.resize(static_cast<size_t>(groups));
+        for (int x = 0; x < groups * 4; ++x) {
+            const Place column = placeOf(std::min(x, targetSize.x - 1), targetSize.x, sourceSize.x);
+            const auto group = static_cast<size_t>(x / 4);
+            columns.corners[static_cast<size_t>(x)] = column.corner;
+            for (int channel = 0; channel < 4; ++channel) {
+                columns.alongs[group][x % 4 * 4 + channel] = column.along;
+                columns.rests[group][x % 4 * 4 + channel] = column.rest;
+            }
         }
     }
-    stretchRows(source, sourceSize, sourceLayout, target, targetSize, targetLayout, firstRow, endRow, columns);
+    stretchRows(source, sourceSize, sourceLayout, target, targetSize, targetLayout, firstRow, endRow, prepared);
 }
 
 namespace {

@@ -127,6 +127,7 @@ std::unique_ptr<SceneObject> SceneObject::detach() {
 
 void SceneObject::moveTo(SceneObject* newParent, Scene& newScene) {
     std::unique_ptr<SceneObject> self = detach();
+    ++moves;
     parent = newParent;
     scene = &newScene;
     siblings().push_back(std::move(self));

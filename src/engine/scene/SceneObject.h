@@ -52,6 +52,9 @@ public:
     void KeepAcrossLoads();
     /// True for the object itself too.
     bool IsInside(const SceneObject& ancestor) const;
+    /// Counts every change of any object's parent, so that what remembers a chain of ancestors need not walk it again
+    /// while this stays the same.
+    static std::uint64_t Moves() { return moves; }
 
     /// Do not re-parent or reorder them while walking this.
     std::span<const std::unique_ptr<SceneObject>> Children() const { return children; }
@@ -204,6 +207,8 @@ private:
     void moveTo(SceneObject* newParent, Scene& newScene);
     Component& attach(const ComponentType& type);
     static void wake(Component& component);
+
+    static inline std::uint64_t moves = 0;
 
     std::string name;
     std::string tag;

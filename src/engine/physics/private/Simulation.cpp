@@ -105,10 +105,17 @@ void Simulation::readColliders() {
     }
 }
 
-// Searching components is slow, and walking up the tree is not: it searches again only when that walk has changed.
+// Searching components is slow, and walking up the tree is not: it searches again only when that walk has changed. Nor
+// is the walk free, a step from one object to another in memory for each ancestor of each collider: it is taken only
+// once some object has moved in the tree.
 void Simulation::findBody(Entry& entry) const {
+    if (entry.bodiesVersion != bodiesVersion)
+        entry.moves.reset();
+    if (entry.moves == SceneObject::Moves())
+        return;
     const SceneObject* object = &entry.collider->Owner();
     const auto isNextAncestor = [&](const SceneObject* known) { return (object = object->Parent()) == known; };
+    entry.moves = SceneObject::Moves();
     if (entry.bodiesVersion == bodiesVersion && std::ranges::all_of(entry.ancestors, isNextAncestor))
         return;
 

@@ -32,6 +32,8 @@ private:
         /// The ancestors that were passed in the search for the body, and the body list's version at the time.
         std::vector<const SceneObject*> ancestors;
         std::uint64_t bodiesVersion = 0;
+        /// SceneObject::Moves when the ancestors were last walked.
+        std::optional<std::uint64_t> moves;
 
         // The rest is renewed by each step.
         int layer = 0;
