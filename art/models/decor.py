@@ -1032,7 +1032,9 @@ def wall_arc_column_stone():
         # Green marble between pale stones: in stone alone the ring faded into the fog of the room's colour.
         voussoirs.append(slab([inner[1], inner[0], outer[1], outer[0]], 1.6, GREEN_MARBLE if i % 2 else MARBLE))
     keystone = slab([(-0.6, 11.8), (0.6, 11.8), (0.8, 13.4), (-0.8, 13.4)], 1.8, BRASS)
-    return [Node("Arch", against_faces_dropped(columns + merge(voussoirs) + keystone), "toon")]
+    arch = against_faces_dropped(columns + merge(voussoirs) + keystone)
+    assert np.all(np.abs(arch.normals - arch.normals[:, :1]) < 1e-6), "the arch has rounded triangles"
+    return [Node("Arch", arch, "toon_flat")]
 
 
 @model(folder=FOLDER, lighter=True)
