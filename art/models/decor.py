@@ -22,12 +22,26 @@ WAINSCOT = "#2F7A62"
 GLASS = "#9FD8F0"
 
 
-def decor(name, mesh, from_behind=False):
+def decor(name, mesh, from_behind=False, flat=None):
     """A node of decor beside the road, built facing -Z and turned round, without the faces that no view from the
     road meets: those turned straight back, within a metre of its front (the road and the camera stay further off),
     and those that lie on a face of another of its solids. `from_behind` keeps the backs for what may be seen from
-    its far side. Bottoms stay: the run's scene raises a facade over the end of the start, where they are seen."""
-    return [Node(name, (against_faces_dropped(mesh) if from_behind else seen_from_road(mesh)).turn(y=180), "toon")]
+    its far side. Bottoms stay: the run's scene raises a facade over the end of the start, where they are seen.
+
+    `flat` draws its flat triangles, one normal at all three corners, in `toon_flat`, which lights each whole at its
+    corners: "all" for a model of flat triangles only, "apart" for one whose rounded triangles, in every copy, are
+    many enough to be joined on their own, as a node `<name>Round` in plain `toon`. A model whose copies would split
+    otherwise stays whole in `toon`, since a copy takes the place of the node of its name, in the full model's look."""
+    mesh = (against_faces_dropped(mesh) if from_behind else seen_from_road(mesh)).turn(y=180)
+    if flat is None:
+        return [Node(name, mesh, "toon")]
+    alike = np.all(np.abs(mesh.normals - mesh.normals[:, :1]) < 1e-6, axis=(1, 2))
+    if flat == "all":
+        assert alike.all(), f"{name} has rounded triangles"
+        return [Node(name, mesh, "toon_flat")]
+    assert flat == "apart" and alike.any() and not alike.all(), f"{name} has no flat and rounded triangles to part"
+    return [Node(name, Mesh(mesh.points[alike], mesh.normals[alike], mesh.colours[alike]), "toon_flat"),
+            Node(name + "Round", Mesh(mesh.points[~alike], mesh.normals[~alike], mesh.colours[~alike]), "toon")]
 
 
 def seen_from_road(mesh):
@@ -206,7 +220,7 @@ def bloc_building_small():
     """DE_1_0: a bay of the ministry's wall, 12 long and 8 high, with two windows."""
     shape = wall(12, 8) + pilaster(-5.6, 8) + pilaster(5.6, 8) + window_shape(2.4, 3.4, 3).move(-2.8, 0, 0) + window_shape(
         2.4, 3.4, 3).move(2.8, 0, 0)
-    return decor("Building", shape)
+    return decor("Building", shape, flat="all")
 
 
 def end_bays(half, height, colour=PLASTER):
@@ -286,7 +300,7 @@ def bloc_casiers():
         cabinet(1.96, 4.4, 1.0, LOCKER_COLOURS[i % 4], rows=1 + (i % 3), columns=1, flat_drawers=True).move(-5 + i * 2, 0, 0.5)
         for i in range(6))
     shape += merge(carton(1.2, 0.7).move(x, 4.4, 0.5) for x in (-4, 1.5)) + papers(1, 0.5, 0.7, 3).move(4, 4.4, 0.5)
-    return decor("Lockers", shape)
+    return decor("Lockers", shape, flat="all")
 
 
 def carton(width, height, colour=CARDBOARD):
@@ -681,7 +695,7 @@ def wall_seda():
         if not farthest():
             shape += merge(
                 ball(0.12, BRASS, *((4, 2) if far else (6, 3))).move(x + s * 2.35, 7.65, -0.4) for s in (-1, 1))
-    return decor("Wall", shape)
+    return decor("Wall", shape, flat="apart")
 
 
 @model(folder=FOLDER, lighter=True)
@@ -702,11 +716,11 @@ def wall_simple_pattern():
         shape += card(rectangle(x - 0.8, 3.4, x + 0.8, 5.8), GREEN_MARBLE, -0.13)
         shape += card(star(0.5, 0.2, 4), BRASS, -0.14).move(x, 4.6, 0)
     if lighter():
-        return decor("Wall", shape)
+        return decor("Wall", shape, flat="all")
     # The paper's small stars are a dozen pixels across at most: diamonds, of two triangles, read as the same.
     shape += merge(
         card(oval(0.07, 0.12, 4), BRASS, -0.02).move(x + 0.4, y, 0) for x in np.arange(-5.8, 5.6, 0.8) for y in (3, 5))
-    return decor("Wall", shape)
+    return decor("Wall", shape, flat="all")
 
 
 @model(folder=FOLDER, lighter=True)
@@ -718,7 +732,7 @@ def door():
 @model(folder=FOLDER)
 def window():
     """DE_1_15: a tall arched window, 2.4 wide, on a short bit of wall."""
-    return decor("Window", wall(4, 7) + window_shape(2.2, 3.6, 2.2))
+    return decor("Window", wall(4, 7) + window_shape(2.2, 3.6, 2.2), flat="all")
 
 
 @model(folder=FOLDER)
@@ -729,7 +743,7 @@ def carpets():
                   card([(0, 1.5), (1, 2.7), (0, 3.9), (-1, 2.7)], trim, -0.25) +
                   card(oval(0.3, sides=8, at=(0, 2.7)), colour, -0.26)).move(x, 0, 0)
                  for x, colour, trim in ((-1.6, CARPET, BRASS), (1.6, "#3D8BE0", WHITE)))
-    return decor("Carpets", rail + rugs)
+    return decor("Carpets", rail + rugs, flat="all")
 
 
 def poster():
@@ -752,7 +766,7 @@ def poster():
 def poster01():
     """DE_1_17: a poster of the ministry, 2 wide and 2.8 high, its foot 1.5 above the floor: a clerk points, a stamp
     says yes."""
-    return decor("Poster", poster())
+    return decor("Poster", poster(), flat="all")
 
 
 @model(folder=FOLDER, lighter=True)
@@ -897,7 +911,7 @@ def bloc_horizontal():
     body = block(-6, 0, -1.2, 6, 1.2, 0, WOOD) + block(-6.1, 1.2, -1.3, 6.1, 1.4, 0.02, DARK_WOOD)
     panels = merge(card(rectangle(x - 0.8, 0.2, x + 0.8, 1.0), mix(WOOD, WHITE, 0.2), -1.21) for x in np.arange(-5, 5.1, 2))
     files = merge(papers(0.6, 0.3 + 0.1 * (i % 3), 0.5, i).move(x, 1.4, -0.6) for i, x in enumerate((-4.5, -1, 2.5, 5)))
-    return decor("Counter", body + panels + files)
+    return decor("Counter", body + panels + files, flat="all")
 
 
 @model(folder=FOLDER, lighter=True)
@@ -959,7 +973,7 @@ def building_modules_1():
 @model(folder=FOLDER, lighter=True)
 def building_modules_2():
     """DE_1_32: a bay with a tall window."""
-    return decor("Module", module(2))
+    return decor("Module", module(2), flat="all")
 
 
 @model(folder=FOLDER, lighter=True)
@@ -971,7 +985,7 @@ def building_modules_3():
 @model(folder=FOLDER, lighter=True)
 def building_modules_4():
     """DE_1_34: a bay with a cabinet of drawers."""
-    return decor("Module", module(4))
+    return decor("Module", module(4), flat="all")
 
 
 @model(folder=FOLDER, lighter=True)
@@ -1018,7 +1032,9 @@ def wall_arc_column_stone():
         # Green marble between pale stones: in stone alone the ring faded into the fog of the room's colour.
         voussoirs.append(slab([inner[1], inner[0], outer[1], outer[0]], 1.6, GREEN_MARBLE if i % 2 else MARBLE))
     keystone = slab([(-0.6, 11.8), (0.6, 11.8), (0.8, 13.4), (-0.8, 13.4)], 1.8, BRASS)
-    return [Node("Arch", against_faces_dropped(columns + merge(voussoirs) + keystone), "toon")]
+    arch = against_faces_dropped(columns + merge(voussoirs) + keystone)
+    assert np.all(np.abs(arch.normals - arch.normals[:, :1]) < 1e-6), "the arch has rounded triangles"
+    return [Node("Arch", arch, "toon_flat")]
 
 
 @model(folder=FOLDER, lighter=True)
@@ -1054,7 +1070,8 @@ def casier():
     return decor(
         "Locker",
         cabinet(1, 2.6, 0.7, LOCKER_COLOURS[0], rows=1, flat_drawers=True).move(0, 0, 0.35) +
-        merge(card(rectangle(-0.3, y, 0.3, y + 0.04), INK, -0.01) for y in (2.1, 2.2, 2.3)))
+        merge(card(rectangle(-0.3, y, 0.3, y + 0.04), INK, -0.01) for y in (2.1, 2.2, 2.3)),
+        flat="all")
 
 
 @model(folder=FOLDER, lighter=True)

@@ -24,12 +24,22 @@ const vec3 SHADOW = vec3(0.73, 0.73, 0.85);
 const float RIM = 0.07;
 const float ALARM_WIDTH = 0.04;
 
+#if defined(FLAT) && !defined(TEXTURED)
+// For meshes whose every triangle has one normal at its three corners: each is lit alike all over, so the vertex
+// stage works out the colour whole and the fragment stage only writes it.
+#define WHOLE_COLOUR
+varying vec4 vColor;
+vec4 vShadow;
+vec4 vToLight;
+vec2 vLight;
+#else
 // The colour is linear in how lit a pixel is, so the vertex stage works out both ends and the fragment stage only
 // clamps and adds: in shadow, the step up to the light (rgb) and the rim's share of it (a).
 varying vec4 vShadow;
 varying vec4 vToLight;
 // How lit and how much on the rim. Both overshoot: clamping them per pixel gives a crisp edge between the tones.
 varying vec2 vLight;
+#endif
 #ifdef TEXTURED
 // The flash, glow and pulse, which a texture's alpha covers too; 1 in w outside the outline.
 varying vec4 vBrightness;
@@ -77,6 +87,15 @@ void main() {
     vToLight *= 1.0 - fog;
 #endif
 #endif
+#ifdef WHOLE_COLOUR
+    vec2 light = clamp(vLight, 0.0, 1.0);
+    vColor = vec4(vShadow.rgb + light.x * vToLight.rgb + light.x * light.y * vToLight.a, vShadow.a);
+#endif
+}
+#else
+#ifdef WHOLE_COLOUR
+void main() {
+    oColor = vColor;
 }
 #else
 void main() {
@@ -92,4 +111,5 @@ void main() {
     oColor = vec4(lit + light.x * light.y * vToLight.a, vShadow.a);
 #endif
 }
+#endif
 #endif

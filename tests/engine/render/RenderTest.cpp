@@ -414,6 +414,35 @@ TEST_F(Drawing, FoggedToonShapesSinkIntoTheFogOutlineAndAllAndThePlainOnesDoNot)
     }
 }
 
+TEST_F(Drawing, TheFlatToonLightsAFlatFaceAsTheToonDoesInLightShadowRimAndFog) {
+    ShaderGlobals().SetColor("_FogColor", GREEN.ToColor());
+    ShaderGlobals().SetFloat("_FadeDist", 10);
+    // A quad lit, in shadow, on the rim and partly on it, in no fog and then halfway into one.
+    const std::tuple<Vec3, float> cases[] = {{{0, 0, 0}, 0},    {{0, -60, 0}, 0},  {{0, 78, 0}, 0},
+                                             {{60, 60, 0}, 0},  {{0, 0, 0}, 0.5f}, {{0, -60, 0}, 0.5f},
+                                             {{0, 78, 0}, 0.5f}};
+    for (const auto& [turn, fog] : cases) {
+        ShaderGlobals().SetFloat("_FogStrength", fog);
+        std::vector<Rgba> seen;
+        for (const char* shader : {"toon_fogged", "toon_flat_fogged"}) {
+            const auto shape = addShape(fmt::format(R"("mesh": "quad", "material": {{"shader": "shaders/{}"}},
+                "properties": {{"_Color": "#C08A50"}})",
+                                                    shader),
+                                        {0, 0, 5});
+            shape->Owner().SetLocalEuler(turn);
+            seen.push_back(pixel());
+            shape->Owner().Destroy();
+            game.RunFrames();
+        }
+        EXPECT_LE(std::max({std::abs(seen[0].r - seen[1].r), std::abs(seen[0].g - seen[1].g),
+                            std::abs(seen[0].b - seen[1].b)}),
+                  1)
+            << turn.x << " " << turn.y << " " << fog;
+        EXPECT_THAT(seen[0], testing::Not(Looks(BLUE))) << turn.x << " " << turn.y;
+    }
+    ShaderGlobals().SetFloat("_FogStrength", 0);
+}
+
 TEST_F(Drawing, WhatLiesWhollyInAWholeFogOfTheBackgroundsColourIsLeftOutAndTheRestIsDrawn) {
     // The fog is measured from the world's middle, and is whole from 10 on; the ball is a unit across.
     ShaderGlobals().SetFloat("_FadeDist", 10);
@@ -437,8 +466,11 @@ TEST_F(Drawing, FoggedToonShapesBendAsTheRoadDoesAndAreDrawnWhereTheBendBringsTh
     ShaderGlobals().SetVector("_RefForward", {0, 0, 1, 0});
     ShaderGlobals().SetFloat("_BendAttenuationZ", 0.75f);
     ShaderGlobals().SetInt("_BendDirectionZ", 1);
-    const std::pair<const char*, Rgba> cases[] = {
-        {"Custom/3D/Road", RED}, {"toon_fogged", RED}, {"toon_outlined_fogged", RED}, {"toon", BLUE}};
+    const std::pair<const char*, Rgba> cases[] = {{"Custom/3D/Road", RED},
+                                                  {"toon_fogged", RED},
+                                                  {"toon_outlined_fogged", RED},
+                                                  {"toon_flat_fogged", RED},
+                                                  {"toon", BLUE}};
     for (const auto& [shader, wanted] : cases) {
         const auto shape = addShape(fmt::format(R"("mesh": "quad", "material": {{"shader": "shaders/{}"}},
             "properties": {{"_Color": "#FF0000", "_OutlineWidth": 0}})",
