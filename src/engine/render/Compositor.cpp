@@ -460,18 +460,17 @@ bool Compositor::showFromStillLayer(const Camera& camera) {
     scenePass.DrawItems([&](const ScenePass::Item& item) { return isSolid(item) && !isHeld(item); });
     scenePass.StopNotingFootprints();
     stillLayer.FindChanges(scenePass);
-    // The composed picture is kept from frame to frame: only what the last frame smoothed again or blended over is
-    // copied back from the smoothed layer. A shaken view copies all of it.
-    composed.BindForScreen(device, viewport.width, viewport.height, &scene);
+    bindComposed();
+    stillLayer.CopySmoothedInto(composed);
     const std::span<const PixelRect> changes = stillLayer.ChangedAreas();
-    stillLayer.RestoreSmoothedInto(composed, composedShift != glm::ivec2(0));
     for (const PixelRect& area : changes)
         device.stats.resmoothedPixels += area.width * area.height;
     smoothOnProcessor(scene, composed, changes);
-    // Nor is what blends there drawn, such as a cloud that drifts behind a paper.
-    scenePass.NoteFootprints({viewport.width, viewport.height}, hidden && !hidden->IsEmpty() ? hidden : nullptr);
+    // Nor is what blends there, such as a cloud that drifts behind a paper. Without such squares, as in a fight, its
+    // footprints would only cost the main thread.
+    if (hidden && !hidden->IsEmpty())
+        scenePass.NoteFootprints({viewport.width, viewport.height}, hidden);
     showComposed();
-    stillLayer.NoteComposed(scenePass);
     scenePass.StopNotingFootprints();
     // What is drawn over the smoothed picture shares the scene's depth, and where it writes depth the scene no longer
     // holds the layer.
@@ -565,8 +564,6 @@ RenderTarget& Compositor::bindScene(const Camera& camera) {
 }
 
 void Compositor::bindComposed() {
-    // Whatever is drawn into it now, it no longer holds the smoothed layer.
-    stillLayer.ForgetComposed();
     composed.BindForScreen(device, viewport.width, viewport.height, &scene);
 }
 

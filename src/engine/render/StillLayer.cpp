@@ -26,8 +26,6 @@ constexpr int RESTLESS_STIRS = 2;
 constexpr int REFRESH_FRAMES = 60;
 /// The side of the squares whose edges are smoothed again, in pixels.
 constexpr int TILE = 8;
-/// Past this share of the picture, the squares to copy back go in one copy of all of it.
-constexpr float MOST_RESTORED_SHARE = 0.6f;
 constexpr PropertyId TIME = "_Time";
 
 } // namespace
@@ -108,7 +106,6 @@ void StillLayer::Drop() {
     held.clear();
     isStale = true;
     isSceneLayered = false;
-    isComposedLayered = false;
 }
 
 void StillLayer::Release() {
@@ -158,40 +155,6 @@ void StillLayer::FindChanges(const ScenePass& pass) {
     drawnTiles = changedTiles;
     if (std::exchange(isHiddenFound, false))
         changedTiles.Unmark(hiddenTiles);
-}
-
-void StillLayer::RestoreSmoothedInto(const RenderTarget& composed, bool isWhole) {
-    if (isWhole || !isComposedLayered) {
-        smoothed.CopyInto(composed);
-        return;
-    }
-    // The squares smoothed again are replaced whole, and the rest of the picture holds the layer already.
-    restoredTiles = composedTiles;
-    restoredTiles.Unmark(changedTiles);
-    const std::span<const PixelRect> areas = restoredTiles.Areas();
-    std::int64_t pixels = 0;
-    for (const PixelRect& area : areas)
-        pixels += static_cast<std::int64_t>(area.width) * area.height;
-    if (static_cast<float>(pixels) > MOST_RESTORED_SHARE * static_cast<float>(size.x) * static_cast<float>(size.y)) {
-        smoothed.CopyInto(composed);
-        return;
-    }
-    glBindFramebuffer(GL_READ_FRAMEBUFFER, smoothed.Framebuffer());
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, composed.Framebuffer());
-    for (const PixelRect& area : areas) {
-        const int right = area.x + area.width;
-        const int top = area.y + area.height;
-        glBlitFramebuffer(area.x, area.y, right, top, area.x, area.y, right, top, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-    }
-    glBindFramebuffer(GL_FRAMEBUFFER, composed.Framebuffer());
-}
-
-void StillLayer::NoteComposed(const ScenePass& pass) {
-    // The squares smoothed again, and those left as they were under the overlay's opaque pictures.
-    composedTiles = drawnTiles;
-    for (const PixelRect& area : pass.Footprints())
-        composedTiles.Mark(area);
-    isComposedLayered = true;
 }
 
 const TileMask& StillLayer::FindHidden(const OverlayRecording& overlay, glm::ivec2 offset) {

@@ -31,7 +31,6 @@ public:
     void MarkDrawn() {
         isStale = false;
         isSceneLayered = false;
-        isComposedLayered = false;
     }
 
     void BindRawTarget(Device& device);
@@ -49,15 +48,6 @@ public:
     void ForgetScene() { isSceneLayered = false; }
     /// Copies the smoothed layer into a target of the screen's kind (RenderTarget::BindForScreen), which stays bound.
     void CopySmoothedInto(const RenderTarget& target) const { smoothed.CopyInto(target); }
-    /// Since FindChanges: makes the composed picture hold the smoothed layer but for the squares that this frame
-    /// smooths again (ChangedAreas), which it replaces whole. Where the picture still holds what the layer's last frame
-    /// made of it, only the squares that that frame changed are copied, else all of it. It stays bound.
-    void RestoreSmoothedInto(const RenderTarget& composed, bool isWhole);
-    /// After what blends was drawn over the composed picture, its footprints noted: where the picture now differs from
-    /// the smoothed layer, for the next RestoreSmoothedInto.
-    void NoteComposed(const ScenePass& pass);
-    /// The composed picture no longer holds what the layer's last frame made of it, as when it was drawn otherwise.
-    void ForgetComposed() { isComposedLayered = false; }
 
     /// Marks the squares that the items drawn since the pass began to note their footprints may have changed.
     /// Since FindHidden, leaves out the squares that it found.
@@ -134,13 +124,8 @@ private:
     /// The squares that the moving items drew over, the hidden ones too: where the scene differs from the layer.
     TileMask drawnTiles;
     TileMask hiddenTiles;
-    /// Where the composed picture differs from the smoothed layer, and of those the squares to copy back this frame.
-    TileMask composedTiles;
-    TileMask restoredTiles;
     /// The scene's framebuffer holds the layer but for `drawnTiles`.
     bool isSceneLayered = false;
-    /// The composed picture holds the smoothed layer but for `composedTiles`.
-    bool isComposedLayered = false;
     bool isHiddenFound = false;
     bool isStale = false;
     int framesSinceDrawn = 0;
