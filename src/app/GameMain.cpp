@@ -6,6 +6,7 @@
 #include "engine/host/Desktop.h"
 #include "engine/host/FramePacer.h"
 #include "engine/host/Window.h"
+#include "engine/render/Graphics.h"
 #include "platform/storage/DataFolder.h"
 
 #include <CLI/CLI.hpp>
@@ -39,7 +40,7 @@ void connectToDesktop(PlatformOptions& platform, const std::optional<Window>& wi
     std::_Exit(EXIT_FAILURE);
 }
 
-int play(GameOptions options, const WindowOptions& windowOptions) {
+int play(GameOptions options, WindowOptions windowOptions) {
     // Made after the game, which meanwhile decodes the loading screen's painting, as the driver loads.
     std::optional<Window> made;
     connectToDesktop(options.platform, made);
@@ -47,6 +48,7 @@ int play(GameOptions options, const WindowOptions& windowOptions) {
     options.isDrawn = true;
 
     Game game(std::move(options));
+    windowOptions.rasteriserThreads = DriverSettings::Read().rasteriserThreads;
     // A game that has no window ends before it could save.
     Window& window = [&]() -> Window& {
         try {

@@ -358,7 +358,8 @@ void Playtest::Resize(Screen screen) {
 void Playtest::startDrawing() {
     if (context)
         return;
-    context = std::make_unique<HeadlessContext>(surface.width, surface.height);
+    context =
+        std::make_unique<HeadlessContext>(surface.width, surface.height, DriverSettings::Read().rasteriserThreads);
     The<Graphics>().Attach();
     The<Graphics>().SetViewport(Letterbox(surface.width, surface.height), glm::ivec2(surface.width, surface.height));
 }

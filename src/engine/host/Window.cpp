@@ -83,13 +83,13 @@ glm::ivec2 drawableSize(SDL_Window* window) {
 
 } // namespace
 
-Window::Video::Video() {
+Window::Video::Video(std::optional<int> rasteriserThreads) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     // Left to itself the library falls back on a driver that shows nothing.
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
                             SDL_HINT_DEFAULT);
-    Graphics::PrepareDriver();
+    Graphics::PrepareDriver(rasteriserThreads);
     if (SDL_Init(SDL_INIT_VIDEO) != 0)
         fail("There is no display to open a window on");
 }
@@ -99,7 +99,7 @@ Window::Video::~Video() {
 }
 
 Window::Window(const WindowOptions& options)
-    : window(createWindow(options), SDL_DestroyWindow),
+    : video(options.rasteriserThreads), window(createWindow(options), SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), SDL_GL_DeleteContext) {
     if (!context)
         fail("The graphics driver does not offer OpenGL ES 3.0");

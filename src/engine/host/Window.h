@@ -16,6 +16,8 @@ struct WindowOptions {
     /// In the desktop's units. By default: a portrait window that fits the screen.
     std::optional<glm::ivec2> size;
     bool fullscreen = false;
+    /// For the driver, if the window is the process's first (Graphics::PrepareDriver).
+    std::optional<int> rasteriserThreads;
 };
 
 struct GraphicsDriver {
@@ -54,7 +56,7 @@ public:
 private:
     /// The library's video system, from start to end.
     struct Video {
-        Video();
+        explicit Video(std::optional<int> rasteriserThreads);
         ~Video();
     };
 

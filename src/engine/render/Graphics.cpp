@@ -1,5 +1,7 @@
 #include "engine/render/Graphics.h"
 
+#include "engine/assets/Assets.h"
+#include "engine/assets/Fields.h"
 #include "engine/base/FilePages.h"
 #include "engine/base/Log.h"
 #include "engine/render/Compositor.h"
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <limits>
+#include <string>
 
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -144,14 +147,29 @@ Image Graphics::ReadPicture(std::optional<PixelRect> part) const {
     return image;
 }
 
-void Graphics::PrepareDriver() {
-    // With no graphics card, Mesa's rasteriser spreads a frame over a thread for each core, and each thread adds to
-    // the processor work of every frame. At 540x960, in space, a frame of play takes about 11 ms of work and 6.6 by the
-    // clock with two threads, and 11.6 and 5.3 with three; at dusk 15 and 9 against 16 and 7.7. With none, a frame
-    // takes as long by the clock as its work, 10 ms in space and 13.6 at dusk, and the slowest frames of a shake go
-    // past 16 ms. A setting of the player's own is kept; other drivers ignore it.
-    constexpr const char* RASTERISER_THREADS = "2";
-    setenv("LP_NUM_THREADS", RASTERISER_THREADS, /* overwrite */ 0);
+DriverSettings DriverSettings::Read() {
+    Assets& assets = The<Assets>();
+    assets.RegisterSettings<DriverSettings>();
+    const Handle<DriverSettings> found = assets.Load<DriverSettings>(PATH);
+    DriverSettings settings = found ? *found : DriverSettings();
+    if (settings.rasteriserThreads < 0 || settings.rasteriserThreads > MOST_RASTERISER_THREADS) {
+        Log::Error("{}: rasteriserThreads must be from 0 to {}, not {}", PATH, MOST_RASTERISER_THREADS,
+                   settings.rasteriserThreads);
+        settings.rasteriserThreads = DEFAULT_RASTERISER_THREADS;
+    }
+    return settings;
+}
+
+void DriverSettings::Describe(Fields& fields) {
+    fields("rasteriserThreads", rasteriserThreads);
+}
+
+void Graphics::PrepareDriver(std::optional<int> rasteriserThreads) {
+    // Left to itself, Mesa's rasteriser spreads a frame over a thread for each core. A setting of the player's own is
+    // kept; other drivers ignore it.
+    setenv("LP_NUM_THREADS",
+           std::to_string(rasteriserThreads.value_or(DriverSettings::DEFAULT_RASTERISER_THREADS)).c_str(),
+           /* overwrite */ 0);
 }
 
 void Graphics::Finish() const {

@@ -1,10 +1,12 @@
 #pragma once
 
+#include "engine/assets/Asset.h"
 #include "engine/base/Signal.h"
 #include "engine/render/Overlay.h"
 
 #include <chrono>
 #include <memory>
+#include <optional>
 
 namespace Tarvo {
 
@@ -27,6 +29,24 @@ struct FrameStats {
     int redrawnOverlayPixels = 0;
 };
 
+/// How the graphics driver is started (`settings/Driver`): read once the game's assets are known, before the first
+/// graphics context.
+class DriverSettings final : public SettingsAsset {
+public:
+    static constexpr std::string_view PATH = "settings/Driver";
+    static constexpr int DEFAULT_RASTERISER_THREADS = 2;
+    static constexpr int MOST_RASTERISER_THREADS = 16;
+
+    /// The running game's, or the defaults where it has none or they cannot be read (which the log says).
+    static DriverSettings Read();
+
+    void Describe(Fields& fields) override;
+
+    /// Threads of Mesa's rasteriser besides the game's own. Each adds work to every frame; with none the game's thread
+    /// rasterises, and a frame takes as long by the clock as its work.
+    int rasteriserThreads = DEFAULT_RASTERISER_THREADS;
+};
+
 /// The system that draws: `The<Graphics>()`. In each frame that is drawn it paints the cameras and then the overlay
 /// into the default framebuffer. Until Attach it draws nothing and needs no graphics context.
 class Graphics final : public virtual Object {
@@ -34,8 +54,9 @@ public:
     Graphics();
     ~Graphics() override;
 
-    /// Sets up the driver for the game. Call it before the process makes its first graphics context.
-    static void PrepareDriver();
+    /// Sets up the driver for the game (DriverSettings). Call it before the process makes its first graphics context.
+    /// With no count, the defaults'.
+    static void PrepareDriver(std::optional<int> rasteriserThreads = {});
 
     /// Starts drawing with the OpenGL ES 3.0 context that is current on this thread, which must outlive the engine.
     /// Its framebuffer should be RGBA8 and have no depth and no multisampling: the cameras bring their own.

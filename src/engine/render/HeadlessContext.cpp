@@ -12,8 +12,8 @@
 
 namespace Tarvo {
 
-HeadlessContext::HeadlessContext(int width, int height) {
-    Graphics::PrepareDriver();
+HeadlessContext::HeadlessContext(int width, int height, std::optional<int> rasteriserThreads) {
+    Graphics::PrepareDriver(rasteriserThreads);
     display = eglGetPlatformDisplay(EGL_PLATFORM_SURFACELESS_MESA, EGL_DEFAULT_DISPLAY, nullptr);
     require(display && eglInitialize(display, nullptr, nullptr), "there is no surfaceless EGL driver");
 

@@ -1595,5 +1595,38 @@ TEST(Images, ALargePictureScaledOnSeveralThreadsHasEveryRowAsTheOneAbove) {
         ASSERT_TRUE(std::ranges::equal(row(y), row(0))) << "row " << y;
 }
 
+TEST(Driver, TheGameSaysHowManyRasteriserThreadsAndThePlayersOwnCountIsKept) {
+    struct Case {
+        std::string_view file;
+        int threads;
+        bool isError;
+    };
+    const Case cases[] = {
+        {R"({"type": "DriverSettings", "rasteriserThreads": 0})", 0, false},
+        {R"({"type": "DriverSettings", "rasteriserThreads": 99})", DriverSettings::DEFAULT_RASTERISER_THREADS, true},
+        {R"({"type": "DriverSettings", "rasteriserThreads": )", DriverSettings::DEFAULT_RASTERISER_THREADS, true},
+        {"", DriverSettings::DEFAULT_RASTERISER_THREADS, false},
+    };
+    for (const Case& test : cases) {
+        TestEngine game;
+        if (!test.file.empty())
+            game.WriteAsset("settings/Driver.json", test.file);
+        EXPECT_EQ(DriverSettings::Read().rasteriserThreads, test.threads) << test.file;
+        EXPECT_EQ(game.log.TakeErrors().size(), test.isError ? 1u : 0u) << test.file;
+    }
+
+    const char* before = std::getenv("LP_NUM_THREADS");
+    const std::optional<std::string> players = before ? std::optional<std::string>(before) : std::nullopt;
+    unsetenv("LP_NUM_THREADS");
+    Graphics::PrepareDriver(0);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+    Graphics::PrepareDriver(3);
+    EXPECT_STREQ(std::getenv("LP_NUM_THREADS"), "0");
+    if (players)
+        setenv("LP_NUM_THREADS", players->c_str(), 1);
+    else
+        unsetenv("LP_NUM_THREADS");
+}
+
 } // namespace
 } // namespace Tarvo
