@@ -71,7 +71,8 @@ double cutShare(const std::vector<std::uint8_t>& pixels, glm::ivec2 size) {
     return static_cast<double>(cut) / ((size.x - 1) * (size.y - 1));
 }
 
-/// The run's picture at 0.75 of the screen stretched onto it, all of it on one thread, or in two halves (Stretcher).
+/// The run's picture at 0.75 of the screen stretched onto it, all of it on one thread, or in bands on two threads
+/// (Stretcher).
 void stretchOntoScreen(benchmark::State& state, glm::ivec2 screen, bool inHalves) {
     const glm::ivec2 size = screen * 3 / 4;
     const std::vector<std::uint8_t> picture = toonPicture(size);

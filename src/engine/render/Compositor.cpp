@@ -384,18 +384,23 @@ void Compositor::stretchOntoScreen(const RenderTarget& picture) {
     const glm::ivec2 size(texture.Width(), texture.Height());
     smallPixels.resize(static_cast<size_t>(size.x) * static_cast<size_t>(size.y) * 4);
     const bool isBgra = picture.ReadBack(size, smallPixels);
-    // The overlay, once drawn into its layer where it changed, goes onto the picture as the picture is written.
+    stretched.BindForScreen(device, viewport.width, viewport.height);
+    stretchedPixels.resize(static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height) * 4);
+    stretcher.Begin(smallPixels, size, {.isTopFirst = false, .isBgra = isBgra}, stretchedPixels,
+                    {viewport.width, viewport.height}, {.isTopFirst = true, .isBgra = stretched.IsBgra()});
+    // While the stretch begins on the other thread, the overlay is drawn into its layer where it changed, and then
+    // goes onto the picture as the picture is written.
     isOverlayLaid = isOverlayLayable && overlayLayer.Update(device, overlayPass, overlayRecording, lastOverlayRecording,
                                                             canvasArea, viewport);
     const Overlaid laid = overlayLayer.Laid();
-
-    stretched.BindForScreen(device, viewport.width, viewport.height);
-    stretchedPixels.resize(static_cast<size_t>(viewport.width) * static_cast<size_t>(viewport.height) * 4);
-    stretcher(smallPixels, size, {.isTopFirst = false, .isBgra = isBgra}, stretchedPixels,
-              {viewport.width, viewport.height}, {.isTopFirst = true, .isBgra = stretched.IsBgra()},
-              isOverlayLaid ? &laid : nullptr);
-    stretched.Replace(stretchedPixels);
-    stretched.CopyOntoScreen(viewport);
+    // Each band goes onto the screen once it is whole, while the others are stretched.
+    stretcher.Finish(isOverlayLaid ? &laid : nullptr, [&](int firstRow, int endRow) {
+        const PixelRect rows{0, firstRow, viewport.width, endRow - firstRow};
+        // The stretched picture's rows run from the top.
+        const PixelRect area{0, viewport.height - endRow, viewport.width, endRow - firstRow};
+        stretched.Replace(stretchedPixels, {&area, 1});
+        stretched.CopyOntoScreen(viewport, rows);
+    });
     bindScreen();
 }
 

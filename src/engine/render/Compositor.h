@@ -48,9 +48,9 @@ private:
     void showFrozen(const CameraTransition& transition, bool isFrozen, Grade grade);
     /// The picture on its way to the screen, with the camera's own effects.
     void showPicture(const Camera& camera, const RenderTarget& picture, Grade grade);
-    /// Stretches a sharp picture smaller than the screen onto it, as `screen/stretch` does, on the processor in two
-    /// halves (Stretcher): the driver pays for each pixel of a pass over the screen about twice what the filter's
-    /// arithmetic and the copies cost here.
+    /// Stretches a sharp picture smaller than the screen onto it, as `screen/stretch` does, on the processor in bands
+    /// on two threads (Stretcher), and copies each band onto the screen as it is done: the driver pays for each pixel
+    /// of a pass over the screen about twice what the filter's arithmetic and the copies cost here.
     void stretchOntoScreen(const RenderTarget& picture);
     /// Draws the main camera's picture onto the screen, starting from what holds still. False when it cannot.
     bool showFromStillLayer(const Camera& camera);

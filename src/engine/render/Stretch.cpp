@@ -414,36 +414,109 @@ void LayOver(const Overlaid& layer, std::span<std::uint8_t> target, glm::ivec2 t
     }
 }
 
-void Stretcher::operator()(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
-                           std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
-                           const Overlaid* over) {
+namespace {
+
+/// A band of rows is stretched with two rows of texels read more than the rows before it would have: a few bands keep
+/// that small and still let the bands stretched first be put in place while the last are stretched.
+constexpr int BANDS = 12;
+
+} // namespace
+
+int Stretcher::rowOf(int band) const {
+    return static_cast<int>(static_cast<std::int64_t>(job.targetSize.y) * band / std::ssize(bands));
+}
+
+void Stretcher::stretch(int band) const {
+    Stretch(job.source, job.sourceSize, job.sourceLayout, job.target, job.targetSize, job.targetLayout, rowOf(band),
+            rowOf(band + 1));
+}
+
+void Stretcher::lay(int band) const {
+    if (over)
+        LayOver(*over, job.target, job.targetSize, job.targetLayout, rowOf(band), rowOf(band + 1));
+}
+
+void Stretcher::Begin(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
+                      std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout) {
     if (!thread.joinable())
         thread = std::jthread([this](const std::stop_token& stop) { serve(stop); });
-    const int half = targetSize.y / 2;
-    const std::optional<Overlaid> laid = over ? std::optional(*over) : std::nullopt;
     {
         const std::scoped_lock guard(lock);
-        work = [=] {
-            Stretch(source, sourceSize, sourceLayout, target, targetSize, targetLayout, half);
-            if (laid)
-                LayOver(*laid, target, targetSize, targetLayout, half);
-        };
+        job = {source, sourceSize, sourceLayout, target, targetSize, targetLayout};
+        isBusy = true;
+        isOverlayKnown = false;
+        over.reset();
+        bands.assign(static_cast<size_t>(std::clamp(targetSize.y, 1, BANDS)), Band::LEFT);
+        nextBand = 0;
     }
     changed.notify_all();
-    Stretch(source, sourceSize, sourceLayout, target, targetSize, targetLayout, 0, half);
-    if (laid)
-        LayOver(*laid, target, targetSize, targetLayout, 0, half);
+}
+
+void Stretcher::Finish(const Overlaid* laid, const std::function<void(int firstRow, int endRow)>& whole) {
     std::unique_lock guard(lock);
-    changed.wait(guard, [this] { return !work; });
+    if (!isBusy)
+        return;
+    isOverlayKnown = true;
+    over = laid ? std::optional(*laid) : std::nullopt;
+    const auto findBand = [&](Band state) { return std::ranges::find(bands, state); };
+    for (;;) {
+        // What the other thread stretched before the overlay was known is laid here; what is whole is given first,
+        // so that the last band stretched is all that is left to give at the end.
+        if (const auto stretched = findBand(Band::STRETCHED); stretched != bands.end()) {
+            *stretched = Band::LAYING;
+            const auto band = static_cast<int>(stretched - bands.begin());
+            guard.unlock();
+            lay(band);
+            guard.lock();
+            bands[static_cast<size_t>(band)] = Band::WHOLE;
+        } else if (const auto done = findBand(Band::WHOLE); done != bands.end()) {
+            *done = Band::GIVEN;
+            const auto band = static_cast<int>(done - bands.begin());
+            guard.unlock();
+            if (whole)
+                whole(rowOf(band), rowOf(band + 1));
+            guard.lock();
+        } else if (nextBand < std::ssize(bands)) {
+            const int band = nextBand++;
+            bands[static_cast<size_t>(band)] = Band::STRETCHING;
+            guard.unlock();
+            stretch(band);
+            lay(band);
+            guard.lock();
+            bands[static_cast<size_t>(band)] = Band::WHOLE;
+        } else if (std::ranges::all_of(bands, [](Band state) { return state == Band::GIVEN; })) {
+            break;
+        } else {
+            changed.wait(guard);
+        }
+    }
+    isBusy = false;
+}
+
+void Stretcher::operator()(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
+                           std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
+                           const Overlaid* laid) {
+    Begin(source, sourceSize, sourceLayout, target, targetSize, targetLayout);
+    Finish(laid);
 }
 
 void Stretcher::serve(const std::stop_token& stop) {
     std::unique_lock guard(lock);
-    while (changed.wait(guard, stop, [this] { return static_cast<bool>(work); })) {
+    while (changed.wait(guard, stop, [this] { return isBusy && nextBand < std::ssize(bands); })) {
+        const int band = nextBand++;
+        bands[static_cast<size_t>(band)] = Band::STRETCHING;
         guard.unlock();
-        work();
+        stretch(band);
         guard.lock();
-        work = nullptr;
+        if (isOverlayKnown) {
+            bands[static_cast<size_t>(band)] = Band::LAYING;
+            guard.unlock();
+            lay(band);
+            guard.lock();
+            bands[static_cast<size_t>(band)] = Band::WHOLE;
+        } else {
+            bands[static_cast<size_t>(band)] = Band::STRETCHED;
+        }
         changed.notify_all();
     }
 }

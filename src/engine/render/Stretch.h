@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <functional>
 #include <mutex>
+#include <optional>
 #include <span>
 #include <thread>
+#include <vector>
 
 namespace Tarvo {
 
@@ -46,21 +48,49 @@ struct Overlaid {
 void LayOver(const Overlaid& layer, std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
              int firstRow = 0, int endRow = INT32_MAX);
 
-/// Stretches as Stretch does, the upper half of the target on a thread of its own, which it starts when first used,
-/// and lays `over` over each half as it is stretched, if given.
+/// Stretches as Stretch does, in bands of rows that the calling thread and one of the stretcher's own take in turn,
+/// and lays an overlay over each band once it is given: so that the caller can draw the overlay while the other thread
+/// stretches, and put each band where it goes as soon as it is whole, while the rest are stretched.
 class Stretcher {
 public:
+    /// Starts the other thread, which it starts when first used, on the bands. The pictures are to stay as they are,
+    /// and the target untouched, until Finish.
+    void Begin(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
+               std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout);
+    /// Lays `over` over each band, if given, takes bands until none is left, and calls `whole` here with the rows of
+    /// each band, counted from the target's bottom, once it is stretched and laid; returns once all of them are.
+    void Finish(const Overlaid* over, const std::function<void(int firstRow, int endRow)>& whole = {});
+    /// Begin and Finish.
     void operator()(std::span<const std::uint8_t> source, glm::ivec2 sourceSize, PixelLayout sourceLayout,
                     std::span<std::uint8_t> target, glm::ivec2 targetSize, PixelLayout targetLayout,
                     const Overlaid* over = nullptr);
 
 private:
+    struct Job {
+        std::span<const std::uint8_t> source;
+        glm::ivec2 sourceSize{0};
+        PixelLayout sourceLayout;
+        std::span<std::uint8_t> target;
+        glm::ivec2 targetSize{0};
+        PixelLayout targetLayout;
+    };
+    enum class Band : std::uint8_t { LEFT, STRETCHING, STRETCHED, LAYING, WHOLE, GIVEN };
+
     void serve(const std::stop_token& stop);
+    int rowOf(int band) const;
+    void stretch(int band) const;
+    void lay(int band) const;
 
     std::mutex lock;
     std::condition_variable_any changed;
-    /// The half that the thread is to stretch, until it has.
-    std::function<void()> work;
+    Job job;
+    /// Whether a stretch is under way, between Begin and the end of Finish.
+    bool isBusy = false;
+    /// Once Finish has been called, the overlay to lay over each band, if any.
+    bool isOverlayKnown = false;
+    std::optional<Overlaid> over;
+    std::vector<Band> bands;
+    int nextBand = 0;
     std::jthread thread;
 };
 

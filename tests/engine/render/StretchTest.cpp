@@ -4,8 +4,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
+#include <thread>
 #include <vector>
 
 namespace Tarvo {
@@ -137,6 +139,65 @@ TEST(Stretch, WritesOnlyTheRowsAskedForAndTwoHalvesOnTwoThreadsMakeTheWhole) {
         std::ranges::fill(halves, 0);
         stretcher(source.bytes, sourceSize, source.layout, halves, targetSize, onto);
         EXPECT_EQ(halves, whole);
+    }
+}
+
+TEST(Stretch, AStretcherGivesEachBandOnceWholeWithAnOverlayGivenAfterItBegan) {
+    const glm::ivec2 sourceSize(45, 30);
+    const glm::ivec2 targetSize(60, 40);
+    Picture source = painted(sourceSize, {});
+    const PixelLayout onto{.isTopFirst = true, .isBgra = true};
+    const size_t rowBytes = static_cast<size_t>(targetSize.x) * 4;
+    const size_t bytes = rowBytes * static_cast<size_t>(targetSize.y);
+
+    // A layer that shows in every other square of 8 pixels, its colours no more than its alpha, and clear elsewhere.
+    const glm::ivec2 tiles(8, 5);
+    std::vector<std::uint8_t> shows(static_cast<size_t>(tiles.x * tiles.y));
+    for (size_t i = 0; i < shows.size(); ++i)
+        shows[i] = (i + i / tiles.x) % 2;
+    std::vector<std::uint8_t> layer(bytes);
+    std::uint32_t seed = 11;
+    for (int y = 0; y < targetSize.y; ++y)
+        for (int x = 0; x < targetSize.x; ++x) {
+            if (!shows[static_cast<size_t>(y / 8 * tiles.x + x / 8)])
+                continue;
+            std::uint8_t* pixel = &layer[static_cast<size_t>(y) * rowBytes + static_cast<size_t>(x) * 4];
+            seed = seed * 1664525u + 1013904223u;
+            pixel[3] = static_cast<std::uint8_t>(seed >> 24);
+            for (int c = 0; c < 3; ++c)
+                pixel[c] = static_cast<std::uint8_t>((seed >> (8 * c)) % (pixel[3] + 1u));
+        }
+    const Overlaid over{layer, {.isTopFirst = false, .isBgra = false}, shows, 8, tiles};
+
+    std::vector<std::uint8_t> plain(bytes);
+    Stretch(source.bytes, sourceSize, source.layout, plain, targetSize, onto);
+    std::vector<std::uint8_t> laid = plain;
+    LayOver(over, laid, targetSize, onto);
+
+    struct Case {
+        bool isLaid;
+        /// How long the other thread has the bands to itself, before the overlay is known.
+        std::chrono::milliseconds alone;
+    };
+    Stretcher stretcher;
+    for (const Case test : {Case{true, std::chrono::milliseconds(0)}, Case{true, std::chrono::milliseconds(20)},
+                            Case{false, std::chrono::milliseconds(5)}, Case{true, std::chrono::milliseconds(5)}}) {
+        const std::vector<std::uint8_t>& expected = test.isLaid ? laid : plain;
+        std::vector<std::uint8_t> target(bytes, 7);
+        std::vector<int> rowsGiven(static_cast<size_t>(targetSize.y));
+        stretcher.Begin(source.bytes, sourceSize, source.layout, target, targetSize, onto);
+        std::this_thread::sleep_for(test.alone);
+        stretcher.Finish(test.isLaid ? &over : nullptr, [&](int firstRow, int endRow) {
+            ASSERT_LT(firstRow, endRow);
+            for (int row = firstRow; row < endRow; ++row) {
+                ++rowsGiven[static_cast<size_t>(row)];
+                // Counted from the bottom, and the target's rows run from the top.
+                const size_t from = static_cast<size_t>(targetSize.y - 1 - row) * rowBytes;
+                ASSERT_TRUE(std::equal(&target[from], &target[from] + rowBytes, &expected[from])) << row;
+            }
+        });
+        EXPECT_EQ(target, expected) << test.alone.count();
+        EXPECT_TRUE(std::ranges::all_of(rowsGiven, [](int times) { return times == 1; })) << test.alone.count();
     }
 }
 
