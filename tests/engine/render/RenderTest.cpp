@@ -1602,7 +1602,7 @@ TEST(Driver, TheGameSaysHowManyRasteriserThreadsAndThePlayersOwnCountIsKept) {
         bool isError;
     };
     const Case cases[] = {
-        {R"({"type": "DriverSettings", "rasteriserThreads": 0})", 0, false},
+        {R"({"type": "DriverSettings", "rasteriserThreads": 3})", 3, false},
         {R"({"type": "DriverSettings", "rasteriserThreads": 99})", DriverSettings::DEFAULT_RASTERISER_THREADS, true},
         {R"({"type": "DriverSettings", "rasteriserThreads": )", DriverSettings::DEFAULT_RASTERISER_THREADS, true},
         {"", DriverSettings::DEFAULT_RASTERISER_THREADS, false},
