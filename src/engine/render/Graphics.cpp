@@ -165,9 +165,9 @@ void DriverSettings::Describe(Fields& fields) {
 }
 
 void Graphics::PrepareDriver(std::optional<int> rasteriserThreads) {
-    // Left to itself, Mesa's rasteriser spreads a frame over a thread for each core, and its threads rasterise for
-    // more work than the game's own thread does (the drawing notes have the figures). A setting of the player's own is
-    // kept; other drivers ignore it.
+    // Left to itself, Mesa's rasteriser spreads a frame over a thread for each core. Its threads rasterise for more
+    // work than the game's own thread does, but spread the heaviest frames (the drawing notes have the figures). A
+    // setting of the player's own is kept; other drivers ignore it.
     setenv("LP_NUM_THREADS",
            std::to_string(rasteriserThreads.value_or(DriverSettings::DEFAULT_RASTERISER_THREADS)).c_str(),
            /* overwrite */ 0);

@@ -34,7 +34,7 @@ struct FrameStats {
 class DriverSettings final : public SettingsAsset {
 public:
     static constexpr std::string_view PATH = "settings/Driver";
-    static constexpr int DEFAULT_RASTERISER_THREADS = 0;
+    static constexpr int DEFAULT_RASTERISER_THREADS = 2;
     static constexpr int MOST_RASTERISER_THREADS = 16;
 
     /// The running game's, or the defaults where it has none or they cannot be read (which the log says).
